@@ -1,0 +1,7 @@
+#pragma once
+
+// Reader and writer of model-definition files (*.rwktmc).
+#include "capture/TXMLMachineConfigSetting.h"
+
+#include <QByteArray>
+#include <QString>

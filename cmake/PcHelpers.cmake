@@ -1,0 +1,25 @@
+# One static library per folder: every .cpp of the folder (not of its sub-folders) is a source.
+# New files join the library without editing a CMakeLists.
+function(pc_add_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${name} STATIC ${srcs})
+  target_link_libraries(${name} PUBLIC pc_common ${ARG_LIBS})
+endfunction()
+
+# Every test_*.cpp of the calling folder becomes a test executable of its own, linked to LIBS and
+# testsupport. GUI tests run on the offscreen platform.
+function(pc_add_tests prefix)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp")
+  foreach(src IN LISTS tests)
+    get_filename_component(base "${src}" NAME_WE)
+    set(target "${prefix}_${base}")
+    add_executable(${target} "${src}")
+    target_link_libraries(${target} PRIVATE pc_common testsupport Qt6::Test ${ARG_LIBS})
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8"
+      TIMEOUT 600)
+  endforeach()
+endfunction()

@@ -1,0 +1,303 @@
+#include "core/TSettingsDocument.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+std::string toUtf8(const QString& s) { return s.toStdString(); }
+
+QString fromUtf8(const char* s) { return QString::fromUtf8(s); }
+
+// pugixml writes LF; the files have always had CR LF.
+class CrLfWriter : public pugi::xml_writer {
+public:
+    explicit CrLfWriter(QByteArray* out) : m_out(out) {}
+    void write(const void* data, size_t size) override {
+        const char* p = static_cast<const char*>(data);
+        const char* end = p + size;
+        const char* run = p;
+        for (; p != end; ++p) {
+            if (*p == '\n') {
+                m_out->append(run, p - run);
+                m_out->append("\r\n", 2);
+                run = p + 1;
+            }
+        }
+        m_out->append(run, end - run);
+    }
+
+private:
+    QByteArray* m_out;
+};
+
+} // namespace
+
+struct TSettingsDocument::Impl {
+    pugi::xml_document doc;
+    pugi::xml_node root;
+    // Lookups of the first section and the first key of a name. Sections and keys are only ever
+    // appended, so the first match never changes once found; the maps are dropped on load.
+    std::unordered_map<std::string, pugi::xml_node> sections;
+    bool sectionsIndexed = false;
+    std::unordered_map<size_t, std::unordered_map<std::string, pugi::xml_node>> keys;
+
+    void reset(const QString& rootName) {
+        doc.reset();
+        sections.clear();
+        sectionsIndexed = false;
+        keys.clear();
+        pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+        decl.append_attribute("version") = "1.0";
+        decl.append_attribute("encoding") = "UTF-8";
+        root = doc.append_child(toUtf8(rootName).c_str());
+    }
+
+    void indexSections() {
+        if (sectionsIndexed)
+            return;
+        sectionsIndexed = true;
+        if (!root)
+            return;
+        for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+            if (n.type() == pugi::node_element)
+                sections.emplace(n.name(), n);
+        }
+    }
+
+    pugi::xml_node findSection(const std::string& name) {
+        indexSections();
+        auto it = sections.find(name);
+        return it == sections.end() ? pugi::xml_node() : it->second;
+    }
+
+    std::unordered_map<std::string, pugi::xml_node>& keyIndex(pugi::xml_node section) {
+        auto [it, inserted] = keys.try_emplace(section.hash_value());
+        if (inserted) {
+            for (pugi::xml_node n = section.first_child(); n; n = n.next_sibling()) {
+                if (n.type() != pugi::node_element)
+                    continue;
+                pugi::xml_attribute a = n.attribute("Name");
+                if (a)
+                    it->second.emplace(a.value(), n);
+            }
+        }
+        return it->second;
+    }
+
+    pugi::xml_node findKey(const QString& section, const QString& key) {
+        pugi::xml_node s = findSection(toUtf8(sectionElementName(section)));
+        if (!s)
+            return {};
+        auto& idx = keyIndex(s);
+        auto it = idx.find(toUtf8(key));
+        return it == idx.end() ? pugi::xml_node() : it->second;
+    }
+
+    pugi::xml_node findOrAddKey(const QString& section, const QString& key) {
+        const std::string sname = toUtf8(sectionElementName(section));
+        pugi::xml_node s = findSection(sname);
+        if (!s) {
+            s = root.append_child(sname.c_str());
+            sections.emplace(sname, s);
+        }
+        auto& idx = keyIndex(s);
+        const std::string kname = toUtf8(key);
+        auto it = idx.find(kname);
+        if (it != idx.end())
+            return it->second;
+        pugi::xml_node k = s.append_child(sname.c_str());
+        k.append_attribute("Name") = kname.c_str();
+        idx.emplace(kname, k);
+        return k;
+    }
+};
+
+TSettingsDocument::TSettingsDocument(const QString& rootName) : d(std::make_unique<Impl>()) {
+    d->reset(rootName);
+}
+
+TSettingsDocument::~TSettingsDocument() = default;
+TSettingsDocument::TSettingsDocument(TSettingsDocument&&) noexcept = default;
+TSettingsDocument& TSettingsDocument::operator=(TSettingsDocument&&) noexcept = default;
+
+bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorText) {
+    d->sections.clear();
+    d->sectionsIndexed = false;
+    d->keys.clear();
+    d->doc.reset();
+    // No DTD processing and no entity expansion beyond the five predefined ones: pugixml
+    // never fetches or expands external entities.
+    const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+    pugi::xml_parse_result r = d->doc.load_buffer(bytes.constData(), size_t(bytes.size()), options);
+    pugi::xml_node root = d->doc.document_element();
+    if (!r || !root) {
+        if (errorText) {
+            *errorText = !r ? QStringLiteral("XML形式が正しくありません（位置 %1：%2）")
+                                  .arg(qlonglong(r.offset))
+                                  .arg(QString::fromUtf8(r.description()))
+                            : QStringLiteral("XML文書にルート要素がありません");
+        }
+        d->reset(QStringLiteral("Setting"));
+        return false;
+    }
+    d->root = root;
+    return true;
+}
+
+bool TSettingsDocument::loadFromFile(const QString& path, QString* errorText) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("ファイルを開けません：%1").arg(f.errorString());
+        d->reset(QStringLiteral("Setting"));
+        return false;
+    }
+    return loadFromBytes(f.readAll(), errorText);
+}
+
+QByteArray TSettingsDocument::toBytes() const {
+    QByteArray out;
+    CrLfWriter w(&out);
+    d->doc.save(w, "  ",
+                pugi::format_indent | pugi::format_no_empty_element_tags | pugi::format_no_declaration,
+                pugi::encoding_utf8);
+    // format_no_declaration only suppresses the automatic one; ours is a node of the document.
+    return out;
+}
+
+bool TSettingsDocument::saveToFile(const QString& path, QString* errorText) const {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("ファイルを作成できません：%1").arg(f.errorString());
+        return false;
+    }
+    const QByteArray bytes = toBytes();
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        if (errorText)
+            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(f.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString TSettingsDocument::rootName() const { return fromUtf8(d->root.name()); }
+
+QString TSettingsDocument::sectionElementName(const QString& section) {
+    QString s = section;
+    s.replace(QLatin1Char(' '), QLatin1Char('_'));
+    s.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return s;
+}
+
+bool TSettingsDocument::hasSection(const QString& section) const {
+    return bool(d->findSection(toUtf8(sectionElementName(section))));
+}
+
+bool TSettingsDocument::hasKey(const QString& section, const QString& key) const {
+    return bool(d->findKey(section, key));
+}
+
+QStringList TSettingsDocument::keys(const QString& section) const {
+    QStringList out;
+    pugi::xml_node s = d->findSection(toUtf8(sectionElementName(section)));
+    for (pugi::xml_node n = s.first_child(); n; n = n.next_sibling()) {
+        pugi::xml_attribute a = n.attribute("Name");
+        if (n.type() == pugi::node_element && a)
+            out << fromUtf8(a.value());
+    }
+    return out;
+}
+
+QString TSettingsDocument::readString(const QString& section, const QString& key, const QString& def) const {
+    pugi::xml_node k = d->findKey(section, key);
+    if (!k)
+        return def;
+    return fromUtf8(k.text().get());
+}
+
+bool TSettingsDocument::parseInteger(const QString& text, int* out) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+bool TSettingsDocument::parseFloat(const QString& text, double* out) {
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *out = v;
+    return true;
+}
+
+QString TSettingsDocument::formatFloat(double value) {
+    // Shortest form of up to 15 significant digits, as the files have always held it.
+    return QString::number(value, 'g', 15);
+}
+
+int TSettingsDocument::readInteger(const QString& section, const QString& key, int def) const {
+    pugi::xml_node k = d->findKey(section, key);
+    if (!k)
+        return def;
+    int v = def;
+    return parseInteger(fromUtf8(k.text().get()), &v) ? v : def;
+}
+
+bool TSettingsDocument::readBool(const QString& section, const QString& key, bool def) const {
+    pugi::xml_node k = d->findKey(section, key);
+    if (!k)
+        return def;
+    const QString t = fromUtf8(k.text().get());
+    if (t.isEmpty())
+        return def;
+    return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+double TSettingsDocument::readFloat(const QString& section, const QString& key, double def) const {
+    pugi::xml_node k = d->findKey(section, key);
+    if (!k)
+        return def;
+    double v = def;
+    return parseFloat(fromUtf8(k.text().get()), &v) ? v : def;
+}
+
+quint32 TSettingsDocument::readColor(const QString& section, const QString& key, quint32 def) const {
+    return quint32(readInteger(section, key, qint32(def)));
+}
+
+void TSettingsDocument::writeString(const QString& section, const QString& key, const QString& value) {
+    pugi::xml_node k = d->findOrAddKey(section, key);
+    while (pugi::xml_node c = k.first_child())
+        k.remove_child(c);
+    if (!value.isEmpty())
+        k.append_child(pugi::node_pcdata).set_value(toUtf8(value).c_str());
+}
+
+void TSettingsDocument::writeInteger(const QString& section, const QString& key, int value) {
+    writeString(section, key, QString::number(value));
+}
+
+void TSettingsDocument::writeBool(const QString& section, const QString& key, bool value) {
+    writeString(section, key, value ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void TSettingsDocument::writeFloat(const QString& section, const QString& key, double value) {
+    writeString(section, key, formatFloat(value));
+}
+
+void TSettingsDocument::writeColor(const QString& section, const QString& key, quint32 value) {
+    writeInteger(section, key, qint32(value));
+}

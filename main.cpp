@@ -1,0 +1,13 @@
+#include "core/AppPaths.h"
+#include "mainwindow/TForm_Main.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    SetAppPath(GetAppPath());
+    MakeAppFolders();
+    TForm_Main mainWindow;
+    mainWindow.show();
+    return app.exec();
+}

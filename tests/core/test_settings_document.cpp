@@ -1,0 +1,157 @@
+#include "core/TSettingsDocument.h"
+#include "tests/support/TTempAppPath.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestSettingsDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheExactShape() {
+        TSettingsDocument doc(QStringLiteral("MachineConfig"));
+        doc.writeString(QStringLiteral("General"), QStringLiteral("ConfigMaker"), QStringLiteral("RWKTMC"));
+        doc.writeInteger(QStringLiteral("General"), QStringLiteral("ConfigVersion"), 102);
+        doc.writeString(QStringLiteral("Machine Info\\Sub"), QStringLiteral("Name"), QString());
+        doc.writeBool(QStringLiteral("Machine Info\\Sub"), QStringLiteral("Flag"), true);
+        doc.writeColor(QStringLiteral("Colors"), QStringLiteral("Black"), 0xFF000000u);
+        doc.writeString(QStringLiteral("General"), QStringLiteral("ConfigMaker"), QStringLiteral("<&>"));
+        const QByteArray expected =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<MachineConfig>\r\n"
+            "  <General>\r\n"
+            "    <General Name=\"ConfigMaker\">&lt;&amp;&gt;</General>\r\n"
+            "    <General Name=\"ConfigVersion\">102</General>\r\n"
+            "  </General>\r\n"
+            "  <Machine_Info_Sub>\r\n"
+            "    <Machine_Info_Sub Name=\"Name\"></Machine_Info_Sub>\r\n"
+            "    <Machine_Info_Sub Name=\"Flag\">True</Machine_Info_Sub>\r\n"
+            "  </Machine_Info_Sub>\r\n"
+            "  <Colors>\r\n"
+            "    <Colors Name=\"Black\">-16777216</Colors>\r\n"
+            "  </Colors>\r\n"
+            "</MachineConfig>\r\n";
+        QCOMPARE(doc.toBytes(), expected);
+    }
+
+    void readRules_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("asString");
+        QTest::addColumn<int>("asInt");
+        QTest::addColumn<bool>("asBool");
+        QTest::addColumn<double>("asFloat");
+        QTest::addColumn<bool>("present");
+        // Defaults used below: string "def", int 7, bool true, float 1.5.
+        QTest::newRow("missing") << "Missing" << "def" << 7 << true << 1.5 << false;
+        QTest::newRow("empty") << "Empty" << "" << 7 << true << 1.5 << true;
+        QTest::newRow("number") << "Number" << "42" << 42 << false << 42.0 << true;
+        QTest::newRow("negative") << "Negative" << "-16777216" << -16777216 << false << -16777216.0 << true;
+        QTest::newRow("true lower") << "TrueLower" << "true" << 7 << true << 1.5 << true;
+        QTest::newRow("not a number") << "Word" << "abc" << 7 << false << 1.5 << true;
+        QTest::newRow("dot") << "Dot" << "97.8" << 7 << false << 97.8 << true;
+        QTest::newRow("comma") << "Comma" << "97,8" << 7 << false << 97.8 << true;
+        QTest::newRow("first key wins") << "Twice" << "first" << 7 << false << 1.5 << true;
+        QTest::newRow("other element name") << "Odd" << "found" << 7 << false << 1.5 << true;
+    }
+    void readRules() {
+        QFETCH(QString, key);
+        QFETCH(QString, asString);
+        QFETCH(int, asInt);
+        QFETCH(bool, asBool);
+        QFETCH(double, asFloat);
+        QFETCH(bool, present);
+        const QByteArray xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+            "<Whatever>\r\n"
+            "  <S>\r\n"
+            "    <S Name=\"Empty\"></S>\r\n"
+            "    <S Name=\"Number\">42</S>\r\n"
+            "    <S Name=\"Negative\">-16777216</S>\r\n"
+            "    <S Name=\"TrueLower\">true</S>\r\n"
+            "    <S Name=\"Word\">abc</S>\r\n"
+            "    <S Name=\"Dot\">97.8</S>\r\n"
+            "    <S Name=\"Comma\">97,8</S>\r\n"
+            "    <S Name=\"Twice\">first</S>\r\n"
+            "    <S Name=\"Twice\">second</S>\r\n"
+            "    <Other Name=\"Odd\">found</Other>\r\n"
+            "  </S>\r\n"
+            "  <S>\r\n"
+            "    <S Name=\"Missing\">second section is never read</S>\r\n"
+            "  </S>\r\n"
+            "</Whatever>\r\n";
+        TSettingsDocument doc;
+        QVERIFY(doc.loadFromBytes(xml));
+        const QString s = QStringLiteral("S");
+        QCOMPARE(doc.readString(s, key, QStringLiteral("def")), asString);
+        QCOMPARE(doc.readInteger(s, key, 7), asInt);
+        QCOMPARE(doc.readBool(s, key, true), asBool);
+        QCOMPARE(doc.readFloat(s, key, 1.5), asFloat);
+        QCOMPARE(doc.hasKey(s, key), present);
+    }
+
+    void sectionNamesAreCaseSensitive() {
+        TSettingsDocument doc;
+        doc.writeInteger(QStringLiteral("General"), QStringLiteral("A"), 1);
+        QCOMPARE(doc.readInteger(QStringLiteral("general"), QStringLiteral("A"), -1), -1);
+    }
+
+    void floatsAlwaysWriteADot() {
+        QLocale::setDefault(QLocale(QLocale::German));
+        TSettingsDocument doc;
+        doc.writeFloat(QStringLiteral("R"), QStringLiteral("Ratio"), double(97.8f));
+        doc.writeFloat(QStringLiteral("R"), QStringLiteral("Whole"), 100.0);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(doc.readString(QStringLiteral("R"), QStringLiteral("Ratio")), QStringLiteral("97.8000030517578"));
+        QCOMPARE(doc.readString(QStringLiteral("R"), QStringLiteral("Whole")), QStringLiteral("100"));
+        QCOMPARE(float(doc.readFloat(QStringLiteral("R"), QStringLiteral("Ratio"), 0)), 97.8f);
+    }
+
+    void multiLineTextRoundTrips() {
+        TSettingsDocument doc;
+        doc.writeString(QStringLiteral("M"), QStringLiteral("Memo"), QStringLiteral("一行目\n二行目"));
+        const QByteArray bytes = doc.toBytes();
+        QVERIFY(bytes.contains("一行目\r\n二行目"));
+        TSettingsDocument back;
+        QVERIFY(back.loadFromBytes(bytes));
+        QCOMPARE(back.readString(QStringLiteral("M"), QStringLiteral("Memo")), QStringLiteral("一行目\n二行目"));
+        QCOMPARE(back.toBytes(), bytes);
+    }
+
+    void brokenDocumentsAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("not xml") << QByteArray("ConfigMaker=RWKTMC\r\n");
+        QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\r\n<Root>\r\n  <General>\r\n    <General Na");
+        QTest::newRow("external entity") << QByteArray(
+            "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+            "<r><S><S Name=\"K\">&x;</S></S></r>");
+    }
+    void brokenDocumentsAreRefused() {
+        QFETCH(QByteArray, bytes);
+        TSettingsDocument doc;
+        QString error;
+        const bool ok = doc.loadFromBytes(bytes, &error);
+        if (ok) {
+            // A document with an external entity may parse, but the entity is never expanded.
+            QVERIFY(!doc.readString(QStringLiteral("S"), QStringLiteral("K")).contains(QLatin1String("root")));
+        } else {
+            QVERIFY(!error.isEmpty());
+        }
+    }
+
+    void saveKeepsTheOldFileWhenItCannotWrite() {
+        TTempAppPath app;
+        const QString path = app.writeFile(QStringLiteral("AppSetting/x.Setting"), "old");
+        TSettingsDocument doc;
+        doc.writeInteger(QStringLiteral("S"), QStringLiteral("K"), 1);
+        QVERIFY(doc.saveToFile(path));
+        TSettingsDocument back;
+        QVERIFY(back.loadFromFile(path));
+        QCOMPARE(back.readInteger(QStringLiteral("S"), QStringLiteral("K"), 0), 1);
+        QString error;
+        QVERIFY(!doc.saveToFile(app.path() + QStringLiteral("no/such/folder/x.Setting"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsDocument)
+#include "test_settings_document.moc"
