@@ -1,5 +1,5 @@
 #include "core/AppPaths.h"
-#include "mainwindow/TForm_Main.h"
+#include "mainwindow/ui/TForm_Main.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TForm_Main.h"
+#include "mainwindow/ui/TForm_Main.h"
 
 #include <QVBoxLayout>
 
