@@ -17,6 +17,8 @@ function(pc_add_tests prefix)
     set(target "${prefix}_${base}")
     add_executable(${target} "${src}")
     target_link_libraries(${target} PRIVATE pc_common testsupport Qt6::Test ${ARG_LIBS})
+    # Fixture files live under tests/data/.
+    target_compile_definitions(${target} PRIVATE PC_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8"
