@@ -16,7 +16,9 @@ std::string toUtf8(const QString& s) { return s.toStdString(); }
 
 QString fromUtf8(const char* s) { return QString::fromUtf8(s); }
 
-// pugixml writes LF; the files have always had CR LF.
+// pugixml writes LF; the files have always had CR LF. A value that already holds CR LF (a memo
+// typed on Windows) keeps it as it is: a second CR would read back as an extra empty line, one
+// more on every save.
 class CrLfWriter : public pugi::xml_writer {
 public:
     explicit CrLfWriter(QByteArray* out) : m_out(out) {}
@@ -25,17 +27,19 @@ public:
         const char* end = p + size;
         const char* run = p;
         for (; p != end; ++p) {
-            if (*p == '\n') {
+            if (*p == '\n' && !m_afterCr) {
                 m_out->append(run, p - run);
-                m_out->append("\r\n", 2);
-                run = p + 1;
+                m_out->append('\r');
+                run = p;
             }
+            m_afterCr = *p == '\r';
         }
         m_out->append(run, end - run);
     }
 
 private:
     QByteArray* m_out;
+    bool m_afterCr = false; // chunks may split a CR LF pair
 };
 
 } // namespace

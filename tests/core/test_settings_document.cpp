@@ -105,9 +105,16 @@ private slots:
         QCOMPARE(float(doc.readFloat(QStringLiteral("R"), QStringLiteral("Ratio"), 0)), 97.8f);
     }
 
+    void multiLineTextRoundTrips_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LF") << QStringLiteral("一行目\n二行目");
+        // Text typed on Windows: the file must not gain a line on every save.
+        QTest::newRow("CR LF") << QStringLiteral("一行目\r\n二行目");
+    }
     void multiLineTextRoundTrips() {
+        QFETCH(QString, text);
         TSettingsDocument doc;
-        doc.writeString(QStringLiteral("M"), QStringLiteral("Memo"), QStringLiteral("一行目\n二行目"));
+        doc.writeString(QStringLiteral("M"), QStringLiteral("Memo"), text);
         const QByteArray bytes = doc.toBytes();
         QVERIFY(bytes.contains("一行目\r\n二行目"));
         TSettingsDocument back;
