@@ -1,7 +1,7 @@
 #pragma once
 
 // A model definition: how the signal lines of one machine model are read and counted. A plain
-// value record; copying it copies every string.
+// value record; copying it copies every string, comparing it compares every field.
 
 #include <QString>
 #include <cstdint>
@@ -28,6 +28,8 @@ enum TBonusCountAddAfterCheckType : std::uint8_t {
 struct TRatioSettingItem {
     float Ratio = 0; // percent
     bool RatioEnable = false;
+
+    bool operator==(const TRatioSettingItem&) const = default;
 };
 
 struct TGamesCounterSetting {
@@ -35,6 +37,8 @@ struct TGamesCounterSetting {
     QString TotalGamesCaption;
     QString NowGames1stCaption;
     QString NowGames2ndCaption;
+
+    bool operator==(const TGamesCounterSetting&) const = default;
 };
 
 struct TBonusCounterType {
@@ -43,17 +47,23 @@ struct TBonusCounterType {
     int RatioCalcBaseIndex = 0;      // total, normal, BIG, REG, ART, all starts, none (0..6)
     bool BonusRatioCalc1AddingUpItem = false;
     bool BonusRatioCalc2AddingUpItem = false;
+
+    bool operator==(const TBonusCounterType&) const = default;
 };
 
 struct TBonusCounterSetting {
     TBonusCounterType CounterSetting[6];
     int BonusRatioCalc1_CalcBaseIndex = 0;
     int BonusRatioCalc2_CalcBaseIndex = 0;
+
+    bool operator==(const TBonusCounterSetting&) const = default;
 };
 
 struct TCounterUpThresholdItem {
     int ThresholdValue = 0;
     bool ThresholdEnable = false;
+
+    bool operator==(const TCounterUpThresholdItem&) const = default;
 };
 
 struct TBonusPinSetting {
@@ -93,6 +103,8 @@ struct TBonusPinSetting {
     int Job_BonusEnd_PayoutCount_BonusSIN_ProcessingMethodType = 0;
     int Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount = 0;
     bool Job_AddSeparatePointOnSlumpGraph = false; // not stored in the file
+
+    bool operator==(const TBonusPinSetting&) const = default;
 };
 
 struct TBonusOPTDetectSetting {
@@ -105,6 +117,8 @@ struct TBonusOPTDetectSetting {
     int SignalON_ThresholdCount = 0;
     int SignalOFF_CheckGamesLength = 0;
     int SignalOFF_ThresholdCount = 0;
+
+    bool operator==(const TBonusOPTDetectSetting&) const = default;
 };
 
 struct TSignalDetectTimingSetting {
@@ -119,6 +133,8 @@ struct TSignalDetectTimingSetting {
     int SignalART_OFF_DetectIndex = 0;
     int PayoutEndCheck_AddWaitTimeIndex = 0;
     bool SignalReCheckAfterBonus_Enabled = false;
+
+    bool operator==(const TSignalDetectTimingSetting&) const = default;
 };
 
 struct TBonusChainCountUPSetting {
@@ -128,16 +144,22 @@ struct TBonusChainCountUPSetting {
     bool CountUpEnabled_SignalART = false;
     bool CountUpEnabled_SignalOPT = false;
     int ResetWaitGames = 0;
+
+    bool operator==(const TBonusChainCountUPSetting&) const = default;
 };
 
 struct TBonusHitZoneItem {
     int ZoneStartGame = 0;
     QString ZoneName;
+
+    bool operator==(const TBonusHitZoneItem&) const = default;
 };
 
 struct TAdditionalLoadFilesSetting {
     QString LayoutFileName;          // relative to the Layout folder
     QString MachineInfoMemoFileName; // relative to the PlayMemo folder
+
+    bool operator==(const TAdditionalLoadFilesSetting&) const = default;
 };
 
 // Signal indexes of BonusPinSetting.
@@ -160,4 +182,6 @@ struct TXMLMachineConfigSetting {
     TBonusHitZoneItem BonusHitZoneItem[25];
     bool BonusHitZoneCounterCalcTargetEnabled[6] = {};
     TAdditionalLoadFilesSetting AdditionalLoadFiles;
+
+    bool operator==(const TXMLMachineConfigSetting&) const = default;
 };
