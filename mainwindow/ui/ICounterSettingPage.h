@@ -5,12 +5,9 @@
 class QFont;
 
 // The counter-value page or the ratio page of the layout editor, as a counter bound to it
-// needs it.
+// needs it: both answer the same calls with their own controls.
 class ICounterSettingPage : public ILayoutSettingPage {
 public:
-    enum class TPageKind { Value, Ratio };
-
-    virtual TPageKind PageKind() const = 0;
     // Sets the page's value-type box (0 digit images, 1 text) through the control-value setter,
     // so that the page's change handler applies the type to the bound counter.
     virtual void SetValueTypeControl(int itemIndex) = 0;

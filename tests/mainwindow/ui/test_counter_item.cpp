@@ -21,12 +21,10 @@ struct TFakeSelection : IObjectMoveSelection {
 // Records what the counter asks of its page; its value-type handler applies the type back, as
 // the editor's page does.
 struct TFakeCounterPage : ICounterSettingPage {
-    TPageKind kind = TPageKind::Value;
     TFPCounter* counter = nullptr;
     QList<int> valueTypeIndexes;
     QStringList fonts;
     int readBacks = 0;
-    TPageKind PageKind() const override { return kind; }
     void SetValueTypeControl(int itemIndex) override {
         valueTypeIndexes << itemIndex;
         counter->SetCounterValueType(itemIndex == 0 ? cvtImage : cvtText);
@@ -275,18 +273,11 @@ private slots:
         QCOMPARE(selection.target == counter, selected);
     }
 
-    void doubleClickSwitchesTheTypeThroughThePage_data() {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("value page") << int(ICounterSettingPage::TPageKind::Value);
-        QTest::newRow("ratio page") << int(ICounterSettingPage::TPageKind::Ratio);
-    }
     void doubleClickSwitchesTheTypeThroughThePage() {
-        QFETCH(int, kind);
         TFakeSelection selection;
         SetObjectMoveSelection(&selection);
         TFPCounter counter;
         TFakeCounterPage page;
-        page.kind = ICounterSettingPage::TPageKind(kind);
         page.counter = &counter;
         counter.SettingInit();
         counter.SynchronizeLayoutSettingFrame = &page;
