@@ -226,6 +226,9 @@ enum TCounterBlinkType : Byte {
     cbtInit = 5
 };
 
+// Which look a coin-difference counter takes while a bonus runs (the engine writes it).
+enum TCounterInBonusType : Byte { cibtNormal = 0, cibtBIG = 1, cibtREG = 2, cibtART = 3, cibtPayoutCheck = 4 };
+
 struct TCounterBlinkMode {
     TCounterBlinkType BlinkType;
     std::int32_t BlinkCount;

@@ -1,0 +1,73 @@
+#include "mainwindow/BuiltinPictures.h"
+
+#include "mainwindow/DigitStripArt.h"
+#include "mainwindow/SlumpGraphArt.h"
+
+#include <functional>
+
+namespace {
+
+struct TBuiltinPicture {
+    QStringView Name;
+    std::function<QImage()> Draw;
+};
+
+// Plain backgrounds for the three lit colours; the blinking sets light white digits on a
+// coloured plate, like the text looks of the same states.
+constexpr QRgb DarkPanel = 0xFF101310;
+
+std::function<QImage()> Strip(QRgb background, QRgb lit, QRgb unlit) {
+    return [=] { return DrawDigitStrip({background, lit, unlit}); };
+}
+
+std::function<QImage()> Icon(QStringView label, QRgb fill, QRgb text = 0xFFFFFFFF) {
+    return [=] { return DrawBonusTypeIcon(label, fill, text); };
+}
+
+const std::vector<TBuiltinPicture>& Pictures() {
+    static const std::vector<TBuiltinPicture> pictures = {
+        {u"7seg_mini_green", Strip(DarkPanel, 0xFF3CFF5A, 0xFF1A2A1C)},
+        {u"7seg_mini_red", Strip(DarkPanel, 0xFFFF3A28, 0xFF2E1814)},
+        {u"7seg_mini_yellow", Strip(DarkPanel, 0xFFFFD21E, 0xFF2E2A14)},
+        {u"7seg_mini_blink_red", Strip(0xFFC81818, 0xFFFFFFF0, 0xFFA41010)},
+        {u"7seg_mini_blink_blue", Strip(0xFF1656D2, 0xFFFFFFFF, 0xFF1042A8)},
+        {u"BonusTypeIcon_BIG", Icon(u"BIG", 0xFFD81E1E)},
+        {u"BonusTypeIcon_NBB", Icon(u"NBB", 0xFFC8286E)},
+        {u"BonusTypeIcon_SBB", Icon(u"SBB", 0xFFE66E14)},
+        {u"BonusTypeIcon_HBB", Icon(u"HBB", 0xFF961E1E)},
+        {u"BonusTypeIcon_REG", Icon(u"REG", 0xFF1E5ADC)},
+        {u"BonusTypeIcon_MID", Icon(u"MID", 0xFF3C8CC8)},
+        {u"BonusTypeIcon_ART", Icon(u"ART", 0xFF149E3C)},
+        {u"BonusTypeIcon_AT", Icon(u"AT", 0xFF008C6E)},
+        {u"BonusTypeIcon_RT", Icon(u"RT", 0xFF6E9E00)},
+        {u"BonusTypeIcon_CT", Icon(u"CT", 0xFF9650C8)},
+        {u"BonusTypeIcon_SIN", Icon(u"SIN", 0xFFF0C800, 0xFF000000)},
+        {u"BonusTypeIcon_NEW", Icon(u"NEW", 0xFF00AAC8)},
+        {u"BonusTypeIcon_ETC", Icon(u"ETC", 0xFF646464)},
+        {u"BonusTypeIcon_ChanceZone", Icon(u"CZ", 0xFFFF8C00, 0xFF000000)},
+        {u"BonusTypeIcon_ChanceBonus", Icon(u"CB", 0xFFC83CC8)},
+        {u"BonusTypeIcon_Reserve", Icon(u"---", 0xFF505050)},
+        {u"BonusTypeIcon_NowChecking", Icon(u"?", 0xFFFFDC00, 0xFF000000)},
+        {u"BonusTypeIcon_UnMatch", Icon(u"x", 0xFF5A5A5A)},
+        {u"SlumpNumber", DrawSlumpNumberGlyphs},
+        {u"BonusChainArrowHriz", DrawBonusChainArrowHriz},
+        {u"BonusChainArrowVert", DrawBonusChainArrowVert},
+    };
+    return pictures;
+}
+
+} // namespace
+
+QImage BuiltinPicture(QStringView name) {
+    for (const TBuiltinPicture& picture : Pictures())
+        if (picture.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return picture.Draw();
+    return {};
+}
+
+QStringList BuiltinPictureNames() {
+    QStringList names;
+    for (const TBuiltinPicture& picture : Pictures())
+        names << picture.Name.toString();
+    return names;
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "mainwindow/TCounterSettings.h"
+
+#include <QFont>
+#include <QGraphicsObject>
+
+class ICounterSettingPage;
+class ILayoutSettingPage;
+class QGraphicsDropShadowEffect;
+class QGraphicsRectItem;
+class TCounterValueImage;
+
+// One number of the main window (games, bonus counts, probabilities, coin figures, chains, sub
+// counters), drawn as digit images from CounterImageTable or as outlined text, in one of five
+// visual states. The counting engine and the sub counters push values, states and blink modes;
+// the layout editor and the layout file set its look. Writing a look setting stores it and
+// redraws as each setter says; while CounterDrawEnabled is False values are only remembered.
+//
+// The per-state settings (ImageIndex_Normal .. _PayoutCheck, TextFontColor_*, TextBorderColor_*,
+// TextBackColor_*) are set by state: SetImageIndex(clsNormal, 0) is ImageIndex_Normal := 0.
+class TFPCounter : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit TFPCounter(QGraphicsItem* parent = nullptr);
+    ~TFPCounter() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // The item's size (80 x 21 when created); a change runs FrameResized.
+    QSizeF Size() const { return m_size; }
+    qreal Width() const { return m_size.width(); }
+    qreal Height() const { return m_size.height(); }
+    void SetSize(const QSizeF& size);
+
+    // The layout-editor page bound to this counter, or nullptr.
+    ILayoutSettingPage* SynchronizeLayoutSettingFrame = nullptr;
+    // While False nothing is drawn; values are only remembered.
+    bool CounterDrawEnabled = false;
+
+    // Everything the counter keeps; the editor's pages and the layout file read it here.
+    const TCounterSettings& Settings() const { return m_work; }
+    // The bitmap the value area shows now (null when nothing is drawn).
+    const QImage& ShownValueBitmap() const;
+
+    // Resets every look setting to its default, then shows "0" as text in the normal state.
+    void SettingInit();
+    // Shows the current string again (with the change effect unless the editor stopped it).
+    void CounterRefresh();
+    void SetDefaultImageIndex_Counter();
+    void SetRatioDigits(int NewIntegerDigits, int NewDicimalDigits);
+    void StoreBasicObjectPositionWidth();
+    void CallSynchronizeLayoutSetting_GetCounterSettingFromCounter();
+
+    // Blinking: SetCounterBlinkMode starts a mode and takes its first step at once; the engine's
+    // one-second timer calls ExecuteCounterBlink for the next steps.
+    void SetCounterBlinkMode(TCounterBlinkType NewCounterBlinkType, int NewBlinkCount);
+    void ExecuteCounterBlink();
+
+    // Change effects.
+    void CounterEffectAnimationStart_TextValue(const QString& LastValue, const QString& NewValue, bool TestFlag);
+    void CounterEffectAnimationStart_Test();
+
+    // Mouse and size handlers.
+    void FrameClick();
+    void FrameDblClick();
+    void FrameResized();
+
+    // Values.
+    void SetCounterIntValue(int value);
+    QString CounterTextValue() const { return m_work.workCounterString; }
+    void SetCounterTextValue(const QString& value);
+    void SetRatioCounterValue(float value);
+
+    // States.
+    TCounterValueType CounterValueType() const { return m_work.workCounterValueType; }
+    void SetCounterValueType(TCounterValueType type);
+    TCounterImageType CounterImageType() const { return m_work.workCounterImageType; }
+    void SetCounterImageType(TCounterImageType type);
+    TCounterImageType GetNowImageType() const { return m_work.workCounterImageType; }
+    TCounterBlinkMode GetNowBlinkMode() const { return m_work.workExecuteBlinkMode; }
+    TCounterGroupType CounterGroupType() const { return m_work.workCounterGroupType; }
+    void SetCounterGroupType(TCounterGroupType group);
+    TCounterInBonusType CounterInBonusType() const { return m_work.workCounterInBonusType; }
+    void SetCounterInBonusType(TCounterInBonusType type);
+
+    // Digit images.
+    int CounterBaseDigits() const { return m_work.workCounterBaseDigits; }
+    void SetCounterBaseDigits(int digits);
+    int ImageIndex(TCounterLookSlot slot) const { return m_work.ImageIndex(slot); }
+    void SetImageIndex(TCounterLookSlot slot, int index);
+
+    // Text.
+    void SetTextFontColor(TCounterLookSlot slot, QRgb color);
+    void SetTextBorderColor(TCounterLookSlot slot, QRgb color);
+    void SetTextBackColor(TCounterLookSlot slot, QRgb color);
+    void SetTextBorderThickness(int thickness);
+    void SetCounterTextAdditionalText(const QString& text);
+    QFont CounterTextFont() const { return m_textFont; }
+    void SetCounterTextFont(const QFont& font);
+    QRgb CounterTextFontColor() const { return m_work.workTextDrawFontColor; }
+    void SetCounterTextFontColor(QRgb color);
+    TTextAlign CounterTextAlignHriz() const { return m_work.workTextDrawAlignHriz; }
+    void SetCounterTextAlignHriz(TTextAlign align);
+    TTextAlign CounterTextAlignVert() const { return m_work.workTextDrawAlignVert; }
+    void SetCounterTextAlignVert(TTextAlign align);
+    void SetCounterTextDrawMargin(int margin);
+
+    // Ratios.
+    void SetRatioIntegerDigits(int digits);
+    void SetRatioDicimalDigits(int digits);
+    void SetRatioCounterFormatType(TRatioCounterFormatType format);
+
+    // Frame, background, shadow, rotation.
+    QRgb CounterBackGroundColor() const { return m_work.workCounterBackGroundColor; }
+    void SetCounterBackGroundColor(QRgb color);
+    void SetFrameBoxLineThickness(int thickness);
+    QRgb FrameBoxLineColor() const;
+    void SetFrameBoxLineColor(QRgb color);
+    void SetUseShadowEffect(bool use);
+    int FrameRotateAngle() const;
+    void SetFrameRotateAngle(int degrees);
+    TCounterFrameRotateReferencePoint FrameRotateReferencePoint() const { return m_work.workFrameRotateReferencePoint; }
+    void SetFrameRotateReferencePoint(TCounterFrameRotateReferencePoint point);
+
+    // Effect settings.
+    void SetCounterEffectType(TCounterEffectType type);
+    void SetCounterEffectDuration(float seconds);
+    void SetCounterEffectOnlyBlonkOn(bool on);
+    void SetCounterEffectNoResetStartPos(bool on);
+    void SetCounterEffectStop_NowLayotEditing(bool on);
+
+    // The geometry kept by StoreBasicObjectPositionWidth.
+    int GetBasicObjectPositionX() const { return m_work.workBasicObjectPosition_X; }
+    int GetBasicObjectPositionY() const { return m_work.workBasicObjectPosition_Y; }
+    int GetBasicObjectWidth() const { return m_work.workBasicObjectWidth; }
+    int GetBasicObjectHeight() const { return m_work.workBasicObjectHeight; }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    // Shows a string: keeps it, draws it in the look in force and, when drawing is on, starts
+    // the change effect if wanted. `forced` marks a redraw caused by a state or type change.
+    void ShowCounterString(const QString& text, bool wantEffect, bool forced);
+    // Shows the current string again without the change effect.
+    void Redraw();
+    void DrawDigitImage(bool forced);
+    void DrawText(TCounterLookSlot slot, bool forced);
+    // Puts a newly drawn value bitmap on the value images.
+    void PlaceValueBitmap(const QImage& bitmap, bool forced);
+    // Prepares the value images and animations for the configured change effect.
+    void PrepareCounterEffect();
+    void ApplyFrameBoxLine();
+    void ApplyRotationCentre();
+    void ShadowRefresh();
+    ICounterSettingPage* BoundCounterPage() const;
+
+    TCounterSettings m_work;
+    QSizeF m_size{80, 21};
+    QFont m_textFont; // the font the text rendering uses
+    QGraphicsRectItem* m_valueLayout = nullptr;   // clips the value images
+    TCounterValueImage* m_imageMain = nullptr;    // shows the value
+    TCounterValueImage* m_imageSub = nullptr;     // slides in or out in the frame effects
+    QGraphicsRectItem* m_frameLine = nullptr;     // frame line around the value area
+    QGraphicsDropShadowEffect* m_shadow = nullptr;
+};
