@@ -13,7 +13,7 @@ public:
     TPtyPair(const TPtyPair&) = delete;
     TPtyPair& operator=(const TPtyPair&) = delete;
 
-    bool isValid() const { return m_master >= 0 && m_slave >= 0; }
+    bool isValid() const { return m_slave >= 0; }
     QString slavePath() const { return m_slavePath; }
     // Hands the master over to the caller, who closes it; -1 when already handed over.
     int takeMaster();
