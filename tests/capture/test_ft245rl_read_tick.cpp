@@ -1,25 +1,12 @@
 #include "capture/TSampleBuffer.h"
 #include "capture/ThreadFT245RLRead.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/TFakeFtdiDriver.h"
 
 #include <QTest>
 #include <vector>
 
 namespace {
-// A byte stream whose every byte tells its position, so the kept samples show which bytes
-// were taken.
-QByteArray numberedBytes(int n, int first = 0) {
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((first + i) & 0xFF);
-    return b;
-}
-
-QByteArray taken(TSampleBuffer& buffer) {
-    std::vector<std::uint8_t> out(kPortDataBufferSize);
-    const int n = buffer.TakeAll(out.data());
-    return n > 0 ? QByteArray(reinterpret_cast<const char*>(out.data()), n) : QByteArray();
-}
 
 struct Rig {
     TFakeFtdiDriver driver;
@@ -55,10 +42,10 @@ private slots:
         QFETCH(QByteArray, samples);
         QFETCH(int, leftInDriver);
         Rig r;
-        r.driver.queueBytes(numberedBytes(queued));
+        r.driver.queueBytes(CountingBytes(queued));
         QCOMPARE(r.tick(), 0);
         QCOMPARE(r.buffer.Count(), int(samples.size()));
-        QCOMPARE(taken(r.buffer), samples);
+        QCOMPARE(TakeSamples(r.buffer), samples);
         QCOMPARE(r.driver.queuedBytes(), leftInDriver);
     }
 
@@ -66,14 +53,14 @@ private slots:
     // sixteenth byte of the device's stream, with no gap or shift between ticks.
     void samplesStayEvenAcrossTicks() {
         Rig r;
-        const QByteArray stream = numberedBytes(40 + 24 + 7 + 33);
+        const QByteArray stream = CountingBytes(40 + 24 + 7 + 33);
         int at = 0;
         for (int part : {40, 24, 7, 33}) {
             r.driver.queueBytes(stream.mid(at, part));
             at += part;
             QCOMPARE(r.tick(), 0);
         }
-        QCOMPARE(taken(r.buffer), QByteArray("\x00\x10\x20\x30\x40\x50", 6));
+        QCOMPARE(TakeSamples(r.buffer), QByteArray("\x00\x10\x20\x30\x40\x50", 6));
         QCOMPARE(r.driver.queuedBytes(), 104 - 96);
     }
 
@@ -81,11 +68,11 @@ private slots:
         Rig r;
         std::vector<std::uint8_t> nearlyFull(kPortDataBufferSize - 2, 0xFF);
         QVERIFY(r.buffer.Append(nearlyFull.data(), int(nearlyFull.size())));
-        r.driver.queueBytes(numberedBytes(32)); // two samples: one too many
+        r.driver.queueBytes(CountingBytes(32)); // two samples: one too many
         QCOMPARE(r.tick(), kBufferErrorOverflow);
         QCOMPARE(r.buffer.Count(), kBufferErrorOverflow);
         // Later ticks neither append nor clear it; only the consumer's reset does.
-        r.driver.queueBytes(numberedBytes(16));
+        r.driver.queueBytes(CountingBytes(16));
         QCOMPARE(r.tick(), kBufferErrorOverflow);
         QCOMPARE(r.buffer.Count(), kBufferErrorOverflow);
     }
@@ -102,7 +89,7 @@ private slots:
         Rig r;
         const std::uint8_t earlier[3] = {1, 2, 3};
         r.buffer.Append(earlier, 3);
-        r.driver.queueBytes(numberedBytes(64));
+        r.driver.queueBytes(CountingBytes(64));
         r.driver.setFailing(TFakeFtdiDriver::Call(failingCall), true);
         QCOMPARE(r.tick(), status);
         QCOMPARE(r.buffer.Count(), status);
@@ -118,14 +105,14 @@ private slots:
         ThreadFT245RLRead reader(driver, buffer, 5);
         reader.Start();
         QCOMPARE(buffer.Count(), 0); // a start begins with an empty buffer
-        driver.queueBytes(numberedBytes(48));
+        driver.queueBytes(CountingBytes(48));
         QVERIFY(driver.waitUntilTaken(10000));
         reader.Stop();
         QVERIFY(!reader.isRunning());
         QCOMPARE(reader.DataBufferStatus(), 0);
-        QCOMPARE(taken(buffer), QByteArray("\x00\x10\x20", 3));
+        QCOMPARE(TakeSamples(buffer), QByteArray("\x00\x10\x20", 3));
         // Nothing is read after the stop.
-        driver.queueBytes(numberedBytes(16));
+        driver.queueBytes(CountingBytes(16));
         QCOMPARE(driver.queuedBytes(), 16);
     }
 

@@ -1,27 +1,17 @@
 #include "capture/TSampleBuffer.h"
 #include "capture/TSerialSignalUnit.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/TPtyPair.h"
 #include "tests/support/TSerialUnitEmulator.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <vector>
 
 namespace {
 constexpr int kWait = 10000; // bound of every wait for the other side; never reached when well
 
-QByteArray patternBytes(int n) {
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char((i * 7 + 3) & 0xFF);
-    return b;
-}
-
-QByteArray bufferBytes(TSampleBuffer& buffer) {
-    std::vector<std::uint8_t> out(kPortDataBufferSize);
-    const int n = buffer.TakeAll(out.data());
-    return n > 0 ? QByteArray(reinterpret_cast<const char*>(out.data()), n) : QByteArray();
-}
+// A stream whose neighbouring bytes differ, so a lost or doubled byte shows.
+QByteArray patternBytes(int n) { return CountingBytes(n, 7, 3); }
 
 // The unit on a pseudo-terminal, and the program's side opening it by its path.
 struct Rig {
@@ -106,7 +96,7 @@ private slots:
         r.unit.setStream(stream, rate);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
         QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), count, kWait);
-        QCOMPARE(bufferBytes(r.buffer), stream);
+        QCOMPARE(TakeSamples(r.buffer), stream);
     }
 
     void stopEndsTheStreamAndKeepsTheSamples() {
@@ -120,7 +110,7 @@ private slots:
         QVERIFY(!r.serial.isCapturing());
         QVERIFY(!r.serial.isPortOpen());
         QVERIFY(!r.serial.isWatchdogActive());
-        QCOMPARE(bufferBytes(r.buffer), stream);
+        QCOMPARE(TakeSamples(r.buffer), stream);
     }
 
     void unplugReportsAnErrorAndKeepsWhatArrived() {
@@ -138,7 +128,7 @@ private slots:
         QCOMPARE(r.buffer.Count(), 3000);
         r.serial.DataCapture_ComPort_Stop();
         QVERIFY(!r.serial.isCapturing());
-        QCOMPARE(bufferBytes(r.buffer), stream);
+        QCOMPARE(TakeSamples(r.buffer), stream);
         QCOMPARE(errors.size(), 1);
     }
 
@@ -151,7 +141,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(r.buffer.Count() > 1000, kWait);
         r.unit.unplug();
         QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kWait);
-        const QByteArray got = bufferBytes(r.buffer);
+        const QByteArray got = TakeSamples(r.buffer);
         QVERIFY(got.size() > 1000);
         QVERIFY(got.size() <= r.unit.bytesStreamed());
         QCOMPARE(got, stream.left(got.size()));
