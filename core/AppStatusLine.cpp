@@ -11,10 +11,18 @@ IAppStatusView* g_view = nullptr;
 IDataCaptureStateProvider* g_provider = nullptr;
 } // namespace
 
-void SetAppStatusView(IAppStatusView* view) { g_view = view; }
-IAppStatusView* AppStatusView() { return g_view; }
-void SetDataCaptureStateProvider(IDataCaptureStateProvider* provider) { g_provider = provider; }
-IDataCaptureStateProvider* DataCaptureStateProvider() { return g_provider; }
+void SetAppStatusView(IAppStatusView* view) {
+    g_view = view;
+}
+IAppStatusView* AppStatusView() {
+    return g_view;
+}
+void SetDataCaptureStateProvider(IDataCaptureStateProvider* provider) {
+    g_provider = provider;
+}
+IDataCaptureStateProvider* DataCaptureStateProvider() {
+    return g_provider;
+}
 
 TAppStatusHistory& AppStatusHistory() {
     static TAppStatusHistory history;

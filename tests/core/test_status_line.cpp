@@ -114,17 +114,22 @@ private slots:
         QTest::addColumn<uint>("fill");
         QTest::addColumn<QString>("indicator");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stopped") << 0 << "" << true << 0xFFD3D3D3u << "停止" << "データ取得停止";
-        QTest::newRow("stopped with reason")
-            << 0 << "ログが一杯です" << true << 0xFFD3D3D3u << "停止" << "データ取得停止：ログが一杯です";
-        QTest::newRow("running") << 1 << "" << true << 0xFFADD8E6u << "取得中" << "データ取得開始";
-        QTest::newRow("running with reason")
-            << 1 << "COM3" << true << 0xFFADD8E6u << "取得中" << "データ取得開始：COM3";
-        QTest::newRow("error") << 2 << "" << true << 0xFFFF0000u << "エラー" << "データ取得エラー";
-        QTest::newRow("error with reason")
-            << 2 << "デバイス切断" << true << 0xFFFF0000u << "エラー" << "データ取得エラー：デバイス切断";
-        QTest::newRow("other state") << 3 << "x" << false << 0u << "" << "";
-        QTest::newRow("negative state") << -1 << "" << false << 0u << "" << "";
+        QTest::newRow("stopped") << 0 << "" << true << 0xFFD3D3D3u << "停止"
+                                 << "データ取得停止";
+        QTest::newRow("stopped with reason") << 0 << "ログが一杯です" << true << 0xFFD3D3D3u << "停止"
+                                             << "データ取得停止：ログが一杯です";
+        QTest::newRow("running") << 1 << "" << true << 0xFFADD8E6u << "取得中"
+                                 << "データ取得開始";
+        QTest::newRow("running with reason") << 1 << "COM3" << true << 0xFFADD8E6u << "取得中"
+                                             << "データ取得開始：COM3";
+        QTest::newRow("error") << 2 << "" << true << 0xFFFF0000u << "エラー"
+                               << "データ取得エラー";
+        QTest::newRow("error with reason") << 2 << "デバイス切断" << true << 0xFFFF0000u << "エラー"
+                                           << "データ取得エラー：デバイス切断";
+        QTest::newRow("other state") << 3 << "x" << false << 0u << ""
+                                     << "";
+        QTest::newRow("negative state") << -1 << "" << false << 0u << ""
+                                        << "";
     }
     void captureStatus() {
         QFETCH(int, state);
