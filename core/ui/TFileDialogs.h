@@ -29,7 +29,4 @@ public:
     // Answers in place of a user (see TModalAnswerHook): each answer is the chosen path, an
     // empty one a cancel.
     static TModalAnswerHook<QString, TFileDialogRequest>& answerHook();
-
-private:
-    static bool answered(const TFileDialogRequest& request, QString* answer);
 };
