@@ -183,6 +183,9 @@ int TDialog_MyDialog::ShowMyMsgDialog() {
         }
         return resultOf(button);
     }
+    // A notice still up is taken over by the question: make the window modal from a fresh show.
+    if (isVisible())
+        hide();
     m_modal = true;
     const int result = exec();
     m_modal = false;

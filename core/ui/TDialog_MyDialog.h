@@ -32,6 +32,8 @@ public:
     // Shows without waiting; any button closes it. Showing it again while it is up updates it.
     void ShowMyMsgDialogNoModal();
     void CloseMyMsgDialog();
+    // Waiting for an answer in a modal show.
+    bool isShowingModal() const { return m_modal; }
 
     // Answers in place of a user (see TModalAnswerHook). An answer is a result: 1 clicks
     // "確認", 6 "はい", 7 "いいえ"; an answer whose button the dialog does not show stops the

@@ -2,6 +2,7 @@
 #include "core/ui/MessageDialog.h"
 #include "core/ui/TDialog_MyDialog.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -187,6 +188,44 @@ private slots:
         TDialog_MyDialog::answerHook().setEnabled(false);
         QTimer::singleShot(0, this, [] { QTest::keyClick(MsgDialog()->focusWidget(), Qt::Key_Return); });
         QCOMPARE(ShowMsgDialog(mmdtWarning, QStringLiteral("題"), QStringLiteral("上書きしますか？")),
+                 int(mrNo));
+    }
+
+    // A timer's message while a question waits must not replace the question on screen.
+    void messagesDuringAQuestionKeepTheQuestion() {
+        TDialog_MyDialog::answerHook().setEnabled(false);
+        int nestedResult = -1;
+        QTimer::singleShot(0, this, [&] {
+            ShowMsgDialogNoModal(mmdtError, QStringLiteral("棒読みちゃん"),
+                                 QStringLiteral("送信に失敗しました"));
+            QCOMPARE(part<QLabel>("Label_DialogText")->text(), QStringLiteral("終了しますか？"));
+            CloseMsgDialog(); // closes the notice, not the question
+            QVERIFY(MsgDialog()->isVisible());
+
+            QTimer::singleShot(0, this, [] {
+                auto* nested = qobject_cast<TDialog_MyDialog*>(QApplication::activeModalWidget());
+                QVERIFY(nested && nested != MsgDialog());
+                QTest::mouseClick(nested->findChild<QPushButton*>(QStringLiteral("Button_OK")),
+                                  Qt::LeftButton);
+            });
+            nestedResult =
+                ShowMsgDialog(mmdtInfomation, QStringLiteral("通知"), QStringLiteral("別の知らせ"));
+            QCOMPARE(part<QLabel>("Label_DialogText")->text(), QStringLiteral("終了しますか？"));
+            QTest::mouseClick(part<QPushButton>("Button_Yes"), Qt::LeftButton);
+        });
+        QCOMPARE(ShowMsgDialog(mmdtWarning, QStringLiteral("確認"), QStringLiteral("終了しますか？")),
+                 int(mrYes));
+        QCOMPARE(nestedResult, int(mrOk));
+    }
+
+    void questionTakesOverANotice() {
+        ShowMsgDialogNoModal(mmdtInfomation, QStringLiteral("読み込み"), QStringLiteral("読み込み中"));
+        TDialog_MyDialog::answerHook().setEnabled(false);
+        QTimer::singleShot(0, this, [] {
+            QVERIFY(MsgDialog()->isModal());
+            QTest::mouseClick(part<QPushButton>("Button_No"), Qt::LeftButton);
+        });
+        QCOMPARE(ShowMsgDialog(mmdtConfirm, QStringLiteral("確認"), QStringLiteral("続けますか？")),
                  int(mrNo));
     }
 
