@@ -50,32 +50,26 @@ int clampedIndex(const QComboBox* box, qint64 value) {
 }
 
 // Integer controls with a range take the value clamped in a wide type, so that an unsigned
-// colour or a large float never wraps.
+// colour or a large float never wraps. A NaN leaves the value as it is.
 template <typename Control> void setWithinRange(Control* c, double value) {
-    c->setValue(int(std::llround(std::clamp(value, double(c->minimum()), double(c->maximum())))));
+    if (!std::isnan(value))
+        c->setValue(int(std::llround(std::clamp(value, double(c->minimum()), double(c->maximum())))));
+}
+void setWithinRange(QDoubleSpinBox* d, double value) {
+    if (!std::isnan(value))
+        d->setValue(value);
 }
 
-// Spin boxes and track bars; a NaN leaves the value as it is (the change still fires).
+// Spin boxes and track bars.
 bool setRangeValue(QWidget* control, double value, bool fire) {
-    const bool keep = std::isnan(value);
-    if (auto* s = qobject_cast<QSpinBox*>(control)) {
-        setAndFire(s, "value", fire, [&] {
-            if (!keep)
-                setWithinRange(s, value);
-        });
-    } else if (auto* d = qobject_cast<QDoubleSpinBox*>(control)) {
-        setAndFire(d, "value", fire, [&] {
-            if (!keep)
-                d->setValue(value);
-        });
-    } else if (auto* t = qobject_cast<QAbstractSlider*>(control)) {
-        setAndFire(t, "value", fire, [&] {
-            if (!keep)
-                setWithinRange(t, value);
-        });
-    } else {
+    if (auto* s = qobject_cast<QSpinBox*>(control))
+        setAndFire(s, "value", fire, [&] { setWithinRange(s, value); });
+    else if (auto* d = qobject_cast<QDoubleSpinBox*>(control))
+        setAndFire(d, "value", fire, [&] { setWithinRange(d, value); });
+    else if (auto* t = qobject_cast<QAbstractSlider*>(control))
+        setAndFire(t, "value", fire, [&] { setWithinRange(t, value); });
+    else
         return false;
-    }
     return true;
 }
 

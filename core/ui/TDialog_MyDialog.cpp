@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int kIconAreaWidth = 72;
 constexpr int kIconSize = 48;
