@@ -1,0 +1,14 @@
+#pragma once
+
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+
+// With a current tab only that tab is visible; with none every tab is.
+void ShowOnlyActiveTab(QTabWidget* tabs);
+
+// Sets the row count of a grid over a TVirtualGridModel and redraws it, so that it shows
+// exactly count rows at once. A grid over another model is left alone.
+void SetGridRowCount(QTableView* grid, int count);
+// The same for a grid that holds its own cells.
+void SetStringGridRowCount(QTableWidget* grid, int count);
