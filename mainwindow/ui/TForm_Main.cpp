@@ -1,19 +1,443 @@
 #include "mainwindow/ui/TForm_Main.h"
 
+#include "core/ui/MessageDialog.h"
+#include "mainwindow/ui/ILayoutLinks.h"
+#include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TLayerItem.h"
+#include "mainwindow/ui/TSizeGrip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
-TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent) {
+namespace {
+constexpr int kMenuBarHeight = 24;
+constexpr int kStatusBarHeight = 24;
+constexpr int kInitialClientWidth = 760;
+constexpr int kInitialClientHeight = 500;
+} // namespace
+
+// ---- Size grip -------------------------------------------------------------------------------
+
+TSizeGrip::TSizeGrip(TForm_Main* form, QWidget* parent) : QWidget(parent), m_form(form) {
+    setObjectName(QStringLiteral("SizeGrip_FormMain"));
+    setCursor(Qt::SizeFDiagCursor);
+    setFixedSize(16, 16);
+}
+
+void TSizeGrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    for (int i = 4; i <= 12; i += 4)
+        p.drawLine(width() - 2, height() - 2 - i, width() - 2 - i, height() - 2);
+}
+
+void TSizeGrip::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_form->m_gripStartGlobal = event->globalPosition().toPoint();
+        m_form->m_gripStartClient = m_form->clientAreaSize();
+        m_form->SizeGripPressed(true);
+    }
+}
+
+void TSizeGrip::mouseMoveEvent(QMouseEvent* event) {
+    if (m_form->workNowSizeGripResize)
+        m_form->SizeGripMoved(event->globalPosition().toPoint());
+}
+
+void TSizeGrip::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_form->SizeGripPressed(false);
+}
+
+// ---- Main window -----------------------------------------------------------------------------
+
+TForm_Main::TForm_Main(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("TForm_Main"));
-    setWindowTitle(QStringLiteral("スロットデータカウンター"));
-    m_displayArea = new QWidget(this);
-    m_displayArea->setObjectName(QStringLiteral("Layout_LayerBase"));
-    setCentralWidget(m_displayArea);
-    SetNewFormClientSize(760, 500);
+    setWindowTitle(QStringLiteral("Reelwick-Next"));
+
+    m_central = new QWidget(this);
+    m_central->setObjectName(QStringLiteral("Layout_MainFormBG"));
+    setCentralWidget(m_central);
+
+    m_scene = new QGraphicsScene(this);
+    m_view = new QGraphicsView(m_scene, m_central);
+    m_view->setObjectName(QStringLiteral("Layout_LayerBase"));
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_view->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    m_view->setBackgroundBrush(QColor(0x20, 0x20, 0x20));
+    m_view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+
+    BuildMenus();
+    BuildStatusBar(m_central);
+    BuildLoadLayoutSplash(m_central);
+    BuildLayersAndItems();
+
+    // Qt's window geometry excludes the frame, so the frame adds nothing to the sizes below;
+    // the fields stay for the callers that reason in window sizes.
+    workFormStyleClientDiffWidth = 0;
+    workFormStyleClientDiffHeight = 0;
+    ApplyClientSize(kInitialClientWidth, kInitialClientHeight - kMenuBarHeight);
 }
 
-void TForm_Main::SetNewFormClientSize(int width, int height) {
-    m_displayArea->setFixedSize(width, height);
-    adjustSize();
+TForm_Main::~TForm_Main() = default;
+
+void TForm_Main::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MenuBar_FormMain"));
+    bar->setFixedHeight(kMenuBarHeight);
+    bar->installEventFilter(this);
+
+    auto add = [this](QMenu* menu, const QString& text, const char* name) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
+    Action_File_ShowDataFileManager = add(file, QStringLiteral("データログファイルの管理"), "Action_File_ShowDataFileManager");
+    file->addSeparator();
+    Action_File_AppExit = add(file, QStringLiteral("プログラムの終了"), "Action_File_AppExit");
+    connect(Action_File_AppExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* capture = bar->addMenu(QStringLiteral("データ取得"));
+    Action_DataCapture_Start = add(capture, QStringLiteral("データ取得 開始"), "Action_DataCapture_Start");
+    Action_DataCapture_Stop = add(capture, QStringLiteral("データ取得 停止"), "Action_DataCapture_Stop");
+    capture->addSeparator();
+    Action_DataCapture_DataReset = add(capture, QStringLiteral("データリセット"), "Action_DataCapture_DataReset");
+    // Enabled once a usable model definition is loaded.
+    Action_DataCapture_Start->setEnabled(false);
+    Action_DataCapture_Stop->setEnabled(false);
+
+    QMenu* logs = bar->addMenu(QStringLiteral("各種履歴"));
+    Action_ViewLog_ShowGamesLog = add(logs, QStringLiteral("ゲーム履歴"), "Action_ViewLog_ShowGamesLog");
+    Action_ViewLog_ShowBonusLog = add(logs, QStringLiteral("ボーナス履歴"), "Action_ViewLog_ShowBonusLog");
+    Action_ViewLog_ShowPayoutCount = add(logs, QStringLiteral("コイン払出しカウント"), "Action_ViewLog_ShowPayoutCount");
+    logs->addSeparator();
+    Action_ViewLog_ShowCoinChartWindow =
+        add(logs, QStringLiteral("差枚数ウィンドウの表示"), "Action_ViewLog_ShowCoinChartWindow");
+    Action_ViewLog_ShowTextInfomationWindow =
+        add(logs, QStringLiteral("文字情報ウィンドウの表示"), "Action_ViewLog_ShowTextInfomationWindow");
+
+    QMenu* tools = bar->addMenu(QStringLiteral("ツール"));
+    QMenu* model = tools->addMenu(QStringLiteral("機種定義ファイル設定"));
+    Action_Tools_MachineConfigEditor =
+        add(model, QStringLiteral("機種定義ファイルエディタを開く"), "Action_Tools_MachineConfigEditor");
+    tools->addSeparator();
+    QMenu* layout = tools->addMenu(QStringLiteral("レイアウト設定"));
+    Action_Tools_LayoutEditor = add(layout, QStringLiteral("レイアウトエディタを開く"), "Action_Tools_LayoutEditor");
+    Action_Tools_LayoutFileSelect =
+        add(layout, QStringLiteral("レイアウトファイルの読み込み"), "Action_Tools_LayoutFileSelect");
+    Action_Tools_LayoutItemSwitch =
+        add(layout, QStringLiteral("レイアウトアイテムの表示切替"), "Action_Tools_LayoutItemSwitch");
+    tools->addSeparator();
+    QMenu* sub = tools->addMenu(QStringLiteral("サブカウンタ"));
+    Action_Tools_SubCounter = add(sub, QStringLiteral("サブカウンタを表示"), "Action_Tools_SubCounter");
+    Action_Tools_SubCounterSetting = add(sub, QStringLiteral("サブカウンタの動作設定"), "Action_Tools_SubCounterSetting");
+    tools->addSeparator();
+    QMenu* pins = tools->addMenu(QStringLiteral("PIN情報"));
+    Action_Tools_PinStatusMonitor = add(pins, QStringLiteral("簡易PINモニター"), "Action_Tools_PinStatusMonitor");
+    Action_Tools_PinStatusChangeLog = add(pins, QStringLiteral("PIN状態変化ログ"), "Action_Tools_PinStatusChangeLog");
+    tools->addSeparator();
+    QMenu* apps = tools->addMenu(QStringLiteral("アプリケーション連携"));
+    Action_Tools_BouLink = add(apps, QStringLiteral("棒読みちゃん連携設定"), "Action_Tools_BouLink");
+    Action_Tools_BouLink_MessageSendLog =
+        add(apps, QStringLiteral("棒読みちゃん連携 メッセージ送信ログ"), "Action_Tools_BouLink_MessageSendLog");
+    tools->addSeparator();
+    Action_Tools_VirtualBalance = add(tools, QStringLiteral("仮想収支計算"), "Action_Tools_VirtualBalance");
+    tools->addSeparator();
+    Action_Tools_ShowPlayMemo = add(tools, QStringLiteral("各種メモの表示"), "Action_Tools_ShowPlayMemo");
+
+    QMenu* help = bar->addMenu(QStringLiteral("その他"));
+    Action_Help_About = add(help, QStringLiteral("このプログラムについて"), "Action_Help_About");
+    help->addSeparator();
+    Action_Help_OnlineManual = add(help, QStringLiteral("オンラインマニュアルを開く"), "Action_Help_OnlineManual");
+    help->addSeparator();
+    Action_Tools_ProgramSetting = add(help, QStringLiteral("環境設定"), "Action_Tools_ProgramSetting");
+    m_extraMenuSeparator = help->addSeparator();
+    MenuItem_Help_ExtraMenu = help->addMenu(QStringLiteral("ExtraMenu"));
+    MenuItem_Help_ExtraMenu->setObjectName(QStringLiteral("MenuItem_Help_ExtraMenu"));
+    Action_Help_ExMenu_CounterValueChange =
+        add(MenuItem_Help_ExtraMenu, QStringLiteral("カウント数値変更"), "Action_Help_ExMenu_CounterValueChange");
+    Action_Help_ExMenu_BonusSignalChangePanel = add(MenuItem_Help_ExtraMenu, QStringLiteral("ボーナス状態強制変更"),
+                                                    "Action_Help_ExMenu_BonusSignalChangePanel");
+    // Locked at every start; ten clicks on the menu bar in a row unlock it for this run.
+    m_extraMenuSeparator->setVisible(false);
+    MenuItem_Help_ExtraMenu->menuAction()->setVisible(false);
+
+    // Diagnostic entries; never shown.
+    MenuItem_Debug = bar->addMenu(QStringLiteral("DEBUG"));
+    MenuItem_Debug->setObjectName(QStringLiteral("MenuItem_Debug"));
+    MenuItem_Debug->menuAction()->setVisible(false);
+
+    connect(Action_Tools_LayoutEditor, &QAction::triggered, this, [this] {
+        if (m_layoutEditor)
+            m_layoutEditor->ShowLayoutEditor();
+    });
+    connect(Action_Tools_LayoutFileSelect, &QAction::triggered, this, [this] {
+        if (m_layoutEditor)
+            m_layoutEditor->Action_File_LoadLayoutFile();
+    });
+    connect(Action_Tools_LayoutItemSwitch, &QAction::triggered, this, [this] {
+        if (m_layoutEditor)
+            m_layoutEditor->ShowLayoutItemSwitch();
+    });
 }
 
-QSize TForm_Main::clientAreaSize() const { return m_displayArea->size(); }
+void TForm_Main::BuildStatusBar(QWidget* parent) {
+    Layout_AppStatus = new QWidget(parent);
+    Layout_AppStatus->setObjectName(QStringLiteral("Layout_AppStatus"));
+    Layout_AppStatus->setAutoFillBackground(true);
+    QPalette pal = Layout_AppStatus->palette();
+    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    Layout_AppStatus->setPalette(pal);
+    Layout_AppStatus->setFixedHeight(kStatusBarHeight);
+
+    auto* row = new QHBoxLayout(Layout_AppStatus);
+    row->setContentsMargins(6, 2, 2, 2);
+    row->setSpacing(6);
+    auto* caption = new QLabel(QStringLiteral("データ取得"), Layout_AppStatus);
+    row->addWidget(caption);
+
+    Rectangle_AppStatus_DataCapture_Running = new QLabel(Layout_AppStatus);
+    Rectangle_AppStatus_DataCapture_Running->setObjectName(QStringLiteral("Rectangle_AppStatus_DataCapture_Running"));
+    Rectangle_AppStatus_DataCapture_Running->setFixedSize(56, 18);
+    Rectangle_AppStatus_DataCapture_Running->setAutoFillBackground(true);
+    Rectangle_AppStatus_DataCapture_Running->setFrameShape(QFrame::Box);
+    pal = Rectangle_AppStatus_DataCapture_Running->palette();
+    pal.setColor(QPalette::Window, QColor(0xD3, 0xD3, 0xD3));
+    Rectangle_AppStatus_DataCapture_Running->setPalette(pal);
+    auto* indicatorRow = new QHBoxLayout(Rectangle_AppStatus_DataCapture_Running);
+    indicatorRow->setContentsMargins(0, 0, 0, 0);
+    Label_AppStatus_DataCapture_Running_Value = new QLabel(QStringLiteral("停止"), Rectangle_AppStatus_DataCapture_Running);
+    Label_AppStatus_DataCapture_Running_Value->setObjectName(QStringLiteral("Label_AppStatus_DataCapture_Running_Value"));
+    Label_AppStatus_DataCapture_Running_Value->setAlignment(Qt::AlignCenter);
+    indicatorRow->addWidget(Label_AppStatus_DataCapture_Running_Value);
+    row->addWidget(Rectangle_AppStatus_DataCapture_Running);
+
+    Label_AppStatsu_AppInfoText = new QLabel(QStringLiteral("プログラムメッセージ"), Layout_AppStatus);
+    Label_AppStatsu_AppInfoText->setObjectName(QStringLiteral("Label_AppStatsu_AppInfoText"));
+    Label_AppStatsu_AppInfoText->setTextFormat(Qt::PlainText);
+    Label_AppStatsu_AppInfoText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(Label_AppStatsu_AppInfoText, 1);
+
+    SizeGrip_FormMain = new TSizeGrip(this, Layout_AppStatus);
+    row->addWidget(SizeGrip_FormMain, 0, Qt::AlignBottom);
+}
+
+void TForm_Main::BuildLoadLayoutSplash(QWidget* parent) {
+    Layout_LoadLayoutSplash = new QWidget(parent);
+    Layout_LoadLayoutSplash->setObjectName(QStringLiteral("Layout_LoadLayoutSplash"));
+    Layout_LoadLayoutSplash->setAutoFillBackground(true);
+    QPalette pal = Layout_LoadLayoutSplash->palette();
+    pal.setColor(QPalette::Window, QColor(0x10, 0x10, 0x10));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    Layout_LoadLayoutSplash->setPalette(pal);
+    auto* col = new QVBoxLayout(Layout_LoadLayoutSplash);
+    col->addStretch(1);
+    Label_LoadLayoutSplash_Caption = new QLabel(QStringLiteral("レイアウト読み込み中"), Layout_LoadLayoutSplash);
+    Label_LoadLayoutSplash_Caption->setObjectName(QStringLiteral("Label_LoadLayoutSplash_Caption"));
+    Label_LoadLayoutSplash_Caption->setAlignment(Qt::AlignCenter);
+    QFont f = Label_LoadLayoutSplash_Caption->font();
+    f.setPixelSize(18);
+    Label_LoadLayoutSplash_Caption->setFont(f);
+    col->addWidget(Label_LoadLayoutSplash_Caption);
+    ProgressBar_LoadLayoutSplash = new QProgressBar(Layout_LoadLayoutSplash);
+    ProgressBar_LoadLayoutSplash->setObjectName(QStringLiteral("ProgressBar_LoadLayoutSplash"));
+    ProgressBar_LoadLayoutSplash->setTextVisible(false);
+    ProgressBar_LoadLayoutSplash->setFixedWidth(300);
+    col->addWidget(ProgressBar_LoadLayoutSplash, 0, Qt::AlignHCenter);
+    col->addStretch(1);
+    // Shown from creation until the first layout load ends.
+    Layout_LoadLayoutSplash->raise();
+}
+
+TFPCounter* TForm_Main::NewCounter(TLayerItem* layer, const char* name, bool imageKind, int ratioFormat) {
+    auto* c = new TFPCounter(layer);
+    c->setObjectName(QString::fromLatin1(name));
+    c->SettingInit();
+    c->SetCounterValueType(imageKind ? cvtImage : cvtText);
+    if (ratioFormat >= 0)
+        c->SetRatioCounterFormatType(TRatioCounterFormatType(ratioFormat));
+    // Inside a layer the items created first lie in front.
+    c->setZValue(-double(layer->childItems().size()));
+    m_items << c;
+    return c;
+}
+
+void TForm_Main::BuildLayersAndItems() {
+    // Layers back to front; a higher z lies in front.
+    struct LayerDef {
+        TLayerItem** field;
+        const char* name;
+    };
+    const LayerDef layers[] = {
+        {&Layout_Layer99_BackGround, "Layout_Layer99_BackGround"},
+        {&Layout_Layer7_ScenePicture, "Layout_Layer7_ScenePicture"},
+        {&Layout_Layer6_SubCounter, "Layout_Layer6_SubCounter"},
+        {&Layout_Layer5_Infomation, "Layout_Layer5_Infomation"},
+        {&Layout_Layer4_Coins, "Layout_Layer4_Coins"},
+        {&Layout_Layer3_Bonus, "Layout_Layer3_Bonus"},
+        {&Layout_Layer2_Games, "Layout_Layer2_Games"},
+        {&Layout_Layer1_ItemMask, "Layout_Layer1_ItemMask"},
+        {&Layout_Layer0_LayerSetting, "Layout_Layer0_LayerSetting"},
+    };
+    int z = 0;
+    for (const LayerDef& l : layers) {
+        auto* layer = new TLayerItem(QString::fromLatin1(l.name));
+        layer->setZValue(z++);
+        layer->SetSize(QSizeF(kInitialClientWidth, kInitialClientHeight));
+        m_scene->addItem(layer);
+        *l.field = layer;
+    }
+
+    constexpr bool image = true;
+    constexpr bool text = false;
+    constexpr int percent = rcftRatioPercent;
+    constexpr int fraction = rcftRatioFraction;
+
+    TLayerItem* games = Layout_Layer2_Games;
+    Counter_Games_AllStartGames = NewCounter(games, "Counter_Games_AllStartGames", text);
+    Counter_Games_TotalGames = NewCounter(games, "Counter_Games_TotalGames", image);
+    Counter_Games_NowGames1st = NewCounter(games, "Counter_Games_NowGames1st", image);
+    Counter_Games_NowGames2nd = NewCounter(games, "Counter_Games_NowGames2nd", image);
+
+    TLayerItem* bonus = Layout_Layer3_Bonus;
+    TFPCounter** values[6] = {&Counter_Bonus_Bonus1_Value, &Counter_Bonus_Bonus2_Value, &Counter_Bonus_Bonus3_Value,
+                              &Counter_Bonus_Bonus4_Value, &Counter_Bonus_Bonus5_Value, &Counter_Bonus_Bonus6_Value};
+    TFPCounter** ratios[6] = {&Counter_Bonus_Bonus1_Ratio, &Counter_Bonus_Bonus2_Ratio, &Counter_Bonus_Bonus3_Ratio,
+                              &Counter_Bonus_Bonus4_Ratio, &Counter_Bonus_Bonus5_Ratio, &Counter_Bonus_Bonus6_Ratio};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray v = "Counter_Bonus_Bonus" + QByteArray::number(i + 1) + "_Value";
+        const QByteArray r = "Counter_Bonus_Bonus" + QByteArray::number(i + 1) + "_Ratio";
+        *values[i] = NewCounter(bonus, v.constData(), image);
+        *ratios[i] = NewCounter(bonus, r.constData(), text, fraction);
+    }
+    Counter_Bonus_BonusCalcRatio1_Value = NewCounter(bonus, "Counter_Bonus_BonusCalcRatio1_Value", text, fraction);
+    Counter_Bonus_BonusCalcRatio2_Value = NewCounter(bonus, "Counter_Bonus_BonusCalcRatio2_Value", text, fraction);
+    Counter_Bonus_BonusChain_NowChainCount_Value =
+        NewCounter(bonus, "Counter_Bonus_BonusChain_NowChainCount_Value", text);
+    Counter_Bonus_BonusChain_BestChainCount_Value =
+        NewCounter(bonus, "Counter_Bonus_BonusChain_BestChainCount_Value", text);
+
+    TLayerItem* coins = Layout_Layer4_Coins;
+    Counter_Coins_TotalCoin = NewCounter(coins, "Counter_Coins_TotalCoin", image);
+    Counter_Coins_BestHoldingCoins = NewCounter(coins, "Counter_Coins_BestHoldingCoins", image);
+    Counter_Coins_BestCoinsContinuousTotal = NewCounter(coins, "Counter_Coins_BestCoinsContinuousTotal", image);
+    Counter_Coins_PayoutRatio = NewCounter(coins, "Counter_Coins_PayoutRatio", text, percent);
+    Counter_Coins_NowHoldingCoins = NewCounter(coins, "Counter_Coins_NowHoldingCoins", text);
+    Counter_Coins_NowCoinsContinuousTotal = NewCounter(coins, "Counter_Coins_NowCoinsContinuousTotal", text);
+    Counter_Coins_TotalCoinIn = NewCounter(coins, "Counter_Coins_TotalCoinIn", text);
+    Counter_Coins_TotalCoinOut = NewCounter(coins, "Counter_Coins_TotalCoinOut", text);
+    Counter_Coins_HighestTotalCoins = NewCounter(coins, "Counter_Coins_HighestTotalCoins", text);
+    Counter_Coins_LowestTotalCoins = NewCounter(coins, "Counter_Coins_LowestTotalCoins", text);
+    Counter_Coins_BonusGetCoins = NewCounter(coins, "Counter_Coins_BonusGetCoins", text);
+
+    TLayerItem* subs = Layout_Layer6_SubCounter;
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray v = "Counter_SubCounterValue" + QByteArray::number(i + 1);
+        Counter_SubCounterValue[i] = NewCounter(subs, v.constData(), image);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray r = "Counter_SubCounterRatio" + QByteArray::number(i + 1);
+        Counter_SubCounterRatio[i] = NewCounter(subs, r.constData(), text, fraction);
+    }
+}
+
+TFPCounter* TForm_Main::BonusValueCounter(int index) const {
+    TFPCounter* const all[6] = {Counter_Bonus_Bonus1_Value, Counter_Bonus_Bonus2_Value, Counter_Bonus_Bonus3_Value,
+                                Counter_Bonus_Bonus4_Value, Counter_Bonus_Bonus5_Value, Counter_Bonus_Bonus6_Value};
+    return index >= 0 && index < 6 ? all[index] : nullptr;
+}
+
+TFPCounter* TForm_Main::BonusRatioCounter(int index) const {
+    TFPCounter* const all[6] = {Counter_Bonus_Bonus1_Ratio, Counter_Bonus_Bonus2_Ratio, Counter_Bonus_Bonus3_Ratio,
+                                Counter_Bonus_Bonus4_Ratio, Counter_Bonus_Bonus5_Ratio, Counter_Bonus_Bonus6_Ratio};
+    return index >= 0 && index < 6 ? all[index] : nullptr;
+}
+
+void TForm_Main::ApplyClientSize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    m_view->setFixedSize(width, height);
+    m_scene->setSceneRect(0, 0, width, height);
+    m_central->setFixedSize(width, height);
+    PlaceOverlays();
+    setFixedSize(width + workFormStyleClientDiffWidth, height + workFormStyleClientDiffHeight + kMenuBarHeight);
+}
+
+void TForm_Main::PlaceOverlays() {
+    const QSize area = m_view->size();
+    m_view->move(0, 0);
+    // The status bar lies over the bottom of the display area, in front of every layer.
+    Layout_AppStatus->setGeometry(0, area.height() - kStatusBarHeight, area.width(), kStatusBarHeight);
+    Layout_AppStatus->raise();
+    Layout_LoadLayoutSplash->setGeometry(0, 0, area.width(), area.height());
+    if (Layout_LoadLayoutSplash->isVisible())
+        Layout_LoadLayoutSplash->raise();
+}
+
+void TForm_Main::SetNewFormClientSize(int NewClientWidth, int NewClientHeight) {
+    if (workNowSizeGripResize)
+        return;
+    ApplyClientSize(NewClientWidth, NewClientHeight);
+}
+
+QSize TForm_Main::clientAreaSize() const { return m_view->size(); }
+
+void TForm_Main::SizeGripPressed(bool pressed) { workNowSizeGripResize = pressed; }
+
+void TForm_Main::SizeGripMoved(const QPoint& globalPos) {
+    const QPoint delta = globalPos - m_gripStartGlobal;
+    const QSize client(std::max(m_gripStartClient.width() + delta.x(), 100),
+                       std::max(m_gripStartClient.height() + delta.y(), kStatusBarHeight + 20));
+    ApplyClientSize(client.width(), client.height());
+    if (m_layoutEditor)
+        m_layoutEditor->SetWindowClientSizeBoxes(client.width(), client.height());
+}
+
+bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && !workClickSuccess) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            if (++workClickCount >= 10) {
+                workClickSuccess = true;
+                m_extraMenuSeparator->setVisible(true);
+                MenuItem_Help_ExtraMenu->menuAction()->setVisible(true);
+                PlayMessageBeep(6);
+            }
+        } else if (event->type() == QEvent::Leave) {
+            workClickCount = 0;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm_Main::setAppStatusText(const QString& line) { Label_AppStatsu_AppInfoText->setText(line); }
+
+void TForm_Main::setAppStatusHint(const QString& hint) { Label_AppStatsu_AppInfoText->setToolTip(hint); }
+
+void TForm_Main::setDataCaptureIndicator(TAlphaColor fill, const QString& text) {
+    QPalette pal = Rectangle_AppStatus_DataCapture_Running->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(fill));
+    Rectangle_AppStatus_DataCapture_Running->setPalette(pal);
+    Label_AppStatus_DataCapture_Running_Value->setText(text);
+}
+
+void TForm_Main::setDataCaptureMenuEnabled(bool startEnabled, bool stopEnabled) {
+    Action_DataCapture_Start->setEnabled(startEnabled);
+    Action_DataCapture_Stop->setEnabled(stopEnabled);
+}

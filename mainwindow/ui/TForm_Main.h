@@ -1,17 +1,176 @@
 #pragma once
 
+#include "core/IAppStatusView.h"
+
 #include <QMainWindow>
 
-// The main window: the display area whose look the user designs, the menus and the status line.
-class TForm_Main : public QMainWindow {
+class QAction;
+class QGraphicsObject;
+class QGraphicsScene;
+class QGraphicsView;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class TFPCounter;
+class TLayerItem;
+class TSizeGrip;
+class ILayoutEditorLink;
+
+// The main window: a stack of layers holding every display item, under a menu bar and over a
+// status bar. The public item fields are the one registry through which the counting engine,
+// the data-file manager, the layout editor and the layout file reach the items; they are set
+// once while the window is created and never replaced.
+class TForm_Main : public QMainWindow, public IAppStatusView {
     Q_OBJECT
 public:
     explicit TForm_Main(QWidget* parent = nullptr);
+    ~TForm_Main() override;
 
-    // Sets the size of the display area (the client area without menu and status bar).
-    void SetNewFormClientSize(int width, int height);
+    // Resizes the window so that the display area below the menu bar has this size. Does
+    // nothing while the size grip is held.
+    void SetNewFormClientSize(int NewClientWidth, int NewClientHeight);
+    // The size of the display area below the menu bar.
     QSize clientAreaSize() const;
+    bool NowSizeGripResizing() const { return workNowSizeGripResize; }
+    // The layout editor's window-client page, once the editor exists.
+    void SetLayoutEditorLink(ILayoutEditorLink* link) { m_layoutEditor = link; }
+
+    QGraphicsScene* DisplayScene() const { return m_scene; }
+    QGraphicsView* DisplayView() const { return m_view; }
+    // Every display item of every layer, in creation order (for the layout editor's switches
+    // and for tests).
+    const QList<QGraphicsObject*>& DisplayItems() const { return m_items; }
+    // Whether the hidden extra menu has been unlocked in this run.
+    bool ExtraMenuUnlocked() const { return workClickSuccess; }
+
+    // ---- Layers, back to front ----
+    TLayerItem* Layout_Layer99_BackGround = nullptr;
+    TLayerItem* Layout_Layer7_ScenePicture = nullptr;
+    TLayerItem* Layout_Layer6_SubCounter = nullptr;
+    TLayerItem* Layout_Layer5_Infomation = nullptr;
+    TLayerItem* Layout_Layer4_Coins = nullptr;
+    TLayerItem* Layout_Layer3_Bonus = nullptr;
+    TLayerItem* Layout_Layer2_Games = nullptr;
+    TLayerItem* Layout_Layer1_ItemMask = nullptr;
+    TLayerItem* Layout_Layer0_LayerSetting = nullptr;
+
+    // ---- Counters ----
+    TFPCounter* Counter_Games_AllStartGames = nullptr;
+    TFPCounter* Counter_Games_TotalGames = nullptr;
+    TFPCounter* Counter_Games_NowGames1st = nullptr;
+    TFPCounter* Counter_Games_NowGames2nd = nullptr;
+    TFPCounter* Counter_Bonus_Bonus1_Value = nullptr;
+    TFPCounter* Counter_Bonus_Bonus2_Value = nullptr;
+    TFPCounter* Counter_Bonus_Bonus3_Value = nullptr;
+    TFPCounter* Counter_Bonus_Bonus4_Value = nullptr;
+    TFPCounter* Counter_Bonus_Bonus5_Value = nullptr;
+    TFPCounter* Counter_Bonus_Bonus6_Value = nullptr;
+    TFPCounter* Counter_Bonus_Bonus1_Ratio = nullptr;
+    TFPCounter* Counter_Bonus_Bonus2_Ratio = nullptr;
+    TFPCounter* Counter_Bonus_Bonus3_Ratio = nullptr;
+    TFPCounter* Counter_Bonus_Bonus4_Ratio = nullptr;
+    TFPCounter* Counter_Bonus_Bonus5_Ratio = nullptr;
+    TFPCounter* Counter_Bonus_Bonus6_Ratio = nullptr;
+    TFPCounter* Counter_Bonus_BonusCalcRatio1_Value = nullptr;
+    TFPCounter* Counter_Bonus_BonusCalcRatio2_Value = nullptr;
+    TFPCounter* Counter_Bonus_BonusChain_NowChainCount_Value = nullptr;
+    TFPCounter* Counter_Bonus_BonusChain_BestChainCount_Value = nullptr;
+    TFPCounter* Counter_Coins_TotalCoin = nullptr;
+    TFPCounter* Counter_Coins_PayoutRatio = nullptr;
+    TFPCounter* Counter_Coins_BestHoldingCoins = nullptr;
+    TFPCounter* Counter_Coins_NowHoldingCoins = nullptr;
+    TFPCounter* Counter_Coins_BestCoinsContinuousTotal = nullptr;
+    TFPCounter* Counter_Coins_NowCoinsContinuousTotal = nullptr;
+    TFPCounter* Counter_Coins_TotalCoinIn = nullptr;
+    TFPCounter* Counter_Coins_TotalCoinOut = nullptr;
+    TFPCounter* Counter_Coins_HighestTotalCoins = nullptr;
+    TFPCounter* Counter_Coins_LowestTotalCoins = nullptr;
+    TFPCounter* Counter_Coins_BonusGetCoins = nullptr;
+    TFPCounter* Counter_SubCounterValue[8] = {};
+    TFPCounter* Counter_SubCounterRatio[8] = {};
+    // Bonus counters 1..6 by index, as the engine addresses them.
+    TFPCounter* BonusValueCounter(int index) const;
+    TFPCounter* BonusRatioCounter(int index) const;
+
+    // ---- Status bar and the layout-loading notice ----
+    QWidget* Layout_AppStatus = nullptr;
+    QLabel* Rectangle_AppStatus_DataCapture_Running = nullptr;
+    QLabel* Label_AppStatus_DataCapture_Running_Value = nullptr;
+    QLabel* Label_AppStatsu_AppInfoText = nullptr;
+    TSizeGrip* SizeGrip_FormMain = nullptr;
+    QWidget* Layout_LoadLayoutSplash = nullptr;
+    QLabel* Label_LoadLayoutSplash_Caption = nullptr;
+    QProgressBar* ProgressBar_LoadLayoutSplash = nullptr;
+
+    // ---- Menu actions; the program connects those that open other windows ----
+    QAction* Action_File_ShowDataFileManager = nullptr;
+    QAction* Action_File_AppExit = nullptr;
+    QAction* Action_DataCapture_Start = nullptr;
+    QAction* Action_DataCapture_Stop = nullptr;
+    QAction* Action_DataCapture_DataReset = nullptr;
+    QAction* Action_ViewLog_ShowGamesLog = nullptr;
+    QAction* Action_ViewLog_ShowBonusLog = nullptr;
+    QAction* Action_ViewLog_ShowPayoutCount = nullptr;
+    QAction* Action_ViewLog_ShowCoinChartWindow = nullptr;
+    QAction* Action_ViewLog_ShowTextInfomationWindow = nullptr;
+    QAction* Action_Tools_MachineConfigEditor = nullptr;
+    QAction* Action_Tools_LayoutEditor = nullptr;
+    QAction* Action_Tools_LayoutFileSelect = nullptr;
+    QAction* Action_Tools_LayoutItemSwitch = nullptr;
+    QAction* Action_Tools_SubCounter = nullptr;
+    QAction* Action_Tools_SubCounterSetting = nullptr;
+    QAction* Action_Tools_PinStatusMonitor = nullptr;
+    QAction* Action_Tools_PinStatusChangeLog = nullptr;
+    QAction* Action_Tools_BouLink = nullptr;
+    QAction* Action_Tools_BouLink_MessageSendLog = nullptr;
+    QAction* Action_Tools_VirtualBalance = nullptr;
+    QAction* Action_Tools_ShowPlayMemo = nullptr;
+    QAction* Action_Help_About = nullptr;
+    QAction* Action_Help_OnlineManual = nullptr;
+    QAction* Action_Tools_ProgramSetting = nullptr;
+    QAction* Action_Help_ExMenu_CounterValueChange = nullptr;
+    QAction* Action_Help_ExMenu_BonusSignalChangePanel = nullptr;
+    QMenu* MenuItem_Help_ExtraMenu = nullptr;
+    QMenu* MenuItem_Debug = nullptr;
+
+    // The status line and capture indicator.
+    void setAppStatusText(const QString& line) override;
+    void setAppStatusHint(const QString& hint) override;
+    void setDataCaptureIndicator(TAlphaColor fill, const QString& text) override;
+    void setDataCaptureMenuEnabled(bool startEnabled, bool stopEnabled) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* m_displayArea = nullptr;
+    friend class TSizeGrip;
+    void BuildMenus();
+    void BuildStatusBar(QWidget* parent);
+    void BuildLoadLayoutSplash(QWidget* parent);
+    void BuildLayersAndItems();
+    TFPCounter* NewCounter(TLayerItem* layer, const char* name, bool imageKind, int ratioFormat = -1);
+    // Sizes the display area and the window around it, whoever asks.
+    void ApplyClientSize(int width, int height);
+    void PlaceOverlays();
+    void SizeGripMoved(const QPoint& globalPos);
+    void SizeGripPressed(bool pressed);
+
+    QGraphicsScene* m_scene = nullptr;
+    QGraphicsView* m_view = nullptr;
+    QWidget* m_central = nullptr;
+    QList<QGraphicsObject*> m_items;
+    QAction* m_extraMenuSeparator = nullptr;
+    ILayoutEditorLink* m_layoutEditor = nullptr;
+    QPoint m_gripStartGlobal;
+    QSize m_gripStartClient;
+
+    int workClickCount = 0;
+    bool workClickSuccess = false;
+    int workFormStyleClientDiffHeight = 0;
+    int workFormStyleClientDiffWidth = 0;
+    bool workNowSizeGripResize = false;
+
+public:
+    // False from creation until the first activation (start-up tells first show from later ones).
+    bool AppWakeup = false;
 };
