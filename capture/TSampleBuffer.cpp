@@ -4,10 +4,13 @@
 
 bool TSampleBuffer::Append(const std::uint8_t* samples, int n) {
     std::lock_guard lock(DataBufferCriticalSection);
-    if (PortDataBufferCount < 0)
+    if (PortDataBufferCount < 0 || m_pendingError < 0)
         return false;
     if (PortDataBufferCount + n >= kPortDataBufferSize) {
-        PortDataBufferCount = kBufferErrorOverflow;
+        if (PortDataBufferCount > 0)
+            m_pendingError = kBufferErrorOverflow;
+        else
+            PortDataBufferCount = kBufferErrorOverflow;
         return false;
     }
     std::memcpy(PortDataBuffer + PortDataBufferCount, samples, size_t(n));
@@ -17,7 +20,10 @@ bool TSampleBuffer::Append(const std::uint8_t* samples, int n) {
 
 void TSampleBuffer::SetError(int code) {
     std::lock_guard lock(DataBufferCriticalSection);
-    PortDataBufferCount = code;
+    if (PortDataBufferCount > 0)
+        m_pendingError = code;
+    else
+        PortDataBufferCount = code;
 }
 
 int TSampleBuffer::TakeAll(std::uint8_t* out) {
@@ -25,7 +31,8 @@ int TSampleBuffer::TakeAll(std::uint8_t* out) {
     const int n = PortDataBufferCount;
     if (n > 0) {
         std::memcpy(out, PortDataBuffer, size_t(n));
-        PortDataBufferCount = 0;
+        PortDataBufferCount = m_pendingError;
+        m_pendingError = 0;
     }
     return n;
 }
@@ -33,6 +40,7 @@ int TSampleBuffer::TakeAll(std::uint8_t* out) {
 void TSampleBuffer::Reset() {
     std::lock_guard lock(DataBufferCriticalSection);
     PortDataBufferCount = 0;
+    m_pendingError = 0;
 }
 
 int TSampleBuffer::Count() {

@@ -18,12 +18,18 @@ struct TSampleBuffer {
     std::uint8_t PortDataBuffer[kPortDataBufferSize];
     int PortDataBufferCount = 0; // > 0 waiting, 0 none, < 0 device error
 
-    // Appends under the lock. While an error is latched (count < 0) nothing is appended: only
-    // the engine clears an error. When the samples do not fit (the buffer holds at most
+private:
+    int m_pendingError = 0; // an error that arrived while samples were waiting
+
+public:
+
+    // Appends under the lock. While an error is latched nothing is appended: only the engine
+    // clears an error. When the samples do not fit (the buffer holds at most
     // kPortDataBufferSize - 1), nothing is appended and the overflow error is latched.
     // Returns false when nothing was appended.
     bool Append(const std::uint8_t* samples, int n);
-    // Latches a device error (negative code) under the lock.
+    // Latches a device error (negative code) under the lock. Samples already waiting are not
+    // thrown away: the error shows in the count once the engine has taken them.
     void SetError(int code);
     // Takes every waiting sample into out (kPortDataBufferSize bytes) and empties the buffer.
     // Returns the number taken, or the negative error code, which stays latched.

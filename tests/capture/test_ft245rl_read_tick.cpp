@@ -70,6 +70,9 @@ private slots:
         QVERIFY(r.buffer.Append(nearlyFull.data(), int(nearlyFull.size())));
         r.driver.queueBytes(CountingBytes(32)); // two samples: one too many
         QCOMPARE(r.tick(), kBufferErrorOverflow);
+        // The samples already waiting are handed out first; then the error shows.
+        QCOMPARE(r.buffer.Count(), kPortDataBufferSize - 2);
+        QCOMPARE(TakeSamples(r.buffer).size(), kPortDataBufferSize - 2);
         QCOMPARE(r.buffer.Count(), kBufferErrorOverflow);
         // Later ticks neither append nor clear it; only the consumer's reset does.
         r.driver.queueBytes(CountingBytes(16));
@@ -92,6 +95,7 @@ private slots:
         r.driver.queueBytes(CountingBytes(64));
         r.driver.setFailing(TFakeFtdiDriver::Call(failingCall), true);
         QCOMPARE(r.tick(), status);
+        QCOMPARE(TakeSamples(r.buffer), QByteArray("\x01\x02\x03", 3));
         QCOMPARE(r.buffer.Count(), status);
     }
 
