@@ -83,6 +83,14 @@ inline std::int32_t& StartIndex(TBonusLog_StartIndexs& t, int s) {
     default: return t.BonusOPT_StartIndex;
     }
 }
+inline std::int32_t StartIndex(const TBonusLog_StartIndexs& t, int s) {
+    switch (s) {
+    case kBIG: return t.BonusBIG_StartIndex;
+    case kREG: return t.BonusREG_StartIndex;
+    case kART: return t.BonusART_StartIndex;
+    default: return t.BonusOPT_StartIndex;
+    }
+}
 inline Word& SignalChange(TPinSignalChangeCount_NEW_d1& c, int s) {
     switch (s) {
     case kBIG: return c.ChangeCount_BIG;

@@ -32,6 +32,9 @@ public:
                                             const TBonusValue& bonus, bool gamesLogRenew) = 0;
     virtual void GamesLog_SetNowBonusStatus(Word nowBonusFlag) = 0;
     virtual void GamesLog_DataRenew() = 0;
+    // Appends " " + text to the memo of games-log index nowAllStartGames (its old text cut to
+    // 256 characters), then marks the grid for redrawing.
+    virtual void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) = 0;
     virtual void GamesLog_DataReset_DataRowHide() = 0;
     // Selects row -1 in the current column of Grid_GamesLog.
     virtual void GamesLog_ClearGridSelection() = 0;

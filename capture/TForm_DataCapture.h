@@ -152,7 +152,24 @@ private:
     Word DebounceSlow(Word W);
     void PinChangeStep(Word D, std::uint8_t r);
     Word FixedSignalStep(Word D, Word changed);
+    void OptSignalRule(Word& F);
     void EndOfSampleStep(Word D, std::uint8_t r, Word F);
+
+    // Bonuses. Each returns false when capture was stopped and the run must end.
+    bool BonusEvents(Word& D, Word F, Word M);
+    bool BonusStart(int s, Word D, Word F);
+    bool BonusEnd(int s, Word& D, Word F);
+    bool BonusLogHasRoom();
+    void WriteBonusRecord(int s, bool start, Word D, Word F, const TCoinsValue_New_d1& coinsAtEvent, Word counterStatus);
+    void LinkBonusEndToStart(int s, int endIndex, Word verdict, bool writeVerdict);
+    void BonusChainCountUp(int s);
+    void BonusGameCountResets(bool reset1st, bool reset2nd);
+    int BonusJudgment(int s) const;
+    void BonusStartGetCoinsFix(int s);
+    void ReCheckAfterBonusEnd(int s, Word& D);
+    void AddBonusMemo(int s, bool start, int counter, bool judged, int judgedCounter);
+    Word SignalPinMask(int s) const;
+    Word ExceptionSet(int s) const;
 
     // Games.
     bool GameStart(Word D, std::uint8_t r);

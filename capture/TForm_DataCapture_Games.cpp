@@ -35,6 +35,8 @@ bool TForm_DataCapture::GameStart(Word D, std::uint8_t r) {
         CloseFixedFigures(n);
         if (history)
             history->TextInfomation_SetNewValues_Coins_Fixed(R, NowCoinsContinuousTotal);
+        // The slot may hold a game of an earlier play: the new game starts from a clean record.
+        GamesLogData[n + 1] = TGamesLogData_New_d1{};
         OpenFixedFigures(n);
 
         --workBonusGetCoins_ShowRemainGames;

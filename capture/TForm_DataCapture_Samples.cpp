@@ -180,12 +180,12 @@ void TForm_DataCapture::PinChangeStep(Word D, std::uint8_t r) {
     BonusGetCoinsCounterRefresh(false);
 
     const Word F = FixedSignalStep(D, changed);
+    const Word M = Word((LastFixedSignalData ^ F) & ~Word(3));
+    if (M != 0 && !BonusEvents(D, F, M))
+        return; // capture stopped: the bonus log is full
+    if (F != LastFixedSignalData)
+        BonusGetCoinsCounterRefresh(true);
     EndOfSampleStep(D, r, F);
-}
-
-Word TForm_DataCapture::FixedSignalStep(Word D, Word changed) {
-    // The coin lines are copied; the bonus signals follow in the bonus processing.
-    return Word((LastFixedSignalData & ~Word(3)) | (D & 3));
 }
 
 void TForm_DataCapture::EndOfSampleStep(Word D, std::uint8_t r, Word F) {

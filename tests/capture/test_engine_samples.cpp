@@ -93,7 +93,9 @@ private slots:
         h.play.wait(20);
         h.feed();
         QCOMPARE(h.engine->LastPinData & PinBit::Pin3, 0);
-        QCOMPARE(h.tools.pinEventCodes(), QList<Word>{0x9003});
+        // The pin reads ON: one raw ON event, and BIG starts.
+        QCOMPARE(h.tools.pinEventCodes(), (QList<Word>{0x9003, 0x1010}));
+        QCOMPARE(NowBonusFlag & SignalBit::BIG, SignalBit::BIG);
         QCOMPARE(h.tools.originalWords.last(), Word((0xFF & ~PinBit::Pin3) | PinBit::ForcedBIG));
         // The raw display follows every sample while a signal is forced.
         QVERIFY(h.tools.originalWords.size() >= 20);
@@ -102,7 +104,8 @@ private slots:
         h.play.wait(20);
         h.feed();
         QCOMPARE(h.engine->LastPinData & PinBit::Pin3, PinBit::Pin3);
-        QCOMPARE(h.tools.pinEventCodes(), (QList<Word>{0x9003, 0xA003}));
+        QCOMPARE(h.tools.pinEventCodes(), (QList<Word>{0x9003, 0x1010, 0xA003, 0x2010}));
+        QCOMPARE(NowBonusFlag & SignalBit::AnyBonus, 0);
     }
 
     void aTickDuringARunOnlyCountsTheSkip() {

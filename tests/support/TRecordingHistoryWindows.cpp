@@ -10,6 +10,10 @@ void TRecordingHistoryWindows::GamesLog_SetNowBonusStatus(Word nowBonusFlag) {
     gamesLogBonusStatus << nowBonusFlag;
 }
 void TRecordingHistoryWindows::GamesLog_DataRenew() { calls << QStringLiteral("GamesLog_DataRenew"); }
+void TRecordingHistoryWindows::GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) {
+    calls << QStringLiteral("GamesLog_GamesLogMemo_AddBonusText");
+    memoTexts.append({nowAllStartGames, addText});
+}
 void TRecordingHistoryWindows::GamesLog_DataReset_DataRowHide() { calls << QStringLiteral("GamesLog_DataReset_DataRowHide"); }
 void TRecordingHistoryWindows::GamesLog_ClearGridSelection() { calls << QStringLiteral("GamesLog_ClearGridSelection"); }
 TGamesLogBonusAddTextSwitches TRecordingHistoryWindows::GamesLog_BonusAddTextSwitches() const { return switches; }

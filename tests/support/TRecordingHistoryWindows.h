@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <utility>
+
 // Records what the engine tells the history and chart windows.
 class TRecordingHistoryWindows : public IHistoryWindows {
 public:
@@ -12,6 +14,7 @@ public:
     QList<int> payoutCountAdded;  // PayoutCountAddData indexes in order
     QList<int> baseGamesCounted;  // IncCalcBaseGames indexes in order
     QList<Word> gamesLogBonusStatus;
+    QList<std::pair<int, QString>> memoTexts; // bonus texts for the games-log memos
     TGamesLogBonusAddTextSwitches switches;
     int setNowGamesStatusCount = 0;
 
@@ -19,6 +22,7 @@ public:
                                     bool gamesLogRenew) override;
     void GamesLog_SetNowBonusStatus(Word nowBonusFlag) override;
     void GamesLog_DataRenew() override;
+    void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) override;
     void GamesLog_DataReset_DataRowHide() override;
     void GamesLog_ClearGridSelection() override;
     TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override;
