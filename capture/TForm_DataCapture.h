@@ -160,6 +160,7 @@ private:
     bool BonusStart(int s, Word D, Word F);
     bool BonusEnd(int s, Word& D, Word F);
     bool BonusLogHasRoom();
+    void ShowJudgmentCandidates(const TBonusPinSetting& pin, TCounterImageType image);
     void WriteBonusRecord(int s, bool start, Word D, Word F, const TCoinsValue_New_d1& coinsAtEvent, Word counterStatus);
     void LinkBonusEndToStart(int s, int endIndex, Word verdict, bool writeVerdict);
     void BonusChainCountUp(int s);
@@ -174,7 +175,7 @@ private:
     // Games.
     bool GameStart(Word D, std::uint8_t r);
     void UpdateReleaseHoldCounters(std::uint8_t r);
-    void StopCaptureGamesLogFull();
+    void StopCaptureLogFull(const QString& text);
 
     // Coins.
     void CoinIn();

@@ -8,7 +8,6 @@
 #include "capture/ICaptureTools.h"
 #include "capture/IExtrasLink.h"
 #include "capture/IHistoryWindows.h"
-#include "capture/IUserPrompt.h"
 #include "capture/TDateTimeNow.h"
 #include "core/CaptureState.h"
 
@@ -30,11 +29,6 @@ bool IsJudged(const TBonusPinSetting& pin, int s) {
                          pin.CounterUpTimingType == bcatt_AfterCheckElapsedGamesCount);
 }
 
-// The counters a judged bonus may count into.
-const TCounterUpThresholdItem* JudgmentCandidates(const TBonusPinSetting& pin) {
-    return pin.CounterUpTimingType == bcatt_AfterCheckElapsedGamesCount ? pin.CounterUp_CheckGamesCount_Setting
-                                                                        : pin.CounterUp_CheckCoinCount_Setting;
-}
 
 bool ChainSwitch(const TBonusChainCountUPSetting& chain, int s) {
     switch (s) {
@@ -48,18 +42,28 @@ bool ChainSwitch(const TBonusChainCountUPSetting& chain, int s) {
 Word CounterNumberBits(int k) { return Word((k + 1) << 12); }
 } // namespace
 
+// The counters a judged bonus may count into show that it is being judged, and stop blinking.
+void TForm_DataCapture::ShowJudgmentCandidates(const TBonusPinSetting& pin, TCounterImageType image) {
+    IEngineDisplay* display = m_links.display;
+    if (!display)
+        return;
+    const TCounterUpThresholdItem* candidates = pin.CounterUpTimingType == bcatt_AfterCheckElapsedGamesCount
+                                                    ? pin.CounterUp_CheckGamesCount_Setting
+                                                    : pin.CounterUp_CheckCoinCount_Setting;
+    for (int j = 0; j < 6; ++j) {
+        if (candidates[j].ThresholdEnable) {
+            display->SetCounterBlinkMode(BonusValueCounter(j), cbtNormal, 0);
+            display->CounterImageType(BonusValueCounter(j), image);
+        }
+    }
+}
+
 bool TForm_DataCapture::BonusLogHasRoom() {
     // A record needs its own slot and the slot after it, which marks the end of the log.
     if (BonusLogDataCount + 1 <= kBonusLogMaxRecords)
         return true;
-    m_runStopped = true;
-    DataCapture_Stop();
-    if (m_links.tools)
-        m_links.tools->SignalCheckEnd();
-    if (m_links.prompt)
-        m_links.prompt->ShowMsgDialog(mdtError, QStringLiteral("保存可能データ数オーバー"),
-                                      QStringLiteral("保存可能ボーナスデータ数をオーバーしました。\r\nデータ取得を停止します。"
-                                                     "\r\n\r\n・最大ボーナスデータ数：260,000データ"));
+    StopCaptureLogFull(QStringLiteral("保存可能ボーナスデータ数をオーバーしました。\r\nデータ取得を停止します。"
+                                      "\r\n\r\n・最大ボーナスデータ数：260,000データ"));
     return false;
 }
 
@@ -250,13 +254,7 @@ bool TForm_DataCapture::BonusStart(int s, Word D, Word F) {
             TypeWord(NowBonusTypeFlag_InGames, s) = 0;
         }
     } else {
-        const TCounterUpThresholdItem* candidates = JudgmentCandidates(pin);
-        for (int j = 0; j < 6; ++j) {
-            if (candidates[j].ThresholdEnable && display) {
-                display->SetCounterBlinkMode(BonusValueCounter(j), cbtNormal, 0);
-                display->CounterImageType(BonusValueCounter(j), citPayoutCheck);
-            }
-        }
+        ShowJudgmentCandidates(pin, citPayoutCheck);
         if (cfg.BonusChainCountUPSetting.BonusChainCountUPEnabled) {
             ++chain.BonusChainIndex;
         } else {
@@ -362,13 +360,7 @@ bool TForm_DataCapture::BonusEnd(int s, Word& D, Word F) {
         return true;
     }
 
-    const TCounterUpThresholdItem* candidates = JudgmentCandidates(pin);
-    for (int j = 0; j < 6; ++j) {
-        if (candidates[j].ThresholdEnable && display) {
-            display->SetCounterBlinkMode(BonusValueCounter(j), cbtNormal, 0);
-            display->CounterImageType(BonusValueCounter(j), citNormal);
-        }
-    }
+    ShowJudgmentCandidates(pin, citNormal);
     const int k = BonusJudgment(s);
     const bool judgedInto = k >= 0;
     if (judgedInto) {

@@ -88,7 +88,8 @@ bool TForm_DataCapture::GameStart(Word D, std::uint8_t r) {
     }
 
     if (GamesLogDataCount > GamesLogDataCaptureLimitCount) {
-        StopCaptureGamesLogFull();
+        StopCaptureLogFull(QStringLiteral("保存可能データ数をオーバーしました。\r\nデータ取得を停止します。"
+                                          "\r\n\r\n・最大データ数：1,000,000データ"));
         return false;
     }
 
@@ -187,13 +188,12 @@ void TForm_DataCapture::UpdateReleaseHoldCounters(std::uint8_t r) {
     }
 }
 
-void TForm_DataCapture::StopCaptureGamesLogFull() {
+// A log that cannot take another record stops capture; what was counted stays and can be saved.
+void TForm_DataCapture::StopCaptureLogFull(const QString& text) {
     m_runStopped = true;
     DataCapture_Stop();
     if (m_links.tools)
         m_links.tools->SignalCheckEnd();
     if (m_links.prompt)
-        m_links.prompt->ShowMsgDialog(mdtError, QStringLiteral("保存可能データ数オーバー"),
-                                      QStringLiteral("保存可能データ数をオーバーしました。\r\nデータ取得を停止します。"
-                                                     "\r\n\r\n・最大データ数：1,000,000データ"));
+        m_links.prompt->ShowMsgDialog(mdtError, QStringLiteral("保存可能データ数オーバー"), text);
 }
