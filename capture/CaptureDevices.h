@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-enum TDataDeviceType { dtUnknown = 0, dtFT245 = 1, dtComPort = 2 };
+#include "capture/TDataDeviceType.h"
 
 // The baud rate set on an FT245RL; the ordinal is what DeviceList.dat stores.
 enum TDeviceSpeedType {

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the counting engine tells the sub counters and the speech link. The program implements it
+// over the windows that exist; the engine skips every call while no implementation is set.
+
+#include "core/CaptureRecords.h"
+
+class IExtrasLink {
+public:
+    virtual ~IExtrasLink() = default;
+
+    // Sub counters. The result of CountUpTrigger_PayoutCount is a sound request that the engine
+    // only hands on to GamesCountUp_AutoCount.
+    virtual bool SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                                       bool enabledFixGamesCount) = 0;
+    virtual void SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) = 0;
+
+    // Speech link.
+    virtual void BouLink_UpdateCoinCount_TotalCoinIn(int totalCoinIn) = 0;
+    virtual void BouLink_GamesMessage(const TGamesValue& nowGamesStatus) = 0;
+    virtual void BouLink_UpdateCoinCount_HighestTotalCoin(int value) = 0;
+    virtual void BouLink_UpdateCoinCount_BestHoldingCoin(int value) = 0;
+    virtual void BouLink_UpdateCoinCount_NowContinuousCoin(int value) = 0;
+    virtual void BouLink_CountReset() = 0;
+    virtual void BouLink_CountReset_OnlyNowContinuousCoinCount() = 0;
+    virtual void BouLink_BonusStartMessage(int counterIdx) = 0;
+    virtual void BouLink_BonusEndMessage(int counterIdx) = 0;
+};

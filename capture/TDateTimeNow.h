@@ -1,0 +1,7 @@
+#pragma once
+
+// The current local time as a TDateTime (days since 1899-12-30, time of day as the fraction).
+
+#include "core/CaptureRecords.h"
+
+TDateTime TDateTimeNow();

@@ -1,0 +1,9 @@
+#include "tests/support/TRecordingUserPrompt.h"
+
+int TRecordingUserPrompt::ShowMsgDialog(TMsgDialogType type, const QString& caption, const QString& text) {
+    dialogs.append({type, caption, text});
+    return nextAnswer;
+}
+void TRecordingUserPrompt::AddAppStatusMessage(const QString& message) { statusMessages << message; }
+void TRecordingUserPrompt::SetDataCaptureStatus(TDataCaptureStatus state, const QString&) { captureStatus << state; }
+void TRecordingUserPrompt::StepStartupProgress() { ++startupProgressSteps; }

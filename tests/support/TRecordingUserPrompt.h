@@ -1,0 +1,28 @@
+#pragma once
+
+#include "capture/IUserPrompt.h"
+
+#include <QList>
+#include <QStringList>
+
+// Stands for the message dialog and the status line: answers every dialog with nextAnswer and
+// records what was shown.
+class TRecordingUserPrompt : public IUserPrompt {
+public:
+    struct TDialog {
+        TMsgDialogType type;
+        QString caption;
+        QString text;
+    };
+
+    int nextAnswer = kMsgResultYes;
+    QList<TDialog> dialogs;
+    QStringList statusMessages;
+    QList<TDataCaptureStatus> captureStatus;
+    int startupProgressSteps = 0;
+
+    int ShowMsgDialog(TMsgDialogType type, const QString& caption, const QString& text) override;
+    void AddAppStatusMessage(const QString& message) override;
+    void SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) override;
+    void StepStartupProgress() override;
+};
