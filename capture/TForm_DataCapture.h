@@ -10,6 +10,7 @@
 // a line changed; a run over a full buffer is a tight loop.
 
 #include "capture/IEngineDisplay.h"
+#include "capture/MachineConfigFile.h"
 #include "capture/TEngineLinks.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureRecords.h"
@@ -60,7 +61,9 @@ struct TSignalPinBit {
 };
 
 // Reads a model file into a definition; the engine's hook for the model-file reader.
-using TMachineConfigReader = bool (*)(const QString& fileName, TXMLMachineConfigSetting& setting);
+// It fills the raw bytes of the file it read and says why when the file is not usable.
+using TMachineConfigReader = bool (*)(const QString& fileName, TXMLMachineConfigSetting& setting, QString* errorText,
+                                      QByteArray* rawBytes);
 
 class TForm_DataCapture : public QObject {
     Q_OBJECT
@@ -99,6 +102,8 @@ public:
     bool ApplyMachineConfig(const TXMLMachineConfigSetting& fresh, const QByteArray& rawBytes);
     // The reader LoadDataCaptureMachineConfig uses (the model-file reader by default).
     void setMachineConfigReader(TMachineConfigReader reader) { m_machineConfigReader = reader; }
+    // Why the latest LoadDataCaptureMachineConfig did not take its file (empty after a success).
+    const QString& LastMachineConfigLoadError() const { return m_lastMachineConfigError; }
 
     // ---- Engine state (names as the rest of the program knows them) --------------------------
     QTimer Timer_DataProcessMain;
@@ -200,7 +205,8 @@ private:
     void LogPinStateChange(int allStartGames, int totalGames, Word code);
 
     TEngineLinks m_links;
-    TMachineConfigReader m_machineConfigReader = nullptr;
+    TMachineConfigReader m_machineConfigReader = &LoadMachineConfigFile;
+    QString m_lastMachineConfigError;
     // Lines whose debounce count is not 0: only these and the lines that differ need the slow
     // debounce.
     Word m_debouncePendingMask = 0;

@@ -39,14 +39,12 @@ const QString kSignalSuffix[4] = {QStringLiteral("(BIG)"), QStringLiteral("(REG)
 bool TForm_DataCapture::LoadDataCaptureMachineConfig(const QString& ConfigFileName) {
     TXMLMachineConfigSetting fresh;
     QByteArray raw;
-    QFile file(ConfigFileName);
-    if (m_machineConfigReader && file.open(QIODevice::ReadOnly)) {
-        raw = file.readAll();
-        file.close();
-        if (!m_machineConfigReader(ConfigFileName, fresh))
-            fresh.UsableMachineConfigFile = false;
-    } else {
+    m_lastMachineConfigError.clear();
+    if (!m_machineConfigReader ||
+        !m_machineConfigReader(ConfigFileName, fresh, &m_lastMachineConfigError, &raw)) {
         fresh.UsableMachineConfigFile = false;
+        if (m_lastMachineConfigError.isEmpty())
+            m_lastMachineConfigError = QStringLiteral("機種定義ファイルを読み込めませんでした。");
     }
     return ApplyMachineConfig(fresh, raw);
 }

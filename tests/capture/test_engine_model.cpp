@@ -7,16 +7,21 @@
 #include <QTest>
 
 namespace {
-bool ReadTestModel(const QString&, TXMLMachineConfigSetting& setting) {
+bool ReadTestModel(const QString& fileName, TXMLMachineConfigSetting& setting, QString*, QByteArray* raw) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *raw = file.readAll();
     setting = MakeTestMachineConfig();
     setting.MachineName = QStringLiteral("読み込んだ機種");
     return true;
 }
-bool RefuseModel(const QString&, TXMLMachineConfigSetting& setting) {
+bool RefuseModel(const QString&, TXMLMachineConfigSetting& setting, QString*, QByteArray*) {
     setting.UsableMachineConfigFile = false;
     return false;
 }
-bool ReadUnusableModel(const QString&, TXMLMachineConfigSetting& setting) {
+bool ReadUnusableModel(const QString&, TXMLMachineConfigSetting& setting, QString*, QByteArray* raw) {
+    *raw = "unusable bytes";
     setting = MakeTestMachineConfig();
     setting.UsableMachineConfigFile = false;
     return true;
@@ -105,6 +110,18 @@ private slots:
         QVERIFY(h.engine->LoadDataCaptureMachineConfig(path));
         QCOMPARE(h.engine->BackupMachineConfigFile, QByteArray("<MachineConfig>model A</MachineConfig>"));
         QCOMPARE(h.engine->DataCaptureMachineConfig.MachineName, QStringLiteral("読み込んだ機種"));
+    }
+
+    void loadsAModelFileWithTheFileReader() {
+        TEngineHarness h;
+        const QString path = QStringLiteral(PC_TEST_DATA_DIR "/machineconfig/complete.rwktmc");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(h.engine->LoadDataCaptureMachineConfig(path));
+        QCOMPARE(h.engine->BackupMachineConfigFile, file.readAll());
+        QVERIFY(h.engine->LastMachineConfigLoadError().isEmpty());
+        QVERIFY(!h.engine->LoadDataCaptureMachineConfig(QStringLiteral(PC_TEST_DATA_DIR "/machineconfig/not_xml.rwktmc")));
+        QVERIFY(!h.engine->LastMachineConfigLoadError().isEmpty());
     }
 
     // A load that fails keeps the model in use with its raw bytes (which the next save and
