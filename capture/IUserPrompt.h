@@ -3,14 +3,9 @@
 // The shared helpers of the main window the counting engine uses: the message dialog, the status
 // line and the start-up progress.
 
-#include <QString>
+#include "core/SharedTypes.h"
 
-// Message dialog types and results.
-enum TMsgDialogType { mdtInformation = 1, mdtError = 2, mdtWarningQuestion = 3, mdtConfirmation = 4 };
-constexpr int kMsgResultOK = 1;
-constexpr int kMsgResultCancel = 2;
-constexpr int kMsgResultYes = 6;
-constexpr int kMsgResultNo = 7;
+#include <QString>
 
 // Capture states of the status line.
 enum TDataCaptureStatus { dcsStopped = 0, dcsRunning = 1, dcsError = 2 };
@@ -20,7 +15,7 @@ public:
     virtual ~IUserPrompt() = default;
 
     // Modal; returns the result code.
-    virtual int ShowMsgDialog(TMsgDialogType type, const QString& caption, const QString& text) = 0;
+    virtual int ShowMsgDialog(TMyMsgDlgType type, const QString& caption, const QString& text) = 0;
     virtual void AddAppStatusMessage(const QString& message) = 0;
     virtual void SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) = 0;
     virtual void StepStartupProgress() = 0;

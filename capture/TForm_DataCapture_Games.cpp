@@ -195,5 +195,5 @@ void TForm_DataCapture::StopCaptureLogFull(const QString& text) {
     if (m_links.tools)
         m_links.tools->SignalCheckEnd();
     if (m_links.prompt)
-        m_links.prompt->ShowMsgDialog(mdtError, QStringLiteral("保存可能データ数オーバー"), text);
+        m_links.prompt->ShowMsgDialog(mmdtError, QStringLiteral("保存可能データ数オーバー"), text);
 }

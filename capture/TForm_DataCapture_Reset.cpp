@@ -51,7 +51,7 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
         QString text = QStringLiteral("データのリセットを実施しますか？");
         if (UnsavedGamesDataLog)
             text.prepend(QStringLiteral("ゲーム情報が保存されていません。\r\n"));
-        if (prompt->ShowMsgDialog(mdtWarningQuestion, QStringLiteral("データリセット"), text) != kMsgResultYes)
+        if (prompt->ShowMsgDialog(mmdtWarning, QStringLiteral("データリセット"), text) != mrYes)
             return false;
     }
     workNowDataClearExecuting = true;

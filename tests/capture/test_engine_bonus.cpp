@@ -207,7 +207,7 @@ private slots:
 
         QCOMPARE(h.device.calls, QStringList{QStringLiteral("DataCapture_ComPort_Stop(false)")});
         QCOMPARE(h.prompt.dialogs.size(), 1);
-        QCOMPARE(h.prompt.dialogs[0].type, mdtError);
+        QCOMPARE(h.prompt.dialogs[0].type, mmdtError);
         QCOMPARE(h.prompt.dialogs[0].caption, QStringLiteral("保存可能データ数オーバー"));
         QCOMPARE(h.prompt.dialogs[0].text, QStringLiteral("保存可能ボーナスデータ数をオーバーしました。\r\n"
                                                           "データ取得を停止します。\r\n\r\n・最大ボーナスデータ数：260,000データ"));

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(h.device.calls, QStringList{stopCall});
         QVERIFY(h.tools.calls.contains(QStringLiteral("SignalCheckEnd")));
         QCOMPARE(h.prompt.dialogs.size(), 1);
-        QCOMPARE(h.prompt.dialogs[0].type, mdtError);
+        QCOMPARE(h.prompt.dialogs[0].type, mmdtError);
         QCOMPARE(h.prompt.dialogs[0].caption, QStringLiteral("保存可能データ数オーバー"));
         QCOMPARE(h.prompt.dialogs[0].text, QStringLiteral("保存可能データ数をオーバーしました。\r\nデータ取得を停止します。"
                                                           "\r\n\r\n・最大データ数：1,000,000データ"));

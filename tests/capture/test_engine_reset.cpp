@@ -11,9 +11,9 @@ private slots:
     void resetAsksFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("done");
-        QTest::newRow("yes") << kMsgResultYes << true;
-        QTest::newRow("no") << kMsgResultNo << false;
-        QTest::newRow("cancel") << kMsgResultCancel << false;
+        QTest::newRow("yes") << int(mrYes) << true;
+        QTest::newRow("no") << int(mrNo) << false;
+        QTest::newRow("cancel") << int(mrCancel) << false;
     }
     void resetAsksFirst() {
         QFETCH(int, answer);
@@ -28,7 +28,7 @@ private slots:
 
         QCOMPARE(h.engine->DataReset(true), done);
         QCOMPARE(h.prompt.dialogs.size(), 1);
-        QCOMPARE(h.prompt.dialogs[0].type, mdtWarningQuestion);
+        QCOMPARE(h.prompt.dialogs[0].type, mmdtWarning);
         QCOMPARE(h.prompt.dialogs[0].caption, QStringLiteral("データリセット"));
         QCOMPARE(h.prompt.dialogs[0].text,
                  QStringLiteral("ゲーム情報が保存されていません。\r\nデータのリセットを実施しますか？"));

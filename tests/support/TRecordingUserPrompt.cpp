@@ -1,6 +1,6 @@
 #include "tests/support/TRecordingUserPrompt.h"
 
-int TRecordingUserPrompt::ShowMsgDialog(TMsgDialogType type, const QString& caption, const QString& text) {
+int TRecordingUserPrompt::ShowMsgDialog(TMyMsgDlgType type, const QString& caption, const QString& text) {
     dialogs.append({type, caption, text});
     return nextAnswer;
 }

@@ -10,18 +10,18 @@
 class TRecordingUserPrompt : public IUserPrompt {
 public:
     struct TDialog {
-        TMsgDialogType type;
+        TMyMsgDlgType type;
         QString caption;
         QString text;
     };
 
-    int nextAnswer = kMsgResultYes;
+    int nextAnswer = mrYes;
     QList<TDialog> dialogs;
     QStringList statusMessages;
     QList<TDataCaptureStatus> captureStatus;
     int startupProgressSteps = 0;
 
-    int ShowMsgDialog(TMsgDialogType type, const QString& caption, const QString& text) override;
+    int ShowMsgDialog(TMyMsgDlgType type, const QString& caption, const QString& text) override;
     void AddAppStatusMessage(const QString& message) override;
     void SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) override;
     void StepStartupProgress() override;
