@@ -1,6 +1,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 
 #include "core/ui/MessageDialog.h"
+#include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TLayerItem.h"
@@ -82,6 +83,8 @@ TForm_Main::TForm_Main(QWidget* parent)
     m_view->setBackgroundBrush(QColor(0x20, 0x20, 0x20));
     m_view->setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
 
+    // The items draw with the built-in pictures from their first value on.
+    LoadDisplayImages();
     BuildMenus();
     BuildStatusBar(m_central);
     BuildLoadLayoutSplash(m_central);
@@ -94,7 +97,12 @@ TForm_Main::TForm_Main(QWidget* parent)
     ApplyClientSize(kInitialClientWidth, kInitialClientHeight - kMenuBarHeight);
 }
 
-TForm_Main::~TForm_Main() = default;
+TForm_Main::~TForm_Main() {
+    // The items go with their layers, before the pictures they draw with.
+    delete m_scene;
+    m_scene = nullptr;
+    FreeDisplayImages();
+}
 
 void TForm_Main::BuildMenus() {
     QMenuBar* bar = menuBar();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "mainwindow/ui/ILayoutLinks.h"
+
+#include <QList>
+
+class QGraphicsItem;
+class TForm_Main;
+
+// Answers for the layout editor and the layout file until they exist: the built-in default look
+// places the counters in three columns with their captions, so the program is usable from the
+// first start.
+class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
+public:
+    explicit TLayoutStandIn(TForm_Main* form);
+    ~TLayoutStandIn() override;
+
+    void LayoutReset() override;
+    void Action_File_LoadLayoutFile() override {}
+    void SetWindowClientSizeBoxes(int, int) override {}
+    void ShowLayoutEditor() override {}
+    void ShowLayoutItemSwitch() override {}
+
+    bool LoadLayoutFromFile(const QString&) override { return false; }
+    bool LoadAppDefaultLayout() override;
+
+private:
+    void AddCaption(QGraphicsItem* layer, const QString& text, qreal x, qreal y);
+    TForm_Main* m_form;
+    QList<QGraphicsItem*> m_captions;
+};

@@ -1,0 +1,102 @@
+#include "mainwindow/ui/TMainWindowEngineDisplay.h"
+
+#include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TForm_Main.h"
+
+TMainWindowEngineDisplay::TMainWindowEngineDisplay(TForm_Main* form) : m_form(form) {}
+
+TFPCounter* TMainWindowEngineDisplay::Counter(TCounterId id) const {
+    TForm_Main* f = m_form;
+    switch (id) {
+    case TCounterId::Counter_Games_AllStartGames: return f->Counter_Games_AllStartGames;
+    case TCounterId::Counter_Games_TotalGames: return f->Counter_Games_TotalGames;
+    case TCounterId::Counter_Games_NowGames1st: return f->Counter_Games_NowGames1st;
+    case TCounterId::Counter_Games_NowGames2nd: return f->Counter_Games_NowGames2nd;
+    case TCounterId::Counter_Coins_TotalCoin: return f->Counter_Coins_TotalCoin;
+    case TCounterId::Counter_Coins_PayoutRatio: return f->Counter_Coins_PayoutRatio;
+    case TCounterId::Counter_Coins_TotalCoinIn: return f->Counter_Coins_TotalCoinIn;
+    case TCounterId::Counter_Coins_TotalCoinOut: return f->Counter_Coins_TotalCoinOut;
+    case TCounterId::Counter_Coins_HighestTotalCoins: return f->Counter_Coins_HighestTotalCoins;
+    case TCounterId::Counter_Coins_LowestTotalCoins: return f->Counter_Coins_LowestTotalCoins;
+    case TCounterId::Counter_Coins_BestHoldingCoins: return f->Counter_Coins_BestHoldingCoins;
+    case TCounterId::Counter_Coins_NowHoldingCoins: return f->Counter_Coins_NowHoldingCoins;
+    case TCounterId::Counter_Coins_BestCoinsContinuousTotal: return f->Counter_Coins_BestCoinsContinuousTotal;
+    case TCounterId::Counter_Coins_NowCoinsContinuousTotal: return f->Counter_Coins_NowCoinsContinuousTotal;
+    case TCounterId::Counter_Coins_BonusGetCoins: return f->Counter_Coins_BonusGetCoins;
+    case TCounterId::Counter_Bonus_BonusCalcRatio1_Value: return f->Counter_Bonus_BonusCalcRatio1_Value;
+    case TCounterId::Counter_Bonus_BonusCalcRatio2_Value: return f->Counter_Bonus_BonusCalcRatio2_Value;
+    case TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value: return f->Counter_Bonus_BonusChain_NowChainCount_Value;
+    case TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value: return f->Counter_Bonus_BonusChain_BestChainCount_Value;
+    default: break;
+    }
+    const int value = int(id) - int(TCounterId::Counter_Bonus_Bonus1_Value);
+    if (value >= 0 && value < 6)
+        return f->BonusValueCounter(value);
+    const int ratio = int(id) - int(TCounterId::Counter_Bonus_Bonus1_Ratio);
+    if (ratio >= 0 && ratio < 6)
+        return f->BonusRatioCounter(ratio);
+    return nullptr;
+}
+
+void TMainWindowEngineDisplay::CounterIntValue(TCounterId id, int value) {
+    if (TFPCounter* c = Counter(id))
+        c->SetCounterIntValue(value);
+}
+
+void TMainWindowEngineDisplay::CounterTextValue(TCounterId id, const QString& text) {
+    if (TFPCounter* c = Counter(id))
+        c->SetCounterTextValue(text);
+}
+
+void TMainWindowEngineDisplay::RatioCounterValue(TCounterId id, float value) {
+    if (TFPCounter* c = Counter(id))
+        c->SetRatioCounterValue(value);
+}
+
+void TMainWindowEngineDisplay::CounterImageType(TCounterId id, TCounterImageType type) {
+    if (TFPCounter* c = Counter(id))
+        c->SetCounterImageType(type);
+}
+
+void TMainWindowEngineDisplay::CounterInBonusType(TCounterId id, TCounterInBonusType type) {
+    if (TFPCounter* c = Counter(id))
+        c->SetCounterInBonusType(type);
+}
+
+TCounterInBonusType TMainWindowEngineDisplay::GetCounterInBonusType(TCounterId id) const {
+    const TFPCounter* c = Counter(id);
+    return c ? c->CounterInBonusType() : cibtNormal;
+}
+
+void TMainWindowEngineDisplay::SetCounterBlinkMode(TCounterId id, TCounterBlinkType type, int count) {
+    if (TFPCounter* c = Counter(id))
+        c->SetCounterBlinkMode(type, count);
+}
+
+void TMainWindowEngineDisplay::SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode,
+                                              const QString& text) {
+    const int i = int(id);
+    if (i >= 0 && i < kCaptionCount && int(mode) < 5)
+        m_captions[size_t(i)].defaultTexts[mode] = text;
+}
+
+void TMainWindowEngineDisplay::CaptionLabelRefresh(TCaptionLabelId) {}
+
+void TMainWindowEngineDisplay::SetTextBonusMode(TCaptionLabelId id, TCaptionLabelTextBonusMode mode) {
+    const int i = int(id);
+    if (i >= 0 && i < kCaptionCount && int(mode) < 5)
+        m_captions[size_t(i)].mode = mode;
+}
+
+TCaptionLabelTextBonusMode TMainWindowEngineDisplay::GetTextBonusMode(TCaptionLabelId id) const {
+    const int i = int(id);
+    return i >= 0 && i < kCaptionCount ? m_captions[size_t(i)].mode : cltbmNormal;
+}
+
+QString TMainWindowEngineDisplay::CaptionText(TCaptionLabelId id) const {
+    const int i = int(id);
+    if (i < 0 || i >= kCaptionCount)
+        return {};
+    const CaptionState& c = m_captions[size_t(i)];
+    return c.defaultTexts[c.mode];
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "capture/IEngineDisplay.h"
+
+#include <array>
+
+class TFPCounter;
+class TForm_Main;
+
+// The counting engine's view of the main window: every id the engine writes to is an item of
+// the main window's registry. Items whose kind is not built yet keep what the engine tells them
+// (caption texts and modes) or let it pass.
+class TMainWindowEngineDisplay : public IEngineDisplay {
+public:
+    explicit TMainWindowEngineDisplay(TForm_Main* form);
+
+    TFPCounter* Counter(TCounterId id) const;
+
+    void CounterIntValue(TCounterId id, int value) override;
+    void CounterTextValue(TCounterId id, const QString& text) override;
+    void RatioCounterValue(TCounterId id, float value) override;
+    void CounterImageType(TCounterId id, TCounterImageType type) override;
+    void CounterInBonusType(TCounterId id, TCounterInBonusType type) override;
+    TCounterInBonusType GetCounterInBonusType(TCounterId id) const override;
+    void SetCounterBlinkMode(TCounterId id, TCounterBlinkType type, int count) override;
+
+    void SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode, const QString& text) override;
+    void CaptionLabelRefresh(TCaptionLabelId id) override;
+    void SetTextBonusMode(TCaptionLabelId id, TCaptionLabelTextBonusMode mode) override;
+    TCaptionLabelTextBonusMode GetTextBonusMode(TCaptionLabelId id) const override;
+    // The text a caption shows now (its default text of the mode in force).
+    QString CaptionText(TCaptionLabelId id) const;
+
+    void TextInfomationValue(TTextInfoItem, int) override {}
+    void TextInfomationRatioValue(TTextInfoRatioItem, float) override {}
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_AllItemRefresh() override {}
+    void MakeSlumpGraph() override {}
+    void SetDisabledSlumpGraphSeparator(bool, bool, bool, bool) override {}
+    void BonusHitZoneNowGames(int) override {}
+    void CreateBonusHitZoneDataFromDataCapture(const TXMLMachineConfigSetting&) override {}
+    void BonusHitDataReset() override {}
+    void CoinPayoutLog_setStartLogIndex(int) override {}
+    void CoinPayoutLog_RefreshPayoutCoinLog() override {}
+    void CoinPayoutLog_Init() override {}
+    void CoinChart_ChartCoinNowUpdating(bool) override {}
+    void CoinChart_ChartAddData(Word, int, int, int) override {}
+    void CoinChart_ChartDataReset() override {}
+    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
+    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    void ScenePictureChange(Word) override {}
+
+private:
+    static constexpr int kCaptionCount = int(TCaptionLabelId::CaptionLabel_Coins_BonusGetCoins) + 1;
+    struct CaptionState {
+        std::array<QString, 5> defaultTexts;
+        TCaptionLabelTextBonusMode mode = cltbmNormal;
+    };
+    TForm_Main* m_form;
+    std::array<CaptionState, kCaptionCount> m_captions;
+};

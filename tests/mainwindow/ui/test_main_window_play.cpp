@@ -1,0 +1,58 @@
+// The counts of a generated play reach the main window's counters through the engine.
+#include "capture/TForm_DataCapture.h"
+#include "core/CaptureState.h"
+#include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TForm_Main.h"
+#include "mainwindow/ui/TLayoutStandIn.h"
+#include "mainwindow/ui/TMainWindowEngineDisplay.h"
+#include "tests/support/TEngineHarness.h"
+#include "tests/support/TSampleStreamBuilder.h"
+
+#include <QTest>
+
+class TestMainWindowPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void countersShowTheLiveCounts() {
+        TForm_Main form;
+        TMainWindowEngineDisplay display(&form);
+        TLayoutStandIn layout(&form);
+        layout.LayoutReset();
+        TForm_DataCapture engine;
+        TEngineLinks links;
+        links.display = &display;
+        engine.setLinks(links);
+        QVERIFY(engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model")));
+
+        // Ten games of 3 in, one paying 15 and one paying 8; then a BIG over five games with
+        // 15 paid in each; then one more game so the last payout closes.
+        TSampleStreamBuilder play;
+        play.games(4, 3, 0).game(3, 15).games(3, 3, 0).game(3, 8).game(3, 0);
+        play.lampOn(PinBit::Pin3).games(5, 3, 15).lampOff(PinBit::Pin3).wait(1200).game(3, 0);
+        play.feedTo(engine);
+
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 16);
+        QCOMPARE(NowCoinsStatus.TotalCoinIn, 48);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, 15 + 8 + 75);
+        QCOMPARE(NowBonusStatus.BonusCount[0], 1);
+        engine.CounterValueAllRenew();
+
+        QCOMPARE(form.Counter_Games_AllStartGames->CounterTextValue(), QStringLiteral("16"));
+        QCOMPARE(form.Counter_Coins_TotalCoinIn->CounterTextValue(), QStringLiteral("48"));
+        QCOMPARE(form.Counter_Coins_TotalCoinOut->CounterTextValue(), QStringLiteral("98"));
+        QCOMPARE(form.Counter_Coins_TotalCoin->CounterTextValue(), QStringLiteral("50"));
+        QCOMPARE(form.Counter_Bonus_Bonus1_Value->CounterTextValue(), QStringLiteral("1"));
+        // 98 of 48 is 204.16...%; the counter cuts to one decimal.
+        QVERIFY(form.Counter_Coins_PayoutRatio->CounterTextValue().contains(QStringLiteral("204.1%")));
+        QCOMPARE(display.CaptionText(TCaptionLabelId::CaptionLabel_Coins_TotalCoin), QStringLiteral("差枚数"));
+
+        // Look at it as a user would: the window after the play.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString out = QStringLiteral("/tmp/main_window_after_play.png");
+        form.grab().save(out);
+    }
+};
+
+QTEST_MAIN(TestMainWindowPlay)
+#include "test_main_window_play.moc"
