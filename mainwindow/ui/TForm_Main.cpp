@@ -1,10 +1,17 @@
 #include "mainwindow/ui/TForm_Main.h"
 
+#include "core/AppPaths.h"
+#include "core/AppStatusLine.h"
+#include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
+#include "windowsettings/FormSettingLock.h"
+#include "windowsettings/FormSettingRules.h"
+#include "windowsettings/FormSetting_MainForm.h"
+#include "windowsettings/ui/TWidgetFormPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,9 +99,54 @@ TForm_Main::TForm_Main(QWidget* parent)
     workFormStyleClientDiffWidth = 0;
     workFormStyleClientDiffHeight = 0;
     ApplyClientSize(kInitialClientWidth, kInitialClientHeight - kMenuBarHeight);
+    // Every window created after this one reads its settings document under the lock.
+    FormSettingFunctions_Initialize();
+
+    CenterFormOnScreen(this);
+    // Shift held at start-up is the way back from a placement that put the window out of reach.
+    if (!IsShiftKeyDown())
+        FormSettingRead();
 }
 
-TForm_Main::~TForm_Main() = default;
+TForm_Main::~TForm_Main() {
+    FormSettingWrite();
+    FormSettingFunctions_Finalize();
+}
+
+namespace {
+// Empty while no program folder is known (a window made in a test without one).
+QString mainFormSettingFile() {
+    return AppPath().isEmpty() ? QString() : AppPath() + QStringLiteral("AppSetting/FormMain.Setting");
+}
+} // namespace
+
+void TForm_Main::FormSettingRead() {
+    const QString file = mainFormSettingFile();
+    QByteArray bytes;
+    QString error;
+    if (file.isEmpty() || !LoadSettingFileBytes(file, bytes, &error)) {
+        if (!error.isEmpty())
+            AddAppStatusMessage(error);
+        return;
+    }
+    TWidgetFormPlacement placement(this);
+    const bool read =
+        WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
+    if (!read)
+        AddAppStatusMessage(QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
+}
+
+void TForm_Main::FormSettingWrite() {
+    const QString file = mainFormSettingFile();
+    if (file.isEmpty())
+        return;
+    TWidgetFormPlacement placement(this);
+    QByteArray bytes;
+    WithFormSettingLock([&] { FormSetting_MainForm_DetailToStream(bytes, placement); });
+    QString error;
+    if (!SaveSettingFileBytes(file, bytes, &error))
+        qWarning("%s", qUtf8Printable(error));
+}
 
 void TForm_Main::BuildMenus() {
     QMenuBar* bar = menuBar();
