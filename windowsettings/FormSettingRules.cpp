@@ -1,5 +1,7 @@
 #include "windowsettings/FormSettingRules.h"
 
+#include "core/AppPaths.h"
+#include "core/AppStatusLine.h"
 #include "core/TSettingsDocument.h"
 #include "windowsettings/IFormPlacement.h"
 
@@ -80,5 +82,29 @@ bool SaveSettingFileBytes(const QString& path, const QByteArray& bytes, QString*
         return true;
     if (errorText)
         *errorText = QStringLiteral("設定ファイルを保存できません：%1").arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
+QString AppSettingFilePath(const QString& fileName) {
+    return AppPath().isEmpty() ? QString() : AppPath() + QStringLiteral("AppSetting/") + fileName;
+}
+
+bool ReadAppSettingFile(const QString& fileName, QByteArray& bytes) {
+    const QString path = AppSettingFilePath(fileName);
+    QString error;
+    if (!path.isEmpty() && LoadSettingFileBytes(path, bytes, &error))
+        return true;
+    if (!error.isEmpty())
+        AddAppStatusMessage(error);
+    return false;
+}
+
+bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes) {
+    const QString path = AppSettingFilePath(fileName);
+    QString error;
+    if (path.isEmpty() || SaveSettingFileBytes(path, bytes, &error))
+        return true;
+    AddAppStatusMessage(error);
+    qWarning("%s", qUtf8Printable(error));
     return false;
 }

@@ -48,3 +48,14 @@ void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream);
 bool LoadSettingFileBytes(const QString& path, QByteArray& bytes, QString* errorText = nullptr);
 // Written through a temporary file and renamed, so a failed write keeps the previous file.
 bool SaveSettingFileBytes(const QString& path, const QByteArray& bytes, QString* errorText = nullptr);
+
+// A settings file in AppSetting\ by its name ("FormMain.Setting"); empty while no program
+// folder is known (a window made in a test without one).
+QString AppSettingFilePath(const QString& fileName);
+// The bytes of an AppSetting\ file for its reader. False when there is nothing to read: no
+// program folder or no file (not an error), or a file that cannot be opened (said on the
+// status line).
+bool ReadAppSettingFile(const QString& fileName, QByteArray& bytes);
+// Writes an AppSetting\ file, replacing it; a failure is said on the status line. Nothing
+// happens without a program folder.
+bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes);

@@ -40,10 +40,7 @@ const QString kLayoutFolder = QStringLiteral("Layout/");
 const QString kBouLinkFolder = QStringLiteral("ExternalAppConfig/");
 const QString kMachineConfigFolder = QStringLiteral("MachineConfig/");
 
-// Empty while no program folder is known (a window made in a test without one).
-QString settingFile() {
-    return AppPath().isEmpty() ? QString() : AppPath() + QStringLiteral("AppSetting/Environmental.Setting");
-}
+const QString kSettingFile = QStringLiteral("Environmental.Setting");
 
 // The file a start-up setting names, when it is set, stays inside its folder and is there.
 std::optional<QString> existingStartupFile(const QString& storedName, const QString& folder) {
@@ -64,6 +61,13 @@ QComboBox* newList(QWidget* parent, const char* name, const QStringList& items) 
     c->setObjectName(QString::fromLatin1(name));
     c->addItems(items);
     return c;
+}
+
+// A tab page and the column its controls stand in.
+QVBoxLayout* newTabPage(const char* name) {
+    auto* tab = new QWidget;
+    tab->setObjectName(QString::fromLatin1(name));
+    return new QVBoxLayout(tab);
 }
 
 QPushButton* newButton(QWidget* parent, const char* name, const QString& text) {
@@ -171,9 +175,8 @@ void TForm_EnvironmentalSetting::BuildControls() {
 }
 
 QWidget* TForm_EnvironmentalSetting::BuildSystemTab() {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("TabItem1_SystemSetting"));
-    auto* box = new QVBoxLayout(tab);
+    QVBoxLayout* box = newTabPage("TabItem1_SystemSetting");
+    QWidget* tab = box->parentWidget();
     // Sleep is held off for the whole run; the switch only says so.
     Switch_System_Restriction_Stanby = newSwitch(tab, "Switch_System_Restriction_Stanby",
                                                  QStringLiteral("スタンバイや休止状態に移行するのを制限する"));
@@ -187,17 +190,21 @@ QWidget* TForm_EnvironmentalSetting::BuildSystemTab() {
     return tab;
 }
 
-QWidget* TForm_EnvironmentalSetting::AddStartupFileRow(QWidget* tab, const QString& caption, QLineEdit** edit,
-                                                       QPushButton** select, QPushButton** clear,
-                                                       const TStartupFileKind& kind) {
+QWidget* TForm_EnvironmentalSetting::AddStartupFileRow(QWidget* tab, const char* name, const TStartupFileKind& kind,
+                                                       QLineEdit** edit, QPushButton** select, QPushButton** clear) {
+    const QString suffix = QString::fromLatin1(name);
     auto* row = new QWidget(tab);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(new QLabel(caption, row), 0, 0, 1, 3);
+    // The row says what the browse dialog asks for.
+    grid->addWidget(new QLabel(kind.title.chopped(3), row), 0, 0, 1, 3);
     *edit = new QLineEdit(row);
+    (*edit)->setObjectName(QStringLiteral("Edit_LoadingOnStartup_") + suffix);
     (*edit)->setReadOnly(true);
     *select = new QPushButton(QStringLiteral("参照"), row);
+    (*select)->setObjectName(QStringLiteral("Button_LoadingOnStartup_%1_Select").arg(suffix));
     *clear = new QPushButton(QStringLiteral("クリア"), row);
+    (*clear)->setObjectName(QStringLiteral("Button_LoadingOnStartup_%1_Clear").arg(suffix));
     grid->addWidget(*edit, 1, 0);
     grid->addWidget(*select, 1, 1);
     grid->addWidget(*clear, 1, 2);
@@ -209,32 +216,32 @@ QWidget* TForm_EnvironmentalSetting::AddStartupFileRow(QWidget* tab, const QStri
 }
 
 QWidget* TForm_EnvironmentalSetting::BuildStartUpTab() {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("TabItem2_StartUp"));
-    auto* box = new QVBoxLayout(tab);
+    QVBoxLayout* box = newTabPage("TabItem2_StartUp");
+    QWidget* tab = box->parentWidget();
     Switch_VersionCheck_OnStarting =
         newSwitch(tab, "Switch_VersionCheck_OnStarting", QStringLiteral("起動時にアップデートを確認する"));
     box->addWidget(Switch_VersionCheck_OnStarting);
-
-    box->addWidget(AddStartupFileRow(
-        tab, QStringLiteral("起動時に読み込むレイアウトファイル"), &Edit_LoadingOnStartup_LayoutFile,
-        &Button_LoadingOnStartup_LayoutFile_Select, &Button_LoadingOnStartup_LayoutFile_Clear,
-        {kLayoutFolder, QStringLiteral("起動時に読み込むレイアウトファイルの指定"),
-         QStringLiteral("レイアウトファイル(*.RWKT_Layout);;全てのファイル(*.*)")}));
-    box->addWidget(AddStartupFileRow(
-        tab, QStringLiteral("起動時に読み込む棒読みちゃん連携設定ファイル"), &Edit_LoadingOnStartup_BoulinkSetting,
-        &Button_LoadingOnStartup_BoulinkSetting_Select, &Button_LoadingOnStartup_BoulinkSetting_Clear,
-        {kBouLinkFolder, QStringLiteral("起動時に読み込む棒読みちゃん連携設定ファイルの指定"),
-         QStringLiteral("棒読みちゃん連携設定(*.BouLinkSetting);;全てのファイル(*.*)")}));
+    box->addWidget(AddStartupFileRow(tab, "LayoutFile",
+                                     {kLayoutFolder, QStringLiteral("起動時に読み込むレイアウトファイルの指定"),
+                                      QStringLiteral("レイアウトファイル(*.RWKT_Layout)")},
+                                     &Edit_LoadingOnStartup_LayoutFile, &Button_LoadingOnStartup_LayoutFile_Select,
+                                     &Button_LoadingOnStartup_LayoutFile_Clear));
+    box->addWidget(AddStartupFileRow(tab, "BoulinkSetting",
+                                     {kBouLinkFolder, QStringLiteral("起動時に読み込む棒読みちゃん連携設定ファイルの指定"),
+                                      QStringLiteral("棒読みちゃん連携設定(*.BouLinkSetting)")},
+                                     &Edit_LoadingOnStartup_BoulinkSetting,
+                                     &Button_LoadingOnStartup_BoulinkSetting_Select,
+                                     &Button_LoadingOnStartup_BoulinkSetting_Clear));
     Switch_LoadingOnStartup_BoulinkStart =
         newSwitch(tab, "Switch_LoadingOnStartup_BoulinkStart",
                   QStringLiteral("棒読みちゃん連携設定ファイル読み込み後、連携を開始する。"));
     box->addWidget(Switch_LoadingOnStartup_BoulinkStart);
-    box->addWidget(AddStartupFileRow(
-        tab, QStringLiteral("起動時に読み込む機種定義ファイル"), &Edit_LoadingOnStartup_MachineConfig,
-        &Button_LoadingOnStartup_MachineConfig_Select, &Button_LoadingOnStartup_MachineConfig_Clear,
-        {kMachineConfigFolder, QStringLiteral("起動時に読み込む機種定義ファイルの指定"),
-         QStringLiteral("機種定義ファイル(*.rwktmc);;全てのファイル(*.*)")}));
+    box->addWidget(AddStartupFileRow(tab, "MachineConfig",
+                                     {kMachineConfigFolder, QStringLiteral("起動時に読み込む機種定義ファイルの指定"),
+                                      QStringLiteral("機種定義ファイル(*.rwktmc)")},
+                                     &Edit_LoadingOnStartup_MachineConfig,
+                                     &Button_LoadingOnStartup_MachineConfig_Select,
+                                     &Button_LoadingOnStartup_MachineConfig_Clear));
     Switch_LoadingOnStartup_MachineConfig_LoadWithStartDataCapture =
         newSwitch(tab, "Switch_LoadingOnStartup_MachineConfig_LoadWithStartDataCapture",
                   QStringLiteral("機種定義ファイル読み込み後、データ取得を開始する。"));
@@ -244,27 +251,12 @@ QWidget* TForm_EnvironmentalSetting::BuildStartUpTab() {
                   QStringLiteral("プログラム起動後、データログファイルの管理を開く"));
     box->addWidget(Switch_LoadingOnStartup_ShowDataLogFileManager);
     box->addStretch(1);
-
-    Edit_LoadingOnStartup_LayoutFile->setObjectName(QStringLiteral("Edit_LoadingOnStartup_LayoutFile"));
-    Edit_LoadingOnStartup_BoulinkSetting->setObjectName(QStringLiteral("Edit_LoadingOnStartup_BoulinkSetting"));
-    Edit_LoadingOnStartup_MachineConfig->setObjectName(QStringLiteral("Edit_LoadingOnStartup_MachineConfig"));
-    Button_LoadingOnStartup_LayoutFile_Select->setObjectName(QStringLiteral("Button_LoadingOnStartup_LayoutFile_Select"));
-    Button_LoadingOnStartup_LayoutFile_Clear->setObjectName(QStringLiteral("Button_LoadingOnStartup_LayoutFile_Clear"));
-    Button_LoadingOnStartup_BoulinkSetting_Select->setObjectName(
-        QStringLiteral("Button_LoadingOnStartup_BoulinkSetting_Select"));
-    Button_LoadingOnStartup_BoulinkSetting_Clear->setObjectName(
-        QStringLiteral("Button_LoadingOnStartup_BoulinkSetting_Clear"));
-    Button_LoadingOnStartup_MachineConfig_Select->setObjectName(
-        QStringLiteral("Button_LoadingOnStartup_MachineConfig_Select"));
-    Button_LoadingOnStartup_MachineConfig_Clear->setObjectName(
-        QStringLiteral("Button_LoadingOnStartup_MachineConfig_Clear"));
     return tab;
 }
 
 QWidget* TForm_EnvironmentalSetting::BuildDataCaptureTab() {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("TabItem3_DataCapture"));
-    auto* box = new QVBoxLayout(tab);
+    QVBoxLayout* box = newTabPage("TabItem3_DataCapture");
+    QWidget* tab = box->parentWidget();
     Switch_CaptureDeviceList_DeviceListOpenEveryTime =
         newSwitch(tab, "Switch_CaptureDeviceList_DeviceListOpenEveryTime",
                   QStringLiteral("データ取得開始時、取得デバイス一覧を必ず表示する。"));
@@ -319,9 +311,8 @@ QWidget* TForm_EnvironmentalSetting::BuildDataCaptureTab() {
 }
 
 QWidget* TForm_EnvironmentalSetting::BuildFormPosTab() {
-    auto* tab = new QWidget;
-    tab->setObjectName(QStringLiteral("TabItem4_FormPos"));
-    auto* box = new QVBoxLayout(tab);
+    QVBoxLayout* box = newTabPage("TabItem4_FormPos");
+    QWidget* tab = box->parentWidget();
     Switch_UseDataLogSavedFormPos = newSwitch(tab, "Switch_UseDataLogSavedFormPos",
                                               QStringLiteral("データログファイルに保存されているフォーム位置情報を使用する"));
     Button_FormPos_ResetAllFormPos =
@@ -440,15 +431,12 @@ void TForm_EnvironmentalSetting::ApplySettingDocument(const TEnvironmentalSettin
 // ---- Settings document -----------------------------------------------------------------------
 
 void TForm_EnvironmentalSetting::ReadSettingFile() {
-    const QString file = settingFile();
     QByteArray bytes;
-    QString error;
-    if (file.isEmpty() || !LoadSettingFileBytes(file, bytes, &error)) {
-        if (!error.isEmpty())
-            AddAppStatusMessage(error);
+    if (!ReadAppSettingFile(kSettingFile, bytes)) {
         ReflectSettings();
         return;
     }
+    QString error;
     const bool read = WithFormSettingLock([&] {
         TEnvironmentalSettingValues values;
         if (!EnvironmentalSetting_StreamToDetail(bytes, values, &error))
@@ -459,6 +447,7 @@ void TForm_EnvironmentalSetting::ReadSettingFile() {
     if (read)
         return;
     // The file is replaced when the window goes; a copy keeps what it held for the user.
+    const QString file = AppSettingFilePath(kSettingFile);
     const QString keep = file + QStringLiteral(".broken");
     QFile::remove(keep);
     QFile::copy(file, keep);
@@ -469,16 +458,11 @@ void TForm_EnvironmentalSetting::ReadSettingFile() {
 }
 
 void TForm_EnvironmentalSetting::WriteSettingFile() {
-    const QString file = settingFile();
-    if (file.isEmpty())
+    if (AppSettingFilePath(kSettingFile).isEmpty())
         return;
     QByteArray bytes;
     WithFormSettingLock([&] { EnvironmentalSetting_DetailToStream(bytes, work); });
-    QString error;
-    if (!SaveSettingFileBytes(file, bytes, &error)) {
-        AddAppStatusMessage(error);
-        qWarning("%s", qUtf8Printable(error));
-    }
+    WriteAppSettingFile(kSettingFile, bytes);
 }
 
 // ---- Keep-awake ------------------------------------------------------------------------------
@@ -493,7 +477,8 @@ void TForm_EnvironmentalSetting::Timer_SystemSettingTimer() {
 // ---- Start-up files --------------------------------------------------------------------------
 
 void TForm_EnvironmentalSetting::BrowseStartupFile(QLineEdit* edit, const TStartupFileKind& kind) {
-    const QString chosen = TFileDialogs::getOpenFileName(this, kind.title, AppPath() + kind.folder, kind.filter);
+    const QString chosen = TFileDialogs::getOpenFileName(this, kind.title, AppPath() + kind.folder,
+                                                         kind.filter + QStringLiteral(";;全てのファイル(*.*)"));
     if (chosen.isEmpty())
         return;
     const std::optional<QString> stored = StoredNameInFolder(chosen, kind.folder);

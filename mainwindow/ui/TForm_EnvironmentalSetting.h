@@ -181,7 +181,7 @@ private:
     struct TStartupFileKind {
         QString folder;
         QString title;
-        QString filter;
+        QString filter; // the file kind's own; "all files" follows it
     };
 
     template <typename T> void setWork(T V::*member, const T& value) {
@@ -193,8 +193,9 @@ private:
     QWidget* BuildStartUpTab();
     QWidget* BuildDataCaptureTab();
     QWidget* BuildFormPosTab();
-    QWidget* AddStartupFileRow(QWidget* tab, const QString& caption, QLineEdit** edit, QPushButton** select,
-                               QPushButton** clear, const TStartupFileKind& kind);
+    // The edit with its browse and clear buttons; name completes their object names.
+    QWidget* AddStartupFileRow(QWidget* tab, const char* name, const TStartupFileKind& kind, QLineEdit** edit,
+                               QPushButton** select, QPushButton** clear);
     void TakeControls(TTab tab);
     void ApplyDataCaptureSettings();
     void BrowseStartupFile(QLineEdit* edit, const TStartupFileKind& kind);

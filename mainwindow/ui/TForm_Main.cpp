@@ -1,6 +1,5 @@
 #include "mainwindow/ui/TForm_Main.h"
 
-#include "core/AppPaths.h"
 #include "core/AppStatusLine.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
@@ -114,21 +113,13 @@ TForm_Main::~TForm_Main() {
 }
 
 namespace {
-// Empty while no program folder is known (a window made in a test without one).
-QString mainFormSettingFile() {
-    return AppPath().isEmpty() ? QString() : AppPath() + QStringLiteral("AppSetting/FormMain.Setting");
-}
+const QString kMainFormSettingFile = QStringLiteral("FormMain.Setting");
 } // namespace
 
 void TForm_Main::FormSettingRead() {
-    const QString file = mainFormSettingFile();
     QByteArray bytes;
-    QString error;
-    if (file.isEmpty() || !LoadSettingFileBytes(file, bytes, &error)) {
-        if (!error.isEmpty())
-            AddAppStatusMessage(error);
+    if (!ReadAppSettingFile(kMainFormSettingFile, bytes))
         return;
-    }
     TWidgetFormPlacement placement(this);
     const bool read =
         WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
@@ -137,15 +128,12 @@ void TForm_Main::FormSettingRead() {
 }
 
 void TForm_Main::FormSettingWrite() {
-    const QString file = mainFormSettingFile();
-    if (file.isEmpty())
+    if (AppSettingFilePath(kMainFormSettingFile).isEmpty())
         return;
     TWidgetFormPlacement placement(this);
     QByteArray bytes;
     WithFormSettingLock([&] { FormSetting_MainForm_DetailToStream(bytes, placement); });
-    QString error;
-    if (!SaveSettingFileBytes(file, bytes, &error))
-        qWarning("%s", qUtf8Printable(error));
+    WriteAppSettingFile(kMainFormSettingFile, bytes);
 }
 
 void TForm_Main::BuildMenus() {

@@ -103,6 +103,13 @@ struct TWindowFixture {
         return *window;
     }
     QString settingFile() const { return app.path() + QStringLiteral("AppSetting/Environmental.Setting"); }
+    // Runs one start-up step on a clear status line and gives back the calls it made.
+    QStringList runStep(void (TForm_EnvironmentalSetting::*step)()) {
+        links.take();
+        ClearAppStatusMessages();
+        (window.get()->*step)();
+        return links.take();
+    }
     QString writeDocument(const TEnvironmentalSettingValues& values) const {
         QByteArray bytes;
         EnvironmentalSetting_DetailToStream(bytes, values);
@@ -418,10 +425,8 @@ private slots:
         const QString path = present.isEmpty() ? QString() : f.app.writeFile(present, "x");
         w.SetLoadingOnStartup_LayoutFile(stored);
         f.links.layoutLoads = loads;
-        f.links.take();
-        ClearAppStatusMessages();
-        w.LoadingOnStartup_LoadLayoutFile();
-        QCOMPARE(f.links.take(), called ? QStringList{QStringLiteral("LoadLayout(%1)").arg(path)} : QStringList());
+        QCOMPARE(f.runStep(&TForm_EnvironmentalSetting::LoadingOnStartup_LoadLayoutFile),
+                 called ? QStringList{QStringLiteral("LoadLayout(%1)").arg(path)} : QStringList());
         QCOMPARE(lastStatusMessage(), status);
     }
 
@@ -455,11 +460,8 @@ private slots:
         w.SetLoadingOnStartup_BouLinkStart(startSwitch);
         f.links.bouLinkLoads = loads;
         f.links.bouLinkOn = alreadyOn;
-        f.links.take();
-        ClearAppStatusMessages();
-        w.LoadingOnStartup_LoadBouLinkSetting();
         calls.replaceInStrings(QStringLiteral("LOAD"), QStringLiteral("LoadBouLink(%1)").arg(path));
-        QCOMPARE(f.links.take(), calls);
+        QCOMPARE(f.runStep(&TForm_EnvironmentalSetting::LoadingOnStartup_LoadBouLinkSetting), calls);
         QCOMPARE(lastStatusMessage(), status);
     }
 
@@ -500,11 +502,8 @@ private slots:
         w.SetLoadingOnStartup_MachineConfig(stored);
         w.SetLoadingOnStartup_MachineConfig_LoadWithStartDataCapture(startCapture);
         f.links.modelLoads = loads;
-        f.links.take();
-        ClearAppStatusMessages();
-        w.LoadingOnStartup_LoadMachineConfigFile();
         calls.replaceInStrings(QStringLiteral("LOAD"), QStringLiteral("LoadModel(%1)").arg(path));
-        QCOMPARE(f.links.take(), calls);
+        QCOMPARE(f.runStep(&TForm_EnvironmentalSetting::LoadingOnStartup_LoadMachineConfigFile), calls);
         QCOMPARE(lastStatusMessage(), status);
     }
 
