@@ -1,11 +1,17 @@
 #include "mainwindow/ui/TForm_Main.h"
 
+#include "core/AppStatusLine.h"
+#include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
+#include "windowsettings/FormSettingLock.h"
+#include "windowsettings/FormSettingRules.h"
+#include "windowsettings/FormSetting_MainForm.h"
+#include "windowsettings/ui/TWidgetFormPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,13 +101,46 @@ TForm_Main::TForm_Main(QWidget* parent)
     workFormStyleClientDiffWidth = 0;
     workFormStyleClientDiffHeight = 0;
     ApplyClientSize(kInitialClientWidth, kInitialClientHeight - kMenuBarHeight);
+    // Every window created after this one reads its settings document under the lock.
+    FormSettingFunctions_Initialize();
+
+    CenterFormOnScreen(this);
+    // Shift held at start-up is the way back from a placement that put the window out of reach.
+    if (!IsShiftKeyDown())
+        FormSettingRead();
 }
 
 TForm_Main::~TForm_Main() {
+    FormSettingWrite();
     // The items go with their layers, before the pictures they draw with.
     delete m_scene;
     m_scene = nullptr;
     FreeDisplayImages();
+    FormSettingFunctions_Finalize();
+}
+
+namespace {
+const QString kMainFormSettingFile = QStringLiteral("FormMain.Setting");
+} // namespace
+
+void TForm_Main::FormSettingRead() {
+    QByteArray bytes;
+    if (!ReadAppSettingFile(kMainFormSettingFile, bytes))
+        return;
+    TWidgetFormPlacement placement(this);
+    const bool read =
+        WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
+    if (!read)
+        AddAppStatusMessage(QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
+}
+
+void TForm_Main::FormSettingWrite() {
+    if (AppSettingFilePath(kMainFormSettingFile).isEmpty())
+        return;
+    TWidgetFormPlacement placement(this);
+    QByteArray bytes;
+    WithFormSettingLock([&] { FormSetting_MainForm_DetailToStream(bytes, placement); });
+    WriteAppSettingFile(kMainFormSettingFile, bytes);
 }
 
 void TForm_Main::BuildMenus() {

@@ -154,6 +154,9 @@ private:
     void PlaceOverlays();
     void SizeGripMoved(const QPoint& globalPos);
     void SizeGripPressed(bool pressed);
+    // The placement document AppSetting\FormMain.Setting: read at creation, written at destruction.
+    void FormSettingRead();
+    void FormSettingWrite();
 
     QGraphicsScene* m_scene = nullptr;
     QGraphicsView* m_view = nullptr;

@@ -1,0 +1,110 @@
+#include "windowsettings/FormSettingRules.h"
+
+#include "core/AppPaths.h"
+#include "core/AppStatusLine.h"
+#include "core/TSettingsDocument.h"
+#include "windowsettings/IFormPlacement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const QString kForm = QStringLiteral("Form");
+} // namespace
+
+bool FormSettingReadDocument(const QByteArray& stream, TSettingsDocument& doc, QString* errorText) {
+    return doc.loadFromBytes(stream, errorText);
+}
+
+void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& form, bool restorePosition,
+                                const TFormPlacementRules& rules) {
+    if (restorePosition) {
+        form.SetTop(doc.readInteger(kForm, QStringLiteral("Top"), form.Top()));
+        form.SetLeft(doc.readInteger(kForm, QStringLiteral("Left"), form.Left()));
+        if (rules.resizable) {
+            form.SetWidth(doc.readInteger(kForm, QStringLiteral("Width"), rules.defaultWidth));
+            form.SetHeight(doc.readInteger(kForm, QStringLiteral("Height"), rules.defaultHeight));
+        }
+    }
+    if (doc.readBool(kForm, QStringLiteral("FirstTime"), true)) {
+        const QPoint centre = form.CenteredPos();
+        form.SetLeft(centre.x());
+        form.SetTop(centre.y());
+    }
+    form.KeepOnDesktop();
+}
+
+void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form,
+                                 const TFormPlacementRules& rules) {
+    int top = form.Top();
+    int left = form.Left();
+    int width = form.Width();
+    int height = form.Height();
+    if (rules.storeNormalBounds) {
+        const TFormNormalBounds b = form.NormalBounds();
+        top = b.Top;
+        left = b.Left;
+        width = b.Width;
+        height = b.Height;
+    }
+    doc.writeInteger(kForm, QStringLiteral("Top"), top);
+    doc.writeInteger(kForm, QStringLiteral("Left"), left);
+    if (rules.resizable) {
+        doc.writeInteger(kForm, QStringLiteral("Width"), width);
+        doc.writeInteger(kForm, QStringLiteral("Height"), height);
+    }
+    doc.writeBool(kForm, QStringLiteral("FirstTime"), false);
+}
+
+void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream) {
+    stream = doc.toBytes();
+}
+
+bool LoadSettingFileBytes(const QString& path, QByteArray& bytes, QString* errorText) {
+    bytes.clear();
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("設定ファイルを開けません：%1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    bytes = file.readAll();
+    return true;
+}
+
+bool SaveSettingFileBytes(const QString& path, const QByteArray& bytes, QString* errorText) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (errorText)
+        *errorText = QStringLiteral("設定ファイルを保存できません：%1").arg(QDir::toNativeSeparators(path));
+    return false;
+}
+
+QString AppSettingFilePath(const QString& fileName) {
+    return AppPath().isEmpty() ? QString() : AppPath() + QStringLiteral("AppSetting/") + fileName;
+}
+
+bool ReadAppSettingFile(const QString& fileName, QByteArray& bytes) {
+    const QString path = AppSettingFilePath(fileName);
+    QString error;
+    if (!path.isEmpty() && LoadSettingFileBytes(path, bytes, &error))
+        return true;
+    if (!error.isEmpty())
+        AddAppStatusMessage(error);
+    return false;
+}
+
+bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes) {
+    const QString path = AppSettingFilePath(fileName);
+    QString error;
+    if (path.isEmpty() || SaveSettingFileBytes(path, bytes, &error))
+        return true;
+    AddAppStatusMessage(error);
+    qWarning("%s", qUtf8Printable(error));
+    return false;
+}
