@@ -21,16 +21,8 @@ TCaptureDeviceControl::TCaptureDeviceControl(TForm_DataCapture& engine, IFtdiDri
 }
 
 TCaptureDeviceControl::~TCaptureDeviceControl() {
-    switch (m_running ? m_targetType : dtUnknown) {
-    case dtFT245:
-        DataCapture_FT245_Stop();
-        break;
-    case dtComPort:
-        DataCapture_ComPort_Stop(false);
-        break;
-    default:
-        break;
-    }
+    if (m_running)
+        stopByTargetKind();
     if (m_engine.links().device == this) {
         TEngineLinks links = m_engine.links();
         links.device = nullptr;
@@ -85,30 +77,29 @@ void TCaptureDeviceControl::reportStartFailure(TDeviceStartResult result) {
     }
 }
 
+bool TCaptureDeviceControl::captureDeviceIdInCaption() const {
+    const ICaptureSettings* settings = m_engine.links().settings;
+    return settings && settings->CaptureDeviceList_AddDeviceIDToMainFormCaption();
+}
+
 void TCaptureDeviceControl::DataCapture_FT245_Start(const QString& serialNumber) {
     if (isWorkingDataReadThread())
         return;
     const TDeviceStartResult result = m_ft245.DataCapture_FT245_Start(serialNumber);
-    if (result != TDeviceStartResult::Started) {
+    if (result == TDeviceStartResult::Started)
+        captureStarted(dtFT245, serialNumber, MainFormCaptionFT245(serialNumber, captureDeviceIdInCaption()));
+    else
         reportStartFailure(result);
-        return;
-    }
-    const ICaptureSettings* settings = m_engine.links().settings;
-    captureStarted(dtFT245, serialNumber,
-                   MainFormCaptionFT245(serialNumber, settings && settings->CaptureDeviceList_AddDeviceIDToMainFormCaption()));
 }
 
 void TCaptureDeviceControl::DataCapture_ComPort_Start(const QString& portName) {
     if (isWorkingDataReadThread())
         return;
     const TDeviceStartResult result = m_serial.DataCapture_ComPort_Start(portName);
-    if (result != TDeviceStartResult::Started) {
+    if (result == TDeviceStartResult::Started)
+        captureStarted(dtComPort, portName, MainFormCaptionComPort(portName, captureDeviceIdInCaption()));
+    else
         reportStartFailure(result);
-        return;
-    }
-    const ICaptureSettings* settings = m_engine.links().settings;
-    captureStarted(dtComPort, portName,
-                   MainFormCaptionComPort(portName, settings && settings->CaptureDeviceList_AddDeviceIDToMainFormCaption()));
 }
 
 // What a start does once the device delivers, for both kinds.
@@ -183,7 +174,7 @@ void TCaptureDeviceControl::captureStopped() {
         links.settings->ReflectSettings();
 }
 
-void TCaptureDeviceControl::DataCapture_Error() {
+void TCaptureDeviceControl::stopByTargetKind() {
     switch (m_targetType) {
     case dtFT245:
         DataCapture_FT245_Stop();
@@ -194,6 +185,10 @@ void TCaptureDeviceControl::DataCapture_Error() {
     default:
         break;
     }
+}
+
+void TCaptureDeviceControl::DataCapture_Error() {
+    stopByTargetKind();
     const TEngineLinks links = m_engine.links();
     if (links.tools)
         links.tools->SignalCheckEnd();

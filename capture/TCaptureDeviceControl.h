@@ -73,7 +73,9 @@ private:
     void reportStartFailure(TDeviceStartResult result);
     void captureStarted(TDataDeviceType type, const QString& deviceId, const QString& caption);
     void captureStopped();
+    void stopByTargetKind();
     bool autoBackupEnabled() const;
+    bool captureDeviceIdInCaption() const;
 
     TForm_DataCapture& m_engine;
     TFT245RLDevice m_ft245;

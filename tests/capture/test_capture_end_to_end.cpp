@@ -6,8 +6,7 @@
 #include "core/CaptureState.h"
 #include "tests/support/SampleBytes.h"
 #include "tests/support/TCaptureControlRig.h"
-#include "tests/support/TPtyPair.h"
-#include "tests/support/TSerialUnitEmulator.h"
+#include "tests/support/TSerialUnitOnPty.h"
 
 #include <QTest>
 
@@ -32,15 +31,9 @@ struct TCounted {
 
 // The serial unit on a pseudo-terminal next to the rig.
 struct TSerialRig : TCaptureControlRig {
-    TPtyPair pty;
-    TSerialUnitEmulator unit{pty};
-    TSerialRig() {
-        TSerialSignalUnit::TTimings t;
-        t.stopSettleMs = 20;
-        t.purgeSettleMs = 20;
-        t.replyWaitMs = 400;
-        control.serialUnit().setTimings(t);
-    }
+    TSerialUnitOnPty onPty{control.serialUnit()};
+    TPtyPair& pty = onPty.pty;
+    TSerialUnitEmulator& unit = onPty.unit;
     // What the engine counts from these samples when it is fed them directly.
     TCounted countedDirectly(const std::vector<std::uint8_t>& samples) {
         TSampleStreamBuilder::feedRange(*h.engine, samples.data(), samples.size(), TSampleStreamBuilder::kTickSamples);

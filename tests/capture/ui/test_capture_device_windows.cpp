@@ -6,8 +6,7 @@
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "tests/support/TCaptureControlRig.h"
-#include "tests/support/TPtyPair.h"
-#include "tests/support/TSerialUnitEmulator.h"
+#include "tests/support/TSerialUnitOnPty.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,17 +37,9 @@ QStringList column(const QTableWidget* grid, int col) {
     return texts;
 }
 
-// The serial unit on a pty, with fast device-check waits.
-struct TUnitOnPty {
-    TPtyPair pty;
-    TSerialUnitEmulator unit{pty};
-    explicit TUnitOnPty(TCaptureDeviceControl& control) {
-        TSerialSignalUnit::TTimings t;
-        t.stopSettleMs = 20;
-        t.purgeSettleMs = 20;
-        t.replyWaitMs = 400;
-        control.serialUnit().setTimings(t);
-    }
+// The serial unit on a pty, listed as one port row.
+struct TUnitOnPty : TSerialUnitOnPty {
+    explicit TUnitOnPty(TCaptureDeviceControl& control) : TSerialUnitOnPty(control.serialUnit()) {}
     QList<TComPortRow> rows() const { return {{pty.slavePath(), QStringLiteral("pty : 疑似端末 (pty)")}}; }
 };
 } // namespace
