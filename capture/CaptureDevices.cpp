@@ -26,6 +26,39 @@ TDeviceMessage DeviceCaptureErrorMessage() {
             QStringLiteral("データ取得時にエラーが発生しました。\r\nデバイスとの接続等を確認してください。")};
 }
 
+TDeviceMessage FtdiDriverUnusableMessage() {
+    return {QStringLiteral("データ取得不可。FTDIデバイス使用不可モード"), QStringLiteral("FTD2XX.DLL読み込み失敗"),
+            QStringLiteral("FTD2XX.DLLの読み込みに失敗しました。\r\nデバイスの使用は出来ません。\r\n\r\n"
+                           "・FTDIドライバーのインストールが正しく行われていない可能性があります。\r\n"
+                           "・FTDIデバイスを一度も接続していない場合に発生します。\r\n\r\n"
+                           "FTDIデバイス使用不可モードで起動します。")};
+}
+
+TDeviceMessage GamesLogFullAtStartMessage() {
+    return {QStringLiteral("保存可能データ数オーバー"), QStringLiteral("保存可能データ数オーバー"),
+            QStringLiteral("保存可能データ数をオーバーしています。")};
+}
+
+TDeviceMessage BonusLogFullAtStartMessage() {
+    return {QStringLiteral("保存可能ボーナスデータ数オーバー"), QStringLiteral("保存可能データ数オーバー"),
+            QStringLiteral("保存可能ボーナスデータ数をオーバーしています。")};
+}
+
+namespace {
+const QString kMainFormCaption = QStringLiteral("Reelwick-Next");
+QString captionWith(const QString& shown, bool withDeviceId) {
+    return withDeviceId ? kMainFormCaption + QStringLiteral(" [") + shown + QLatin1Char(']') : kMainFormCaption;
+}
+} // namespace
+
+QString MainFormCaptionFT245(const QString& serialNumber, bool withDeviceId) {
+    return captionWith(serialNumber, withDeviceId);
+}
+
+QString MainFormCaptionComPort(const QString& portName, bool withDeviceId) {
+    return captionWith(QStringLiteral("TQ-PulseLink(") + portName + QLatin1Char(')'), withDeviceId);
+}
+
 QString ComPortNoDataWarningCaption() { return QStringLiteral("TQ-PulseLink通信エラー"); }
 
 QStringList ComPortNoDataWarningLines() {

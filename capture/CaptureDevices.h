@@ -47,6 +47,15 @@ struct TDeviceMessage {
 TDeviceMessage DeviceStartFailureMessage(TDeviceStartResult result);
 // The message after a device failed while capturing.
 TDeviceMessage DeviceCaptureErrorMessage();
+// The FTDI driver cannot be used: capture works only through the serial unit.
+TDeviceMessage FtdiDriverUnusableMessage();
+// A capture start refused because the games log or the bonus log cannot take more.
+TDeviceMessage GamesLogFullAtStartMessage();
+TDeviceMessage BonusLogFullAtStartMessage();
+
+// The main window's caption while capturing; the device ID appears when withDeviceId.
+QString MainFormCaptionFT245(const QString& serialNumber, bool withDeviceId);
+QString MainFormCaptionComPort(const QString& portName, bool withDeviceId);
 
 // The warning shown while the serial unit sends nothing: caption and its lines, top to bottom.
 QString ComPortNoDataWarningCaption();

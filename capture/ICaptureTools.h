@@ -31,6 +31,7 @@ public:
     virtual void PinStateChangeLogReset() = 0;
 
     // Game-count watchdog.
+    virtual void SignalCheckStart() = 0;
     virtual void SignalCheckValueUpdate() = 0;
     virtual void SignalCheckEnd() = 0;
 

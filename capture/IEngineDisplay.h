@@ -119,6 +119,10 @@ public:
     virtual void CounterInBonusType(TCounterId id, TCounterInBonusType type) = 0;
     virtual TCounterInBonusType GetCounterInBonusType(TCounterId id) const = 0;
     virtual void SetCounterBlinkMode(TCounterId id, TCounterBlinkType type, int count) = 0;
+    // The next step of the counter's blink cycle (the engine's one-second blink timer).
+    virtual void ExecuteCounterBlink(TCounterId id) = 0;
+    virtual TCounterBlinkMode GetCounterBlinkMode(TCounterId id) const = 0;
+    virtual TCounterImageType GetCounterImageType(TCounterId id) const = 0;
 
     // Caption labels.
     virtual void SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode, const QString& text) = 0;
@@ -135,6 +139,8 @@ public:
     virtual void TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(
         const TCoinsContinuousTotalValue_New_d1& continuous) = 0;
     virtual void TextInfomation_AllItemRefresh() = 0;
+    // The one-second refresh of the item's changing figures.
+    virtual void TextInfomation_ChangeItemsStatusRenew() = 0;
 
     // Slump graph (Info_SlumpGraph).
     virtual void MakeSlumpGraph() = 0;

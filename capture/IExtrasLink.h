@@ -25,4 +25,7 @@ public:
     virtual void BouLink_CountReset_OnlyNowContinuousCoinCount() = 0;
     virtual void BouLink_BonusStartMessage(int counterIdx) = 0;
     virtual void BouLink_BonusEndMessage(int counterIdx) = 0;
+
+    // Sound unit: the effect "Sound_SE_Beep02" (the serial unit's no-data warning).
+    virtual void SoundUnit_PlaySEBeep02() = 0;
 };

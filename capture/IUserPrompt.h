@@ -19,4 +19,7 @@ public:
     virtual void AddAppStatusMessage(const QString& message) = 0;
     virtual void SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) = 0;
     virtual void StepStartupProgress() = 0;
+    virtual void StepProgramCloseProgress() = 0;
+    // The system beep of a message type (0 the default beep).
+    virtual void PlayMessageBeep(int beepType) = 0;
 };

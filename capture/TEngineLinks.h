@@ -1,7 +1,7 @@
 #pragma once
 
-// The neighbours the counting engine calls. A null pointer means that neighbour does not exist
-// (yet): the engine skips its calls.
+// The neighbours the counting engine and its device control call. A null pointer means that
+// neighbour does not exist (yet): its calls are skipped.
 
 class IEngineDisplay;
 class IHistoryWindows;
@@ -9,6 +9,9 @@ class ICaptureTools;
 class IExtrasLink;
 class IDeviceControl;
 class IUserPrompt;
+class IAutoBackup;
+class ICaptureSettings;
+class IMainFormCaption;
 
 struct TEngineLinks {
     IEngineDisplay* display = nullptr;
@@ -17,4 +20,7 @@ struct TEngineLinks {
     IExtrasLink* extras = nullptr;
     IDeviceControl* device = nullptr;
     IUserPrompt* prompt = nullptr;
+    IAutoBackup* backup = nullptr;
+    ICaptureSettings* settings = nullptr;
+    IMainFormCaption* caption = nullptr;
 };

@@ -5,21 +5,37 @@
 #include "capture/IDeviceControl.h"
 #include "capture/IUserPrompt.h"
 #include "capture/TSampleBuffer.h"
+#include "core/AppStatusLine.h"
+
+#include <utility>
 
 TForm_DataCapture::TForm_DataCapture(const TEngineLinks& links, QObject* parent)
     : QObject(parent), USBPortData(new std::uint8_t[kPortDataBufferSize]), m_links(links) {
     Timer_DataProcessMain.setInterval(200);
     Timer_DataProcessMain.setSingleShot(false);
     connect(&Timer_DataProcessMain, &QTimer::timeout, this, &TForm_DataCapture::Timer_DataProcessMainTimer);
+    Timer_CounterBlink.setInterval(1000);
+    connect(&Timer_CounterBlink, &QTimer::timeout, this, &TForm_DataCapture::Timer_CounterBlinkTimer);
+    Timer_TextInfomationRenew.setInterval(1000);
+    connect(&Timer_TextInfomationRenew, &QTimer::timeout, this, &TForm_DataCapture::Timer_TextInfomationRenewTimer);
+    connect(&Timer_AutoBackup, &QTimer::timeout, this, &TForm_DataCapture::Timer_AutoBackupTimer);
     FormCreate();
+    Timer_CounterBlink.start();
+    Timer_TextInfomationRenew.start();
+    SetDataCaptureStateProvider(this);
 }
 
-TForm_DataCapture::~TForm_DataCapture() { Timer_DataProcessMain.stop(); }
+TForm_DataCapture::~TForm_DataCapture() {
+    FormDestroy();
+    if (DataCaptureStateProvider() == this)
+        SetDataCaptureStateProvider(nullptr);
+}
 
 void TForm_DataCapture::FormCreate() {
     if (m_links.prompt)
         m_links.prompt->StepStartupProgress();
     BackupMachineConfigFile.clear();
+    AutoBackupFolderIndex = 0;
     DataReset(false);
     DataCaptureMachineConfig.UsableMachineConfigFile = false;
     DetectLimit_NextGameStart = 1170;
@@ -28,6 +44,8 @@ void TForm_DataCapture::FormCreate() {
         DataCaptureMainIsWorked = false;
     }
     DataCaptureMainSkip = 0;
+    Timer_AutoBackup.stop();
+    Timer_AutoBackup.setInterval(60000);
     FTD2XXDLL_isOK = false;
     workBonusFlagForcedOn = 0;
     workLastBonusFlagForcedOn = 0;
@@ -36,7 +54,18 @@ void TForm_DataCapture::FormCreate() {
         m_signalChangeBitNumber[s] = EngineSignals::SignalBitNumber(DataCaptureMachineConfig.BonusPinSetting[s].UsePinIndex);
 }
 
+void TForm_DataCapture::FormDestroy() {
+    Timer_AutoBackup.stop();
+    Timer_DataProcessMain.stop();
+    Timer_CounterBlink.stop();
+    Timer_TextInfomationRenew.stop();
+    if (m_links.prompt)
+        m_links.prompt->StepProgramCloseProgress();
+}
+
 void TForm_DataCapture::Timer_DataProcessMainTimer() {
+    if (m_processingHold > 0)
+        return; // the samples wait in the buffer until the hold ends
     bool running;
     {
         std::lock_guard lock(DataCaptureMainCriticalSection);
@@ -55,7 +84,20 @@ void TForm_DataCapture::Timer_DataProcessMainTimer() {
     DataCaptureMain();
 }
 
-void TForm_DataCapture::DataCaptureMain() {
+void TForm_DataCapture::DataCaptureMain() { ProcessRun(true); }
+
+void TForm_DataCapture::ProcessRemainingSamples() {
+    if (m_processingHold > 0)
+        return;
+    {
+        std::lock_guard lock(DataCaptureMainCriticalSection);
+        if (DataCaptureMainIsWorked)
+            return;
+    }
+    ProcessRun(false);
+}
+
+void TForm_DataCapture::ProcessRun(bool reportError) {
     {
         std::lock_guard lock(DataCaptureMainCriticalSection);
         DataCaptureMainIsWorked = true;
@@ -63,7 +105,7 @@ void TForm_DataCapture::DataCaptureMain() {
     // The device side goes on appending while the run works on its own copy.
     const int n = SharedSampleBuffer().TakeAll(USBPortData.get());
     if (n < 0) {
-        if (m_links.device)
+        if (reportError && m_links.device)
             m_links.device->DataCapture_Error();
     } else if (n > 0) {
         m_runStopped = false;
@@ -77,28 +119,30 @@ void TForm_DataCapture::DataCaptureMain() {
     DataCaptureMainIsWorked = false;
 }
 
+TForm_DataCapture::TProcessingHold::TProcessingHold(TForm_DataCapture* engine) : m_engine(engine) {
+    ++m_engine->m_processingHold;
+}
+
+TForm_DataCapture::TProcessingHold::TProcessingHold(TProcessingHold&& other) noexcept
+    : m_engine(std::exchange(other.m_engine, nullptr)) {}
+
+TForm_DataCapture::TProcessingHold::~TProcessingHold() {
+    if (m_engine)
+        m_engine->ReleaseProcessingHold();
+}
+
+void TForm_DataCapture::ReleaseProcessingHold() {
+    if (--m_processingHold > 0)
+        return;
+    // What arrived meanwhile is counted now rather than at the next tick, which a capture
+    // stopped during the hold would never bring.
+    if (SharedSampleBuffer().Count() > 0)
+        Timer_DataProcessMainTimer();
+}
+
 void TForm_DataCapture::SetBonusFlagForcedON(Word NewForcedOnFlag) {
     workLastBonusFlagForcedOn = workBonusFlagForcedOn;
     workBonusFlagForcedOn = NewForcedOnFlag;
-}
-
-void TForm_DataCapture::DataCapture_Stop() {
-    if (!m_links.device)
-        return;
-    switch (m_links.device->workTargetDataDeviceType()) {
-    case dtFT245:
-        if (FTD2XXDLL_isOK) {
-            m_links.device->DataCapture_FT245_Stop();
-        } else if (m_links.prompt) {
-            m_links.prompt->SetDataCaptureStatus(dcsError, QString());
-        }
-        break;
-    case dtComPort:
-        m_links.device->DataCapture_ComPort_Stop(false);
-        break;
-    default:
-        break;
-    }
 }
 
 void TForm_DataCapture::LogPinStateChange(int allStartGames, int totalGames, Word code) {

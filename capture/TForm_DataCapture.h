@@ -14,6 +14,7 @@
 #include "capture/TEngineLinks.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureRecords.h"
+#include "core/IDataCaptureStateProvider.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -65,9 +66,10 @@ struct TSignalPinBit {
 using TMachineConfigReader = bool (*)(const QString& fileName, TXMLMachineConfigSetting& setting, QString* errorText,
                                       QByteArray* rawBytes);
 
-class TForm_DataCapture : public QObject {
+class TForm_DataCapture : public QObject, public IDataCaptureStateProvider {
     Q_OBJECT
 public:
+    // Registers itself as the status line's capture-state provider while it exists.
     explicit TForm_DataCapture(const TEngineLinks& links = {}, QObject* parent = nullptr);
     ~TForm_DataCapture() override;
 
@@ -75,14 +77,62 @@ public:
     void setLinks(const TEngineLinks& links) { m_links = links; }
 
     // ---- Processing -------------------------------------------------------------------------
+    // The 200 ms tick: one processing run, unless a run is still going or processing is held.
     void Timer_DataProcessMainTimer();
     // One processing run: takes the shared sample buffer and counts every sample in it.
     void DataCaptureMain();
+    // The last run of a capture that is stopping: counts the samples still waiting, after the
+    // device side has stopped delivering. Nothing when called from inside a run (a stop the
+    // run itself caused) or while processing is held (the samples are counted at the release).
+    // A device error latched behind the samples is not reported: the capture ends anyway.
+    void ProcessRemainingSamples();
     void SetBonusFlagForcedON(Word NewForcedOnFlag);
 
+    // Holds the processing tick while an operation replaces or writes out what the run writes
+    // (data reset, play-data load and save, which let timers fire). Samples wait in the shared
+    // buffer meanwhile (it holds about 224 seconds) and are counted when the last hold ends.
+    class TProcessingHold {
+    public:
+        explicit TProcessingHold(TForm_DataCapture* engine);
+        ~TProcessingHold();
+        TProcessingHold(TProcessingHold&& other) noexcept;
+        TProcessingHold(const TProcessingHold&) = delete;
+        TProcessingHold& operator=(const TProcessingHold&) = delete;
+        TProcessingHold& operator=(TProcessingHold&&) = delete;
+
+    private:
+        TForm_DataCapture* m_engine;
+    };
+    [[nodiscard]] TProcessingHold HoldDataProcessing() { return TProcessingHold(this); }
+    bool isDataProcessingHeld() const { return m_processingHold > 0; }
+
     // ---- Capture control --------------------------------------------------------------------
-    // Stops capture through the device in use.
+    // From the capture menu and the start-up: refuses a full games or bonus log, probes the
+    // FTDI driver, starts at once on the only FT245RL, and otherwise lets the user choose.
+    void DataCapture_Start();
+    // Stops the running capture through the device in use.
     void DataCapture_Stop();
+    // Whether the FTDI driver can be used (FTD2XXDLL_isOK); tells the user when it cannot.
+    bool FTD2XX_DLL_Check();
+    // Capture runs (the device control's isWorkingDataReadThread); false without one.
+    bool NowDataCaptureRunning() const;
+
+    // IDataCaptureStateProvider
+    bool isMachineConfigUsable() const override { return DataCaptureMachineConfig.UsableMachineConfigFile; }
+    bool isDataCaptureRunning() const override { return NowDataCaptureRunning(); }
+
+    // ---- Snapshot of the live state (the play-data file's last status) ------------------------
+    // Fills the snapshot's fields; bytes it does not own stay as the caller supplied them.
+    void SaveNowDataCaptureStatusToBuffer(TDataCaptureNowStatus_NEW_d1& SaveDataCaptureStatus) const;
+    // Restores the live state from a snapshot. A snapshot whose counts or indexes do not fit
+    // the logs is refused: false, and nothing changed.
+    bool LoadNowDataCaptureStatusFromBuffer(const TDataCaptureNowStatus_NEW_d1& LoadDataCaptureStatus);
+    static bool SnapshotFitsTheLogs(const TDataCaptureNowStatus_NEW_d1& status);
+
+    // ---- One-second timers and the automatic backup ------------------------------------------
+    void Timer_CounterBlinkTimer();
+    void Timer_TextInfomationRenewTimer();
+    void Timer_AutoBackupTimer();
 
     // ---- Live figures -----------------------------------------------------------------------
     // Returns false when the user declined (AskedReset) and nothing changed.
@@ -107,6 +157,10 @@ public:
 
     // ---- Engine state (names as the rest of the program knows them) --------------------------
     QTimer Timer_DataProcessMain;
+    QTimer Timer_CounterBlink;
+    QTimer Timer_TextInfomationRenew;
+    // Its period is the program settings' backup cycle.
+    QTimer Timer_AutoBackup;
     std::mutex DataCaptureMainCriticalSection;
     bool DataCaptureMainIsWorked = false;
     int DataCaptureMainSkip = 0;
@@ -150,6 +204,11 @@ public:
 
 private:
     void FormCreate();
+    void FormDestroy();
+    // One run over what the buffer holds; a device error is reported when reportError.
+    void ProcessRun(bool reportError);
+    void ReleaseProcessingHold();
+    bool RefuseStartWhenLogFull();
 
     // Samples (per-sample path).
     bool ProcessSample(std::uint8_t r);
@@ -215,6 +274,7 @@ private:
     // The run was ended by a capture stop from inside it (games log full).
     bool m_runStopped = false;
     int m_payoutEndWait = 585;
+    int m_processingHold = 0;
     // Bit number of the line of BIG, REG, ART, OPT for the per-signal change counts.
     int m_signalChangeBitNumber[4] = {9, 9, 9, 9};
 };

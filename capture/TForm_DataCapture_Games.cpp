@@ -150,7 +150,8 @@ bool TForm_DataCapture::GameStart(Word D, std::uint8_t r) {
     if (extras)
         extras->BouLink_GamesMessage(G);
 
-    NowSectionOfBonusModeLog.GamesSection[std::min(G.NowGames_Games1st / 100, 20)] |= NowBonusFlag;
+    // A count below 0 (from a damaged file or a hand correction) still marks a section of the log.
+    NowSectionOfBonusModeLog.GamesSection[std::clamp(G.NowGames_Games1st / 100, 0, 20)] |= NowBonusFlag;
     if (G.NowGames_Games1st % 100 == 0 && display)
         display->MakeSlumpGraph();
 

@@ -54,6 +54,8 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
         if (prompt->ShowMsgDialog(mmdtWarning, QStringLiteral("データリセット"), text) != mrYes)
             return false;
     }
+    // Nothing may be counted into the logs while they are being emptied.
+    const TProcessingHold hold = HoldDataProcessing();
     workNowDataClearExecuting = true;
 
     if (history) {

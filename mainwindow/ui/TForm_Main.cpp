@@ -15,7 +15,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QShowEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -487,4 +489,34 @@ void TForm_Main::setDataCaptureIndicator(TAlphaColor fill, const QString& text) 
 void TForm_Main::setDataCaptureMenuEnabled(bool startEnabled, bool stopEnabled) {
     Action_DataCapture_Start->setEnabled(startEnabled);
     Action_DataCapture_Stop->setEnabled(stopEnabled);
+}
+
+void TForm_Main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!AppWakeup && !m_firstShowDone) {
+        m_firstShowDone = true;
+        if (OnFirstShow)
+            OnFirstShow();
+    }
+    if (OnEveryShow)
+        OnEveryShow();
+}
+
+void TForm_Main::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (!AppWakeup && OnFirstActivate)
+            OnFirstActivate();
+        AppWakeup = true;
+    }
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event) {
+    if (OnCloseQuery && !OnCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QGraphicsObject;
 class QGraphicsScene;
@@ -172,8 +174,22 @@ private:
     int workFormStyleClientDiffHeight = 0;
     int workFormStyleClientDiffWidth = 0;
     bool workNowSizeGripResize = false;
+    bool m_firstShowDone = false;
 
 public:
     // False from creation until the first activation (start-up tells first show from later ones).
     bool AppWakeup = false;
+
+    // What the program does when the window is shown, activated and asked to close. The first
+    // show and the first activation are those while AppWakeup is False.
+    std::function<void()> OnFirstShow;
+    std::function<void()> OnEveryShow;
+    std::function<void()> OnFirstActivate;
+    // Returns whether the window may close; without one the window closes.
+    std::function<bool()> OnCloseQuery;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };

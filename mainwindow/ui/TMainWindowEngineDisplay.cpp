@@ -73,6 +73,21 @@ void TMainWindowEngineDisplay::SetCounterBlinkMode(TCounterId id, TCounterBlinkT
         c->SetCounterBlinkMode(type, count);
 }
 
+void TMainWindowEngineDisplay::ExecuteCounterBlink(TCounterId id) {
+    if (TFPCounter* c = Counter(id))
+        c->ExecuteCounterBlink();
+}
+
+TCounterBlinkMode TMainWindowEngineDisplay::GetCounterBlinkMode(TCounterId id) const {
+    const TFPCounter* c = Counter(id);
+    return c ? c->GetNowBlinkMode() : TCounterBlinkMode{cbtNormal, 0, false};
+}
+
+TCounterImageType TMainWindowEngineDisplay::GetCounterImageType(TCounterId id) const {
+    const TFPCounter* c = Counter(id);
+    return c ? c->GetNowImageType() : citNormal;
+}
+
 void TMainWindowEngineDisplay::SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode,
                                               const QString& text) {
     const int i = int(id);

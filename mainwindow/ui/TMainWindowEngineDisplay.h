@@ -23,6 +23,9 @@ public:
     void CounterInBonusType(TCounterId id, TCounterInBonusType type) override;
     TCounterInBonusType GetCounterInBonusType(TCounterId id) const override;
     void SetCounterBlinkMode(TCounterId id, TCounterBlinkType type, int count) override;
+    void ExecuteCounterBlink(TCounterId id) override;
+    TCounterBlinkMode GetCounterBlinkMode(TCounterId id) const override;
+    TCounterImageType GetCounterImageType(TCounterId id) const override;
 
     void SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode, const QString& text) override;
     void CaptionLabelRefresh(TCaptionLabelId id) override;
@@ -37,6 +40,7 @@ public:
                                      const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
     void TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(const TCoinsContinuousTotalValue_New_d1&) override {}
     void TextInfomation_AllItemRefresh() override {}
+    void TextInfomation_ChangeItemsStatusRenew() override {}
     void MakeSlumpGraph() override {}
     void SetDisabledSlumpGraphSeparator(bool, bool, bool, bool) override {}
     void BonusHitZoneNowGames(int) override {}

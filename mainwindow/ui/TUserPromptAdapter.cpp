@@ -15,3 +15,7 @@ void TUserPromptAdapter::SetDataCaptureStatus(TDataCaptureStatus state, const QS
 }
 
 void TUserPromptAdapter::StepStartupProgress() { ::StepStartupProgress(); }
+
+void TUserPromptAdapter::StepProgramCloseProgress() { ::StepProgramCloseProgress(); }
+
+void TUserPromptAdapter::PlayMessageBeep(int beepType) { ::PlayMessageBeep(beepType); }

@@ -9,4 +9,6 @@ public:
     void AddAppStatusMessage(const QString& message) override;
     void SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) override;
     void StepStartupProgress() override;
+    void StepProgramCloseProgress() override;
+    void PlayMessageBeep(int beepType) override;
 };

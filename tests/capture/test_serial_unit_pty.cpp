@@ -3,6 +3,7 @@
 #include "tests/support/SampleBytes.h"
 #include "tests/support/TPtyPair.h"
 #include "tests/support/TSerialUnitEmulator.h"
+#include "tests/support/TSerialUnitOnPty.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -19,13 +20,7 @@ struct Rig {
     TSerialUnitEmulator unit{pty};
     TSampleBuffer buffer;
     TSerialSignalUnit serial{buffer};
-    Rig() {
-        TSerialSignalUnit::TTimings t;
-        t.stopSettleMs = 20;
-        t.purgeSettleMs = 20;
-        t.replyWaitMs = 400;
-        serial.setTimings(t);
-    }
+    Rig() { serial.setTimings(EmulatedUnitTimings()); }
     TDeviceStartResult start() { return serial.DataCapture_ComPort_Start(pty.slavePath()); }
 };
 } // namespace

@@ -11,6 +11,14 @@ QByteArray CountingBytes(int n, int step, int first) {
     return b;
 }
 
+QByteArray DeviceBytes(const std::vector<std::uint8_t>& samples, int bytesPerSample) {
+    QByteArray b;
+    b.reserve(qsizetype(samples.size()) * bytesPerSample);
+    for (std::uint8_t s : samples)
+        b.append(bytesPerSample, char(s));
+    return b;
+}
+
 QByteArray TakeSamples(TSampleBuffer& buffer) {
     std::vector<std::uint8_t> out(kPortDataBufferSize);
     const int n = buffer.TakeAll(out.data());

@@ -7,7 +7,9 @@ TEngineHarness::TEngineHarness(bool withNeighbours) {
     engine = std::make_unique<TForm_DataCapture>(withNeighbours ? links() : TEngineLinks{});
 }
 
-TEngineLinks TEngineHarness::links() { return TEngineLinks{&display, &history, &tools, &extras, &device, &prompt}; }
+TEngineLinks TEngineHarness::links() {
+    return TEngineLinks{&display, &history, &tools, &extras, &device, &prompt, &backup, &settings, &caption};
+}
 
 bool TEngineHarness::apply(const TXMLMachineConfigSetting& config) {
     return engine->ApplyMachineConfig(config, QByteArrayLiteral("<MachineConfig/>"));

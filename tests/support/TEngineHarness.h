@@ -4,6 +4,7 @@
 // Creating one resets the live play state (the engine's creation runs a data reset).
 
 #include "capture/TForm_DataCapture.h"
+#include "tests/support/TRecordingCaptureControlLinks.h"
 #include "tests/support/TRecordingCaptureTools.h"
 #include "tests/support/TRecordingDeviceControl.h"
 #include "tests/support/TRecordingEngineDisplay.h"
@@ -22,6 +23,9 @@ public:
     TRecordingExtrasLink extras;
     TRecordingDeviceControl device;
     TRecordingUserPrompt prompt;
+    TRecordingAutoBackup backup;
+    TRecordingCaptureSettings settings;
+    TRecordingMainFormCaption caption;
     std::unique_ptr<TForm_DataCapture> engine;
     TSampleStreamBuilder play;
 

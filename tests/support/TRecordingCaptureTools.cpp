@@ -43,6 +43,7 @@ void TRecordingCaptureTools::PinStateChangeLogReset() {
 }
 void TRecordingCaptureTools::SignalCheckValueUpdate() { calls << QStringLiteral("SignalCheckValueUpdate"); }
 void TRecordingCaptureTools::SignalCheckEnd() { calls << QStringLiteral("SignalCheckEnd"); }
+void TRecordingCaptureTools::SignalCheckStart() { calls << QStringLiteral("SignalCheckStart"); }
 void TRecordingCaptureTools::CalcVirtualBalance(int coinIn, int coinOut) {
     virtualBalanceIn += coinIn;
     virtualBalanceOut += coinOut;

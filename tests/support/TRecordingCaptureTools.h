@@ -41,6 +41,7 @@ public:
     void PinMonitor_SetExceptBonusFlag(Word exceptFlags) override;
     void PinStateChangeDataAdd(int allStartGames, int totalGames, Word code) override;
     void PinStateChangeLogReset() override;
+    void SignalCheckStart() override;
     void SignalCheckValueUpdate() override;
     void SignalCheckEnd() override;
     void CalcVirtualBalance(int coinIn, int coinOut) override;

@@ -1,5 +1,17 @@
 #include "tests/support/TRecordingDeviceControl.h"
 
+int TRecordingDeviceControl::GetCanUseDeviceCount() {
+    calls << QStringLiteral("GetCanUseDeviceCount");
+    if (connectedDevices.size() == 1 && autoSelect) {
+        deviceType = dtFT245;
+        serialNumber = connectedDevices.first();
+    }
+    return int(connectedDevices.size());
+}
+void TRecordingDeviceControl::DataCapture_FT245_Start(const QString& serial) {
+    calls << QStringLiteral("DataCapture_FT245_Start:") + serial;
+}
+void TRecordingDeviceControl::ShowDeviceSelectWindow() { calls << QStringLiteral("ShowDeviceSelectWindow"); }
 void TRecordingDeviceControl::DataCapture_Error() {
     calls << QStringLiteral("DataCapture_Error");
     stopped = true;

@@ -28,6 +28,17 @@ void TRecordingEngineDisplay::SetCounterBlinkMode(TCounterId id, TCounterBlinkTy
     calls << QStringLiteral("SetCounterBlinkMode");
     counterBlink[id] = {type, count};
 }
+void TRecordingEngineDisplay::ExecuteCounterBlink(TCounterId id) {
+    calls << QStringLiteral("ExecuteCounterBlink");
+    blinkSteps << id;
+}
+TCounterBlinkMode TRecordingEngineDisplay::GetCounterBlinkMode(TCounterId id) const {
+    const auto mode = counterBlink.value(id, {cbtNormal, 0});
+    return {mode.first, mode.second, false};
+}
+TCounterImageType TRecordingEngineDisplay::GetCounterImageType(TCounterId id) const {
+    return counterImage.value(id, citNormal);
+}
 void TRecordingEngineDisplay::SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode, const QString& text) {
     calls << QStringLiteral("SetDefaultText");
     captionDefaultText[{id, int(mode)}] = text;
@@ -57,6 +68,9 @@ void TRecordingEngineDisplay::TextInfomation_SetNowCoinsContinuousTotalAndCreaRe
     calls << QStringLiteral("TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames");
 }
 void TRecordingEngineDisplay::TextInfomation_AllItemRefresh() { calls << QStringLiteral("TextInfomation_AllItemRefresh"); }
+void TRecordingEngineDisplay::TextInfomation_ChangeItemsStatusRenew() {
+    calls << QStringLiteral("TextInfomation_ChangeItemsStatusRenew");
+}
 void TRecordingEngineDisplay::MakeSlumpGraph() { calls << QStringLiteral("MakeSlumpGraph"); }
 void TRecordingEngineDisplay::SetDisabledSlumpGraphSeparator(bool big, bool reg, bool art, bool opt) {
     calls << QStringLiteral("SetDisabledSlumpGraphSeparator");

@@ -27,6 +27,7 @@ public:
     QHash<TCounterId, TCounterImageType> counterImage;
     QHash<TCounterId, TCounterInBonusType> counterInBonus;
     QHash<TCounterId, std::pair<TCounterBlinkType, int>> counterBlink;
+    QList<TCounterId> blinkSteps; // ExecuteCounterBlink in order
     QMap<std::pair<TCaptionLabelId, int>, QString> captionDefaultText;
     QHash<TCaptionLabelId, TCaptionLabelTextBonusMode> captionMode;
     QHash<TTextInfoItem, int> textInfo;
@@ -46,6 +47,9 @@ public:
     void CounterInBonusType(TCounterId id, TCounterInBonusType type) override;
     TCounterInBonusType GetCounterInBonusType(TCounterId id) const override;
     void SetCounterBlinkMode(TCounterId id, TCounterBlinkType type, int count) override;
+    void ExecuteCounterBlink(TCounterId id) override;
+    TCounterBlinkMode GetCounterBlinkMode(TCounterId id) const override;
+    TCounterImageType GetCounterImageType(TCounterId id) const override;
     void SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode, const QString& text) override;
     void CaptionLabelRefresh(TCaptionLabelId id) override;
     void SetTextBonusMode(TCaptionLabelId id, TCaptionLabelTextBonusMode mode) override;
@@ -58,6 +62,7 @@ public:
     void TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(
         const TCoinsContinuousTotalValue_New_d1& continuous) override;
     void TextInfomation_AllItemRefresh() override;
+    void TextInfomation_ChangeItemsStatusRenew() override;
     void MakeSlumpGraph() override;
     void SetDisabledSlumpGraphSeparator(bool big, bool reg, bool art, bool opt) override;
     void BonusHitZoneNowGames(int nowGames1st) override;

@@ -25,3 +25,4 @@ void TRecordingExtrasLink::BouLink_CountReset_OnlyNowContinuousCoinCount() {
 }
 void TRecordingExtrasLink::BouLink_BonusStartMessage(int counterIdx) { bonusStartMessages << counterIdx; }
 void TRecordingExtrasLink::BouLink_BonusEndMessage(int counterIdx) { bonusEndMessages << counterIdx; }
+void TRecordingExtrasLink::SoundUnit_PlaySEBeep02() { calls << QStringLiteral("SoundUnit_PlaySEBeep02"); }

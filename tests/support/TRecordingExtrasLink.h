@@ -36,4 +36,5 @@ public:
     void BouLink_CountReset_OnlyNowContinuousCoinCount() override;
     void BouLink_BonusStartMessage(int counterIdx) override;
     void BouLink_BonusEndMessage(int counterIdx) override;
+    void SoundUnit_PlaySEBeep02() override;
 };

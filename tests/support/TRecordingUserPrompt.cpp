@@ -5,5 +5,10 @@ int TRecordingUserPrompt::ShowMsgDialog(TMyMsgDlgType type, const QString& capti
     return nextAnswer;
 }
 void TRecordingUserPrompt::AddAppStatusMessage(const QString& message) { statusMessages << message; }
-void TRecordingUserPrompt::SetDataCaptureStatus(TDataCaptureStatus state, const QString&) { captureStatus << state; }
+void TRecordingUserPrompt::SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) {
+    captureStatus << state;
+    captureStatusReasons << reason;
+}
 void TRecordingUserPrompt::StepStartupProgress() { ++startupProgressSteps; }
+void TRecordingUserPrompt::StepProgramCloseProgress() { ++closeProgressSteps; }
+void TRecordingUserPrompt::PlayMessageBeep(int beepType) { beeps << beepType; }

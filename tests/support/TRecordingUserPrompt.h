@@ -19,10 +19,15 @@ public:
     QList<TDialog> dialogs;
     QStringList statusMessages;
     QList<TDataCaptureStatus> captureStatus;
+    QStringList captureStatusReasons;
     int startupProgressSteps = 0;
+    int closeProgressSteps = 0;
+    QList<int> beeps;
 
     int ShowMsgDialog(TMyMsgDlgType type, const QString& caption, const QString& text) override;
     void AddAppStatusMessage(const QString& message) override;
     void SetDataCaptureStatus(TDataCaptureStatus state, const QString& reason) override;
     void StepStartupProgress() override;
+    void StepProgramCloseProgress() override;
+    void PlayMessageBeep(int beepType) override;
 };

@@ -1,0 +1,7 @@
+#include "capture/IAutoBackup.h"
+
+#include "capture/DeviceIdToken.h"
+
+QString AutoBackupSlotFolderName(const QString& deviceId, int slot) {
+    return DeviceIdToken(deviceId) + QLatin1Char('_') + QString::number(slot);
+}
