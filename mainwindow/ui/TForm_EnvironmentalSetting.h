@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/ICaptureSettings.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "windowsettings/TEnvironmentalSettingValues.h"
 
@@ -28,7 +29,7 @@ class QTimer;
 // again (ReflectSettings), and the apply button takes the active tab's controls back
 // (ChangeSetting). Changes not applied are lost when the tab changes, as the note under the
 // tabs says.
-class TForm_EnvironmentalSetting : public QWidget {
+class TForm_EnvironmentalSetting : public QWidget, public ICaptureSettings {
     Q_OBJECT
 public:
     // Links that are null are passed over (see IEnvironmentalSettingLinks.h). Without an awake
@@ -45,11 +46,11 @@ public:
     const TEnvironmentalSettingValues& Settings() const { return work; }
     bool System_RestrictionScreenSaver() const { return work.System_RestrictionScreenSaver; }
     bool VersionCheck_OnStarting() const { return work.VersionCheck_OnStarting; }
-    bool CaptureDeviceList_DeviceListOpenEveryTime() const { return work.CaptureDeviceList_DeviceListOpenEveryTime; }
-    bool CaptureDeviceList_AddDeviceIDToMainFormCaption() const {
+    bool CaptureDeviceList_DeviceListOpenEveryTime() const override { return work.CaptureDeviceList_DeviceListOpenEveryTime; }
+    bool CaptureDeviceList_AddDeviceIDToMainFormCaption() const override {
         return work.CaptureDeviceList_AddDeviceIDToMainFormCaption;
     }
-    bool CaptureDeviceList_UseComPortDevice() const { return work.CaptureDeviceList_UseComPortDevice; }
+    bool CaptureDeviceList_UseComPortDevice() const override { return work.CaptureDeviceList_UseComPortDevice; }
     const QString& LoadingOnStartup_LayoutFile() const { return work.LoadingOnStartup_LayoutFile; }
     const QString& LoadingOnStartup_BouLinkSetting() const { return work.LoadingOnStartup_BouLinkSetting; }
     bool LoadingOnStartup_BouLinkStart() const { return work.LoadingOnStartup_BouLinkStart; }
@@ -58,7 +59,7 @@ public:
         return work.LoadingOnStartup_MachineConfig_LoadWithStartDataCapture;
     }
     bool LoadingOnStartup_ShowDataLogManager() const { return work.LoadingOnStartup_ShowDataLogManager; }
-    bool DataAutoBackupEnabled() const { return work.DataAutoBackupEnabled; }
+    bool DataAutoBackupEnabled() const override { return work.DataAutoBackupEnabled; }
     int DataAutoBackupCycle() const { return work.DataAutoBackupCycle; }
     bool GameStartCountUpCheckEnabled() const { return work.GameStartCountUpCheckEnabled; }
     int GameStartCountUpCheckCycle() const { return work.GameStartCountUpCheckCycle; }
@@ -101,7 +102,7 @@ public:
     void ChangeSetting(bool isFirstTime);
     // Shows the settings in the controls; the backup group is enabled only while no capture
     // reader runs. Capture start and stop call it too.
-    void ReflectSettings();
+    void ReflectSettings() override;
 
     // The start-up loading, called once by the main window's first show in this order. A file
     // that is not set, not there or named outside its folder is passed over without a word;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/IMainFormCaption.h"
 #include "core/IAppStatusView.h"
 
 #include <QMainWindow>
@@ -22,7 +23,7 @@ class ILayoutEditorLink;
 // status bar. The public item fields are the one registry through which the counting engine,
 // the data-file manager, the layout editor and the layout file reach the items; they are set
 // once while the window is created and never replaced.
-class TForm_Main : public QMainWindow, public IAppStatusView {
+class TForm_Main : public QMainWindow, public IAppStatusView, public IMainFormCaption {
     Q_OBJECT
 public:
     explicit TForm_Main(QWidget* parent = nullptr);
@@ -140,6 +141,8 @@ public:
     void setAppStatusHint(const QString& hint) override;
     void setDataCaptureIndicator(TAlphaColor fill, const QString& text) override;
     void setDataCaptureMenuEnabled(bool startEnabled, bool stopEnabled) override;
+    // The window caption (capture start adds the device ID when the settings ask for it).
+    void SetMainFormCaption(const QString& caption) override { setWindowTitle(caption); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class IFtdiDriver;
+class ILayoutEditorLink;
+class ILayoutFileLink;
+class TCaptureDeviceControl;
+class TForm_ComPortDataNoReceive;
+class TForm_DataCapture;
+class TForm_EnvironmentalSetting;
+class TForm_FT245RL;
+class TForm_FT245RLDeviceTypeCheck;
+class TForm_Main;
+class TForm_ProgramClose;
+class TLayoutStandIn;
+class TMainWindowEngineDisplay;
+class TUserPromptAdapter;
+class QObject;
+
+// The program as a whole: every window created once, in a fixed order, alive for the run and
+// destroyed in reverse order, the main window first up and last down; the splash while they are
+// created, the first-show sequence of the main window, its close query and the shutdown notice.
+class TProgram {
+public:
+    struct TOptions {
+        // The FTDI driver; the program's own (libftdi) when null.
+        IFtdiDriver* ftdiDriver = nullptr;
+        // The update check of the first show; none when empty.
+        std::function<void()> versionCheck;
+        // Replaces the built-in layout stand-in (tests record the calls).
+        ILayoutEditorLink* layoutEditor = nullptr;
+        ILayoutFileLink* layoutFile = nullptr;
+        // Each first-show step reports its name here before it runs (tests check the order).
+        std::function<void(const QString&)> trace;
+    };
+
+    TProgram();
+    explicit TProgram(TOptions options);
+    // Destroys the windows in reverse creation order; each that has a shutdown step advances the
+    // shutdown notice.
+    ~TProgram();
+    TProgram(const TProgram&) = delete;
+    TProgram& operator=(const TProgram&) = delete;
+
+    // Shows the splash and creates every window in order. Call once.
+    void Create();
+
+    TForm_Main* Form_Main = nullptr;
+    TForm_ProgramClose* Form_ProgramClose = nullptr;
+    TForm_DataCapture* Form_DataCapture = nullptr;
+    TCaptureDeviceControl* DeviceControl = nullptr;
+    TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
+    TForm_FT245RL* Form_FT245RL = nullptr;
+    TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+
+    // The windows in creation order, by class name.
+    QStringList CreationOrder() const;
+
+    // The close query of the main window: refused while the splash is up; otherwise asks, stops a
+    // running capture and shows the shutdown notice.
+    bool MainFormCloseQuery();
+    // The text of the close question.
+    static QString CloseQuestion(bool unsavedGameData);
+
+private:
+    struct Parts;
+    void Register(const QString& className, QObject* window);
+    void MainFormFirstShow();
+    void RunStep(const QString& name, const std::function<void()>& step);
+
+    TOptions m_options;
+    std::unique_ptr<Parts> m_parts;
+    // Windows in creation order, owned.
+    struct Entry {
+        QString className;
+        QObject* window;
+    };
+    QList<Entry> m_windows;
+};

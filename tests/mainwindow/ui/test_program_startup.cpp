@@ -1,0 +1,147 @@
+// The program comes up and goes down as a whole: creation order, the splash, the first show and
+// the close query.
+#include "capture/TForm_DataCapture.h"
+#include "core/AppStatusLine.h"
+#include "core/TAppStatusHistory.h"
+#include "core/ui/StartupProgress.h"
+#include "core/ui/TDialog_MyDialog.h"
+#include "mainwindow/ui/ILayoutLinks.h"
+#include "mainwindow/ui/TForm_Main.h"
+#include "mainwindow/ui/TForm_ProgramClose.h"
+#include "mainwindow/ui/TProgram.h"
+#include "tests/support/TFakeFtdiDriver.h"
+#include "tests/support/TTempAppPath.h"
+
+#include <QTest>
+
+namespace {
+class TRecordingLayout : public ILayoutEditorLink, public ILayoutFileLink {
+public:
+    explicit TRecordingLayout(QStringList* trace) : m_trace(trace) {}
+    void LayoutReset() override { *m_trace << QStringLiteral("default layout applied"); }
+    void Action_File_LoadLayoutFile() override {}
+    void SetWindowClientSizeBoxes(int, int) override {}
+    void ShowLayoutEditor() override {}
+    void ShowLayoutItemSwitch() override {}
+    bool LoadLayoutFromFile(const QString& file) override {
+        *m_trace << QStringLiteral("layout file ") + file.section(QLatin1Char('/'), -1);
+        return true;
+    }
+    bool LoadAppDefaultLayout() override { return true; }
+
+private:
+    QStringList* m_trace;
+};
+
+QByteArray SettingsDocument(const QString& layout, const QString& model, bool startCapture) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
+                          "  <LoadingOnStartup>\r\n"
+                          "    <LoadingOnStartup Name=\"LayoutFile\">%1</LoadingOnStartup>\r\n"
+                          "    <LoadingOnStartup Name=\"MachineConfig\">%2</LoadingOnStartup>\r\n"
+                          "    <LoadingOnStartup Name=\"LoadWithStartDataCapture\">%3</LoadingOnStartup>\r\n"
+                          "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
+        .arg(layout, model, startCapture ? QStringLiteral("True") : QStringLiteral("False"))
+        .toUtf8();
+}
+} // namespace
+
+class TestProgramStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsComeUpInOrderAndStepTheSplash() {
+        TTempAppPath app;
+        TFakeFtdiDriver driver;
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        TProgram program(options);
+        program.Create();
+        QCOMPARE(program.CreationOrder(),
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_DataCapture", "TCaptureDeviceControl",
+                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
+                              "TForm_EnvironmentalSetting"}));
+        // The main window, the engine, the device window and the program settings step it.
+        QCOMPARE(StartupProgressCount(), 4);
+        QVERIFY(SplashExists());
+        QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
+        CloseSplash();
+    }
+
+    void firstShowRunsInOrderAndClosesTheSplash() {
+        TTempAppPath app;
+        app.writeFile(QStringLiteral("Layout/start.RWKT_Layout"), "layout");
+        app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
+                      SettingsDocument(QStringLiteral("start.RWKT_Layout"), QString(), false));
+        QStringList trace;
+        TRecordingLayout layout(&trace);
+        TFakeFtdiDriver driver;
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        options.layoutEditor = &layout;
+        options.layoutFile = &layout;
+        options.trace = [&](const QString& step) { trace << step; };
+        options.versionCheck = [&] { trace << (SplashExists() ? "splash still up" : "splash closed"); };
+        TProgram program(options);
+        program.Create();
+        program.Form_Main->show();
+        QCOMPARE(trace, (QStringList{"LayoutReset", "default layout applied", "LoadingOnStartup_LoadLayoutFile",
+                                     "layout file start.RWKT_Layout", "LoadingOnStartup_LoadBouLinkSetting",
+                                     "CloseSplash", "CheckAppNewVersionOnStarting", "splash closed",
+                                     "LoadingOnStartup_LoadMachineConfigFile"}));
+        // A second show runs no start-up step again.
+        program.Form_Main->hide();
+        program.Form_Main->show();
+        QCOMPARE(trace.size(), 9);
+    }
+
+    void aStartupModelThatFailsStillClosesTheSplash() {
+        TTempAppPath app;
+        app.writeFile(QStringLiteral("MachineConfig/broken.rwktmc"), "this is not a model");
+        app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
+                      SettingsDocument(QString(), QStringLiteral("broken.rwktmc"), true));
+        TFakeFtdiDriver driver;
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        TProgram program(options);
+        program.Create();
+        program.Form_Main->show();
+        QVERIFY(!SplashExists());
+        QVERIFY(!program.Form_DataCapture->DataCaptureMachineConfig.UsableMachineConfigFile);
+        QVERIFY(!program.Form_DataCapture->NowDataCaptureRunning());
+        QVERIFY(AppStatusHistory().hint().contains(QStringLiteral("起動時機種定義ファイルを読み込めませんでした")));
+        // Capture stays unavailable without a usable model.
+        QVERIFY(!program.Form_Main->Action_DataCapture_Start->isEnabled());
+    }
+
+    void closeQuery() {
+        TTempAppPath app;
+        TFakeFtdiDriver driver;
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        TProgram program(options);
+        program.Create();
+        auto& hook = TDialog_MyDialog::answerHook();
+        hook.takeRequests();
+        // While the splash is up closing is refused, without a question.
+        QVERIFY(!program.MainFormCloseQuery());
+        QVERIFY(hook.takeRequests().isEmpty());
+        CloseSplash();
+
+        program.Form_DataCapture->UnsavedGamesDataLog = true;
+        hook.setNextAnswer(mrNo);
+        QVERIFY(!program.MainFormCloseQuery());
+        const auto asked = hook.takeRequests();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].caption, QStringLiteral("プログラム終了の確認"));
+        QCOMPARE(asked[0].text, QStringLiteral("ゲーム情報が保存されていませんが、プログラムを終了しますか？"));
+        QVERIFY(!program.Form_ProgramClose->isVisible());
+
+        program.Form_DataCapture->UnsavedGamesDataLog = false;
+        hook.setNextAnswer(mrYes);
+        QVERIFY(program.MainFormCloseQuery());
+        QCOMPARE(hook.takeRequests()[0].text, QStringLiteral("プログラムを終了しますか？"));
+        QVERIFY(program.Form_ProgramClose->isVisible());
+    }
+};
+
+QTEST_MAIN(TestProgramStartup)
+#include "test_program_startup.moc"
