@@ -33,6 +33,20 @@ private:
     QStringList* m_trace;
 };
 
+// A program over a temporary program folder and a fake FTDI driver.
+struct TProgramRig {
+    TTempAppPath app;
+    TFakeFtdiDriver driver;
+    TProgram::TOptions options;
+    std::unique_ptr<TProgram> program;
+    TProgramRig() { options.ftdiDriver = &driver; }
+    TProgram& create() {
+        program = std::make_unique<TProgram>(options);
+        program->Create();
+        return *program;
+    }
+};
+
 QByteArray SettingsDocument(const QString& layout, const QString& model, bool startCapture) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
                           "  <LoadingOnStartup>\r\n"
@@ -49,12 +63,8 @@ class TestProgramStartup : public QObject {
     Q_OBJECT
 private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
-        TTempAppPath app;
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        TProgram program(options);
-        program.Create();
+        TProgramRig rig;
+        TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
                  (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_DataCapture", "TCaptureDeviceControl",
                               "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
@@ -67,21 +77,17 @@ private slots:
     }
 
     void firstShowRunsInOrderAndClosesTheSplash() {
-        TTempAppPath app;
-        app.writeFile(QStringLiteral("Layout/start.RWKT_Layout"), "layout");
-        app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
-                      SettingsDocument(QStringLiteral("start.RWKT_Layout"), QString(), false));
+        TProgramRig rig;
+        rig.app.writeFile(QStringLiteral("Layout/start.RWKT_Layout"), "layout");
+        rig.app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
+                          SettingsDocument(QStringLiteral("start.RWKT_Layout"), QString(), false));
         QStringList trace;
         TRecordingLayout layout(&trace);
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        options.layoutEditor = &layout;
-        options.layoutFile = &layout;
-        options.trace = [&](const QString& step) { trace << step; };
-        options.versionCheck = [&] { trace << (SplashExists() ? "splash still up" : "splash closed"); };
-        TProgram program(options);
-        program.Create();
+        rig.options.layoutEditor = &layout;
+        rig.options.layoutFile = &layout;
+        rig.options.trace = [&](const QString& step) { trace << step; };
+        rig.options.versionCheck = [&] { trace << (SplashExists() ? "splash still up" : "splash closed"); };
+        TProgram& program = rig.create();
         program.Form_Main->show();
         QCOMPARE(trace, (QStringList{"LayoutReset", "default layout applied", "LoadingOnStartup_LoadLayoutFile",
                                      "layout file start.RWKT_Layout", "LoadingOnStartup_LoadBouLinkSetting",
@@ -94,15 +100,11 @@ private slots:
     }
 
     void aStartupModelThatFailsStillClosesTheSplash() {
-        TTempAppPath app;
-        app.writeFile(QStringLiteral("MachineConfig/broken.rwktmc"), "this is not a model");
-        app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
-                      SettingsDocument(QString(), QStringLiteral("broken.rwktmc"), true));
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        TProgram program(options);
-        program.Create();
+        TProgramRig rig;
+        rig.app.writeFile(QStringLiteral("MachineConfig/broken.rwktmc"), "this is not a model");
+        rig.app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
+                          SettingsDocument(QString(), QStringLiteral("broken.rwktmc"), true));
+        TProgram& program = rig.create();
         program.Form_Main->show();
         QVERIFY(!SplashExists());
         QVERIFY(!program.Form_DataCapture->DataCaptureMachineConfig.UsableMachineConfigFile);
@@ -113,12 +115,8 @@ private slots:
     }
 
     void closeQuery() {
-        TTempAppPath app;
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        TProgram program(options);
-        program.Create();
+        TProgramRig rig;
+        TProgram& program = rig.create();
         auto& hook = TDialog_MyDialog::answerHook();
         hook.takeRequests();
         // While the splash is up closing is refused, without a question.
