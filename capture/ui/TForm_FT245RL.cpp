@@ -173,6 +173,8 @@ void TForm_FT245RL::Button_FTDevice_ReScanClick() {
     Button_SelectOK->setEnabled(false);
     if (m_control.engine().FTD2XXDLL_isOK)
         m_control.GetCanUseDeviceCount();
+    else
+        Label_FindDeviceCount->setText(QStringLiteral("0"));
 }
 
 void TForm_FT245RL::deviceListScanning() {

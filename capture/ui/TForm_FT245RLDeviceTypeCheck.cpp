@@ -24,12 +24,15 @@ TForm_FT245RLDeviceTypeCheck::TForm_FT245RLDeviceTypeCheck(TFT245RLDevice& devic
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("TForm_FT245RLDeviceTypeCheck"));
     setWindowTitle(QStringLiteral("デバイスを使用する準備を行っています"));
-    setFixedSize(302, 100);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(centredLine(QStringLiteral("デバイスを使用する準備を行っています。"), this));
+    QLabel* first = centredLine(QStringLiteral("デバイスを使用する準備を行っています。"), this);
+    layout->addWidget(first);
     layout->addWidget(centredLine(QStringLiteral("しばらくお待ちください。"), this));
     Label_Message = centredLine(QStringLiteral("----"), this);
     layout->addWidget(Label_Message);
+    // 302 wide as designed, wider where the font needs it so the first line is never cut.
+    const QMargins m = layout->contentsMargins();
+    setFixedSize(std::max(302, first->sizeHint().width() + m.left() + m.right()), 100);
     CenterFormOnScreen(this);
 
     connect(&device, &TFT245RLDevice::calibrationStarted, this, &TForm_FT245RLDeviceTypeCheck::calibrationStarted);
