@@ -268,7 +268,8 @@ bool TForm_DataCapture::BonusStart(int s, Word D, Word F) {
         TypeWord(NowBonusTypeFlag_InGames, s) = CounterStatus::Judging;
     }
 
-    NowSectionOfBonusModeLog.GamesSection[std::min(NowGamesStatus.NowGames_Games1st / 100, 20)] |= NowBonusFlag;
+    // A negative count (a damaged play file) marks the first section, as a game start does.
+    NowSectionOfBonusModeLog.GamesSection[std::clamp(NowGamesStatus.NowGames_Games1st / 100, 0, 20)] |= NowBonusFlag;
     AddBonusMemo(s, true, k, judged, -1);
 
     // The start record: the coins as they stood, then the bonus's own columns start from 0.

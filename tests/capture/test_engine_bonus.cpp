@@ -84,6 +84,31 @@ private slots:
         QCOMPARE(NowBonusStatus.BonusChainStatus.NowBonusChainCount, Word(1)); // chain counting off
     }
 
+    // A start marks the 100-game section of the current game count, the last one collecting
+    // every count from 2,000 on. A negative count (a damaged play file) marks the first section,
+    // as a game start does.
+    void startMarksTheSectionOfTheGameCount_data() {
+        QTest::addColumn<int>("games1st");
+        QTest::addColumn<int>("section");
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("199") << 199 << 1;
+        QTest::newRow("2,345") << 2345 << 20;
+        QTest::newRow("-250 from a damaged file") << -250 << 0;
+    }
+    void startMarksTheSectionOfTheGameCount() {
+        QFETCH(int, games1st);
+        QFETCH(int, section);
+        TEngineHarness h;
+        QVERIFY(h.apply(MakeTestMachineConfig()));
+        NowGamesStatus.NowGames_Games1st = games1st;
+        h.play.lampOn(PinBit::Pin3).wait(50);
+        h.feed();
+        QCOMPARE(NowBonusFlag, Word(0x1001));
+        for (int i = 0; i <= 20; ++i)
+            QCOMPARE(NowSectionOfBonusModeLog.GamesSection[i], Word(i == section ? 0x1001 : 0));
+        QCOMPARE(BonusLogData[0].NowSectionOfBonusModeLog.GamesSection[section], Word(0x1001));
+    }
+
     // A REG that starts and ends while a BIG runs lies between BIG's records; each end names
     // its own start.
     void nestedBonusesLinkEachEndToItsStart() {
