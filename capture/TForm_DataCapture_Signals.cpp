@@ -8,6 +8,8 @@
 #include "capture/IHistoryWindows.h"
 #include "core/CaptureState.h"
 
+#include <algorithm>
+
 using namespace EngineSignals;
 
 Word TForm_DataCapture::SignalPinMask(int s) const {
@@ -61,8 +63,10 @@ void TForm_DataCapture::OptSignalRule(Word& F) {
     const bool running = NowBonusFlag & SignalBit::OPT;
     const int L = running ? opt.SignalOFF_CheckGamesLength : opt.SignalON_CheckGamesLength;
     if (L < N) {
+        // A length below 0 (a damaged model file) is an empty window, not games before the log.
+        const int oldest = N - std::max(L, 0);
         int paying = 0;
-        for (int k = N - 1; k >= N - L; --k) {
+        for (int k = N - 1; k >= oldest; --k) {
             if (GamesLogData[k].BonusFlag.StartOfGame & except) {
                 paying = running ? L : 0;
                 break;

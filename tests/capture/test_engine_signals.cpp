@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestEngineSignals : public QObject {
     Q_OBJECT
 private slots:
@@ -75,6 +77,38 @@ private slots:
         QVERIFY(!(NowBonusFlag & SignalBit::OPT));
         QCOMPARE(int(BonusLogData[BonusLogDataCount - 1].SignalTypeFlag), int(SignalBit::OPT));
         QCOMPARE(BonusLogData[BonusLogDataCount - 1].StartRecordFlag, Byte(0));
+    }
+
+    // A window length below 0 (a damaged or hand-edited model file) is an empty window: no game
+    // pays in it, and the thresholds alone decide; the engine reads no game outside the log.
+    void optWindowBelowZeroIsEmpty_data() {
+        QTest::addColumn<int>("onLength");
+        QTest::addColumn<int>("onThreshold");
+        QTest::addColumn<int>("offLength");
+        QTest::addColumn<int>("offThreshold");
+        QTest::addColumn<bool>("optRuns");
+        constexpr int lowest = std::numeric_limits<int>::min();
+        QTest::newRow("ON window at the lowest value, 8 needed") << lowest << 8 << 10 << 3 << false;
+        QTest::newRow("ON window at the lowest value, none needed") << lowest << 0 << 10 << 0 << true;
+        QTest::newRow("OFF window at the lowest value, none needed") << 0 << 0 << lowest << 0 << true;
+    }
+    void optWindowBelowZeroIsEmpty() {
+        QFETCH(int, onLength);
+        QFETCH(int, onThreshold);
+        QFETCH(int, offLength);
+        QFETCH(int, offThreshold);
+        QFETCH(bool, optRuns);
+        TEngineHarness h;
+        TXMLMachineConfigSetting cfg = MakeTestMachineConfig();
+        cfg.BonusPinUseExpertMode = true;
+        cfg.BonusPinUseOPTDetect = true;
+        cfg.BonusPinOPTDetectSetting = {false, false, false, 0, 0, onLength, onThreshold, offLength, offThreshold};
+        QVERIFY(h.apply(cfg));
+        h.play.games(3, 3, 2).wait(50);
+        h.feed();
+        QCOMPARE(GamesLogDataCount, 3);
+        QCOMPARE(bool(NowBonusFlag & SignalBit::OPT), optRuns);
+        QCOMPARE(NowBonusStatus.BonusCount[3], optRuns ? 1 : 0);
     }
 
     // A lamp that lights while a bonus of its exception set runs stays OFF as a signal. When
