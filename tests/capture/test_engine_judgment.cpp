@@ -95,6 +95,41 @@ private slots:
         QCOMPARE(int(NowBonusStatus.BonusChainStatus.NowBonusChainCount), counter >= 0 ? 1 : 0);
     }
 
+    // With chain counting on, a judged start only advances the chain index; the chain count
+    // grows at the end, and only when the bonus was judged into a counter.
+    void judgedBonusInAChain_data() {
+        QTest::addColumn<int>("paid");
+        QTest::addColumn<int>("chainCount");
+        QTest::newRow("judged") << 150 << 1;
+        QTest::newRow("failed") << 50 << 0;
+    }
+    void judgedBonusInAChain() {
+        QFETCH(int, paid);
+        QFETCH(int, chainCount);
+        TEngineHarness h;
+        TXMLMachineConfigSetting cfg = JudgedRegConfig();
+        cfg.BonusChainCountUPSetting.BonusChainCountUPEnabled = true;
+        cfg.BonusChainCountUPSetting.CountUpEnabled_SignalREG = true;
+        cfg.BonusChainCountUPSetting.ResetWaitGames = 5;
+        QVERIFY(h.apply(cfg));
+        h.play.games(2).lampOn(PinBit::Pin4).wait(50);
+        h.feed();
+        const TBonusChainValue& chain = NowBonusStatus.BonusChainStatus;
+        QCOMPARE(int(chain.BonusChainIndex), 1);
+        QCOMPARE(int(chain.NowBonusChainCount), 0);
+        QCOMPARE(h.display.counterBlink.value(TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value),
+                 std::make_pair(cbtNormal, 0));
+
+        h.play.wait(1200).game(3, paid).lampOff(PinBit::Pin4).wait(50);
+        h.feed();
+        QCOMPARE(int(chain.BonusChainIndex), 1);
+        QCOMPARE(int(chain.NowBonusChainCount), chainCount);
+        QCOMPARE(int(chain.Result_BestBonusChainCount), chainCount);
+        QCOMPARE(h.display.counterInt.value(TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value), chainCount);
+        QCOMPARE(h.display.counterBlink.value(TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value),
+                 chainCount > 0 ? std::make_pair(cbtBlinkCount, 4) : std::make_pair(cbtNormal, 0));
+    }
+
     // Games judgment counts the games from the one the bonus began in to the one in progress.
     void gamesJudgment_data() {
         QTest::addColumn<int>("gamesInBonus");
