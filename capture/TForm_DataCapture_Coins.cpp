@@ -440,7 +440,7 @@ void TForm_DataCapture::MainCoinCounterMode() {
     display->SetTextBonusMode(caption, modes[s]);
 }
 
-void TForm_DataCapture::BonusGetCoinsCounterRefresh(bool afterFixedSignalChange) {
+void TForm_DataCapture::BonusGetCoinsCounterRefresh() {
     const int n = GamesLogDataCount;
     int* const shownIndex[4] = {&workBonusGetCoins_ShowGamesLogIndex_BIG, &workBonusGetCoins_ShowGamesLogIndex_REG,
                                 &workBonusGetCoins_ShowGamesLogIndex_ART, &workBonusGetCoins_ShowGamesLogIndex_OPT};
@@ -457,17 +457,11 @@ void TForm_DataCapture::BonusGetCoinsCounterRefresh(bool afterFixedSignalChange)
         const int i = *shownIndex[s];
         if (!pin.Job_BonusStart_ShowBonusGetCoinsCounter || i < 0)
             continue;
-        const int K = pin.Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount;
-        bool keep;
-        if (afterFixedSignalChange) {
-            int last = n - K - 1;
-            if (last < 0)
-                last += K;
-            keep = last < i;
-        } else {
-            keep = n <= i + K;
-        }
-        if (keep) {
+        // One keep window for both refreshes of a sample, from the first game of a play on: a
+        // bonus last seen running in game i stays shown through game i + K, so a coin edge never
+        // hides it early only for it to come back games later. 64-bit: K comes from the file.
+        const qint64 K = pin.Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount;
+        if (qint64(n) <= qint64(i) + K) {
             wanted = modes[s];
             valueIndex = i;
             valueSignal = s;
