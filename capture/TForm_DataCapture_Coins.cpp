@@ -9,6 +9,8 @@
 #include "capture/IHistoryWindows.h"
 #include "core/CaptureState.h"
 
+#include <algorithm>
+
 using namespace EngineSignals;
 
 namespace {
@@ -410,7 +412,9 @@ void TForm_DataCapture::ChainOpenWait() {
         T.AuthorizeAddCoins = true;
         T.ClearRemainGames = -1;
     } else {
-        T.ClearRemainGames = DataCaptureMachineConfig.BonusChainCountUPSetting.ResetWaitGames;
+        // -1 marks a running bonus and a chain only closes when its wait runs down to 0: a wait
+        // below zero from the file would keep the chain open for good.
+        T.ClearRemainGames = std::max(0, DataCaptureMachineConfig.BonusChainCountUPSetting.ResetWaitGames);
     }
 }
 
