@@ -251,7 +251,7 @@ private:
     void ChainCountdownAtGameStart();
     void ChainOpenWait();
     void MainCoinCounterMode();
-    void BonusGetCoinsCounterRefresh(bool afterFixedSignalChange);
+    void BonusGetCoinsCounterRefresh();
     void ShowTotalCoinCounter();
     void ShowPayoutRatio();
     void ShowCoinsInTextInfomationWindow();

@@ -9,6 +9,8 @@
 #include "capture/IHistoryWindows.h"
 #include "core/CaptureState.h"
 
+#include <algorithm>
+
 using namespace EngineSignals;
 
 namespace {
@@ -410,7 +412,9 @@ void TForm_DataCapture::ChainOpenWait() {
         T.AuthorizeAddCoins = true;
         T.ClearRemainGames = -1;
     } else {
-        T.ClearRemainGames = DataCaptureMachineConfig.BonusChainCountUPSetting.ResetWaitGames;
+        // -1 marks a running bonus and a chain only closes when its wait runs down to 0: a wait
+        // below zero from the file would keep the chain open for good.
+        T.ClearRemainGames = std::max(0, DataCaptureMachineConfig.BonusChainCountUPSetting.ResetWaitGames);
     }
 }
 
@@ -440,7 +444,7 @@ void TForm_DataCapture::MainCoinCounterMode() {
     display->SetTextBonusMode(caption, modes[s]);
 }
 
-void TForm_DataCapture::BonusGetCoinsCounterRefresh(bool afterFixedSignalChange) {
+void TForm_DataCapture::BonusGetCoinsCounterRefresh() {
     const int n = GamesLogDataCount;
     int* const shownIndex[4] = {&workBonusGetCoins_ShowGamesLogIndex_BIG, &workBonusGetCoins_ShowGamesLogIndex_REG,
                                 &workBonusGetCoins_ShowGamesLogIndex_ART, &workBonusGetCoins_ShowGamesLogIndex_OPT};
@@ -457,17 +461,11 @@ void TForm_DataCapture::BonusGetCoinsCounterRefresh(bool afterFixedSignalChange)
         const int i = *shownIndex[s];
         if (!pin.Job_BonusStart_ShowBonusGetCoinsCounter || i < 0)
             continue;
-        const int K = pin.Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount;
-        bool keep;
-        if (afterFixedSignalChange) {
-            int last = n - K - 1;
-            if (last < 0)
-                last += K;
-            keep = last < i;
-        } else {
-            keep = n <= i + K;
-        }
-        if (keep) {
+        // One keep window for both refreshes of a sample, from the first game of a play on: a
+        // bonus last seen running in game i stays shown through game i + K, so a coin edge never
+        // hides it early only for it to come back games later. 64-bit: K comes from the file.
+        const qint64 K = pin.Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount;
+        if (qint64(n) <= qint64(i) + K) {
             wanted = modes[s];
             valueIndex = i;
             valueSignal = s;

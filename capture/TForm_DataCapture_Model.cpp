@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <limits>
 
 using namespace EngineSignals;
 
@@ -18,6 +19,11 @@ constexpr int kDisabledThreshold = 100000;
 // Debounce thresholds are 16-bit: a large index step saturates instead of wrapping round to a
 // small threshold.
 Word ClampThreshold(qint64 value) { return Word(std::clamp<qint64>(value, 0, 65535)); }
+
+// The game-start and payout-end waits count down to 0: a negative wait from an index below the
+// listed choices would never run down (no game would start again, no payout would close), and
+// a large index must not overflow.
+int ClampWait(qint64 value) { return int(std::clamp<qint64>(value, 0, std::numeric_limits<int>::max())); }
 
 void BuildJudgmentTable(TBonusTypeJudgmentTable& table, const TCounterUpThresholdItem (&items)[6]) {
     for (int i = 0; i < 6; ++i) {
@@ -144,8 +150,8 @@ void TForm_DataCapture::DeriveFromMachineConfig() {
     m_payoutEndWait = 585;
     const TSignalDetectTimingSetting& timing = cfg.SignalDetectTimingSetting;
     if (cfg.BonusPinUseExpertMode && timing.UseSignalDetectTimingSetting) {
-        DetectLimit_NextGameStart = timing.GamesStartDetect_DetectIndex * 585 + 1170;
-        m_payoutEndWait = timing.PayoutEndCheck_AddWaitTimeIndex * 234 + 585;
+        DetectLimit_NextGameStart = ClampWait(qint64(timing.GamesStartDetect_DetectIndex) * 585 + 1170);
+        m_payoutEndWait = ClampWait(qint64(timing.PayoutEndCheck_AddWaitTimeIndex) * 234 + 585);
         PinDataDelayChangeCount[0].OnThreshold = ClampThreshold(qint64(timing.GamesStartDetect_CoinInDetectDelayIndex) * 4 + 10);
         const int onIndex[3] = {timing.SignalBIG_ON_DetectIndex, timing.SignalREG_ON_DetectIndex,
                                 timing.SignalART_ON_DetectIndex};

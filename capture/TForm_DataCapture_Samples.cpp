@@ -177,14 +177,14 @@ void TForm_DataCapture::PinChangeStep(Word D, std::uint8_t r) {
     }
     if (coinEdge)
         CoinDisplays();
-    BonusGetCoinsCounterRefresh(false);
+    BonusGetCoinsCounterRefresh();
 
     const Word F = FixedSignalStep(D, changed);
     const Word M = Word((LastFixedSignalData ^ F) & ~Word(3));
     if (M != 0 && !BonusEvents(D, F, M))
         return; // capture stopped: the bonus log is full
     if (F != LastFixedSignalData)
-        BonusGetCoinsCounterRefresh(true);
+        BonusGetCoinsCounterRefresh();
     EndOfSampleStep(D, r, F);
 }
 

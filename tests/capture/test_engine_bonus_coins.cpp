@@ -107,6 +107,33 @@ private slots:
             QCOMPARE(h.display.counterInt.value(TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value), 0);
         }
     }
+
+    // A wait below zero (a damaged or hand-written model file) is no wait: the chain closes at
+    // the first game start after the bonus instead of staying open for good, and the coins of
+    // that game no longer count as coins of a running bonus.
+    void chainWithAWaitBelowZeroClosesAtTheNextGame_data() {
+        QTest::addColumn<int>("resetWaitGames");
+        QTest::newRow("-1 (the running-bonus mark)") << -1;
+        QTest::newRow("-5") << -5;
+    }
+    void chainWithAWaitBelowZeroClosesAtTheNextGame() {
+        QFETCH(int, resetWaitGames);
+        TEngineHarness h;
+        TXMLMachineConfigSetting cfg = MakeTestMachineConfig();
+        cfg.BonusChainCountUPSetting.BonusChainCountUPEnabled = true;
+        cfg.BonusChainCountUPSetting.ResetWaitGames = resetWaitGames;
+        QVERIFY(h.apply(cfg));
+        h.play.game().lampOn(PinBit::Pin3).wait(50).wait(1200).games(2, 3, 10).lampOff(PinBit::Pin3).wait(50);
+        h.feed();
+        QCOMPARE(NowCoinsContinuousTotal.Real_ContinuousTotal, 14);
+
+        h.play.game(3, 1);
+        h.feed();
+        QVERIFY(!NowCoinsContinuousTotal.AuthorizeAddCoins);
+        QCOMPARE(NowCoinsContinuousTotal.Real_ContinuousTotal, 0);
+        QCOMPARE(int(NowBonusStatus.BonusChainStatus.NowBonusChainCount), 0);
+        QCOMPARE(NowCoinsContinuousTotal.Real_Result_BestContinuousTotal, 14);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEngineBonusCoins)

@@ -83,6 +83,44 @@ private slots:
         QCOMPARE(h.tools.pinEvents.last(), expected);
         QCOMPARE(PayoutGamesIndex, late ? 2 : 1);
     }
+
+    // After a BIG ends, the bonus get-coins counter keeps showing what it got for the model's
+    // number of games, then shows "---" in the normal image: early in a play as later on, and
+    // every coin edge of those games leaves it as it was.
+    void bonusGetCoinsCounterKeepsTheFinishedBonus_data() {
+        QTest::addColumn<int>("gamesBefore");
+        QTest::addColumn<int>("keepCount");
+        QTest::newRow("early in the play, keep 5") << 0 << 5;
+        QTest::newRow("later in the play, keep 5") << 8 << 5;
+        QTest::newRow("keep 0") << 3 << 0;
+    }
+    void bonusGetCoinsCounterKeepsTheFinishedBonus() {
+        QFETCH(int, gamesBefore);
+        QFETCH(int, keepCount);
+        TEngineHarness h;
+        TXMLMachineConfigSetting cfg = MakeTestMachineConfig();
+        cfg.BonusPinSetting[0].Job_BonusStart_ShowBonusGetCoinsCounter = true;
+        cfg.BonusPinSetting[0].Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount = keepCount;
+        QVERIFY(h.apply(cfg));
+        constexpr auto id = TCounterId::Counter_Coins_BonusGetCoins;
+        // BIG lights in the first game after gamesBefore and goes out two games later, having
+        // paid 10 for 3 twice.
+        h.play.games(gamesBefore).game().lampOn(PinBit::Pin3).wait(50).games(2, 3, 10).lampOff(PinBit::Pin3).wait(50);
+        h.feed();
+        const int lastBigGame = GamesLogDataCount;
+        QCOMPARE(h.display.counterText.value(id), QStringLiteral("14"));
+
+        for (int after = 1; after <= keepCount + 2; ++after) {
+            h.play.game(3, 1);
+            h.feed();
+            QCOMPARE(GamesLogDataCount, lastBigGame + after);
+            const bool shown = after <= keepCount;
+            QCOMPARE(h.display.counterText.value(id), shown ? QStringLiteral("14") : QStringLiteral("---"));
+            QCOMPARE(h.display.counterImage.value(id), shown ? citAlwaysON : citNormal);
+            QCOMPARE(h.display.captionMode.value(TCaptionLabelId::CaptionLabel_Coins_BonusGetCoins),
+                     shown ? cltbmBIG : cltbmNormal);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEngineCoins)

@@ -1,10 +1,13 @@
 // Applying a model definition: pins, judgment tables, captions, and what a failed load keeps.
 
+#include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <climits>
 
 namespace {
 bool ReadTestModel(const QString& fileName, TXMLMachineConfigSetting& setting, QString*, QByteArray* raw) {
@@ -183,6 +186,43 @@ private slots:
         QVERIFY(h.apply(cfg));
         QCOMPARE(h.engine->DetectLimit_NextGameStart, 1170);
         QCOMPARE(int(h.engine->PinDataDelayChangeCount[3].OffThreshold), 10);
+    }
+
+    // Timing indexes from a damaged or hand-written file never make a wait negative (no game
+    // would start again, no payout would close) nor overflow: games and payouts go on counting.
+    void expertWaitsOutOfRangeKeepCounting_data() {
+        QTest::addColumn<int>("gamesStartIndex");
+        QTest::addColumn<int>("payoutEndIndex");
+        QTest::addColumn<int>("detectLimit");
+        QTest::addColumn<int>("games");
+        QTest::newRow("game-start wait below zero") << -3 << 0 << 0 << 9; // every coin-in starts a game
+        QTest::newRow("payout wait below zero") << 0 << -3 << 1170 << 3;
+        QTest::newRow("game-start wait beyond 32 bits") << 4000000 << 0 << INT_MAX << 1;
+    }
+    void expertWaitsOutOfRangeKeepCounting() {
+        QFETCH(int, gamesStartIndex);
+        QFETCH(int, payoutEndIndex);
+        QFETCH(int, detectLimit);
+        QFETCH(int, games);
+        TEngineHarness h;
+        TXMLMachineConfigSetting cfg = MakeTestMachineConfig();
+        cfg.BonusPinUseExpertMode = true;
+        TSignalDetectTimingSetting& t = cfg.SignalDetectTimingSetting;
+        t.UseSignalDetectTimingSetting = true;
+        t.GamesStartDetect_DetectIndex = gamesStartIndex;
+        t.PayoutEndCheck_AddWaitTimeIndex = payoutEndIndex;
+        QVERIFY(h.apply(cfg));
+        QCOMPARE(h.engine->DetectLimit_NextGameStart, detectLimit);
+
+        h.play.games(3, 3, 2);
+        h.feed();
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, games);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, 6);
+        // Every payout has closed and each game kept its own.
+        QCOMPARE(PayoutEndWaitCount, 0);
+        if (games == 3)
+            for (int k = 1; k <= 3; ++k)
+                QCOMPARE(GamesLogData[k].CoinsCount_Fixed.Fixed_InGame_PayoutCoins, 2);
     }
 };
 
