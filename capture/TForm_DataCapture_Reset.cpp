@@ -84,6 +84,11 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
     PayoutEndWaitCount = 0;
     NextGameStartWaitCount = 0;
     NowBonusFlag = 0;
+    // The counter-status words of a bonus that ran at the reset would otherwise be copied into
+    // every game of the new play when that bonus does not start again (a judged bonus could then
+    // rewrite games that never saw it).
+    NowBonusTypeFlag_InGames = {};
+    NowBonusTypeFlag_OnGameStart = {};
     LastBonusFlag = 0;
     CoinsInBonusShowMode = 0;
     if (display)

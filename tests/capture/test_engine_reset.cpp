@@ -8,6 +8,31 @@
 class TestEngineReset : public QObject {
     Q_OBJECT
 private slots:
+    // A bonus running at the reset that does not start again leaves nothing behind in the games
+    // of the new play.
+    void resetForgetsTheRunningBonusStatus() {
+        TEngineHarness h;
+        TXMLMachineConfigSetting cfg = MakeTestMachineConfig();
+        cfg.BonusPinSetting[1].CounterUpTimingType = bcatt_AfterCheckCoinsCount;
+        cfg.BonusPinSetting[1].CounterUp_CheckCoinCount_Setting[0] = {100, true};
+        QVERIFY(h.apply(cfg));
+        h.play.games(2).lampOn(PinBit::Pin4).games(2, 3, 10);
+        h.feed();
+        QCOMPARE(NowBonusTypeFlag_InGames.TypeREG, CounterStatus::Judging);
+
+        QVERIFY(h.engine->DataReset(false));
+        QCOMPARE(NowBonusTypeFlag_InGames.TypeREG, Word(0));
+        QCOMPARE(NowBonusTypeFlag_OnGameStart.TypeREG, Word(0));
+        // The lamp went out while nobody counted: no bonus in the new play.
+        h.play.lampOff(PinBit::Pin4).games(3);
+        h.feed();
+        QCOMPARE(GamesLogDataCount, 3);
+        for (int g = 1; g <= 2; ++g) {
+            QCOMPARE(GamesLogData[g].BonusStatus_InGames.TypeREG, Word(0));
+            QCOMPARE(GamesLogData[g].BonusStatus_OnGameStart.TypeREG, Word(0));
+        }
+    }
+
     void resetAsksFirst_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("done");
