@@ -106,6 +106,13 @@ TForm_Main::TForm_Main(QWidget* parent)
     // Every window created after this one reads its settings document under the lock.
     FormSettingFunctions_Initialize();
 
+    // The status line starts here, before the placement document is read, so that what the
+    // reading finds stays on it.
+    SetAppStatusView(this);
+    SetDataCaptureStatus(0);
+    ClearAppStatusMessages();
+    AddAppStatusMessage(QStringLiteral("プログラム起動"));
+
     CenterFormOnScreen(this);
     // Shift held at start-up is the way back from a placement that put the window out of reach.
     if (!IsShiftKeyDown())
@@ -114,6 +121,8 @@ TForm_Main::TForm_Main(QWidget* parent)
 
 TForm_Main::~TForm_Main() {
     FormSettingWrite();
+    if (AppStatusView() == this)
+        SetAppStatusView(nullptr);
     // The items go with their layers, before the pictures they draw with.
     delete m_scene;
     m_scene = nullptr;
