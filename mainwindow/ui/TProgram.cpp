@@ -9,6 +9,7 @@
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "core/AppStatusLine.h"
+#include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
@@ -169,6 +170,9 @@ void TProgram::Create() {
         Form_EnvironmentalSetting->show();
         Form_EnvironmentalSetting->raise();
     });
+
+    // The program settings' position reset; the other windows of its list join as they are built.
+    SetCenterAllFormsList({Form_Main});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -14,6 +14,7 @@
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +156,17 @@ private slots:
             QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。")));
         QVERIFY(AppStatusHistory().hint().contains(QStringLiteral("プログラム起動")));
         CloseSplash();
+    }
+
+    void positionResetCentresTheMainWindow() {
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        CloseSplash();
+        TForm_Main* main = program.Form_Main;
+        main->move(3, 5);
+        program.Form_EnvironmentalSetting->Button_FormPos_ResetAllFormPos->click();
+        const QSize frame = main->frameGeometry().size();
+        QCOMPARE(main->pos(), CalcCenteredFormPos(frame.width(), frame.height()));
     }
 
     void closingTheMainWindowEndsTheRunWhateverElseIsOpen() {
