@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QEvent>
 #include <QShowEvent>
 #include <QGraphicsScene>
@@ -106,6 +107,13 @@ TForm_Main::TForm_Main(QWidget* parent)
     // Every window created after this one reads its settings document under the lock.
     FormSettingFunctions_Initialize();
 
+    // The status line starts here, before the placement document is read, so that what the
+    // reading finds stays on it.
+    SetAppStatusView(this);
+    SetDataCaptureStatus(0);
+    ClearAppStatusMessages();
+    AddAppStatusMessage(QStringLiteral("プログラム起動"));
+
     CenterFormOnScreen(this);
     // Shift held at start-up is the way back from a placement that put the window out of reach.
     if (!IsShiftKeyDown())
@@ -114,6 +122,8 @@ TForm_Main::TForm_Main(QWidget* parent)
 
 TForm_Main::~TForm_Main() {
     FormSettingWrite();
+    if (AppStatusView() == this)
+        SetAppStatusView(nullptr);
     // The items go with their layers, before the pictures they draw with.
     delete m_scene;
     m_scene = nullptr;
@@ -461,7 +471,8 @@ void TForm_Main::SizeGripMoved(const QPoint& globalPos) {
 
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
     if (watched == menuBar() && !workClickSuccess) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        // The second of two quick clicks arrives as a double click; it is a click all the same.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
             if (++workClickCount >= 10) {
                 workClickSuccess = true;
                 m_extraMenuSeparator->setVisible(true);
@@ -469,7 +480,11 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
                 PlayMessageBeep(6);
             }
         } else if (event->type() == QEvent::Leave) {
-            workClickCount = 0;
+            // A menu opened by the click takes the mouse, and the bar hears it has been left while
+            // the pointer is still on it: only a pointer really off the bar starts the count over.
+            QMenuBar* bar = menuBar();
+            if (!bar->rect().contains(bar->mapFromGlobal(QCursor::pos())))
+                workClickCount = 0;
         }
     }
     return QMainWindow::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "core/AppStatusLine.h"
+#include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
@@ -108,10 +109,6 @@ void TProgram::Create() {
     RaiseProcessPriority();
     Form_Main = new TForm_Main;
     Register(QStringLiteral("TForm_Main"), Form_Main);
-    SetAppStatusView(Form_Main);
-    SetDataCaptureStatus(0);
-    ClearAppStatusMessages();
-    AddAppStatusMessage(QStringLiteral("プログラム起動"));
     m_parts->display = std::make_unique<TMainWindowEngineDisplay>(Form_Main);
     m_parts->layoutStandIn = std::make_unique<TLayoutStandIn>(Form_Main);
     ILayoutEditorLink* layoutEditor =
@@ -174,9 +171,18 @@ void TProgram::Create() {
         Form_EnvironmentalSetting->raise();
     });
 
+    // The program settings' position reset; the other windows of its list join as they are built.
+    SetCenterAllFormsList({Form_Main});
+
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
-    Form_Main->OnCloseQuery = [this] { return MainFormCloseQuery(); };
+    Form_Main->OnCloseQuery = [this] {
+        if (!MainFormCloseQuery())
+            return false;
+        // The run ends with the main window, whatever other window is still open.
+        QCoreApplication::quit();
+        return true;
+    };
     RefreshDataCaptureMenu();
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/ui/TLayerItem.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,10 +23,29 @@ public:
     QList<QSize> boxes;
 };
 
-void clickMenuBar(TForm_Main& w, int times) {
+// How the clicks reach the bar: one by one; quickly, so that every second one arrives as the
+// second click of a double click; or each opening a menu, which takes the mouse and tells the
+// bar it has been left while the pointer is still on it.
+enum TClickPace { ClickSlowly, ClickQuickly, ClickOpeningMenus };
+
+void clickMenuBar(TForm_Main& w, int times, TClickPace pace = ClickSlowly) {
     QMenuBar* bar = w.menuBar();
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
+    const QPoint at(bar->width() - 5, bar->height() / 2);
+    for (int i = 0; i < times; ++i) {
+        if (pace == ClickQuickly && i % 2 == 1) {
+            QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), bar->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &second);
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+        } else {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        }
+        if (pace == ClickOpeningMenus) {
+            QCursor::setPos(bar->mapToGlobal(at));
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(bar, &leave);
+        }
+    }
 }
 } // namespace
 
@@ -96,23 +116,30 @@ private slots:
         QTest::addColumn<bool>("leaveBetween");
         QTest::addColumn<int>("after");
         QTest::addColumn<bool>("unlocked");
-        QTest::newRow("nine, leave, one") << 9 << true << 1 << false;
-        QTest::newRow("nine, one") << 9 << false << 1 << true;
-        QTest::newRow("ten, leave, more") << 10 << true << 3 << true;
+        QTest::addColumn<int>("pace");
+        QTest::newRow("nine, leave, one") << 9 << true << 1 << false << int(ClickSlowly);
+        QTest::newRow("nine, one") << 9 << false << 1 << true << int(ClickSlowly);
+        QTest::newRow("ten, leave, more") << 10 << true << 3 << true << int(ClickSlowly);
+        QTest::newRow("ten quick clicks") << 10 << false << 0 << true << int(ClickQuickly);
+        QTest::newRow("nine quick clicks") << 9 << false << 0 << false << int(ClickQuickly);
+        QTest::newRow("ten clicks opening menus") << 10 << false << 0 << true << int(ClickOpeningMenus);
+        QTest::newRow("nine opening menus, leave, one") << 9 << true << 1 << false << int(ClickOpeningMenus);
     }
     void extraMenu() {
         QFETCH(int, before);
         QFETCH(bool, leaveBetween);
         QFETCH(int, after);
         QFETCH(bool, unlocked);
+        QFETCH(int, pace);
         TForm_Main w;
         w.show();
-        clickMenuBar(w, before);
+        clickMenuBar(w, before, TClickPace(pace));
         if (leaveBetween) {
+            QCursor::setPos(w.menuBar()->mapToGlobal(QPoint(w.menuBar()->width() / 2, w.menuBar()->height() * 3)));
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(w.menuBar(), &leave);
         }
-        clickMenuBar(w, after);
+        clickMenuBar(w, after, TClickPace(pace));
         QCOMPARE(w.ExtraMenuUnlocked(), unlocked);
         QCOMPARE(w.MenuItem_Help_ExtraMenu->menuAction()->isVisible(), unlocked);
     }

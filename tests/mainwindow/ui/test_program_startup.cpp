@@ -3,16 +3,20 @@
 #include "capture/TForm_DataCapture.h"
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
+#include "core/ui/FormPlacement.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "mainwindow/ui/ILayoutLinks.h"
+#include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 class TRecordingLayout : public ILayoutEditorLink, public ILayoutFileLink {
@@ -62,6 +66,8 @@ QByteArray SettingsDocument(const QString& layout, const QString& model, bool st
 class TestProgramStartup : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { SetShiftKeyDownOverride(std::nullopt); }
+
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
@@ -138,6 +144,46 @@ private slots:
         QVERIFY(program.MainFormCloseQuery());
         QCOMPARE(hook.takeRequests()[0].text, QStringLiteral("プログラムを終了しますか？"));
         QVERIFY(program.Form_ProgramClose->isVisible());
+    }
+
+    void aBrokenPlacementDocumentIsStillSaidOnTheStatusLine() {
+        TProgramRig rig;
+        rig.app.writeFile(QStringLiteral("AppSetting/FormMain.Setting"), "<FormSetting_MainForm><Form>");
+        SetShiftKeyDownOverride(false);
+        rig.create();
+        // The start of the status line must not wipe what the main window found meanwhile.
+        QVERIFY(AppStatusHistory().hint().contains(
+            QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。")));
+        QVERIFY(AppStatusHistory().hint().contains(QStringLiteral("プログラム起動")));
+        CloseSplash();
+    }
+
+    void positionResetCentresTheMainWindow() {
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        CloseSplash();
+        TForm_Main* main = program.Form_Main;
+        main->move(3, 5);
+        program.Form_EnvironmentalSetting->Button_FormPos_ResetAllFormPos->click();
+        const QSize frame = main->frameGeometry().size();
+        QCOMPARE(main->pos(), CalcCenteredFormPos(frame.width(), frame.height()));
+    }
+
+    void closingTheMainWindowEndsTheRunWhateverElseIsOpen() {
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        program.Form_Main->show();
+        program.Form_EnvironmentalSetting->show();
+        TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
+        QTimer::singleShot(0, program.Form_Main, &QWidget::close);
+        // Reached only by a run that goes on after its main window has closed.
+        QTimer hung;
+        hung.setSingleShot(true);
+        connect(&hung, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+        hung.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!program.Form_Main->isVisible());
+        TDialog_MyDialog::answerHook().takeRequests();
     }
 };
 
