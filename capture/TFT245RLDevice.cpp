@@ -7,6 +7,8 @@
 
 #include <QThread>
 
+#include <vector>
+
 namespace {
 constexpr int kSerialLength = 16;
 constexpr int kDescriptionLength = 64;
@@ -168,6 +170,10 @@ void TFT245RLDevice::DataCapture_FT245_Stop() {
     if (!m_capturing)
         return;
     stopReader();
+    // What the device sent since the reader's last tick still waits in the driver: take it
+    // before closing, so that the stop's last processing run counts it too.
+    std::vector<std::uint8_t> workArea(ThreadFT245RLRead::kReadLimit);
+    ThreadFT245RLRead::ReadTick(m_driver, m_buffer, workArea.data());
     m_driver.Close();
     m_capturing = false;
     m_serialNumber.clear();

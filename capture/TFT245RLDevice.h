@@ -60,7 +60,8 @@ public:
     // runs does nothing. On a failure nothing stays open; the caller shows the result's
     // message (DeviceStartFailureMessage).
     TDeviceStartResult DataCapture_FT245_Start(const QString& serialNumber);
-    // Stops the reader thread and closes the device; does nothing unless capturing.
+    // Stops the reader thread, moves what the driver still holds into the buffer and closes the
+    // device; does nothing unless capturing.
     void DataCapture_FT245_Stop();
     // An FT245RL capture is running.
     bool isCapturing() const { return m_capturing; }

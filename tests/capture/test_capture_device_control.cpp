@@ -2,7 +2,9 @@
 // logic over the fake driver and the real engine.
 
 #include "capture/TSampleBuffer.h"
+#include "capture/ThreadFT245RLRead.h"
 #include "core/CaptureState.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/TCaptureControlRig.h"
 
 #include <QSignalSpy>
@@ -106,6 +108,23 @@ private slots:
         QCOMPARE(NowGamesStatus.Total_AllStartGames, 5);
         QCOMPARE(NowCoinsStatus.TotalCoinIn, 14);
         QCOMPARE(NowCoinsStatus.TotalCoinOut, 28);
+    }
+
+    // The bytes the device sent after the reader's last tick are still in the driver at the
+    // stop: they are counted too, not closed away with the device.
+    void stopCountsWhatTheDriverStillHolds() {
+        TCaptureControlRig r({kSerial});
+        r.control.ft245().setReadInterval(3600000); // the reader never ticks before the stop
+        r.control.DataCapture_FT245_Start(kSerial);
+        r.h.play.games(2, 3, 5).insertCoins(1);
+        r.driver.queueBytes(DeviceBytes(r.h.play.samples(), ThreadFT245RLRead::kDecimation));
+        r.h.engine->DataCapture_Stop();
+        QVERIFY(!r.driver.isOpen());
+        QCOMPARE(r.driver.queuedBytes(), 0);
+        QCOMPARE(SharedSampleBuffer().Count(), 0);
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 3);
+        QCOMPARE(NowCoinsStatus.TotalCoinIn, 7);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, 10);
     }
 
     // A driver probe that fails while an FT245RL captures no longer keeps the stop from ending
