@@ -7,6 +7,7 @@
 #include "capture/TSampleBuffer.h"
 #include "core/AppStatusLine.h"
 
+#include <algorithm>
 #include <utility>
 
 TForm_DataCapture::TForm_DataCapture(const TEngineLinks& links, QObject* parent)
@@ -86,6 +87,17 @@ void TForm_DataCapture::Timer_DataProcessMainTimer() {
 
 void TForm_DataCapture::DataCaptureMain() { ProcessRun(true); }
 
+void TForm_DataCapture::SetAsideWaitingSamples() {
+    ProcessRemainingSamples();
+    if (SharedSampleBuffer().Count() <= 0)
+        return;
+    std::vector<std::uint8_t>& kept = m_samplesSetAside;
+    const std::size_t before = kept.size();
+    kept.resize(before + kPortDataBufferSize);
+    const int n = SharedSampleBuffer().TakeAll(kept.data() + before);
+    kept.resize(before + std::size_t(std::max(n, 0)));
+}
+
 void TForm_DataCapture::ProcessRemainingSamples() {
     if (m_processingHold > 0)
         return;
@@ -101,6 +113,15 @@ void TForm_DataCapture::ProcessRun(bool reportError) {
     {
         std::lock_guard lock(DataCaptureMainCriticalSection);
         DataCaptureMainIsWorked = true;
+    }
+    // Samples set aside at a capture start come first: they are older.
+    if (!m_samplesSetAside.empty()) {
+        const std::vector<std::uint8_t> earlier = std::exchange(m_samplesSetAside, {});
+        m_runStopped = false;
+        for (std::uint8_t sample : earlier) {
+            if (!ProcessSample(sample))
+                break;
+        }
     }
     // The device side goes on appending while the run works on its own copy.
     const int n = SharedSampleBuffer().TakeAll(USBPortData.get());
@@ -136,7 +157,7 @@ void TForm_DataCapture::ReleaseProcessingHold() {
         return;
     // What arrived meanwhile is counted now rather than at the next tick, which a capture
     // stopped during the hold would never bring.
-    if (SharedSampleBuffer().Count() > 0)
+    if (!m_samplesSetAside.empty() || SharedSampleBuffer().Count() > 0)
         Timer_DataProcessMainTimer();
 }
 

@@ -127,6 +127,37 @@ private slots:
         QCOMPARE(NowCoinsStatus.TotalCoinOut, 10);
     }
 
+    // A capture stopped while the engine's processing is held leaves its last samples waiting
+    // for the release; a capture started before the release must not throw them away.
+    void aStartDuringAHoldKeepsTheSamplesOfTheCaptureBefore_data() {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("the same device again") << kSerial << true;
+        // A device never seen is calibrated first, which reads through the shared buffer.
+        QTest::newRow("a new device that fails its calibration") << QStringLiteral("NEW1") << false;
+    }
+    void aStartDuringAHoldKeepsTheSamplesOfTheCaptureBefore() {
+        QFETCH(QString, next);
+        QFETCH(bool, started);
+        TCaptureControlRig r({kSerial});
+        r.driver.setDevices({{kSerial, QStringLiteral("FT245R USB FIFO")}, {next, QStringLiteral("FT245R USB FIFO")}});
+        r.control.DataCapture_FT245_Start(kSerial);
+        {
+            const TForm_DataCapture::TProcessingHold hold = r.h.engine->HoldDataProcessing();
+            r.h.play.games(4, 3, 7).insertCoins(2);
+            QVERIFY(r.sendFromFt245(r.h.play.samples()));
+            r.h.engine->DataCapture_Stop();
+            QCOMPARE(SharedSampleBuffer().Count(), r.h.play.size());
+            r.control.DataCapture_FT245_Start(next);
+            QCOMPARE(r.control.isWorkingDataReadThread(), started);
+            QCOMPARE(NowGamesStatus.Total_AllStartGames, 0);
+        }
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 5);
+        QCOMPARE(NowCoinsStatus.TotalCoinIn, 14);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, 28);
+        r.h.engine->DataCapture_Stop();
+    }
+
     // A driver probe that fails while an FT245RL captures no longer keeps the stop from ending
     // the reader and closing the device.
     void stopAfterAFailedProbeStopsTheReader() {
