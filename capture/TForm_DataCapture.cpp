@@ -114,17 +114,21 @@ void TForm_DataCapture::ProcessRun(bool reportError) {
         std::lock_guard lock(DataCaptureMainCriticalSection);
         DataCaptureMainIsWorked = true;
     }
-    // Samples set aside at a capture start come first: they are older.
+    // Samples set aside at a capture start come first: they are older. When they fill the log,
+    // the capture is stopped and nothing newer is counted.
+    bool stopped = false;
     if (!m_samplesSetAside.empty()) {
         const std::vector<std::uint8_t> earlier = std::exchange(m_samplesSetAside, {});
         m_runStopped = false;
         for (std::uint8_t sample : earlier) {
-            if (!ProcessSample(sample))
+            if (!ProcessSample(sample)) {
+                stopped = true;
                 break;
+            }
         }
     }
     // The device side goes on appending while the run works on its own copy.
-    const int n = SharedSampleBuffer().TakeAll(USBPortData.get());
+    const int n = stopped ? 0 : SharedSampleBuffer().TakeAll(USBPortData.get());
     if (n < 0) {
         if (reportError && m_links.device)
             m_links.device->DataCapture_Error();
