@@ -85,6 +85,7 @@ bool TCaptureDeviceControl::captureDeviceIdInCaption() const {
 void TCaptureDeviceControl::DataCapture_FT245_Start(const QString& serialNumber) {
     if (isWorkingDataReadThread())
         return;
+    m_engine.SetAsideWaitingSamples();
     const TDeviceStartResult result = m_ft245.DataCapture_FT245_Start(serialNumber);
     if (result == TDeviceStartResult::Started)
         captureStarted(dtFT245, serialNumber, MainFormCaptionFT245(serialNumber, captureDeviceIdInCaption()));
@@ -95,6 +96,7 @@ void TCaptureDeviceControl::DataCapture_FT245_Start(const QString& serialNumber)
 void TCaptureDeviceControl::DataCapture_ComPort_Start(const QString& portName) {
     if (isWorkingDataReadThread())
         return;
+    m_engine.SetAsideWaitingSamples();
     const TDeviceStartResult result = m_serial.DataCapture_ComPort_Start(portName);
     if (result == TDeviceStartResult::Started)
         captureStarted(dtComPort, portName, MainFormCaptionComPort(portName, captureDeviceIdInCaption()));

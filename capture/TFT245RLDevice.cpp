@@ -5,7 +5,10 @@
 #include "capture/TSampleBuffer.h"
 #include "capture/ThreadFT245RLRead.h"
 
+#include <QScopedValueRollback>
 #include <QThread>
+
+#include <vector>
 
 namespace {
 constexpr int kSerialLength = 16;
@@ -24,7 +27,7 @@ TFT245RLDevice::~TFT245RLDevice() {
 
 void TFT245RLDevice::setCalibrationWait(std::function<void(int)> wait) { m_wait = std::move(wait); }
 
-bool TFT245RLDevice::isReading() const { return m_reader && m_reader->isRunning(); }
+bool TFT245RLDevice::isReading() const { return m_calibrating || (m_reader && m_reader->isRunning()); }
 
 QList<TDeviceInfo> TFT245RLDevice::ListUsableDevices() {
     QList<TFtdiDeviceEntry> entries;
@@ -101,7 +104,7 @@ void TFT245RLDevice::stopReader() {
 }
 
 int TFT245RLDevice::FT245RL_CheckDeviceReadCount(const QString& serialNumber, TDeviceSpeedType speedType) {
-    if (isReading() || !openAndSetUp(serialNumber, speedType, true))
+    if (m_reader || !openAndSetUp(serialNumber, speedType, true))
         return 0;
     startReader();
     m_wait(m_calibrationMs);
@@ -115,6 +118,13 @@ int TFT245RLDevice::FT245RL_CheckDeviceReadCount(const QString& serialNumber, TD
 }
 
 TDeviceSpeedType TFT245RLDevice::FT245RL_NewDeviceAddToList(const QString& serialNumber) {
+    // Never while the device reads: the measurements would all come out 0 and overwrite what
+    // is stored.
+    if (isReading())
+        return DeviceSpeedType_Unknow;
+    // The notice lets pending events through between the steps: the device stays busy for the
+    // whole calibration, so a start asked for meanwhile is refused rather than run inside it.
+    const QScopedValueRollback calibrating(m_calibrating, true);
     emit calibrationStarted();
     std::array<int, 3> rates{0, 0, 0};
     const TDeviceSpeedType speeds[3] = {DeviceSpeedType_2400, DeviceSpeedType_4800, DeviceSpeedType_9600};
@@ -168,6 +178,10 @@ void TFT245RLDevice::DataCapture_FT245_Stop() {
     if (!m_capturing)
         return;
     stopReader();
+    // What the device sent since the reader's last tick still waits in the driver: take it
+    // before closing, so that the stop's last processing run counts it too.
+    std::vector<std::uint8_t> workArea(ThreadFT245RLRead::kReadLimit);
+    ThreadFT245RLRead::ReadTick(m_driver, m_buffer, workArea.data());
     m_driver.Close();
     m_capturing = false;
     m_serialNumber.clear();

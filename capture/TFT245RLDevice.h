@@ -51,7 +51,7 @@ public:
     // (the count over three seconds); 0 when the device does not open or capture runs.
     int FT245RL_CheckDeviceReadCount(const QString& serialNumber, TDeviceSpeedType speedType);
     // Measures all three speeds and stores the result in DeviceList.dat; returns the speed
-    // type found.
+    // type found. The device counts as reading throughout.
     TDeviceSpeedType FT245RL_NewDeviceAddToList(const QString& serialNumber);
     // The stored speed type, calibrating a device that is not in DeviceList.dat yet.
     TDeviceSpeedType FT245RL_DeviceSpeedTypeCheck(const QString& serialNumber);
@@ -60,11 +60,12 @@ public:
     // runs does nothing. On a failure nothing stays open; the caller shows the result's
     // message (DeviceStartFailureMessage).
     TDeviceStartResult DataCapture_FT245_Start(const QString& serialNumber);
-    // Stops the reader thread and closes the device; does nothing unless capturing.
+    // Stops the reader thread, moves what the driver still holds into the buffer and closes the
+    // device; does nothing unless capturing.
     void DataCapture_FT245_Stop();
     // An FT245RL capture is running.
     bool isCapturing() const { return m_capturing; }
-    // The reader thread runs (capture or calibration).
+    // The reader thread runs, or a calibration is under way.
     bool isReading() const;
     // The serial number of the running capture; empty when none runs.
     QString capturingSerialNumber() const { return m_capturing ? m_serialNumber : QString(); }
@@ -93,5 +94,6 @@ private:
     int m_calibrationMs = kCalibrationMs;
     unsigned m_readInterval;
     bool m_capturing = false;
+    bool m_calibrating = false;
     QString m_serialNumber;
 };

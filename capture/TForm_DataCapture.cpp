@@ -7,6 +7,7 @@
 #include "capture/TSampleBuffer.h"
 #include "core/AppStatusLine.h"
 
+#include <algorithm>
 #include <utility>
 
 TForm_DataCapture::TForm_DataCapture(const TEngineLinks& links, QObject* parent)
@@ -86,6 +87,17 @@ void TForm_DataCapture::Timer_DataProcessMainTimer() {
 
 void TForm_DataCapture::DataCaptureMain() { ProcessRun(true); }
 
+void TForm_DataCapture::SetAsideWaitingSamples() {
+    ProcessRemainingSamples();
+    if (SharedSampleBuffer().Count() <= 0)
+        return;
+    std::vector<std::uint8_t>& kept = m_samplesSetAside;
+    const std::size_t before = kept.size();
+    kept.resize(before + kPortDataBufferSize);
+    const int n = SharedSampleBuffer().TakeAll(kept.data() + before);
+    kept.resize(before + std::size_t(std::max(n, 0)));
+}
+
 void TForm_DataCapture::ProcessRemainingSamples() {
     if (m_processingHold > 0)
         return;
@@ -102,8 +114,21 @@ void TForm_DataCapture::ProcessRun(bool reportError) {
         std::lock_guard lock(DataCaptureMainCriticalSection);
         DataCaptureMainIsWorked = true;
     }
+    // Samples set aside at a capture start come first: they are older. When they fill the log,
+    // the capture is stopped and nothing newer is counted.
+    bool stopped = false;
+    if (!m_samplesSetAside.empty()) {
+        const std::vector<std::uint8_t> earlier = std::exchange(m_samplesSetAside, {});
+        m_runStopped = false;
+        for (std::uint8_t sample : earlier) {
+            if (!ProcessSample(sample)) {
+                stopped = true;
+                break;
+            }
+        }
+    }
     // The device side goes on appending while the run works on its own copy.
-    const int n = SharedSampleBuffer().TakeAll(USBPortData.get());
+    const int n = stopped ? 0 : SharedSampleBuffer().TakeAll(USBPortData.get());
     if (n < 0) {
         if (reportError && m_links.device)
             m_links.device->DataCapture_Error();
@@ -136,7 +161,7 @@ void TForm_DataCapture::ReleaseProcessingHold() {
         return;
     // What arrived meanwhile is counted now rather than at the next tick, which a capture
     // stopped during the hold would never bring.
-    if (SharedSampleBuffer().Count() > 0)
+    if (!m_samplesSetAside.empty() || SharedSampleBuffer().Count() > 0)
         Timer_DataProcessMainTimer();
 }
 

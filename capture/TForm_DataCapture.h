@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // One entry of a bonus judgment table: the counter it stands for, its threshold (100,000 when
 // the model disables it) and whether the model enables it.
@@ -86,6 +87,10 @@ public:
     // run itself caused) or while processing is held (the samples are counted at the release).
     // A device error latched behind the samples is not reported: the capture ends anyway.
     void ProcessRemainingSamples();
+    // A capture start empties the shared buffer. Samples of the capture before that still wait
+    // there (it stopped while processing was held) are counted now, or, where that cannot be,
+    // set aside and counted first by the next run.
+    void SetAsideWaitingSamples();
     void SetBonusFlagForcedON(Word NewForcedOnFlag);
 
     // Holds the processing tick while an operation replaces or writes out what the run writes
@@ -275,6 +280,8 @@ private:
     bool m_runStopped = false;
     int m_payoutEndWait = 585;
     int m_processingHold = 0;
+    // Samples of an earlier capture taken out of the shared buffer at a start, not counted yet.
+    std::vector<std::uint8_t> m_samplesSetAside;
     // Bit number of the line of BIG, REG, ART, OPT for the per-signal change counts.
     int m_signalChangeBitNumber[4] = {9, 9, 9, 9};
 };

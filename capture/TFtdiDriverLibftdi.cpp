@@ -1,5 +1,7 @@
 #include "capture/TFtdiDriverLibftdi.h"
 
+#include "capture/TFtdiReceiveQueue.h"
+
 #include <ftdi.h>
 
 #include <atomic>
@@ -56,11 +58,8 @@ struct TFtdiDriverLibftdi::Impl {
 
     std::thread pump;
     std::atomic<bool> pumpStop{false};
-    std::atomic<bool> pumpFailed{false};
 
-    std::mutex queueLock;
-    std::vector<std::uint8_t> queue;
-    std::size_t queueFront = 0;
+    TFtdiReceiveQueue queue;
 
     ftdi_context* context() {
         if (!contextTried) {
@@ -80,23 +79,6 @@ struct TFtdiDriverLibftdi::Impl {
         return call(ctx.get()) >= 0;
     }
 
-    void clearQueue() {
-        std::lock_guard lock(queueLock);
-        queue.clear();
-        queueFront = 0;
-    }
-
-    void pushQueue(const std::uint8_t* data, int n) {
-        std::lock_guard lock(queueLock);
-        if (queueFront > 0 && queueFront * 2 >= queue.size()) {
-            queue.erase(queue.begin(), queue.begin() + std::ptrdiff_t(queueFront));
-            queueFront = 0;
-        }
-        const std::size_t room = std::size_t(kQueueLimit) - (queue.size() - queueFront);
-        const std::size_t take = std::min<std::size_t>(room, std::size_t(n));
-        queue.insert(queue.end(), data, data + take);
-    }
-
     void runPump() {
         std::vector<std::uint8_t> chunk(kPumpChunk);
         while (!pumpStop.load()) {
@@ -109,12 +91,12 @@ struct TFtdiDriverLibftdi::Impl {
             }
             if (n < 0) {
                 // The device is gone or the bus failed: what was read stays queued, and the
-                // queue status reports the failure once it has been taken.
-                pumpFailed.store(true);
+                // queue status reports the failure once the reader has taken what it will.
+                queue.setFailed(true);
                 return;
             }
             if (n > 0)
-                pushQueue(chunk.data(), n);
+                queue.push(chunk.data(), n);
             else
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -122,7 +104,7 @@ struct TFtdiDriverLibftdi::Impl {
 
     void startPump() {
         pumpStop.store(false);
-        pumpFailed.store(false);
+        queue.setFailed(false);
         pump = std::thread([this] { runPump(); });
     }
 
@@ -142,7 +124,7 @@ struct TFtdiDriverLibftdi::Impl {
         }
         open = false;
         bitBang = false;
-        clearQueue();
+        queue.clear();
     }
 };
 
@@ -187,7 +169,7 @@ bool TFtdiDriverLibftdi::OpenBySerialNumber(const QString& serialNumber) {
         if (ftdi_usb_open_dev(ctx, it->dev) < 0)
             return false;
         d.open = true;
-        d.clearQueue();
+        d.queue.clear();
         d.startPump();
         return true;
     }
@@ -200,7 +182,7 @@ bool TFtdiDriverLibftdi::ResetDevice() {
         return r < 0 ? r : ftdi_tciflush(c);
     });
     if (ok)
-        m_impl->clearQueue();
+        m_impl->queue.clear();
     return ok;
 }
 
@@ -230,28 +212,14 @@ bool TFtdiDriverLibftdi::SetTimeouts(int readMs, int writeMs) {
 }
 
 bool TFtdiDriverLibftdi::GetQueueStatus(int& bytesWaiting) {
-    Impl& d = *m_impl;
     bytesWaiting = 0;
-    if (!d.open)
-        return false;
-    std::lock_guard lock(d.queueLock);
-    const std::size_t waiting = d.queue.size() - d.queueFront;
-    if (waiting == 0 && d.pumpFailed.load())
-        return false;
-    bytesWaiting = int(waiting);
-    return true;
+    return m_impl->open && m_impl->queue.status(bytesWaiting);
 }
 
 int TFtdiDriverLibftdi::Read(std::uint8_t* buffer, int size) {
-    Impl& d = *m_impl;
-    if (!d.open || size < 0)
+    if (!m_impl->open || size < 0)
         return -1;
-    std::lock_guard lock(d.queueLock);
-    const int n = int(std::min<std::size_t>(std::size_t(size), d.queue.size() - d.queueFront));
-    if (n > 0)
-        std::memcpy(buffer, d.queue.data() + d.queueFront, std::size_t(n));
-    d.queueFront += std::size_t(n);
-    return n;
+    return m_impl->queue.read(buffer, size);
 }
 
 void TFtdiDriverLibftdi::Close() { m_impl->close(); }

@@ -6,10 +6,10 @@
 
 // IFtdiDriver over libftdi1. libftdi keeps no receive queue of its own between calls (the
 // Windows driver does), so while a device is open a pump thread keeps USB bulk reads going and
-// gathers the bytes into a queue of the driver's own; GetQueueStatus and Read work on that
-// queue. Every libftdi call on the device is made under one lock, as a libftdi context is not
-// safe to share between threads. Without a device, or without USB access, every call fails
-// cleanly.
+// gathers the bytes into a queue of the driver's own (TFtdiReceiveQueue); GetQueueStatus and
+// Read work on that queue. Every libftdi call on the device is made under one lock, as a
+// libftdi context is not safe to share between threads. Without a device, or without USB
+// access, every call fails cleanly.
 class TFtdiDriverLibftdi final : public IFtdiDriver {
 public:
     TFtdiDriverLibftdi();
@@ -28,10 +28,6 @@ public:
     bool GetQueueStatus(int& bytesWaiting) override;
     int Read(std::uint8_t* buffer, int size) override;
     void Close() override;
-
-    // Bytes the queue keeps at most; what arrives beyond it is dropped, as a full driver queue
-    // would (about a minute of samples at the highest baud rate).
-    static constexpr int kQueueLimit = 4 * 1024 * 1024;
 
 private:
     struct Impl;

@@ -159,6 +159,8 @@ void TSerialSignalUnit::onReadyRead() {
     if (!m_capturing)
         return;
     ComPortReciveCount = quint32(std::min<qint64>(kReceiveCountCap, qint64(ComPortReciveCount) + data.size()));
+    // Bytes that do not fit latch the buffer's overflow error, as on the FT245RL path: capture
+    // then stops and says so, rather than going on with samples silently missing.
     m_buffer.Append(reinterpret_cast<const std::uint8_t*>(data.constData()), int(data.size()));
 }
 

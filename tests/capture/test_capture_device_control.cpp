@@ -2,7 +2,9 @@
 // logic over the fake driver and the real engine.
 
 #include "capture/TSampleBuffer.h"
+#include "capture/ThreadFT245RLRead.h"
 #include "core/CaptureState.h"
+#include "tests/support/SampleBytes.h"
 #include "tests/support/TCaptureControlRig.h"
 
 #include <QSignalSpy>
@@ -106,6 +108,54 @@ private slots:
         QCOMPARE(NowGamesStatus.Total_AllStartGames, 5);
         QCOMPARE(NowCoinsStatus.TotalCoinIn, 14);
         QCOMPARE(NowCoinsStatus.TotalCoinOut, 28);
+    }
+
+    // The bytes the device sent after the reader's last tick are still in the driver at the
+    // stop: they are counted too, not closed away with the device.
+    void stopCountsWhatTheDriverStillHolds() {
+        TCaptureControlRig r({kSerial});
+        r.control.ft245().setReadInterval(3600000); // the reader never ticks before the stop
+        r.control.DataCapture_FT245_Start(kSerial);
+        r.h.play.games(2, 3, 5).insertCoins(1);
+        r.driver.queueBytes(DeviceBytes(r.h.play.samples(), ThreadFT245RLRead::kDecimation));
+        r.h.engine->DataCapture_Stop();
+        QVERIFY(!r.driver.isOpen());
+        QCOMPARE(r.driver.queuedBytes(), 0);
+        QCOMPARE(SharedSampleBuffer().Count(), 0);
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 3);
+        QCOMPARE(NowCoinsStatus.TotalCoinIn, 7);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, 10);
+    }
+
+    // A capture stopped while the engine's processing is held leaves its last samples waiting
+    // for the release; a capture started before the release must not throw them away.
+    void aStartDuringAHoldKeepsTheSamplesOfTheCaptureBefore_data() {
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("started");
+        QTest::newRow("the same device again") << kSerial << true;
+        // A device never seen is calibrated first, which reads through the shared buffer.
+        QTest::newRow("a new device that fails its calibration") << QStringLiteral("NEW1") << false;
+    }
+    void aStartDuringAHoldKeepsTheSamplesOfTheCaptureBefore() {
+        QFETCH(QString, next);
+        QFETCH(bool, started);
+        TCaptureControlRig r({kSerial});
+        r.driver.setDevices({{kSerial, QStringLiteral("FT245R USB FIFO")}, {next, QStringLiteral("FT245R USB FIFO")}});
+        r.control.DataCapture_FT245_Start(kSerial);
+        {
+            const TForm_DataCapture::TProcessingHold hold = r.h.engine->HoldDataProcessing();
+            r.h.play.games(4, 3, 7).insertCoins(2);
+            QVERIFY(r.sendFromFt245(r.h.play.samples()));
+            r.h.engine->DataCapture_Stop();
+            QCOMPARE(SharedSampleBuffer().Count(), r.h.play.size());
+            r.control.DataCapture_FT245_Start(next);
+            QCOMPARE(r.control.isWorkingDataReadThread(), started);
+            QCOMPARE(NowGamesStatus.Total_AllStartGames, 0);
+        }
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 5);
+        QCOMPARE(NowCoinsStatus.TotalCoinIn, 14);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, 28);
+        r.h.engine->DataCapture_Stop();
     }
 
     // A driver probe that fails while an FT245RL captures no longer keeps the stop from ending

@@ -83,6 +83,33 @@ private slots:
         QCOMPARE(steps.size(), 3);
     }
 
+    // The calibration notice lets pending clicks through between its steps: a start asked for
+    // then is refused, and the calibration under way measures every speed undisturbed.
+    void aStartDuringACalibrationIsRefused() {
+        Rig r({1100, 0, 0});
+        bool asked = false;
+        QList<int> nested;
+        connect(&r.device, &TFT245RLDevice::calibrationStep, this, [&](int) {
+            QVERIFY(r.device.isReading());
+            if (asked)
+                return;
+            asked = true;
+            nested << int(r.device.DataCapture_FT245_Start(kSerial));
+            nested << int(r.device.FT245RL_NewDeviceAddToList(kSerial));
+        });
+        QCOMPARE(r.device.DataCapture_FT245_Start(kSerial), TDeviceStartResult::Started);
+        QCOMPARE(nested, (QList<int>{int(TDeviceStartResult::AlreadyRunning), int(DeviceSpeedType_Unknow)}));
+        QCOMPARE(r.bauds(), QStringList({"Baud:2400", "Baud:4800", "Baud:9600", "Baud:2400"}));
+        QCOMPARE(TDeviceListFile::ReadSpeedType(kSerial, -1), int(DeviceSpeedType_2400));
+        QCOMPARE(TDeviceListFile::ReadRates(kSerial), (Rates{1100, 0, 0}));
+        QVERIFY(r.device.isCapturing());
+        // Nor is a calibration run while capturing: it would store zeros over the good entry.
+        QCOMPARE(r.device.FT245RL_NewDeviceAddToList(kSerial), DeviceSpeedType_Unknow);
+        QCOMPARE(TDeviceListFile::ReadSpeedType(kSerial, -1), int(DeviceSpeedType_2400));
+        r.device.DataCapture_FT245_Stop();
+        QVERIFY(!r.device.isReading());
+    }
+
     void missingFileStartsEmpty() {
         TTempAppPath app;
         QVERIFY(TDeviceListFile::CreateIfMissing());
