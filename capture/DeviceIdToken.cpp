@@ -9,7 +9,8 @@ bool isPlainChar(QChar c) {
 } // namespace
 
 QString DeviceIdToken(const QString& deviceId) {
-    bool plain = !deviceId.isEmpty();
+    // An ID that already looks like an encoded one is encoded too, so two IDs never share a token.
+    bool plain = !deviceId.isEmpty() && !deviceId.startsWith(QLatin1String("hex-"));
     for (QChar c : deviceId) {
         if (!isPlainChar(c)) {
             plain = false;

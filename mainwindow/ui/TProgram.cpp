@@ -76,6 +76,10 @@ TProgram::TProgram() : TProgram(TOptions()) {}
 TProgram::TProgram(TOptions options) : m_options(std::move(options)), m_parts(std::make_unique<Parts>()) {}
 
 TProgram::~TProgram() {
+    // The close query stops a running capture; a run that ends any other way stops it here,
+    // while the windows the stop reports to still exist.
+    if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
+        Form_DataCapture->DataCapture_Stop();
     // The stand-in's captions live in the main window's layers.
     m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice

@@ -51,6 +51,7 @@ private slots:
         QTest::newRow("dash and underscore kept") << "COM_3-a" << "COM_3-a";
         QTest::newRow("parent steps") << "../../x" << "hex-2e2e2f2e2e2f78";
         QTest::newRow("dot") << "." << "hex-2e";
+        QTest::newRow("looks encoded") << "hex-2e" << "hex-6865782d3265";
         QTest::newRow("device path") << "/dev/pts/3" << "hex-2f6465762f7074732f33";
         QTest::newRow("backslash") << "a\\b" << "hex-615c62";
         QTest::newRow("blank") << " " << "hex-20";
