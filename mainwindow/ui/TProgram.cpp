@@ -7,7 +7,9 @@
 #include "capture/TSampleBuffer.h"
 #include "capture/ui/TForm_ComPortDataNoReceive.h"
 #include "capture/ui/TForm_FT245RL.h"
+#include "capture/ICaptureTools.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
+#include "capture/ui/TForm_SignalCheckGames.h"
 #include "core/AppStatusLine.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
@@ -57,6 +59,39 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
+// What the engine and the program settings ask of the capture tools. The watchdog is built; the
+// pin monitor, the pin-state-change log and the virtual balance join as they are built.
+class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
+public:
+    TForm_SignalCheckGames* watchdog = nullptr;
+
+    void PinMonitor_ShowPinData_Original(Word) override {}
+    void PinMonitor_ShowPinData_Fixed(Word) override {}
+    void PinMonitor_ShowBonusMode(Word) override {}
+    void PinMonitor_SetDataCaptureSkipCountText(const QString&) override {}
+    void PinMonitor_SetShowPayoutLog(int) override {}
+    void PinMonitor_AutoClearCountDown() override {}
+    void PinMonitor_SignalBitMask(Word) override {}
+    void PinMonitor_SetBonusOPT_UseSetting(bool) override {}
+    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int, int) override {}
+    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int, int) override {}
+    void PinMonitor_SetExceptBonusFlag(Word) override {}
+    void PinStateChangeDataAdd(int, int, Word) override {}
+    void PinStateChangeLogReset() override {}
+    void CalcVirtualBalance(int, int) override {}
+    void VirtualBalanceReset() override {}
+    void VirtualBalanceReCalc() override {}
+
+    void SignalCheckStart() override { watchdog->SignalCheckStart(); }
+    void SignalCheckValueUpdate() override { watchdog->SignalCheckValueUpdate(); }
+    void SignalCheckEnd() override { watchdog->SignalCheckEnd(); }
+    void SetUpdateConfirmationInterval(int NewValue) override { watchdog->SetUpdateConfirmationInterval(NewValue); }
+    void SetUpdateConfirmationFormShowPlaySoundType(int NewValue) override {
+        watchdog->SetUpdateConfirmationFormShowPlaySoundType(NewValue);
+    }
+    void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -68,6 +103,7 @@ struct TProgram::Parts {
     std::unique_ptr<TLayoutStandIn> layoutStandIn;
     std::unique_ptr<TFtdiDriverLibftdi> ownDriver;
     TEngineSettingsLink settingsLink;
+    TCaptureToolsLink toolsLink;
     ILayoutEditorLink* layoutEditor = nullptr;
 };
 
@@ -128,9 +164,16 @@ void TProgram::Create() {
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
 
+    // 8: the coin-in/out signal watchdog.
+    Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
+    Form_SignalCheckGames->PlayWarningSound = [] { PlayMessageBeep(1); };
+    Register(QStringLiteral("TForm_SignalCheckGames"), Form_SignalCheckGames);
+    m_parts->toolsLink.watchdog = Form_SignalCheckGames;
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
+    links.tools = &m_parts->toolsLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
     Form_DataCapture = new TForm_DataCapture(links);
@@ -158,6 +201,7 @@ void TProgram::Create() {
     settingLinks.capture = &m_parts->settingsLink;
     settingLinks.readThread = &m_parts->settingsLink;
     settingLinks.layoutFile = layoutFile;
+    settingLinks.signalCheck = &m_parts->toolsLink;
     Form_EnvironmentalSetting = new TForm_EnvironmentalSetting(settingLinks);
     Register(QStringLiteral("TForm_EnvironmentalSetting"), Form_EnvironmentalSetting);
     links = Form_DataCapture->links();

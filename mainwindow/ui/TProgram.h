@@ -16,6 +16,7 @@ class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_Main;
 class TForm_ProgramClose;
+class TForm_SignalCheckGames;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -51,6 +52,7 @@ public:
 
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
+    TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;

@@ -72,7 +72,7 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_DataCapture", "TCaptureDeviceControl",
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture", "TCaptureDeviceControl",
                               "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
                               "TForm_EnvironmentalSetting"}));
         // The main window, the engine, the device window and the program settings step it.
