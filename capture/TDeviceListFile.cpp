@@ -2,10 +2,10 @@
 
 #include "capture/DeviceIdToken.h"
 #include "core/AppPaths.h"
+#include "core/FileHelpers.h"
 #include "core/TIniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QString kSection = QStringLiteral("FT245RL");
@@ -16,12 +16,7 @@ QString TDeviceListFile::FilePath() { return AppPath() + QStringLiteral("AppSett
 
 bool TDeviceListFile::Exists() { return QFile::exists(FilePath()); }
 
-bool TDeviceListFile::CreateIfMissing() {
-    if (Exists())
-        return false;
-    QSaveFile f(FilePath());
-    return f.open(QIODevice::WriteOnly) && f.write("\xEF\xBB\xBF", 3) == 3 && f.commit();
-}
+bool TDeviceListFile::CreateIfMissing() { return CreateEmptyTextFile(FilePath()); }
 
 int TDeviceListFile::ReadSpeedType(const QString& serialNumber, int def) {
     const TIniFile ini(FilePath());

@@ -7,11 +7,22 @@
 bool CreateEmptyTextFile(const QString& fileName) {
     if (QFileInfo::exists(fileName))
         return false;
+    return WriteFileReplacing(fileName, QByteArrayLiteral("\xEF\xBB\xBF"));
+}
+
+bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("ファイルを作成できません：%1").arg(file.errorString());
         return false;
-    file.write("\xEF\xBB\xBF", 3);
-    return file.commit();
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        if (errorText)
+            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(file.errorString());
+        return false;
+    }
+    return true;
 }
 
 QString GetDesktopPath() {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Creates an empty UTF-8 text file (the byte-order mark and nothing else) when the file does
 // not exist yet. False when it exists already (it is left alone) or cannot be written.
 bool CreateEmptyTextFile(const QString& fileName);
+
+// Replaces the file with the bytes through a temporary file, so a failed write keeps the previous
+// file. On failure errorText says why, in the program's words.
+bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText = nullptr);
 
 // The user's desktop folder with a trailing "/"; "/" alone when the system names none.
 QString GetDesktopPath();

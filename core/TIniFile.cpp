@@ -1,7 +1,9 @@
 #include "core/TIniFile.h"
 
+#include "core/FileHelpers.h"
+
 #include <QFile>
-#include <QSaveFile>
+
 
 namespace {
 
@@ -75,14 +77,7 @@ QString TIniFile::toText() const {
 }
 
 bool TIniFile::save(const QString& path, QString* errorText) const {
-    QSaveFile f(path);
-    const QByteArray bytes = toText().toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        if (errorText)
-            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(f.errorString());
-        return false;
-    }
-    return true;
+    return WriteFileReplacing(path, toText().toUtf8(), errorText);
 }
 
 const TIniFile::Section* TIniFile::findSection(const QString& name) const {

@@ -1,8 +1,9 @@
 #include "core/TSettingsDocument.h"
 
+#include "core/FileHelpers.h"
+
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
 
@@ -178,19 +179,7 @@ QByteArray TSettingsDocument::toBytes() const {
 }
 
 bool TSettingsDocument::saveToFile(const QString& path, QString* errorText) const {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = QStringLiteral("ファイルを作成できません：%1").arg(f.errorString());
-        return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        if (errorText)
-            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(f.errorString());
-        return false;
-    }
-    return true;
+    return WriteFileReplacing(path, toBytes(), errorText);
 }
 
 QString TSettingsDocument::rootName() const { return fromUtf8(d->root.name()); }

@@ -2,13 +2,13 @@
 
 #include "core/AppPaths.h"
 #include "core/AppStatusLine.h"
+#include "core/FileHelpers.h"
 #include "core/TSettingsDocument.h"
 #include "windowsettings/IFormPlacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString kForm = QStringLiteral("Form");
@@ -77,8 +77,7 @@ bool LoadSettingFileBytes(const QString& path, QByteArray& bytes, QString* error
 }
 
 bool SaveSettingFileBytes(const QString& path, const QByteArray& bytes, QString* errorText) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (WriteFileReplacing(path, bytes))
         return true;
     if (errorText)
         *errorText = QStringLiteral("設定ファイルを保存できません：%1").arg(QDir::toNativeSeparators(path));
