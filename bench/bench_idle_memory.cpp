@@ -29,7 +29,8 @@ void BM_IdleResidentMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(rss = residentKiB());
     state.counters["RSS_MiB"] = double(rss) / 1024.0;
     state.counters["Logs_MiB_if_touched"] =
-        double(sizeof(TGamesLogData_New_d1) * kGamesLogSlots + sizeof(TBonusLogData) * kBonusLogSlots) / (1024.0 * 1024.0);
+        double(sizeof(TGamesLogData_New_d1) * kGamesLogSlots + sizeof(TBonusLogData) * kBonusLogSlots) /
+        (1024.0 * 1024.0);
 }
 BENCHMARK(BM_IdleResidentMemory)->Iterations(1);
 } // namespace

@@ -15,8 +15,7 @@ TDeviceMessage DeviceStartFailureMessage(TDeviceStartResult result) {
         return {QStringLiteral("TQ-PulseLinkとの通信に失敗"), QStringLiteral("TQ-PulseLinkエラー"),
                 QStringLiteral("TQ-PulseLinkとの通信に失敗しました。")};
     case TDeviceStartResult::Started:
-    case TDeviceStartResult::AlreadyRunning:
-        break;
+    case TDeviceStartResult::AlreadyRunning: break;
     }
     return {};
 }

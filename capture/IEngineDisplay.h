@@ -42,8 +42,12 @@ enum class TCounterId {
     Counter_Bonus_BonusChain_BestChainCount_Value,
 };
 
-inline TCounterId BonusValueCounter(int index) { return TCounterId(int(TCounterId::Counter_Bonus_Bonus1_Value) + index); }
-inline TCounterId BonusRatioCounter(int index) { return TCounterId(int(TCounterId::Counter_Bonus_Bonus1_Ratio) + index); }
+inline TCounterId BonusValueCounter(int index) {
+    return TCounterId(int(TCounterId::Counter_Bonus_Bonus1_Value) + index);
+}
+inline TCounterId BonusRatioCounter(int index) {
+    return TCounterId(int(TCounterId::Counter_Bonus_Bonus1_Ratio) + index);
+}
 
 // The caption labels of the main window the engine writes to.
 enum class TCaptionLabelId {

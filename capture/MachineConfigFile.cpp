@@ -42,8 +42,7 @@ public:
     static constexpr bool reading = true;
     explicit TKeyReader(const TSettingsDocument& doc) : m_doc(doc) {}
 
-    void text(const QString& section, const QString& key, QString& field, const QString& def = {},
-              TTrim = TTrim::No) {
+    void text(const QString& section, const QString& key, QString& field, const QString& def = {}, TTrim = TTrim::No) {
         field = m_doc.readString(section, key, def);
     }
     void integer(const QString& section, const QString& key, int& field, int def) {
@@ -62,14 +61,12 @@ public:
         field = E(std::uint8_t(m_doc.readInteger(section, key, def)));
     }
     // Older files carry the value under another key, which wins when it holds something.
-    void textWithOlderKey(const QString& section, const QString& olderKey, const QString& key,
-                          QString& field) {
+    void textWithOlderKey(const QString& section, const QString& olderKey, const QString& key, QString& field) {
         field = m_doc.readString(section, olderKey);
         if (field.isEmpty())
             field = m_doc.readString(section, key);
     }
-    void integerWithOlderKey(const QString& section, const QString& olderKey, const QString& key, int& field,
-                             int def) {
+    void integerWithOlderKey(const QString& section, const QString& olderKey, const QString& key, int& field, int def) {
         field = m_doc.readInteger(section, olderKey, -1);
         if (field == -1)
             field = m_doc.readInteger(section, key, def);
@@ -84,8 +81,7 @@ public:
     static constexpr bool reading = false;
     explicit TKeyWriter(TSettingsDocument& doc) : m_doc(doc) {}
 
-    void text(const QString& section, const QString& key, QString& field, const QString& = {},
-              TTrim trim = TTrim::No) {
+    void text(const QString& section, const QString& key, QString& field, const QString& = {}, TTrim trim = TTrim::No) {
         m_doc.writeString(section, key, trim == TTrim::Yes ? trimmedText(field) : field);
     }
     void integer(const QString& section, const QString& key, int& field, int) {
@@ -111,9 +107,7 @@ private:
     TSettingsDocument& m_doc;
 };
 
-QString numbered(const char* pattern, int n) {
-    return QString::fromLatin1(pattern).arg(n);
-}
+QString numbered(const char* pattern, int n) { return QString::fromLatin1(pattern).arg(n); }
 
 template <class Io> void exchangeMachineInfo(Io& io, TXMLMachineConfigSetting& s) {
     const QString sec = QStringLiteral("MachineInfo");
@@ -140,8 +134,7 @@ void exchangeThresholds(Io& io, const QString& sec, const char* prefix, TCounter
     }
 }
 
-template <class Io>
-void exchangePinSetting(Io& io, const QString& sec, TBonusPinSetting& p, int defaultPinIndex) {
+template <class Io> void exchangePinSetting(Io& io, const QString& sec, TBonusPinSetting& p, int defaultPinIndex) {
     io.integer(sec, "UsePinIndex", p.UsePinIndex, defaultPinIndex);
     io.boolean(sec, "Except_BonusPinSignalBIG", p.Except_BonusPinSignalBIG, false);
     io.boolean(sec, "Except_BonusPinSignalREG", p.Except_BonusPinSignalREG, false);
@@ -155,31 +148,24 @@ void exchangePinSetting(Io& io, const QString& sec, TBonusPinSetting& p, int def
                p.ExpertMode_SignalOFF_Type_GamesStartSignalOFF_CheckCount, 2);
     io.ordinal(sec, "CounterUpTiming_TypeIndex", p.CounterUpTimingType, 0);
     io.integer(sec, "CounterUp_SignalOn_UpCounterIndex", p.CounterUp_SignalOn_UpCounterIndex, 0);
-    io.integer(sec, "CounterUp_SignalOn_CounterBlinkTypeIndex", p.CounterUp_SignalOn_CounterBlinkTypeIndex,
-               4);
+    io.integer(sec, "CounterUp_SignalOn_CounterBlinkTypeIndex", p.CounterUp_SignalOn_CounterBlinkTypeIndex, 4);
     io.integer(sec, "CounterUp_SignalOn_CounterBlinkCount", p.CounterUp_SignalOn_CounterBlinkCount, 4);
     io.ordinal(sec, "CounterUp_PayoutCheck_AfterCheckType", p.CounterUpAfterCheckType, 0);
     exchangeThresholds(io, sec, "CounterUp_PayoutCount_", p.CounterUp_CheckCoinCount_Setting);
-    io.integer(sec, "CounterUp_PayoutCount_CounterBlinkCount", p.CounterUp_CheckCoinCount_CounterBlinkCount,
-               4);
+    io.integer(sec, "CounterUp_PayoutCount_CounterBlinkCount", p.CounterUp_CheckCoinCount_CounterBlinkCount, 4);
     exchangeThresholds(io, sec, "CounterUp_GamesCount_", p.CounterUp_CheckGamesCount_Setting);
-    io.integer(sec, "CounterUp_GamesCount_CounterBlinkCount", p.CounterUp_CheckGamesCount_CounterBlinkCount,
-               4);
+    io.integer(sec, "CounterUp_GamesCount_CounterBlinkCount", p.CounterUp_CheckGamesCount_CounterBlinkCount, 4);
     io.boolean(sec, "Job_BonusStart_ResetNowGames1st", p.Job_BonusStart_ResetNowGames1st, false);
     io.boolean(sec, "Job_BonusStart_ResetNowGames2nd", p.Job_BonusStart_ResetNowGames2nd, false);
-    io.boolean(sec, "Job_BonusStart_DisabledSlumpGraphSeparator",
-               p.Job_BonusStart_DisabledSlumpGraphSeparator, false);
+    io.boolean(sec, "Job_BonusStart_DisabledSlumpGraphSeparator", p.Job_BonusStart_DisabledSlumpGraphSeparator, false);
     io.boolean(sec, "Job_BonusStart_ShowGetCoinsInBonus", p.Job_BonusStart_ShowGetCoinsInBonus, false);
     io.ordinal(sec, "Job_BonusStart_ShowCoinCountType", p.Job_BonusStart_ShowCoinCountType, 0);
-    io.textWithOlderKey(sec, "Job_BonusStart_Caption_Default",
-                        "Job_BonusStart_TotalCoinsChangeCaption_Default",
+    io.textWithOlderKey(sec, "Job_BonusStart_Caption_Default", "Job_BonusStart_TotalCoinsChangeCaption_Default",
                         p.Job_BonusStart_TotalCoinsChangeCaption_Default);
     io.ordinal(sec, "Job_BonusStart_GetCoinsFix_FixType", p.Job_BonusStart_GetCoinsFix_FixType, -1);
-    io.integerWithOlderKey(sec, "Job_BonusStart_GetCoinsFix_FixValue",
-                           "Job_BonusStart_GetCoinsFix_SpecifiedValue",
+    io.integerWithOlderKey(sec, "Job_BonusStart_GetCoinsFix_FixValue", "Job_BonusStart_GetCoinsFix_SpecifiedValue",
                            p.Job_BonusStart_GetCoinsFix_SpecifiedValue, 0);
-    io.boolean(sec, "Job_BonusStart_ShowBonusGetCoinsCounter", p.Job_BonusStart_ShowBonusGetCoinsCounter,
-               true);
+    io.boolean(sec, "Job_BonusStart_ShowBonusGetCoinsCounter", p.Job_BonusStart_ShowBonusGetCoinsCounter, true);
     io.text(sec, "Job_BonusStart_BonusGetCoinsCounter_SignalTypeCaption_Default",
             p.Job_BonusStart_BonusGetCoinsCounter_SignalTypeCaption_Default);
     io.boolean(sec, "Job_InBonus_CountUpTotalGames", p.Job_InBonus_CountUpTotalGames, false);
@@ -187,8 +173,8 @@ void exchangePinSetting(Io& io, const QString& sec, TBonusPinSetting& p, int def
     io.boolean(sec, "Job_InBonus_CountUpNowGames2nd", p.Job_InBonus_CountUpNowGames2nd, false);
     io.boolean(sec, "Job_BonusEnd_ResetNowGames1st", p.Job_BonusEnd_ResetNowGames1st, true);
     io.boolean(sec, "Job_BonusEnd_ResetNowGames2nd", p.Job_BonusEnd_ResetNowGames2nd, false);
-    io.boolean(sec, "Job_BonusEnd_CheckPayoutCount_NotReached_NoReset",
-               p.Job_BonusEnd_PayoutCount_NotReadched_NoReset, false);
+    io.boolean(sec, "Job_BonusEnd_CheckPayoutCount_NotReached_NoReset", p.Job_BonusEnd_PayoutCount_NotReadched_NoReset,
+               false);
     io.integer(sec, "Job_BonusEnd_PayoutCount_BonusSIN_ProcessingMethodType",
                p.Job_BonusEnd_PayoutCount_BonusSIN_ProcessingMethodType, 0);
     io.integer(sec, "Job_BonusEnd_ShowBonusGetCoinsCounter_KeepCount",
@@ -217,8 +203,8 @@ template <class Io> void exchangeHitZones(Io& io, TXMLMachineConfigSetting& s) {
         io.text(sec, numbered("Zone%1_ZoneName", n), s.BonusHitZoneItem[n].ZoneName);
     }
     for (int n = 1; n <= 6; ++n)
-        io.boolean(sec, numbered("Counter%1_CalcTargetEnabled", n),
-                   s.BonusHitZoneCounterCalcTargetEnabled[n - 1], false);
+        io.boolean(sec, numbered("Counter%1_CalcTargetEnabled", n), s.BonusHitZoneCounterCalcTargetEnabled[n - 1],
+                   false);
     if constexpr (Io::reading)
         normaliseZones(s.BonusHitZoneItem);
 }
@@ -229,8 +215,7 @@ template <class Io> void exchangeModel(Io& io, TXMLMachineConfigSetting& s) {
 
     QString sec = QStringLiteral("GameCounter");
     TGamesCounterSetting& games = s.GamesCounter;
-    io.text(sec, "AllStartGames_Caption", games.AllStartGamesCaption, QStringLiteral("累計スタート数"),
-            TTrim::Yes);
+    io.text(sec, "AllStartGames_Caption", games.AllStartGamesCaption, QStringLiteral("累計スタート数"), TTrim::Yes);
     io.text(sec, "TotalGames_Caption", games.TotalGamesCaption, QStringLiteral("総ゲーム数"), TTrim::Yes);
     io.text(sec, "Counter1st_Caption", games.NowGames1stCaption, QStringLiteral("ゲーム数１"), TTrim::Yes);
     io.text(sec, "Counter2nd_Caption", games.NowGames2ndCaption, QStringLiteral("ゲーム数２"), TTrim::Yes);
@@ -241,10 +226,8 @@ template <class Io> void exchangeModel(Io& io, TXMLMachineConfigSetting& s) {
         io.text(sec, numbered("Counter%1_Caption", n), c.CounterCaption, {}, TTrim::Yes);
         io.integer(sec, numbered("Counter%1_CounterContentTypeIndex", n), c.CounterContentTypeIndex, 1);
         io.integer(sec, numbered("Counter%1_BonusRatioBase", n), c.RatioCalcBaseIndex, 1);
-        io.boolean(sec, numbered("Counter%1_BonusRatioCalc1AddingUpItem", n), c.BonusRatioCalc1AddingUpItem,
-                   true);
-        io.boolean(sec, numbered("Counter%1_BonusRatioCalc2AddingUpItem", n), c.BonusRatioCalc2AddingUpItem,
-                   true);
+        io.boolean(sec, numbered("Counter%1_BonusRatioCalc1AddingUpItem", n), c.BonusRatioCalc1AddingUpItem, true);
+        io.boolean(sec, numbered("Counter%1_BonusRatioCalc2AddingUpItem", n), c.BonusRatioCalc2AddingUpItem, true);
     }
     // These two have always been stored under the sixth counter's prefix.
     io.integer(sec, "Counter6_BonusRatioCalc1CalcBaseIndex", s.BonusCounter.BonusRatioCalc1_CalcBaseIndex, 0);
@@ -282,8 +265,7 @@ template <class Io> void exchangeModel(Io& io, TXMLMachineConfigSetting& s) {
     TSignalDetectTimingSetting& timing = s.SignalDetectTimingSetting;
     io.boolean(sec, "UseSignalDetectTimingSetting", timing.UseSignalDetectTimingSetting, false);
     io.integer(sec, "GamesStartDetect_DetectIndex", timing.GamesStartDetect_DetectIndex, 0);
-    io.integer(sec, "GamesStartDetect_CoinInDetectDelayIndex", timing.GamesStartDetect_CoinInDetectDelayIndex,
-               0);
+    io.integer(sec, "GamesStartDetect_CoinInDetectDelayIndex", timing.GamesStartDetect_CoinInDetectDelayIndex, 0);
     io.integer(sec, "SignalBIG_ON_DetectIndex", timing.SignalBIG_ON_DetectIndex, 0);
     io.integer(sec, "SignalBIG_OFF_DetectIndex", timing.SignalBIG_OFF_DetectIndex, 0);
     io.integer(sec, "SignalREG_ON_DetectIndex", timing.SignalREG_ON_DetectIndex, 0);
@@ -322,8 +304,7 @@ bool openModelDocument(const QByteArray& bytes, TSettingsDocument& doc, TXMLMach
         return false;
     }
     if (version <= 0 || version > kVersion) {
-        setError(errorText,
-                 QStringLiteral("対応していない機種定義ファイルのバージョンです（%1）。").arg(version));
+        setError(errorText, QStringLiteral("対応していない機種定義ファイルのバージョンです（%1）。").arg(version));
         return false;
     }
     return true;
@@ -360,9 +341,7 @@ bool readWholeFile(const QString& fileName, QByteArray& bytes, QString* errorTex
     return true;
 }
 
-void readFullModel(TKeyReader& io, TXMLMachineConfigSetting& s) {
-    exchangeModel(io, s);
-}
+void readFullModel(TKeyReader& io, TXMLMachineConfigSetting& s) { exchangeModel(io, s); }
 
 void readModelHeader(TKeyReader& io, TXMLMachineConfigSetting& s) {
     exchangeMachineInfo(io, s);
@@ -370,8 +349,8 @@ void readModelHeader(TKeyReader& io, TXMLMachineConfigSetting& s) {
 }
 
 template <class Fill>
-bool loadModel(const QString& fileName, TXMLMachineConfigSetting& setting, QString* errorText,
-               QByteArray* rawBytes, Fill fill) {
+bool loadModel(const QString& fileName, TXMLMachineConfigSetting& setting, QString* errorText, QByteArray* rawBytes,
+               Fill fill) {
     QByteArray bytes;
     const bool read = readWholeFile(fileName, bytes, errorText);
     if (rawBytes)
@@ -400,8 +379,7 @@ bool ReadMachineConfig(const QByteArray& bytes, TXMLMachineConfigSetting& settin
     return readModel(bytes, setting, errorText, readFullModel);
 }
 
-bool ReadMachineConfigFileInfo(const QByteArray& bytes, TXMLMachineConfigSetting& setting,
-                               QString* errorText) {
+bool ReadMachineConfigFileInfo(const QByteArray& bytes, TXMLMachineConfigSetting& setting, QString* errorText) {
     return readModel(bytes, setting, errorText, readModelHeader);
 }
 
@@ -410,8 +388,7 @@ bool LoadMachineConfigFile(const QString& fileName, TXMLMachineConfigSetting& se
     return loadModel(fileName, setting, errorText, rawBytes, readFullModel);
 }
 
-bool LoadMachineConfigFileInfo(const QString& fileName, TXMLMachineConfigSetting& setting,
-                               QString* errorText) {
+bool LoadMachineConfigFileInfo(const QString& fileName, TXMLMachineConfigSetting& setting, QString* errorText) {
     return loadModel(fileName, setting, errorText, nullptr, readModelHeader);
 }
 
@@ -420,12 +397,9 @@ bool CheckMachineConfigFile(const QString& fileName) {
     return LoadMachineConfigFile(fileName, scratch);
 }
 
-QByteArray MachineConfigToBytes(const TXMLMachineConfigSetting& setting) {
-    return modelDocument(setting).toBytes();
-}
+QByteArray MachineConfigToBytes(const TXMLMachineConfigSetting& setting) { return modelDocument(setting).toBytes(); }
 
-bool SaveMachineConfigFile(const QString& fileName, const TXMLMachineConfigSetting& setting,
-                           QString* errorText) {
+bool SaveMachineConfigFile(const QString& fileName, const TXMLMachineConfigSetting& setting, QString* errorText) {
     QString why;
     if (!modelDocument(setting).saveToFile(fileName, &why)) {
         setError(errorText, QStringLiteral("機種定義ファイルを保存できません。%1").arg(why));
@@ -440,6 +414,5 @@ std::optional<QString> MachineConfigLayoutFilePath(const TXMLMachineConfigSettin
 }
 
 std::optional<QString> MachineConfigMemoFilePath(const TXMLMachineConfigSetting& setting) {
-    return ResolveStoredName(setting.AdditionalLoadFiles.MachineInfoMemoFileName,
-                             QStringLiteral("PlayMemo/"));
+    return ResolveStoredName(setting.AdditionalLoadFiles.MachineInfoMemoFileName, QStringLiteral("PlayMemo/"));
 }

@@ -14,8 +14,7 @@
 
 // The full reader. Returns setting.UsableMachineConfigFile. Job_AddSeparatePointOnSlumpGraph
 // is not part of the file and is never touched.
-bool ReadMachineConfig(const QByteArray& bytes, TXMLMachineConfigSetting& setting,
-                       QString* errorText = nullptr);
+bool ReadMachineConfig(const QByteArray& bytes, TXMLMachineConfigSetting& setting, QString* errorText = nullptr);
 // The header reader for file lists: on a valid file it sets only UsableMachineConfigFile,
 // MachineName, MachineConfigMemo and the two names of AdditionalLoadFiles.
 bool ReadMachineConfigFileInfo(const QByteArray& bytes, TXMLMachineConfigSetting& setting,
@@ -23,8 +22,8 @@ bool ReadMachineConfigFileInfo(const QByteArray& bytes, TXMLMachineConfigSetting
 
 // Read the whole file, then the reader above. rawBytes receives the file as it was read (empty
 // when it could not be read), for the copy the play data keeps.
-bool LoadMachineConfigFile(const QString& fileName, TXMLMachineConfigSetting& setting,
-                           QString* errorText = nullptr, QByteArray* rawBytes = nullptr);
+bool LoadMachineConfigFile(const QString& fileName, TXMLMachineConfigSetting& setting, QString* errorText = nullptr,
+                           QByteArray* rawBytes = nullptr);
 bool LoadMachineConfigFileInfo(const QString& fileName, TXMLMachineConfigSetting& setting,
                                QString* errorText = nullptr);
 // True when the file holds a usable model definition.

@@ -178,14 +178,9 @@ void TCaptureDeviceControl::captureStopped() {
 
 void TCaptureDeviceControl::stopByTargetKind() {
     switch (m_targetType) {
-    case dtFT245:
-        DataCapture_FT245_Stop();
-        break;
-    case dtComPort:
-        DataCapture_ComPort_Stop(false);
-        break;
-    default:
-        break;
+    case dtFT245: DataCapture_FT245_Stop(); break;
+    case dtComPort: DataCapture_ComPort_Stop(false); break;
+    default: break;
     }
 }
 

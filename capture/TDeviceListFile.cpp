@@ -35,8 +35,7 @@ std::array<int, 3> TDeviceListFile::ReadRates(const QString& serialNumber) {
     return rates;
 }
 
-bool TDeviceListFile::WriteCalibration(const QString& serialNumber, int speedType,
-                                       const std::array<int, 3>& rates) {
+bool TDeviceListFile::WriteCalibration(const QString& serialNumber, int speedType, const std::array<int, 3>& rates) {
     CreateIfMissing();
     if (serialNumber.trimmed().isEmpty())
         return true;
@@ -45,7 +44,6 @@ bool TDeviceListFile::WriteCalibration(const QString& serialNumber, int speedTyp
         return false;
     const QString key = DeviceIdToken(serialNumber);
     ini.writeInteger(kSection, key, speedType);
-    ini.writeString(kSection, key + kCountSuffix,
-                    QStringLiteral("%1,%2,%3").arg(rates[0]).arg(rates[1]).arg(rates[2]));
+    ini.writeString(kSection, key + kCountSuffix, QStringLiteral("%1,%2,%3").arg(rates[0]).arg(rates[1]).arg(rates[2]));
     return ini.save(FilePath());
 }

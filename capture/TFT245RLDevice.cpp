@@ -66,14 +66,10 @@ TDeviceSpeedType TFT245RLDevice::SpeedTypeFromRates(const std::array<int, 3>& ra
 
 int TFT245RLDevice::BaudRateOf(TDeviceSpeedType speedType) {
     switch (speedType) {
-    case DeviceSpeedType_2400:
-        return 2400;
-    case DeviceSpeedType_4800:
-        return 4800;
-    case DeviceSpeedType_9600:
-        return 9600;
-    case DeviceSpeedType_Unknow:
-        break;
+    case DeviceSpeedType_2400: return 2400;
+    case DeviceSpeedType_4800: return 4800;
+    case DeviceSpeedType_9600: return 9600;
+    case DeviceSpeedType_Unknow: break;
     }
     return 0;
 }
@@ -149,10 +145,8 @@ TDeviceSpeedType TFT245RLDevice::FT245RL_DeviceSpeedTypeCheck(const QString& ser
     switch (stored) {
     case DeviceSpeedType_2400:
     case DeviceSpeedType_4800:
-    case DeviceSpeedType_9600:
-        return TDeviceSpeedType(stored);
-    default:
-        return DeviceSpeedType_Unknow;
+    case DeviceSpeedType_9600: return TDeviceSpeedType(stored);
+    default: return DeviceSpeedType_Unknow;
     }
 }
 

@@ -22,9 +22,9 @@ class TFT245RLDevice : public QObject {
     Q_OBJECT
 public:
     static constexpr int kMaxListedDevices = 15;
-    static constexpr int kCalibrationMs = 3040;     // reading time per baud rate
+    static constexpr int kCalibrationMs = 3040; // reading time per baud rate
     static constexpr int kCalibrationTimeoutMs = 3000;
-    static constexpr int kRateWindowLow = 1041;     // samples a second a usable speed gives
+    static constexpr int kRateWindowLow = 1041; // samples a second a usable speed gives
     static constexpr int kRateWindowHigh = 1269;
 
     explicit TFT245RLDevice(IFtdiDriver& driver, TSampleBuffer& buffer, QObject* parent = nullptr);

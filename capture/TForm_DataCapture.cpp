@@ -52,7 +52,8 @@ void TForm_DataCapture::FormCreate() {
     workLastBonusFlagForcedOn = 0;
     workNowDataClearExecuting = false;
     for (int s = 0; s < 4; ++s)
-        m_signalChangeBitNumber[s] = EngineSignals::SignalBitNumber(DataCaptureMachineConfig.BonusPinSetting[s].UsePinIndex);
+        m_signalChangeBitNumber[s] =
+            EngineSignals::SignalBitNumber(DataCaptureMachineConfig.BonusPinSetting[s].UsePinIndex);
 }
 
 void TForm_DataCapture::FormDestroy() {

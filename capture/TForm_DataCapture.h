@@ -230,7 +230,8 @@ private:
     bool BonusEnd(int s, Word& D, Word F);
     bool BonusLogHasRoom();
     void ShowJudgmentCandidates(const TBonusPinSetting& pin, TCounterImageType image);
-    void WriteBonusRecord(int s, bool start, Word D, Word F, const TCoinsValue_New_d1& coinsAtEvent, Word counterStatus);
+    void WriteBonusRecord(int s, bool start, Word D, Word F, const TCoinsValue_New_d1& coinsAtEvent,
+                          Word counterStatus);
     void LinkBonusEndToStart(int s, int endIndex, Word verdict, bool writeVerdict);
     void BonusChainCountUp(int s);
     void BonusGameCountResets(bool reset1st, bool reset2nd);

@@ -29,7 +29,6 @@ bool IsJudged(const TBonusPinSetting& pin, int s) {
                          pin.CounterUpTimingType == bcatt_AfterCheckElapsedGamesCount);
 }
 
-
 bool ChainSwitch(const TBonusChainCountUPSetting& chain, int s) {
     switch (s) {
     case kBIG: return chain.CountUpEnabled_SignalBIG;
@@ -138,7 +137,8 @@ void TForm_DataCapture::BonusChainCountUp(int s) {
     const TXMLMachineConfigSetting& cfg = DataCaptureMachineConfig;
     TBonusChainValue& chain = NowBonusStatus.BonusChainStatus;
     IEngineDisplay* display = m_links.display;
-    if (ChainSwitch(cfg.BonusChainCountUPSetting, s) && !cfg.BonusPinSetting[s].Job_BonusStart_DisabledSlumpGraphSeparator) {
+    if (ChainSwitch(cfg.BonusChainCountUPSetting, s) &&
+        !cfg.BonusPinSetting[s].Job_BonusStart_DisabledSlumpGraphSeparator) {
         ++chain.NowBonusChainCount;
         if (display)
             display->SetCounterBlinkMode(TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value, cbtBlinkCount, 4);
@@ -299,11 +299,11 @@ bool TForm_DataCapture::BonusStart(int s, Word D, Word F) {
 int TForm_DataCapture::BonusJudgment(int s) const {
     const TBonusPinSetting& pin = DataCaptureMachineConfig.BonusPinSetting[s];
     const TBonusTypeJudgmentItem* const coinTables[3] = {BonusTypeJudgmentTable_BIG_CoinCount,
-                                                        BonusTypeJudgmentTable_REG_CoinCount,
-                                                        BonusTypeJudgmentTable_ART_CoinCount};
+                                                         BonusTypeJudgmentTable_REG_CoinCount,
+                                                         BonusTypeJudgmentTable_ART_CoinCount};
     const TBonusTypeJudgmentItem* const gamesTables[3] = {BonusTypeJudgmentTable_BIG_GamesCount,
-                                                         BonusTypeJudgmentTable_REG_GamesCount,
-                                                         BonusTypeJudgmentTable_ART_GamesCount};
+                                                          BonusTypeJudgmentTable_REG_GamesCount,
+                                                          BonusTypeJudgmentTable_ART_GamesCount};
     const TBonusTypeJudgmentItem* table = nullptr;
     int value = 0;
     if (pin.CounterUpTimingType == bcatt_AfterCheckElapsedGamesCount) {
@@ -368,7 +368,8 @@ bool TForm_DataCapture::BonusEnd(int s, Word& D, Word F) {
         ++NowBonusStatus.BonusCount[k];
         BonusValueSetNewValue(k, NowBonusStatus.BonusCount[k]);
         if (display)
-            display->SetCounterBlinkMode(BonusValueCounter(k), cbtBlinkCount, pin.CounterUp_CheckCoinCount_CounterBlinkCount + 1);
+            display->SetCounterBlinkMode(BonusValueCounter(k), cbtBlinkCount,
+                                         pin.CounterUp_CheckCoinCount_CounterBlinkCount + 1);
     }
     if (!cfg.BonusChainCountUPSetting.BonusChainCountUPEnabled) {
         chain.BonusChainIndex = 1;
@@ -443,9 +444,7 @@ void TForm_DataCapture::BonusStartGetCoinsFix(int s) {
     int G = 0;
     int Q = 0;
     switch (pin.Job_BonusStart_GetCoinsFix_FixType) {
-    case InGameGetCoins:
-        G = Q = C.InGame_PayoutCoinsFixed;
-        break;
+    case InGameGetCoins: G = Q = C.InGame_PayoutCoinsFixed; break;
     case InGameGetCoinsMinusInsertCoins:
         G = C.InGame_PayoutCoinsFixed - C.InGame_InsertCoins;
         Q = C.InGame_PayoutCoinsFixed;
@@ -454,8 +453,7 @@ void TForm_DataCapture::BonusStartGetCoinsFix(int s) {
         G = pin.Job_BonusStart_GetCoinsFix_SpecifiedValue;
         Q = std::max(G, 0);
         break;
-    default:
-        return;
+    default: return;
     }
     TGamesLogData_New_d1& R = GamesLogData[GamesLogDataCount];
     for (TCoinsValue_New_d1* c : {&C, &R.CoinsCount_RealTime}) {

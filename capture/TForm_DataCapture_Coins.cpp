@@ -476,7 +476,8 @@ void TForm_DataCapture::BonusGetCoinsCounterRefresh() {
     IEngineDisplay* display = m_links.display;
     constexpr auto id = TCounterId::Counter_Coins_BonusGetCoins;
     if (workBonusGetCoins_LastBonusMode != wanted) {
-        static constexpr TCounterImageType images[5] = {citNormal, citAlwaysON, citBlinkON, citBlinkOFF, citPayoutCheck};
+        static constexpr TCounterImageType images[5] = {citNormal, citAlwaysON, citBlinkON, citBlinkOFF,
+                                                        citPayoutCheck};
         if (display) {
             display->SetTextBonusMode(TCaptionLabelId::CaptionLabel_Coins_BonusGetCoins, wanted);
             display->CounterImageType(id, images[wanted]);
@@ -485,6 +486,7 @@ void TForm_DataCapture::BonusGetCoinsCounterRefresh() {
     }
     if (display) {
         display->CounterTextValue(id, valueSignal < 0 ? QStringLiteral("---")
-                                                      : QString::number(FixedGetCoins(GamesLogData[valueIndex].CoinsCount_Fixed, valueSignal)));
+                                                      : QString::number(FixedGetCoins(
+                                                            GamesLogData[valueIndex].CoinsCount_Fixed, valueSignal)));
     }
 }

@@ -86,14 +86,9 @@ void TForm_DataCapture::DataCapture_Stop() {
     if (!m_links.device)
         return;
     switch (m_links.device->workTargetDataDeviceType()) {
-    case dtFT245:
-        m_links.device->DataCapture_FT245_Stop();
-        break;
-    case dtComPort:
-        m_links.device->DataCapture_ComPort_Stop(false);
-        break;
-    default:
-        break;
+    case dtFT245: m_links.device->DataCapture_FT245_Stop(); break;
+    case dtComPort: m_links.device->DataCapture_ComPort_Stop(false); break;
+    default: break;
     }
 }
 

@@ -183,7 +183,8 @@ void TForm_DataCapture::UpdateReleaseHoldCounters(std::uint8_t r) {
                              &SignalOFF_HoldGamesCount.Hold_ART, &SignalOFF_HoldGamesCount.Hold_OPT};
     for (int s = kBIG; s <= kOPT; ++s) {
         if ((r & masks[s]) != masks[s])
-            *hold[s] = DataCaptureMachineConfig.BonusPinSetting[s].ExpertMode_SignalOFF_Type_GamesStartSignalOFF_CheckCount;
+            *hold[s] =
+                DataCaptureMachineConfig.BonusPinSetting[s].ExpertMode_SignalOFF_Type_GamesStartSignalOFF_CheckCount;
         else if (*hold[s] >= 0)
             --*hold[s];
     }

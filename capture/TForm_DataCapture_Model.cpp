@@ -46,8 +46,7 @@ bool TForm_DataCapture::LoadDataCaptureMachineConfig(const QString& ConfigFileNa
     TXMLMachineConfigSetting fresh;
     QByteArray raw;
     m_lastMachineConfigError.clear();
-    if (!m_machineConfigReader ||
-        !m_machineConfigReader(ConfigFileName, fresh, &m_lastMachineConfigError, &raw)) {
+    if (!m_machineConfigReader || !m_machineConfigReader(ConfigFileName, fresh, &m_lastMachineConfigError, &raw)) {
         fresh.UsableMachineConfigFile = false;
         if (m_lastMachineConfigError.isEmpty())
             m_lastMachineConfigError = QStringLiteral("機種定義ファイルを読み込めませんでした。");
@@ -126,18 +125,25 @@ void TForm_DataCapture::DeriveFromMachineConfig() {
         tools->PinMonitor_SetBonusOPT_UseSetting(false);
     }
 
-    BuildJudgmentTable(BonusTypeJudgmentTable_BIG_CoinCount, cfg.BonusPinSetting[kBIG].CounterUp_CheckCoinCount_Setting);
-    BuildJudgmentTable(BonusTypeJudgmentTable_BIG_GamesCount, cfg.BonusPinSetting[kBIG].CounterUp_CheckGamesCount_Setting);
-    BuildJudgmentTable(BonusTypeJudgmentTable_REG_CoinCount, cfg.BonusPinSetting[kREG].CounterUp_CheckCoinCount_Setting);
-    BuildJudgmentTable(BonusTypeJudgmentTable_REG_GamesCount, cfg.BonusPinSetting[kREG].CounterUp_CheckGamesCount_Setting);
-    BuildJudgmentTable(BonusTypeJudgmentTable_ART_CoinCount, cfg.BonusPinSetting[kART].CounterUp_CheckCoinCount_Setting);
-    BuildJudgmentTable(BonusTypeJudgmentTable_ART_GamesCount, cfg.BonusPinSetting[kART].CounterUp_CheckGamesCount_Setting);
+    BuildJudgmentTable(BonusTypeJudgmentTable_BIG_CoinCount,
+                       cfg.BonusPinSetting[kBIG].CounterUp_CheckCoinCount_Setting);
+    BuildJudgmentTable(BonusTypeJudgmentTable_BIG_GamesCount,
+                       cfg.BonusPinSetting[kBIG].CounterUp_CheckGamesCount_Setting);
+    BuildJudgmentTable(BonusTypeJudgmentTable_REG_CoinCount,
+                       cfg.BonusPinSetting[kREG].CounterUp_CheckCoinCount_Setting);
+    BuildJudgmentTable(BonusTypeJudgmentTable_REG_GamesCount,
+                       cfg.BonusPinSetting[kREG].CounterUp_CheckGamesCount_Setting);
+    BuildJudgmentTable(BonusTypeJudgmentTable_ART_CoinCount,
+                       cfg.BonusPinSetting[kART].CounterUp_CheckCoinCount_Setting);
+    BuildJudgmentTable(BonusTypeJudgmentTable_ART_GamesCount,
+                       cfg.BonusPinSetting[kART].CounterUp_CheckGamesCount_Setting);
 
     const TBonusOPTDetectSetting& opt = cfg.BonusPinOPTDetectSetting;
     if (tools) {
-        tools->PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(opt.SignalON_CheckGamesLength, opt.SignalON_ThresholdCount);
+        tools->PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(opt.SignalON_CheckGamesLength,
+                                                                   opt.SignalON_ThresholdCount);
         tools->PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(opt.SignalOFF_CheckGamesLength,
-                                                                     opt.SignalOFF_ThresholdCount);
+                                                                    opt.SignalOFF_ThresholdCount);
         if (cfg.BonusPinUseExpertMode && cfg.BonusPinUseOPTDetect)
             tools->PinMonitor_SetBonusOPT_UseSetting(true);
     }
@@ -152,7 +158,8 @@ void TForm_DataCapture::DeriveFromMachineConfig() {
     if (cfg.BonusPinUseExpertMode && timing.UseSignalDetectTimingSetting) {
         DetectLimit_NextGameStart = ClampWait(qint64(timing.GamesStartDetect_DetectIndex) * 585 + 1170);
         m_payoutEndWait = ClampWait(qint64(timing.PayoutEndCheck_AddWaitTimeIndex) * 234 + 585);
-        PinDataDelayChangeCount[0].OnThreshold = ClampThreshold(qint64(timing.GamesStartDetect_CoinInDetectDelayIndex) * 4 + 10);
+        PinDataDelayChangeCount[0].OnThreshold =
+            ClampThreshold(qint64(timing.GamesStartDetect_CoinInDetectDelayIndex) * 4 + 10);
         const int onIndex[3] = {timing.SignalBIG_ON_DetectIndex, timing.SignalREG_ON_DetectIndex,
                                 timing.SignalART_ON_DetectIndex};
         const int offIndex[3] = {timing.SignalBIG_OFF_DetectIndex, timing.SignalREG_OFF_DetectIndex,

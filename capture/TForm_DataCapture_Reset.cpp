@@ -12,10 +12,14 @@
 
 namespace {
 constexpr TCounterId kBonusAndChainCounters[8] = {
-    TCounterId::Counter_Bonus_Bonus1_Value, TCounterId::Counter_Bonus_Bonus2_Value,
-    TCounterId::Counter_Bonus_Bonus3_Value, TCounterId::Counter_Bonus_Bonus4_Value,
-    TCounterId::Counter_Bonus_Bonus5_Value, TCounterId::Counter_Bonus_Bonus6_Value,
-    TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value, TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value,
+    TCounterId::Counter_Bonus_Bonus1_Value,
+    TCounterId::Counter_Bonus_Bonus2_Value,
+    TCounterId::Counter_Bonus_Bonus3_Value,
+    TCounterId::Counter_Bonus_Bonus4_Value,
+    TCounterId::Counter_Bonus_Bonus5_Value,
+    TCounterId::Counter_Bonus_Bonus6_Value,
+    TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value,
+    TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value,
 };
 
 float PayoutRatio(const TCoinsValue_New_d1& c) {
@@ -161,7 +165,8 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
     if (display) {
         display->CoinPayoutLog_Init();
         display->CounterInBonusType(TCounterId::Counter_Coins_TotalCoin, cibtNormal);
-        display->CounterIntValue(TCounterId::Counter_Coins_TotalCoin, NowCoinsStatus.TotalCoinOut - NowCoinsStatus.TotalCoinIn);
+        display->CounterIntValue(TCounterId::Counter_Coins_TotalCoin,
+                                 NowCoinsStatus.TotalCoinOut - NowCoinsStatus.TotalCoinIn);
         display->SetTextBonusMode(TCaptionLabelId::CaptionLabel_Coins_TotalCoin, cltbmNormal);
     }
     workBonusGetCoins_ShowGamesLogIndex_BIG = -100;
@@ -211,7 +216,8 @@ void TForm_DataCapture::CounterValueAllRenew() {
         BonusValueSetNewValue(i, NowBonusStatus.BonusCount[i]);
     if (display) {
         const TBonusChainValue& chain = NowBonusStatus.BonusChainStatus;
-        display->CounterIntValue(TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value, chain.Result_BestBonusChainCount);
+        display->CounterIntValue(TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value,
+                                 chain.Result_BestBonusChainCount);
         display->CounterIntValue(TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value, chain.NowBonusChainCount);
         display->TextInfomation_AllItemRefresh();
         display->CoinPayoutLog_setStartLogIndex(GamesLogDataCount);
@@ -233,7 +239,8 @@ void TForm_DataCapture::BonusRatioReCalcAll() {
         if (b < 0)
             ratio = -9999.0f;
         display->RatioCounterValue(BonusRatioCounter(i), ratio);
-        display->TextInfomationRatioValue(TTextInfoRatioItem(int(TTextInfoRatioItem::Bonus_BonusRatio1Value) + i), ratio);
+        display->TextInfomationRatioValue(TTextInfoRatioItem(int(TTextInfoRatioItem::Bonus_BonusRatio1Value) + i),
+                                          ratio);
     }
     const auto combined = [&](bool TBonusCounterType::*addingUp, int baseIndex) {
         int s = 0;
@@ -248,10 +255,12 @@ void TForm_DataCapture::BonusRatioReCalcAll() {
             ratio = -9999.0f;
         return ratio;
     };
-    const float ratio1 = combined(&TBonusCounterType::BonusRatioCalc1AddingUpItem, counters.BonusRatioCalc1_CalcBaseIndex);
+    const float ratio1 =
+        combined(&TBonusCounterType::BonusRatioCalc1AddingUpItem, counters.BonusRatioCalc1_CalcBaseIndex);
     display->RatioCounterValue(TCounterId::Counter_Bonus_BonusCalcRatio1_Value, ratio1);
     display->TextInfomationRatioValue(TTextInfoRatioItem::Bonus_TotalRatio1Value, ratio1);
-    const float ratio2 = combined(&TBonusCounterType::BonusRatioCalc2AddingUpItem, counters.BonusRatioCalc2_CalcBaseIndex);
+    const float ratio2 =
+        combined(&TBonusCounterType::BonusRatioCalc2AddingUpItem, counters.BonusRatioCalc2_CalcBaseIndex);
     display->RatioCounterValue(TCounterId::Counter_Bonus_BonusCalcRatio2_Value, ratio2);
     display->TextInfomationRatioValue(TTextInfoRatioItem::Bonus_TotalRatio2Value, ratio2);
 }
@@ -259,7 +268,8 @@ void TForm_DataCapture::BonusRatioReCalcAll() {
 void TForm_DataCapture::BonusValueSetNewValue(int BonusIndex, int NewValue) {
     if (BonusIndex >= 0 && BonusIndex <= 5 && m_links.display) {
         m_links.display->CounterIntValue(BonusValueCounter(BonusIndex), NewValue);
-        m_links.display->TextInfomationValue(TTextInfoItem(int(TTextInfoItem::Bonus_BonusCount1Value) + BonusIndex), NewValue);
+        m_links.display->TextInfomationValue(TTextInfoItem(int(TTextInfoItem::Bonus_BonusCount1Value) + BonusIndex),
+                                             NewValue);
     }
     BonusRatioReCalcAll();
 }

@@ -51,8 +51,8 @@ void TForm_DataCapture::SaveNowDataCaptureStatusToBuffer(TDataCaptureNowStatus_N
     S.BonusLog_StartIndex = BonusLog_StartIndex;
     for (int i = 0; i < 6; ++i) {
         const TCounterId id = BonusValueCounter(i);
-        S.BonusCounter_BlinkMode[i] = m_links.display ? m_links.display->GetCounterBlinkMode(id)
-                                                      : TCounterBlinkMode{cbtNormal, 0, false};
+        S.BonusCounter_BlinkMode[i] =
+            m_links.display ? m_links.display->GetCounterBlinkMode(id) : TCounterBlinkMode{cbtNormal, 0, false};
         S.BonusCounter_ImageType[i] = m_links.display ? m_links.display->GetCounterImageType(id) : citNormal;
     }
 }

@@ -41,8 +41,7 @@ TFtdiDeviceEntry readStrings(ftdi_context* ctx, libusb_device* dev) {
     char serial[kSerialLength + 1] = {};
     if (ftdi_usb_get_strings(ctx, dev, nullptr, 0, description, sizeof description, serial, sizeof serial) < 0)
         return {};
-    return {QString::fromLatin1(serial).left(kSerialLength),
-            QString::fromLatin1(description).left(kDescriptionLength)};
+    return {QString::fromLatin1(serial).left(kSerialLength), QString::fromLatin1(description).left(kDescriptionLength)};
 }
 } // namespace
 

@@ -22,7 +22,6 @@ private:
     int m_pendingError = 0; // an error that arrived while samples were waiting
 
 public:
-
     // Appends under the lock. While an error is latched nothing is appended: only the engine
     // clears an error. When the samples do not fit (the buffer holds at most
     // kPortDataBufferSize - 1), nothing is appended and the overflow error is latched.

@@ -16,8 +16,7 @@ bool isPortFailure(QSerialPort::SerialPortError e) {
     case QSerialPort::ResourceError:
     case QSerialPort::ReadError:
     case QSerialPort::WriteError:
-    case QSerialPort::UnknownError:
-        return true;
+    case QSerialPort::UnknownError: return true;
     default:
         // NoError; TimeoutError of a bounded wait; NotOpenError; UnsupportedOperationError of
         // control lines a port does not have; OpenError is the open call's own result.
@@ -33,8 +32,7 @@ TSerialSignalUnit::TSerialSignalUnit(TSampleBuffer& buffer, QObject* parent)
     connect(Timer_ComPortDataReceiveCheck, &QTimer::timeout, this,
             &TSerialSignalUnit::Timer_ComPortDataReceiveCheckTimer);
     connect(m_port, &QSerialPort::readyRead, this, &TSerialSignalUnit::onReadyRead);
-    connect(m_port, &QSerialPort::errorOccurred, this,
-            [this](QSerialPort::SerialPortError e) { onPortError(int(e)); });
+    connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) { onPortError(int(e)); });
 }
 
 TSerialSignalUnit::~TSerialSignalUnit() { closePort(); }
@@ -59,16 +57,11 @@ void TSerialSignalUnit::send(const QByteArray& bytes) {
 
 void TSerialSignalUnit::SendModeCommand(TSendModeCommand mode) {
     switch (mode) {
-    case smcStopOutput:
-        send(CommandBytes("/StopOutput"));
-        break;
-    case smcEmuFT245:
-        send(CommandBytes("/EmuFT245"));
-        break;
+    case smcStopOutput: send(CommandBytes("/StopOutput")); break;
+    case smcEmuFT245: send(CommandBytes("/EmuFT245")); break;
     case smcBinary:
     case smcText:
-    case smcVerbose:
-        break;
+    case smcVerbose: break;
     }
 }
 

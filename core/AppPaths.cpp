@@ -49,15 +49,11 @@ const char* const kAppFolders[] = {
 };
 const int kAppFolderCount = int(sizeof(kAppFolders) / sizeof(kAppFolders[0]));
 
-QString AutoBackupMarkerFolderName() {
-    return QStringLiteral("#このフォルダは識別用フォルダです。消さないで下さい。");
-}
+QString AutoBackupMarkerFolderName() { return QStringLiteral("#このフォルダは識別用フォルダです。消さないで下さい。"); }
 
 const QString& AppPath() { return appPathStorage(); }
 
-void SetAppPath(const QString& folder) {
-    appPathStorage() = withSlash(QDir::cleanPath(QDir(folder).absolutePath()));
-}
+void SetAppPath(const QString& folder) { appPathStorage() = withSlash(QDir::cleanPath(QDir(folder).absolutePath())); }
 
 QString GetAppPath() { return withSlash(QCoreApplication::applicationDirPath()); }
 

@@ -11,18 +11,10 @@ IAppStatusView* g_view = nullptr;
 IDataCaptureStateProvider* g_provider = nullptr;
 } // namespace
 
-void SetAppStatusView(IAppStatusView* view) {
-    g_view = view;
-}
-IAppStatusView* AppStatusView() {
-    return g_view;
-}
-void SetDataCaptureStateProvider(IDataCaptureStateProvider* provider) {
-    g_provider = provider;
-}
-IDataCaptureStateProvider* DataCaptureStateProvider() {
-    return g_provider;
-}
+void SetAppStatusView(IAppStatusView* view) { g_view = view; }
+IAppStatusView* AppStatusView() { return g_view; }
+void SetDataCaptureStateProvider(IDataCaptureStateProvider* provider) { g_provider = provider; }
+IDataCaptureStateProvider* DataCaptureStateProvider() { return g_provider; }
 
 TAppStatusHistory& AppStatusHistory() {
     static TAppStatusHistory history;
@@ -47,14 +39,10 @@ void ClearAppStatusMessages() {
 TDataCaptureStatusLook DataCaptureStatusLook(int state, const QString& reason) {
     const QString suffix = reason.isEmpty() ? QString() : QStringLiteral("：") + reason;
     switch (state) {
-    case 0:
-        return {true, 0xFFD3D3D3u, QStringLiteral("停止"), QStringLiteral("データ取得停止") + suffix};
-    case 1:
-        return {true, 0xFFADD8E6u, QStringLiteral("取得中"), QStringLiteral("データ取得開始") + suffix};
-    case 2:
-        return {true, 0xFFFF0000u, QStringLiteral("エラー"), QStringLiteral("データ取得エラー") + suffix};
-    default:
-        return {};
+    case 0: return {true, 0xFFD3D3D3u, QStringLiteral("停止"), QStringLiteral("データ取得停止") + suffix};
+    case 1: return {true, 0xFFADD8E6u, QStringLiteral("取得中"), QStringLiteral("データ取得開始") + suffix};
+    case 2: return {true, 0xFFFF0000u, QStringLiteral("エラー"), QStringLiteral("データ取得エラー") + suffix};
+    default: return {};
     }
 }
 

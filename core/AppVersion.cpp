@@ -5,6 +5,4 @@
 #error "PC_APP_VERSION must come from the build"
 #endif
 
-QString AppVersionString() {
-    return QStringLiteral(PC_APP_VERSION);
-}
+QString AppVersionString() { return QStringLiteral(PC_APP_VERSION); }

@@ -13,8 +13,8 @@ static_assert(std::is_trivially_copyable_v<TDataCaptureNowStatus_NEW_d1>);
 
 namespace {
 template <typename T> T* reserveZeroed(size_t count) {
-    void* p = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                   -1, 0);
+    void* p =
+        mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) {
         std::fprintf(stderr, "Cannot reserve memory for the play logs.\n");
         std::abort();

@@ -4,16 +4,11 @@
 
 TMsgDialogTypeSetup MsgDialogTypeSetup(int type) {
     switch (type) {
-    case 1:
-        return {0, 6, TMsgDialogButtons::Ok};
-    case 2:
-        return {1, 7, TMsgDialogButtons::Ok};
-    case 3:
-        return {2, 5, TMsgDialogButtons::YesNo};
-    case 4:
-        return {0, 5, TMsgDialogButtons::YesNo};
-    default:
-        return {};
+    case 1: return {0, 6, TMsgDialogButtons::Ok};
+    case 2: return {1, 7, TMsgDialogButtons::Ok};
+    case 3: return {2, 5, TMsgDialogButtons::YesNo};
+    case 4: return {0, 5, TMsgDialogButtons::YesNo};
+    default: return {};
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-
 namespace {
 
 QString unquote(QString v) {
@@ -168,13 +167,11 @@ void TIniFile::writeBool(const QString& section, const QString& key, bool value)
 
 void TIniFile::deleteKey(const QString& section, const QString& key) {
     if (Section* s = findSection(section)) {
-        std::erase_if(s->lines, [&](const Line& l) {
-            return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0;
-        });
+        std::erase_if(s->lines,
+                      [&](const Line& l) { return !l.key.isEmpty() && l.key.compare(key, Qt::CaseInsensitive) == 0; });
     }
 }
 
 void TIniFile::eraseSection(const QString& section) {
-    std::erase_if(m_sections,
-                  [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+    std::erase_if(m_sections, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
 }

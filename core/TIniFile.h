@@ -35,13 +35,16 @@ public:
 
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);
-    void clear() { m_sections.clear(); m_preamble.clear(); }
+    void clear() {
+        m_sections.clear();
+        m_preamble.clear();
+    }
 
 private:
     struct Line {
-        QString key;   // empty for a line that is not an entry
+        QString key; // empty for a line that is not an entry
         QString value;
-        QString raw;   // the line as read, for non-entry lines
+        QString raw; // the line as read, for non-entry lines
     };
     struct Section {
         QString name;

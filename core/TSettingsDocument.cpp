@@ -125,9 +125,7 @@ struct TSettingsDocument::Impl {
     }
 };
 
-TSettingsDocument::TSettingsDocument(const QString& rootName) : d(std::make_unique<Impl>()) {
-    d->reset(rootName);
-}
+TSettingsDocument::TSettingsDocument(const QString& rootName) : d(std::make_unique<Impl>()) { d->reset(rootName); }
 
 TSettingsDocument::~TSettingsDocument() = default;
 TSettingsDocument::TSettingsDocument(TSettingsDocument&&) noexcept = default;
@@ -171,8 +169,7 @@ bool TSettingsDocument::loadFromFile(const QString& path, QString* errorText) {
 QByteArray TSettingsDocument::toBytes() const {
     QByteArray out;
     CrLfWriter w(&out);
-    d->doc.save(w, "  ",
-                pugi::format_indent | pugi::format_no_empty_element_tags | pugi::format_no_declaration,
+    d->doc.save(w, "  ", pugi::format_indent | pugi::format_no_empty_element_tags | pugi::format_no_declaration,
                 pugi::encoding_utf8);
     // format_no_declaration only suppresses the automatic one; ours is a node of the document.
     return out;

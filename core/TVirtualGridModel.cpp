@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-int TVirtualGridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rowCount;
-}
+int TVirtualGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rowCount; }
 
 void TVirtualGridModel::setRowCount(int count) {
     count = std::max(0, count);

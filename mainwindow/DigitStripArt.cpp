@@ -14,10 +14,21 @@ enum : unsigned { A = 1, B = 2, C = 4, D = 8, E = 16, F = 32, G = 64, P = 128 };
 constexpr unsigned AllSegments = A | B | C | D | E | F | G | P;
 
 // Segments per glyph of "0123456789- .%/"; the percent sign and the slash add shapes of their own.
-constexpr unsigned GlyphSegments[CounterGlyphCount] = {
-    A | B | C | D | E | F, B | C,         A | B | D | E | G, A | B | C | D | G, B | C | F | G,
-    A | C | D | F | G,     A | C | D | E | F | G, A | B | C, A | B | C | D | E | F | G, A | B | C | D | F | G,
-    G,                     0,             P,                 0,                 0};
+constexpr unsigned GlyphSegments[CounterGlyphCount] = {A | B | C | D | E | F,
+                                                       B | C,
+                                                       A | B | D | E | G,
+                                                       A | B | C | D | G,
+                                                       B | C | F | G,
+                                                       A | C | D | F | G,
+                                                       A | C | D | E | F | G,
+                                                       A | B | C,
+                                                       A | B | C | D | E | F | G,
+                                                       A | B | C | D | F | G,
+                                                       G,
+                                                       0,
+                                                       P,
+                                                       0,
+                                                       0};
 constexpr int PercentGlyph = 13;
 constexpr int SlashGlyph = 14;
 
@@ -40,10 +51,18 @@ QPolygonF Segment(bool horizontal, qreal from, qreal to, qreal across) {
     from += Gap;
     to -= Gap;
     if (horizontal)
-        return SlantedPolygon({{from, across}, {from + h, across - h}, {to - h, across - h}, {to, across},
-                               {to - h, across + h}, {from + h, across + h}});
-    return SlantedPolygon({{across, from}, {across + h, from + h}, {across + h, to - h}, {across, to},
-                           {across - h, to - h}, {across - h, from + h}});
+        return SlantedPolygon({{from, across},
+                               {from + h, across - h},
+                               {to - h, across - h},
+                               {to, across},
+                               {to - h, across + h},
+                               {from + h, across + h}});
+    return SlantedPolygon({{across, from},
+                           {across + h, from + h},
+                           {across + h, to - h},
+                           {across, to},
+                           {across - h, to - h},
+                           {across - h, from + h}});
 }
 
 QPainterPath SegmentPath(unsigned bit) {

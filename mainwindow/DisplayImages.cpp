@@ -27,9 +27,9 @@ constexpr const char16_t* BuiltinStripNames[] = {u"7seg_mini_green", u"7seg_mini
                                                  u"7seg_mini_blink_red", u"7seg_mini_blink_blue"};
 
 constexpr const char16_t* BonusTypeIconNames[] = {
-    u"BonusTypeIcon_BIG", u"BonusTypeIcon_NBB", u"BonusTypeIcon_SBB", u"BonusTypeIcon_HBB",
-    u"BonusTypeIcon_REG", u"BonusTypeIcon_MID", u"BonusTypeIcon_ART", u"BonusTypeIcon_AT",
-    u"BonusTypeIcon_RT", u"BonusTypeIcon_CT", u"BonusTypeIcon_SIN", u"BonusTypeIcon_NEW",
+    u"BonusTypeIcon_BIG", u"BonusTypeIcon_NBB",        u"BonusTypeIcon_SBB",        u"BonusTypeIcon_HBB",
+    u"BonusTypeIcon_REG", u"BonusTypeIcon_MID",        u"BonusTypeIcon_ART",        u"BonusTypeIcon_AT",
+    u"BonusTypeIcon_RT",  u"BonusTypeIcon_CT",         u"BonusTypeIcon_SIN",        u"BonusTypeIcon_NEW",
     u"BonusTypeIcon_ETC", u"BonusTypeIcon_ChanceZone", u"BonusTypeIcon_ChanceBonus"};
 constexpr int FirstReserveIcon = 15;
 constexpr int LastReserveIcon = 21;

@@ -87,8 +87,7 @@ void SetPixel(QImage& image, int x, int y, QRgb color) {
 }
 
 // Calls paint(x, y) for every set pixel of the text.
-template <typename Paint>
-void ForEachSetPixel(const TPixelFont& font, int x, int y, QStringView text, Paint paint) {
+template <typename Paint> void ForEachSetPixel(const TPixelFont& font, int x, int y, QStringView text, Paint paint) {
     int left = x;
     for (QChar c : text) {
         const int glyph = int(font.Chars.indexOf(c));

@@ -9,8 +9,8 @@
 struct TPixelFont {
     int GlyphWidth;
     int GlyphHeight;
-    QStringView Chars;        // the characters the font has, in the order of Rows
-    const char* const* Rows;  // GlyphHeight rows per glyph, '#' for a set pixel
+    QStringView Chars;       // the characters the font has, in the order of Rows
+    const char* const* Rows; // GlyphHeight rows per glyph, '#' for a set pixel
 };
 
 // Capital letters, digits and a few signs, 5 x 7.

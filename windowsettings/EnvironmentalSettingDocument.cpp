@@ -20,15 +20,9 @@ struct TKey {
     int V::*i = nullptr;
     QString V::*t = nullptr;
 };
-constexpr TKey boolKey(const char* s, const char* k, bool V::*m) {
-    return {TKey::Bool, s, k, m, nullptr, nullptr};
-}
-constexpr TKey intKey(const char* s, const char* k, int V::*m) {
-    return {TKey::Int, s, k, nullptr, m, nullptr};
-}
-constexpr TKey textKey(const char* s, const char* k, QString V::*m) {
-    return {TKey::Text, s, k, nullptr, nullptr, m};
-}
+constexpr TKey boolKey(const char* s, const char* k, bool V::*m) { return {TKey::Bool, s, k, m, nullptr, nullptr}; }
+constexpr TKey intKey(const char* s, const char* k, int V::*m) { return {TKey::Int, s, k, nullptr, m, nullptr}; }
+constexpr TKey textKey(const char* s, const char* k, QString V::*m) { return {TKey::Text, s, k, nullptr, nullptr, m}; }
 
 const std::array<TKey, 17> kKeys = {
     boolKey("System", "Restriction_ScreenSaver", &V::System_RestrictionScreenSaver),
@@ -37,7 +31,8 @@ const std::array<TKey, 17> kKeys = {
     textKey("LoadingOnStartup", "BouLinkSetting", &V::LoadingOnStartup_BouLinkSetting),
     boolKey("LoadingOnStartup", "BouLinkStart", &V::LoadingOnStartup_BouLinkStart),
     textKey("LoadingOnStartup", "MachineConfig", &V::LoadingOnStartup_MachineConfig),
-    boolKey("LoadingOnStartup", "LoadWithStartDataCapture", &V::LoadingOnStartup_MachineConfig_LoadWithStartDataCapture),
+    boolKey("LoadingOnStartup", "LoadWithStartDataCapture",
+            &V::LoadingOnStartup_MachineConfig_LoadWithStartDataCapture),
     boolKey("LoadingOnStartup", "ShowDataLogFileManager", &V::LoadingOnStartup_ShowDataLogManager),
     boolKey("CaptureDeviceList", "DeviceListOpenEveryTime", &V::CaptureDeviceList_DeviceListOpenEveryTime),
     boolKey("CaptureDeviceList", "AddDeviceIDToMainFormCaption", &V::CaptureDeviceList_AddDeviceIDToMainFormCaption),
@@ -65,15 +60,9 @@ void EnvironmentalSetting_DetailToStream(QByteArray& Stream, const TEnvironmenta
         const QString section = QString::fromLatin1(k.section);
         const QString key = QString::fromLatin1(k.key);
         switch (k.kind) {
-        case TKey::Bool:
-            doc.writeBool(section, key, values.*k.b);
-            break;
-        case TKey::Int:
-            doc.writeInteger(section, key, values.*k.i);
-            break;
-        case TKey::Text:
-            doc.writeString(section, key, values.*k.t);
-            break;
+        case TKey::Bool: doc.writeBool(section, key, values.*k.b); break;
+        case TKey::Int: doc.writeInteger(section, key, values.*k.i); break;
+        case TKey::Text: doc.writeString(section, key, values.*k.t); break;
         }
     }
     FormSettingWriteStream(doc, Stream);
@@ -90,15 +79,9 @@ bool EnvironmentalSetting_StreamToDetail(const QByteArray& Stream, TEnvironmenta
         const QString section = QString::fromLatin1(k.section);
         const QString key = QString::fromLatin1(k.key);
         switch (k.kind) {
-        case TKey::Bool:
-            read.*k.b = doc.readBool(section, key, defaults.*k.b);
-            break;
-        case TKey::Int:
-            read.*k.i = doc.readInteger(section, key, defaults.*k.i);
-            break;
-        case TKey::Text:
-            read.*k.t = doc.readString(section, key, defaults.*k.t);
-            break;
+        case TKey::Bool: read.*k.b = doc.readBool(section, key, defaults.*k.b); break;
+        case TKey::Int: read.*k.i = doc.readInteger(section, key, defaults.*k.i); break;
+        case TKey::Text: read.*k.t = doc.readString(section, key, defaults.*k.t); break;
         }
     }
     values = read;

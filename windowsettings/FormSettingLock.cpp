@@ -14,22 +14,16 @@ void FormSettingFunctions_Initialize() {
     g_initialized = true;
 }
 
-void FormSettingFunctions_Finalize() {
-    g_initialized = false;
-}
+void FormSettingFunctions_Finalize() { g_initialized = false; }
 
-bool FormSettingFunctionsInitialized() {
-    return g_initialized;
-}
+bool FormSettingFunctionsInitialized() { return g_initialized; }
 
 QRecursiveMutex& FormSettingLock() {
     static QRecursiveMutex lock;
     return lock;
 }
 
-int FormSettingLockDepth() {
-    return t_depth;
-}
+int FormSettingLockDepth() { return t_depth; }
 
 TFormSettingLockGuard::TFormSettingLockGuard() {
     FormSettingLock().lock();

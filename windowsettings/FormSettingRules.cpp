@@ -36,8 +36,7 @@ void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& fo
     form.KeepOnDesktop();
 }
 
-void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form,
-                                 const TFormPlacementRules& rules) {
+void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form, const TFormPlacementRules& rules) {
     int top = form.Top();
     int left = form.Left();
     int width = form.Width();
@@ -58,9 +57,7 @@ void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& f
     doc.writeBool(kForm, QStringLiteral("FirstTime"), false);
 }
 
-void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream) {
-    stream = doc.toBytes();
-}
+void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream) { stream = doc.toBytes(); }
 
 bool LoadSettingFileBytes(const QString& path, QByteArray& bytes, QString* errorText) {
     bytes.clear();

@@ -37,8 +37,7 @@ void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& fo
 
 // Writer step 3: "Top", "Left" (then "Width", "Height" for a resizable window) and
 // "FirstTime" False.
-void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form,
-                                 const TFormPlacementRules& rules);
+void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form, const TFormPlacementRules& rules);
 
 // Writer step 5: the buffer's whole content becomes the document.
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream);

@@ -52,6 +52,4 @@ struct TEnvironmentalSettingValues {
 // any other index (the timer keeps the interval it has).
 int AutoBackupIntervalMs(int cycleIndex);
 // The coin-signal check period in seconds for a period index.
-inline int GameStartCountUpCheckSeconds(int cycleIndex) {
-    return cycleIndex * 10 + 10;
-}
+inline int GameStartCountUpCheckSeconds(int cycleIndex) { return cycleIndex * 10 + 10; }

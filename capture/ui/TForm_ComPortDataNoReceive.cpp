@@ -42,7 +42,8 @@ TForm_ComPortDataNoReceive::TForm_ComPortDataNoReceive(TCaptureDeviceControl& co
     else
         CenterFormOnScreen(this);
 
-    connect(Button_DataCaptureStop, &QPushButton::clicked, this, &TForm_ComPortDataNoReceive::Button_DataCaptureStopClick);
+    connect(Button_DataCaptureStop, &QPushButton::clicked, this,
+            &TForm_ComPortDataNoReceive::Button_DataCaptureStopClick);
     connect(Button_Close, &QPushButton::clicked, this, &TForm_ComPortDataNoReceive::Button_CloseClick);
     connect(&control.serialUnit(), &TSerialSignalUnit::noDataWarning, this, &TForm_ComPortDataNoReceive::noDataWarning);
     connect(&control.serialUnit(), &TSerialSignalUnit::dataReceiveResumed, this, &QWidget::hide);

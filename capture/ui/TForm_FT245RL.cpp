@@ -58,8 +58,9 @@ TForm_FT245RL::TForm_FT245RL(TCaptureDeviceControl& control, QWidget* parent)
     TabControl_Device = new QStackedWidget(this);
     TabItem1_FT = new QWidget(TabControl_Device);
     auto* ftGroup = new QGroupBox(QStringLiteral("FTDIデバイス"), TabItem1_FT);
-    StringGrid_DeviceList = makeGrid({QStringLiteral("No"), QStringLiteral("デバイスタイプ"), QStringLiteral("デバイスID")},
-                                     {25, 140, 140}, ftGroup);
+    StringGrid_DeviceList =
+        makeGrid({QStringLiteral("No"), QStringLiteral("デバイスタイプ"), QStringLiteral("デバイスID")}, {25, 140, 140},
+                 ftGroup);
     StringGrid_DeviceList->setObjectName(QStringLiteral("StringGrid_DeviceList"));
     Button_FTDevice_ReScan = new QPushButton(QStringLiteral("再検索"), ftGroup);
     Label_FindDeviceCount = new QLabel(ftGroup);

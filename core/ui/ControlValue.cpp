@@ -102,15 +102,9 @@ void SetControlValueEx_Text(QWidget* edit, const QString& text, bool fireEvent) 
     setAndFire(e, "text", fireEvent, [&] { e->setText(text); });
 }
 
-void SetControlValue_Bool(QWidget* control, bool value) {
-    SetControlValueEx_Bool(control, value, true);
-}
-void SetControlValue_Int(QWidget* control, int value) {
-    SetControlValueEx_Int(control, value, true);
-}
-void SetControlValue_Text(QWidget* edit, const QString& text) {
-    SetControlValueEx_Text(edit, text, true);
-}
+void SetControlValue_Bool(QWidget* control, bool value) { SetControlValueEx_Bool(control, value, true); }
+void SetControlValue_Int(QWidget* control, int value) { SetControlValueEx_Int(control, value, true); }
+void SetControlValue_Text(QWidget* edit, const QString& text) { SetControlValueEx_Text(edit, text, true); }
 
 void SetControlValue_Color(QWidget* control, TAlphaColor value) {
     setIntegral(control, double(value), qint32(value), value, true);

@@ -20,9 +20,7 @@ QRect primaryScreenRect() {
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
-QSize frameSize(const QWidget* form) {
-    return form->frameGeometry().size();
-}
+QSize frameSize(const QWidget* form) { return form->frameGeometry().size(); }
 } // namespace
 
 void CenterFormOnScreen(QWidget* form) {
@@ -108,6 +106,4 @@ bool IsShiftKeyDown() {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-void SetShiftKeyDownOverride(std::optional<bool> down) {
-    g_shiftOverride = down;
-}
+void SetShiftKeyDownOverride(std::optional<bool> down) { g_shiftOverride = down; }

@@ -56,6 +56,4 @@ void CloseMsgDialog() {
         shared->CloseMyMsgDialog();
 }
 
-void PlayMessageBeep(int /*beepType*/) {
-    QApplication::beep();
-}
+void PlayMessageBeep(int /*beepType*/) { QApplication::beep(); }

@@ -56,16 +56,10 @@ void CloseSplash() {
     delete std::exchange(s.splash, nullptr);
 }
 
-bool SplashExists() {
-    return state().splash != nullptr;
-}
-int StartupProgressCount() {
-    return state().count;
-}
+bool SplashExists() { return state().splash != nullptr; }
+int StartupProgressCount() { return state().count; }
 
-void SetProgramCloseNotice(IProgramCloseNotice* notice) {
-    state().notice = notice;
-}
+void SetProgramCloseNotice(IProgramCloseNotice* notice) { state().notice = notice; }
 
 void StepProgramCloseProgress() {
     ProgressState& s = state();

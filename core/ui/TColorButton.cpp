@@ -17,9 +17,7 @@ void TColorButton::setColor(TAlphaColor color) {
     emit colorChanged(m_color);
 }
 
-QSize TColorButton::sizeHint() const {
-    return {56, 24};
-}
+QSize TColorButton::sizeHint() const { return {56, 24}; }
 
 void TColorButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
@@ -40,8 +38,7 @@ void TColorButton::paintEvent(QPaintEvent*) {
     p.setClipRect(swatch);
     p.fillRect(swatch, Qt::white);
     for (int y = swatch.top(); y <= swatch.bottom(); y += cell) {
-        for (int x = swatch.left() + (((y - swatch.top()) / cell) % 2) * cell; x <= swatch.right();
-             x += 2 * cell)
+        for (int x = swatch.left() + (((y - swatch.top()) / cell) % 2) * cell; x <= swatch.right(); x += 2 * cell)
             p.fillRect(QRect(x, y, cell, cell), QColor(0xCC, 0xCC, 0xCC));
     }
     p.fillRect(swatch, QColor::fromRgba(m_color));

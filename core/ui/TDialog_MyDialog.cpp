@@ -69,8 +69,7 @@ QPixmap drawIcon(int index) {
         p.drawEllipse(QPointF(c.x(), box.bottom() - 9), 3.2, 3.2);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return pixmap;
 }
@@ -165,8 +164,7 @@ void TDialog_MyDialog::SetupMyMsgDialog(int type, const QString& caption, const 
         m_no->setDefault(true);
         m_no->setFocus();
         break;
-    case TMsgDialogButtons::None:
-        break;
+    case TMsgDialogButtons::None: break;
     }
 }
 
@@ -202,9 +200,7 @@ void TDialog_MyDialog::ShowMyMsgDialogNoModal() {
     activateWindow();
 }
 
-void TDialog_MyDialog::CloseMyMsgDialog() {
-    close();
-}
+void TDialog_MyDialog::CloseMyMsgDialog() { close(); }
 
 void TDialog_MyDialog::reject() {
     if (m_modal)
@@ -241,14 +237,10 @@ int TDialog_MyDialog::resultOf(const QPushButton* button) const {
 
 QPushButton* TDialog_MyDialog::buttonFor(int result) const {
     switch (result) {
-    case mrOk:
-        return m_ok;
-    case mrYes:
-        return m_yes;
-    case mrNo:
-        return m_no;
-    default:
-        return nullptr;
+    case mrOk: return m_ok;
+    case mrYes: return m_yes;
+    case mrNo: return m_no;
+    default: return nullptr;
     }
 }
 

@@ -4,12 +4,9 @@
 
 bool TModalAnswerHookBase::isActive() const {
     switch (m_mode) {
-    case Mode::On:
-        return true;
-    case Mode::Off:
-        return false;
-    case Mode::Auto:
-        break;
+    case Mode::On: return true;
+    case Mode::Off: return false;
+    case Mode::Auto: break;
     }
     if (hasQueued())
         return true;

@@ -36,7 +36,7 @@ class ISignalCheckGamesLink {
 public:
     virtual ~ISignalCheckGamesLink() = default;
     virtual void SetUpdateConfirmationInterval(int NewValue) = 0; // seconds
-    virtual void SignalCheckValueUpdate() = 0;                     // re-arm
+    virtual void SignalCheckValueUpdate() = 0;                    // re-arm
     virtual void SetUpdateConfirmationFormShowPlaySoundType(int NewValue) = 0;
     // The watchdog's UpdateConfirmationEnabled.
     virtual void SetUpdateConfirmationEnabled(bool enabled) = 0;

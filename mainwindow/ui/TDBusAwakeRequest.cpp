@@ -33,9 +33,8 @@ template <typename Done> void whenAnswered(QObject* owner, const QDBusPendingCal
 } // namespace
 
 TDBusAwakeRequest::TDBusAwakeRequest(QObject* parent)
-    : QObject(parent),
-      m_powerManagement{"org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
-                        "org.freedesktop.PowerManagement.Inhibit"},
+    : QObject(parent), m_powerManagement{"org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
+                                         "org.freedesktop.PowerManagement.Inhibit"},
       m_screenSaver{"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"} {}
 
 TDBusAwakeRequest::~TDBusAwakeRequest() {
@@ -58,9 +57,9 @@ void TDBusAwakeRequest::HoldSystemAwake() {
 }
 
 void TDBusAwakeRequest::holdSleepThroughLogind() {
-    QDBusMessage call = QDBusMessage::createMethodCall(kLogind, QStringLiteral("/org/freedesktop/login1"),
-                                                       QStringLiteral("org.freedesktop.login1.Manager"),
-                                                       QStringLiteral("Inhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kLogind, QStringLiteral("/org/freedesktop/login1"),
+                                       QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("Inhibit"));
     call << QStringLiteral("sleep") << applicationName() << kReason << QStringLiteral("block");
     m_sleepPending = true;
     whenAnswered(this, QDBusConnection::systemBus().asyncCall(call), [this](QDBusPendingCallWatcher& answer) {
@@ -105,9 +104,8 @@ void TDBusAwakeRequest::holdCookie(TCookieInhibit& inhibit) {
     const QString service = QString::fromLatin1(inhibit.service);
     if (!serviceThere(session, service))
         return;
-    QDBusMessage call = QDBusMessage::createMethodCall(service, QString::fromLatin1(inhibit.path),
-                                                       QString::fromLatin1(inhibit.interface),
-                                                       QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service, QString::fromLatin1(inhibit.path), QString::fromLatin1(inhibit.interface), QStringLiteral("Inhibit"));
     call << applicationName() << kReason;
     inhibit.pending = true;
     TCookieInhibit* target = &inhibit;
@@ -127,10 +125,9 @@ void TDBusAwakeRequest::releaseCookie(TCookieInhibit& inhibit) {
     if (!inhibit.held)
         return; // a pending answer gives it back on arrival
     inhibit.held = false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(inhibit.service),
-                                                       QString::fromLatin1(inhibit.path),
-                                                       QString::fromLatin1(inhibit.interface),
-                                                       QStringLiteral("UnInhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(inhibit.service), QString::fromLatin1(inhibit.path),
+                                       QString::fromLatin1(inhibit.interface), QStringLiteral("UnInhibit"));
     call << inhibit.cookie;
     QDBusConnection::sessionBus().send(call);
 }

@@ -161,10 +161,10 @@ private:
 
     TCounterSettings m_work;
     QSizeF m_size{80, 21};
-    QFont m_textFont; // the font the text rendering uses
-    QGraphicsRectItem* m_valueLayout = nullptr;   // clips the value images
-    TCounterValueImage* m_imageMain = nullptr;    // shows the value
-    TCounterValueImage* m_imageSub = nullptr;     // slides in or out in the frame effects
-    QGraphicsRectItem* m_frameLine = nullptr;     // frame line around the value area
+    QFont m_textFont;                           // the font the text rendering uses
+    QGraphicsRectItem* m_valueLayout = nullptr; // clips the value images
+    TCounterValueImage* m_imageMain = nullptr;  // shows the value
+    TCounterValueImage* m_imageSub = nullptr;   // slides in or out in the frame effects
+    QGraphicsRectItem* m_frameLine = nullptr;   // frame line around the value area
     QGraphicsDropShadowEffect* m_shadow = nullptr;
 };

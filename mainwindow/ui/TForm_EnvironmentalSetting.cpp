@@ -149,7 +149,8 @@ void TForm_EnvironmentalSetting::BuildControls() {
         {tabStartUp, Switch_LoadingOnStartup_MachineConfig_LoadWithStartDataCapture,
          &V::LoadingOnStartup_MachineConfig_LoadWithStartDataCapture},
         {tabStartUp, Switch_LoadingOnStartup_ShowDataLogFileManager, &V::LoadingOnStartup_ShowDataLogManager},
-        {tabDataCapture, Switch_CaptureDeviceList_DeviceListOpenEveryTime, &V::CaptureDeviceList_DeviceListOpenEveryTime},
+        {tabDataCapture, Switch_CaptureDeviceList_DeviceListOpenEveryTime,
+         &V::CaptureDeviceList_DeviceListOpenEveryTime},
         {tabDataCapture, Switch_CaptureDeviceList_AddDeviceIDToMainFormCaption,
          &V::CaptureDeviceList_AddDeviceIDToMainFormCaption},
         {tabDataCapture, Switch_CaptureDeviceList_UseComPortDevice, &V::CaptureDeviceList_UseComPortDevice},
@@ -226,12 +227,12 @@ QWidget* TForm_EnvironmentalSetting::BuildStartUpTab() {
                                       QStringLiteral("レイアウトファイル(*.RWKT_Layout)")},
                                      &Edit_LoadingOnStartup_LayoutFile, &Button_LoadingOnStartup_LayoutFile_Select,
                                      &Button_LoadingOnStartup_LayoutFile_Clear));
-    box->addWidget(AddStartupFileRow(tab, "BoulinkSetting",
-                                     {kBouLinkFolder, QStringLiteral("起動時に読み込む棒読みちゃん連携設定ファイルの指定"),
-                                      QStringLiteral("棒読みちゃん連携設定(*.BouLinkSetting)")},
-                                     &Edit_LoadingOnStartup_BoulinkSetting,
-                                     &Button_LoadingOnStartup_BoulinkSetting_Select,
-                                     &Button_LoadingOnStartup_BoulinkSetting_Clear));
+    box->addWidget(
+        AddStartupFileRow(tab, "BoulinkSetting",
+                          {kBouLinkFolder, QStringLiteral("起動時に読み込む棒読みちゃん連携設定ファイルの指定"),
+                           QStringLiteral("棒読みちゃん連携設定(*.BouLinkSetting)")},
+                          &Edit_LoadingOnStartup_BoulinkSetting, &Button_LoadingOnStartup_BoulinkSetting_Select,
+                          &Button_LoadingOnStartup_BoulinkSetting_Clear));
     Switch_LoadingOnStartup_BoulinkStart =
         newSwitch(tab, "Switch_LoadingOnStartup_BoulinkStart",
                   QStringLiteral("棒読みちゃん連携設定ファイル読み込み後、連携を開始する。"));
@@ -273,8 +274,8 @@ QWidget* TForm_EnvironmentalSetting::BuildDataCaptureTab() {
         new QGroupBox(QStringLiteral("取得中データのバックアップ (データ取得中は設定変更出来ません)"), tab);
     GroupBox_DataAutoBackup->setObjectName(QStringLiteral("GroupBox_DataAutoBackup"));
     auto* backup = new QGridLayout(GroupBox_DataAutoBackup);
-    Switch_DataAutoBackup_EnableAutoBackup = newSwitch(GroupBox_DataAutoBackup, "Switch_DataAutoBackup_EnableAutoBackup",
-                                                       QStringLiteral("自動バックアップを行う"));
+    Switch_DataAutoBackup_EnableAutoBackup = newSwitch(
+        GroupBox_DataAutoBackup, "Switch_DataAutoBackup_EnableAutoBackup", QStringLiteral("自動バックアップを行う"));
     ComboBox_DataAutoBackup_BackupCycle =
         newList(GroupBox_DataAutoBackup, "ComboBox_DataAutoBackup_BackupCycle",
                 {QStringLiteral("１分"), QStringLiteral("３分"), QStringLiteral("５分"), QStringLiteral("15秒"),
@@ -288,9 +289,8 @@ QWidget* TForm_EnvironmentalSetting::BuildDataCaptureTab() {
     GroupBox_GameStartCountUpCheck = new QGroupBox(QStringLiteral("コインイン/アウト信号の更新確認"), tab);
     GroupBox_GameStartCountUpCheck->setObjectName(QStringLiteral("GroupBox_GameStartCountUpCheck"));
     auto* check = new QGridLayout(GroupBox_GameStartCountUpCheck);
-    Switch_GameStartCountUpCheck_Enabled = newSwitch(GroupBox_GameStartCountUpCheck,
-                                                     "Switch_GameStartCountUpCheck_Enabled",
-                                                     QStringLiteral("信号の更新を確認する"));
+    Switch_GameStartCountUpCheck_Enabled = newSwitch(
+        GroupBox_GameStartCountUpCheck, "Switch_GameStartCountUpCheck_Enabled", QStringLiteral("信号の更新を確認する"));
     ComboBox_GameStartCountUpCheck_Cycle = newList(
         GroupBox_GameStartCountUpCheck, "ComboBox_GameStartCountUpCheck_Cycle",
         {QStringLiteral("10秒"), QStringLiteral("20秒"), QStringLiteral("30秒"), QStringLiteral("40秒"),
@@ -313,8 +313,9 @@ QWidget* TForm_EnvironmentalSetting::BuildDataCaptureTab() {
 QWidget* TForm_EnvironmentalSetting::BuildFormPosTab() {
     QVBoxLayout* box = newTabPage("TabItem4_FormPos");
     QWidget* tab = box->parentWidget();
-    Switch_UseDataLogSavedFormPos = newSwitch(tab, "Switch_UseDataLogSavedFormPos",
-                                              QStringLiteral("データログファイルに保存されているフォーム位置情報を使用する"));
+    Switch_UseDataLogSavedFormPos =
+        newSwitch(tab, "Switch_UseDataLogSavedFormPos",
+                  QStringLiteral("データログファイルに保存されているフォーム位置情報を使用する"));
     Button_FormPos_ResetAllFormPos =
         newButton(tab, "Button_FormPos_ResetAllFormPos", QStringLiteral("各フォームの位置リセット"));
     connect(Button_FormPos_ResetAllFormPos, &QPushButton::clicked, this, [] { CenterAllForms(); });

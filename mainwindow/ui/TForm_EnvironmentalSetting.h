@@ -35,8 +35,7 @@ public:
     // Links that are null are passed over (see IEnvironmentalSettingLinks.h). Without an awake
     // request the desktop's D-Bus services are asked.
     explicit TForm_EnvironmentalSetting(const TEnvironmentalSettingLinks& links = {},
-                                        std::unique_ptr<ISystemAwakeRequest> awake = {},
-                                        QWidget* parent = nullptr);
+                                        std::unique_ptr<ISystemAwakeRequest> awake = {}, QWidget* parent = nullptr);
     ~TForm_EnvironmentalSetting() override;
 
     // Wires the windows created after this one.
@@ -46,7 +45,9 @@ public:
     const TEnvironmentalSettingValues& Settings() const { return work; }
     bool System_RestrictionScreenSaver() const { return work.System_RestrictionScreenSaver; }
     bool VersionCheck_OnStarting() const { return work.VersionCheck_OnStarting; }
-    bool CaptureDeviceList_DeviceListOpenEveryTime() const override { return work.CaptureDeviceList_DeviceListOpenEveryTime; }
+    bool CaptureDeviceList_DeviceListOpenEveryTime() const override {
+        return work.CaptureDeviceList_DeviceListOpenEveryTime;
+    }
     bool CaptureDeviceList_AddDeviceIDToMainFormCaption() const override {
         return work.CaptureDeviceList_AddDeviceIDToMainFormCaption;
     }

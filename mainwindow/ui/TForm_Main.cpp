@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QEvent>
-#include <QShowEvent>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -27,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,8 +72,8 @@ void TSizeGrip::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Main window -----------------------------------------------------------------------------
 
 TForm_Main::TForm_Main(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("TForm_Main"));
     setWindowTitle(QStringLiteral("Reelwick-Next"));
 
@@ -140,10 +140,10 @@ void TForm_Main::FormSettingRead() {
     if (!ReadAppSettingFile(kMainFormSettingFile, bytes))
         return;
     TWidgetFormPlacement placement(this);
-    const bool read =
-        WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
+    const bool read = WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
     if (!read)
-        AddAppStatusMessage(QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
+        AddAppStatusMessage(
+            QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
 }
 
 void TForm_Main::FormSettingWrite() {
@@ -168,7 +168,8 @@ void TForm_Main::BuildMenus() {
     };
 
     QMenu* file = bar->addMenu(QStringLiteral("ファイル"));
-    Action_File_ShowDataFileManager = add(file, QStringLiteral("データログファイルの管理"), "Action_File_ShowDataFileManager");
+    Action_File_ShowDataFileManager =
+        add(file, QStringLiteral("データログファイルの管理"), "Action_File_ShowDataFileManager");
     file->addSeparator();
     Action_File_AppExit = add(file, QStringLiteral("プログラムの終了"), "Action_File_AppExit");
     connect(Action_File_AppExit, &QAction::triggered, this, &QWidget::close);
@@ -185,7 +186,8 @@ void TForm_Main::BuildMenus() {
     QMenu* logs = bar->addMenu(QStringLiteral("各種履歴"));
     Action_ViewLog_ShowGamesLog = add(logs, QStringLiteral("ゲーム履歴"), "Action_ViewLog_ShowGamesLog");
     Action_ViewLog_ShowBonusLog = add(logs, QStringLiteral("ボーナス履歴"), "Action_ViewLog_ShowBonusLog");
-    Action_ViewLog_ShowPayoutCount = add(logs, QStringLiteral("コイン払出しカウント"), "Action_ViewLog_ShowPayoutCount");
+    Action_ViewLog_ShowPayoutCount =
+        add(logs, QStringLiteral("コイン払出しカウント"), "Action_ViewLog_ShowPayoutCount");
     logs->addSeparator();
     Action_ViewLog_ShowCoinChartWindow =
         add(logs, QStringLiteral("差枚数ウィンドウの表示"), "Action_ViewLog_ShowCoinChartWindow");
@@ -206,7 +208,8 @@ void TForm_Main::BuildMenus() {
     tools->addSeparator();
     QMenu* sub = tools->addMenu(QStringLiteral("サブカウンタ"));
     Action_Tools_SubCounter = add(sub, QStringLiteral("サブカウンタを表示"), "Action_Tools_SubCounter");
-    Action_Tools_SubCounterSetting = add(sub, QStringLiteral("サブカウンタの動作設定"), "Action_Tools_SubCounterSetting");
+    Action_Tools_SubCounterSetting =
+        add(sub, QStringLiteral("サブカウンタの動作設定"), "Action_Tools_SubCounterSetting");
     tools->addSeparator();
     QMenu* pins = tools->addMenu(QStringLiteral("PIN情報"));
     Action_Tools_PinStatusMonitor = add(pins, QStringLiteral("簡易PINモニター"), "Action_Tools_PinStatusMonitor");
@@ -282,8 +285,10 @@ void TForm_Main::BuildStatusBar(QWidget* parent) {
     Rectangle_AppStatus_DataCapture_Running->setPalette(pal);
     auto* indicatorRow = new QHBoxLayout(Rectangle_AppStatus_DataCapture_Running);
     indicatorRow->setContentsMargins(0, 0, 0, 0);
-    Label_AppStatus_DataCapture_Running_Value = new QLabel(QStringLiteral("停止"), Rectangle_AppStatus_DataCapture_Running);
-    Label_AppStatus_DataCapture_Running_Value->setObjectName(QStringLiteral("Label_AppStatus_DataCapture_Running_Value"));
+    Label_AppStatus_DataCapture_Running_Value =
+        new QLabel(QStringLiteral("停止"), Rectangle_AppStatus_DataCapture_Running);
+    Label_AppStatus_DataCapture_Running_Value->setObjectName(
+        QStringLiteral("Label_AppStatus_DataCapture_Running_Value"));
     Label_AppStatus_DataCapture_Running_Value->setAlignment(Qt::AlignCenter);
     indicatorRow->addWidget(Label_AppStatus_DataCapture_Running_Value);
     row->addWidget(Rectangle_AppStatus_DataCapture_Running);

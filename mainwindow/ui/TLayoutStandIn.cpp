@@ -36,9 +36,7 @@ void Place(TFPCounter* c, qreal x, qreal y) {
 
 TLayoutStandIn::TLayoutStandIn(TForm_Main* form) : m_form(form) {}
 
-TLayoutStandIn::~TLayoutStandIn() {
-    qDeleteAll(m_captions);
-}
+TLayoutStandIn::~TLayoutStandIn() { qDeleteAll(m_captions); }
 
 void TLayoutStandIn::LayoutReset() {
     m_form->menuBar()->setEnabled(false);

@@ -25,8 +25,10 @@ TFPCounter* TMainWindowEngineDisplay::Counter(TCounterId id) const {
     case TCounterId::Counter_Coins_BonusGetCoins: return f->Counter_Coins_BonusGetCoins;
     case TCounterId::Counter_Bonus_BonusCalcRatio1_Value: return f->Counter_Bonus_BonusCalcRatio1_Value;
     case TCounterId::Counter_Bonus_BonusCalcRatio2_Value: return f->Counter_Bonus_BonusCalcRatio2_Value;
-    case TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value: return f->Counter_Bonus_BonusChain_NowChainCount_Value;
-    case TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value: return f->Counter_Bonus_BonusChain_BestChainCount_Value;
+    case TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value:
+        return f->Counter_Bonus_BonusChain_NowChainCount_Value;
+    case TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value:
+        return f->Counter_Bonus_BonusChain_BestChainCount_Value;
     default: break;
     }
     const int value = int(id) - int(TCounterId::Counter_Bonus_Bonus1_Value);

@@ -38,7 +38,8 @@ public:
     void TextInfomationRatioValue(TTextInfoRatioItem, float) override {}
     void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
                                      const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
-    void TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(const TCoinsContinuousTotalValue_New_d1&) override {}
+    void
+    TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(const TCoinsContinuousTotalValue_New_d1&) override {}
     void TextInfomation_AllItemRefresh() override {}
     void TextInfomation_ChangeItemsStatusRenew() override {}
     void MakeSlumpGraph() override {}

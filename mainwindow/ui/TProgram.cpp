@@ -1,13 +1,13 @@
 #include "mainwindow/ui/TProgram.h"
 
 #include "capture/ICaptureSettings.h"
+#include "capture/ICaptureTools.h"
 #include "capture/TCaptureDeviceControl.h"
-#include "capture/TFtdiDriverLibftdi.h"
 #include "capture/TForm_DataCapture.h"
+#include "capture/TFtdiDriverLibftdi.h"
 #include "capture/TSampleBuffer.h"
 #include "capture/ui/TForm_ComPortDataNoReceive.h"
 #include "capture/ui/TForm_FT245RL.h"
-#include "capture/ICaptureTools.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "core/AppStatusLine.h"
@@ -242,7 +242,8 @@ void TProgram::RunStep(const QString& name, const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        AddAppStatusMessage(QStringLiteral("起動処理でエラーが発生しました（%1）：%2").arg(name, QString::fromLocal8Bit(e.what())));
+        AddAppStatusMessage(
+            QStringLiteral("起動処理でエラーが発生しました（%1）：%2").arg(name, QString::fromLocal8Bit(e.what())));
     } catch (...) {
         AddAppStatusMessage(QStringLiteral("起動処理でエラーが発生しました（%1）").arg(name));
     }

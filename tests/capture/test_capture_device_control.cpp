@@ -207,9 +207,9 @@ private slots:
         QTest::addColumn<int>("failingCall"); // -1: none
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("text");
-        QTest::newRow("device does not open") << true << int(TFakeFtdiDriver::Call::Open)
-                                              << QStringLiteral("デバイスのオープンに失敗")
-                                              << QStringLiteral("デバイスのオープンに失敗しました。");
+        QTest::newRow("device does not open")
+            << true << int(TFakeFtdiDriver::Call::Open) << QStringLiteral("デバイスのオープンに失敗")
+            << QStringLiteral("デバイスのオープンに失敗しました。");
         QTest::newRow("no usable speed") << false << -1 << QStringLiteral("デバイスタイプの取得に失敗")
                                          << QStringLiteral("デバイスタイプの取得に失敗しました。");
     }

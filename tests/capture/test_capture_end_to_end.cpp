@@ -21,7 +21,9 @@ struct TCounted {
     TBonusValue bonus;
     int gamesLogCount;
     int bonusLogCount;
-    static TCounted now() { return {NowGamesStatus, NowCoinsStatus, NowBonusStatus, GamesLogDataCount, BonusLogDataCount}; }
+    static TCounted now() {
+        return {NowGamesStatus, NowCoinsStatus, NowBonusStatus, GamesLogDataCount, BonusLogDataCount};
+    }
     bool operator==(const TCounted& o) const {
         return std::memcmp(&games, &o.games, sizeof games) == 0 && std::memcmp(&coins, &o.coins, sizeof coins) == 0 &&
                std::memcmp(&bonus, &o.bonus, sizeof bonus) == 0 && gamesLogCount == o.gamesLogCount &&

@@ -114,8 +114,15 @@ private slots:
     void nestedBonusesLinkEachEndToItsStart() {
         TEngineHarness h;
         QVERIFY(h.apply(MakeTestMachineConfig()));
-        h.play.game().lampOn(PinBit::Pin3).game(3, 10).lampOn(PinBit::Pin4).game(3, 10).lampOff(PinBit::Pin4).game()
-            .lampOff(PinBit::Pin3).wait(50);
+        h.play.game()
+            .lampOn(PinBit::Pin3)
+            .game(3, 10)
+            .lampOn(PinBit::Pin4)
+            .game(3, 10)
+            .lampOff(PinBit::Pin4)
+            .game()
+            .lampOff(PinBit::Pin3)
+            .wait(50);
         h.feed();
         QCOMPARE(BonusLogDataCount, 4);
         const int signal[4] = {1, 2, 2, 1};
@@ -234,8 +241,9 @@ private slots:
         QCOMPARE(h.prompt.dialogs.size(), 1);
         QCOMPARE(h.prompt.dialogs[0].type, mmdtError);
         QCOMPARE(h.prompt.dialogs[0].caption, QStringLiteral("保存可能データ数オーバー"));
-        QCOMPARE(h.prompt.dialogs[0].text, QStringLiteral("保存可能ボーナスデータ数をオーバーしました。\r\n"
-                                                          "データ取得を停止します。\r\n\r\n・最大ボーナスデータ数：260,000データ"));
+        QCOMPARE(h.prompt.dialogs[0].text,
+                 QStringLiteral("保存可能ボーナスデータ数をオーバーしました。\r\n"
+                                "データ取得を停止します。\r\n\r\n・最大ボーナスデータ数：260,000データ"));
         QCOMPARE(BonusLogDataCount, 260000);
         QCOMPARE(BonusLogData[260000].BonusLogIndex, bigRunning ? -1 : 0);
         QCOMPARE(NowBonusStatus.BonusCount[0], bigCount);

@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(PayoutEndWaitCount, 0);
         QCOMPARE(NextGameStartWaitCount, 0);
         QCOMPARE(h.tools.calls.last(), QStringLiteral("PinMonitor_ShowBonusMode"));
-        QCOMPARE(h.display.counterBlink.value(TCounterId::Counter_Bonus_Bonus1_Value), std::make_pair(cbtAlwaysBlink, 0));
+        QCOMPARE(h.display.counterBlink.value(TCounterId::Counter_Bonus_Bonus1_Value),
+                 std::make_pair(cbtAlwaysBlink, 0));
         QCOMPARE(h.display.counterBlink.value(TCounterId::Counter_Bonus_Bonus2_Value), std::make_pair(cbtNormal, 0));
         QCOMPARE(h.display.counterImage.value(TCounterId::Counter_Bonus_Bonus2_Value), citBlinkOFF);
 
@@ -109,12 +110,12 @@ private slots:
         QTest::addColumn<int>("image");
         QTest::newRow("normal") << int(cbtNormal) << int(citNormal) << int(cbtNormal) << int(citNormal);
         QTest::newRow("always on") << int(cbtAlwaysON) << int(citAlwaysON) << int(cbtAlwaysON) << int(citAlwaysON);
-        QTest::newRow("always blinking is kept") << int(cbtAlwaysBlink) << int(citBlinkON) << int(cbtAlwaysBlink)
-                                                 << int(citBlinkON);
-        QTest::newRow("counted blink becomes normal") << int(cbtBlinkCount) << int(citBlinkOFF) << int(cbtNormal)
-                                                      << int(citBlinkOFF);
-        QTest::newRow("counted on becomes normal") << int(cbtOnCount) << int(citPayoutCheck) << int(cbtNormal)
-                                                   << int(citPayoutCheck);
+        QTest::newRow("always blinking is kept")
+            << int(cbtAlwaysBlink) << int(citBlinkON) << int(cbtAlwaysBlink) << int(citBlinkON);
+        QTest::newRow("counted blink becomes normal")
+            << int(cbtBlinkCount) << int(citBlinkOFF) << int(cbtNormal) << int(citBlinkOFF);
+        QTest::newRow("counted on becomes normal")
+            << int(cbtOnCount) << int(citPayoutCheck) << int(cbtNormal) << int(citPayoutCheck);
         QTest::newRow("init becomes normal") << int(cbtInit) << int(citNormal) << int(cbtNormal) << int(citNormal);
         QTest::newRow("unknown values") << 9 << 7 << int(cbtNormal) << int(citNormal);
     }
@@ -356,8 +357,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("FT245RL, probe good") << int(dtFT245) << true << QStringList{"DataCapture_FT245_Stop"};
         QTest::newRow("FT245RL, probe failed") << int(dtFT245) << false << QStringList{"DataCapture_FT245_Stop"};
-        QTest::newRow("serial unit, probe failed") << int(dtComPort) << false
-                                                   << QStringList{"DataCapture_ComPort_Stop(false)"};
+        QTest::newRow("serial unit, probe failed")
+            << int(dtComPort) << false << QStringList{"DataCapture_ComPort_Stop(false)"};
         QTest::newRow("no device chosen") << int(dtUnknown) << true << QStringList{};
     }
     void stopStopsWhateverTheProbeSaid() {
@@ -398,12 +399,18 @@ private slots:
         QCOMPARE(h.engine->Timer_AutoBackup.interval(), 60000);
         h.engine->Timer_CounterBlinkTimer();
         const QList<TCounterId> order = {
-            TCounterId::Counter_Games_AllStartGames,  TCounterId::Counter_Games_TotalGames,
-            TCounterId::Counter_Games_NowGames1st,    TCounterId::Counter_Games_NowGames2nd,
-            TCounterId::Counter_Coins_TotalCoin,      TCounterId::Counter_Coins_PayoutRatio,
-            TCounterId::Counter_Bonus_Bonus1_Value,   TCounterId::Counter_Bonus_Bonus2_Value,
-            TCounterId::Counter_Bonus_Bonus3_Value,   TCounterId::Counter_Bonus_Bonus4_Value,
-            TCounterId::Counter_Bonus_Bonus5_Value,   TCounterId::Counter_Bonus_Bonus6_Value,
+            TCounterId::Counter_Games_AllStartGames,
+            TCounterId::Counter_Games_TotalGames,
+            TCounterId::Counter_Games_NowGames1st,
+            TCounterId::Counter_Games_NowGames2nd,
+            TCounterId::Counter_Coins_TotalCoin,
+            TCounterId::Counter_Coins_PayoutRatio,
+            TCounterId::Counter_Bonus_Bonus1_Value,
+            TCounterId::Counter_Bonus_Bonus2_Value,
+            TCounterId::Counter_Bonus_Bonus3_Value,
+            TCounterId::Counter_Bonus_Bonus4_Value,
+            TCounterId::Counter_Bonus_Bonus5_Value,
+            TCounterId::Counter_Bonus_Bonus6_Value,
             TCounterId::Counter_Bonus_BonusChain_BestChainCount_Value,
             TCounterId::Counter_Bonus_BonusChain_NowChainCount_Value,
         };
@@ -418,7 +425,8 @@ private slots:
         QTest::addColumn<bool>("held");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("FT245RL capture") << true << true << int(dtFT245) << false << false << QStringList{"Write:A1/1"};
-        QTest::newRow("serial capture") << true << true << int(dtComPort) << false << false << QStringList{"Write:A1/1"};
+        QTest::newRow("serial capture") << true << true << int(dtComPort) << false << false
+                                        << QStringList{"Write:A1/1"};
         QTest::newRow("backup off") << false << true << int(dtFT245) << false << false << QStringList{};
         QTest::newRow("no capture") << true << false << int(dtFT245) << false << false << QStringList{};
         QTest::newRow("data manager loading") << true << true << int(dtFT245) << true << false << QStringList{};

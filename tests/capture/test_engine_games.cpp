@@ -22,7 +22,8 @@ private slots:
         QFETCH(int, games);
         TEngineHarness h;
         h.play.wait(100)
-            .pulse(PinBit::CoinIn, TSampleStreamBuilder::kCoinOnSamples, distance - TSampleStreamBuilder::kCoinOnSamples)
+            .pulse(PinBit::CoinIn, TSampleStreamBuilder::kCoinOnSamples,
+                   distance - TSampleStreamBuilder::kCoinOnSamples)
             .insertCoins(1)
             .wait(100);
         h.feed();
@@ -105,8 +106,9 @@ private slots:
         QCOMPARE(h.prompt.dialogs.size(), 1);
         QCOMPARE(h.prompt.dialogs[0].type, mmdtError);
         QCOMPARE(h.prompt.dialogs[0].caption, QStringLiteral("保存可能データ数オーバー"));
-        QCOMPARE(h.prompt.dialogs[0].text, QStringLiteral("保存可能データ数をオーバーしました。\r\nデータ取得を停止します。"
-                                                          "\r\n\r\n・最大データ数：1,000,000データ"));
+        QCOMPARE(h.prompt.dialogs[0].text,
+                 QStringLiteral("保存可能データ数をオーバーしました。\r\nデータ取得を停止します。"
+                                "\r\n\r\n・最大データ数：1,000,000データ"));
         QCOMPARE(GamesLogDataCount, 1000001);
         QCOMPARE(NowGamesStatus.Total_AllStartGames, 1); // the start that overflowed is not counted
         QCOMPARE(NowCoinsStatus.TotalCoinIn, 3);         // nor its coin, nor what followed in the run

@@ -31,12 +31,15 @@ private slots:
         QTest::addColumn<int>("verdict");
         QTest::addColumn<QString>("memo");
         QTest::newRow("99 fails") << 99 << -1 << false << -1 << 0x40 << QStringLiteral("ボーナス判断終了:条件未達 ");
-        QTest::newRow("99 fails, counts kept") << 99 << -1 << true << -1 << 0x40 << QStringLiteral("ボーナス判断終了:条件未達 ");
-        QTest::newRow("250 counts into 2") << 250 << -1 << false << 1 << 0x2020 << QStringLiteral("ボーナス判断終了:REG ");
-        QTest::newRow("300 counts into 1") << 300 << -1 << false << 0 << 0x1020 << QStringLiteral("ボーナス判断終了:BIG ");
+        QTest::newRow("99 fails, counts kept")
+            << 99 << -1 << true << -1 << 0x40 << QStringLiteral("ボーナス判断終了:条件未達 ");
+        QTest::newRow("250 counts into 2")
+            << 250 << -1 << false << 1 << 0x2020 << QStringLiteral("ボーナス判断終了:REG ");
+        QTest::newRow("300 counts into 1")
+            << 300 << -1 << false << 0 << 0x1020 << QStringLiteral("ボーナス判断終了:BIG ");
         // 100,000 reaches the disabled entries, which stand first: the first of them counts.
-        QTest::newRow("100000 reaches a disabled entry") << 100000 << 100000 << false << 2 << 0x3020
-                                                         << QStringLiteral("ボーナス判断終了:ART ");
+        QTest::newRow("100000 reaches a disabled entry")
+            << 100000 << 100000 << false << 2 << 0x3020 << QStringLiteral("ボーナス判断終了:ART ");
     }
     void coinJudgment() {
         QFETCH(int, gotCoins);

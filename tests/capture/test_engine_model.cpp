@@ -123,7 +123,8 @@ private slots:
         QVERIFY(h.engine->LoadDataCaptureMachineConfig(path));
         QCOMPARE(h.engine->BackupMachineConfigFile, file.readAll());
         QVERIFY(h.engine->LastMachineConfigLoadError().isEmpty());
-        QVERIFY(!h.engine->LoadDataCaptureMachineConfig(QStringLiteral(PC_TEST_DATA_DIR "/machineconfig/not_xml.rwktmc")));
+        QVERIFY(
+            !h.engine->LoadDataCaptureMachineConfig(QStringLiteral(PC_TEST_DATA_DIR "/machineconfig/not_xml.rwktmc")));
         QVERIFY(!h.engine->LastMachineConfigLoadError().isEmpty());
     }
 

@@ -66,8 +66,7 @@ private slots:
     void rawLineEvents_data() {
         QTest::addColumn<QByteArray>("samples");
         QTest::addColumn<QList<Word>>("codes");
-        QTest::newRow("all OFF from the start: nothing")
-            << QByteArray(30, char(0xFF)) << QList<Word>{};
+        QTest::newRow("all OFF from the start: nothing") << QByteArray(30, char(0xFF)) << QList<Word>{};
         // Then the debounced coin lines count a coin in and a coin out, each logged once.
         QTest::newRow("all ON from the start: six ON events once")
             << QByteArray(30, char(0x00))

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 namespace {
 using Rates = std::array<int, 3>;
 const QString kSerial = QStringLiteral("A9XK3LQ2");

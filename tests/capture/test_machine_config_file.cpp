@@ -7,9 +7,7 @@
 
 namespace {
 
-QString fixturePath(const QString& name) {
-    return QStringLiteral(PC_TEST_DATA_DIR "/machineconfig/") + name;
-}
+QString fixturePath(const QString& name) { return QStringLiteral(PC_TEST_DATA_DIR "/machineconfig/") + name; }
 
 QByteArray fixture(const QString& name) {
     QFile f(fixturePath(name));
@@ -22,8 +20,7 @@ QByteArray fileBytes(const QString& path) {
 }
 
 // A model document with the given General values and further sections.
-QByteArray modelDocument(const QByteArray& maker, const QByteArray& version,
-                         const QByteArray& sections = {}) {
+QByteArray modelDocument(const QByteArray& maker, const QByteArray& version, const QByteArray& sections = {}) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<MachineConfig>\r\n  <General>\r\n"
            "    <General Name=\"ConfigMaker\">" +
            maker +
@@ -32,9 +29,7 @@ QByteArray modelDocument(const QByteArray& maker, const QByteArray& version,
            version + "</General>\r\n  </General>\r\n" + sections + "</MachineConfig>\r\n";
 }
 
-QByteArray validDocument(const QByteArray& sections = {}) {
-    return modelDocument("RWKTMC", "102", sections);
-}
+QByteArray validDocument(const QByteArray& sections = {}) { return modelDocument("RWKTMC", "102", sections); }
 
 // The record that complete.rwktmc holds, built from the same tables by other means.
 TXMLMachineConfigSetting completeModel() {
@@ -209,9 +204,8 @@ private slots:
         TXMLMachineConfigSetting padded = s;
         padded.MachineName = " \t" + padded.MachineName + "\r\n";
         padded.MachineConfigMemo = "\x01" + padded.MachineConfigMemo + " ";
-        for (QString* caption :
-             {&padded.GamesCounter.AllStartGamesCaption, &padded.GamesCounter.TotalGamesCaption,
-              &padded.GamesCounter.NowGames1stCaption, &padded.GamesCounter.NowGames2ndCaption})
+        for (QString* caption : {&padded.GamesCounter.AllStartGamesCaption, &padded.GamesCounter.TotalGamesCaption,
+                                 &padded.GamesCounter.NowGames1stCaption, &padded.GamesCounter.NowGames2ndCaption})
             *caption = " " + *caption + " ";
         for (TBonusCounterType& counter : padded.BonusCounter.CounterSetting)
             counter.CounterCaption += "  ";
@@ -362,16 +356,15 @@ private slots:
 
     void zonesAreSortedAndPinned() {
         TXMLMachineConfigSetting s;
-        QVERIFY(ReadMachineConfig(
-            validDocument("  <BonusHitZone>\r\n"
-                          "    <BonusHitZone Name=\"Zone0_ZoneStartGame\">700</BonusHitZone>\r\n"
-                          "    <BonusHitZone Name=\"Zone0_ZoneName\">C</BonusHitZone>\r\n"
-                          "    <BonusHitZone Name=\"Zone1_ZoneStartGame\">500</BonusHitZone>\r\n"
-                          "    <BonusHitZone Name=\"Zone1_ZoneName\">A</BonusHitZone>\r\n"
-                          "    <BonusHitZone Name=\"Zone2_ZoneStartGame\">600</BonusHitZone>\r\n"
-                          "    <BonusHitZone Name=\"Zone2_ZoneName\">B</BonusHitZone>\r\n"
-                          "  </BonusHitZone>\r\n"),
-            s));
+        QVERIFY(ReadMachineConfig(validDocument("  <BonusHitZone>\r\n"
+                                                "    <BonusHitZone Name=\"Zone0_ZoneStartGame\">700</BonusHitZone>\r\n"
+                                                "    <BonusHitZone Name=\"Zone0_ZoneName\">C</BonusHitZone>\r\n"
+                                                "    <BonusHitZone Name=\"Zone1_ZoneStartGame\">500</BonusHitZone>\r\n"
+                                                "    <BonusHitZone Name=\"Zone1_ZoneName\">A</BonusHitZone>\r\n"
+                                                "    <BonusHitZone Name=\"Zone2_ZoneStartGame\">600</BonusHitZone>\r\n"
+                                                "    <BonusHitZone Name=\"Zone2_ZoneName\">B</BonusHitZone>\r\n"
+                                                "  </BonusHitZone>\r\n"),
+                                  s));
         const TBonusHitZoneItem sorted[4] = {{1, "A"}, {600, "B"}, {700, "C"}, {10000, {}}};
         for (int n = 0; n < 4; ++n)
             QVERIFY2(s.BonusHitZoneItem[n] == sorted[n], qPrintable(QString::number(n)));
@@ -392,8 +385,7 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<float>("ratio");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("decimal point")
-            << QByteArray("97.8000030517578") << 97.8f << QByteArray("97.8000030517578");
+        QTest::newRow("decimal point") << QByteArray("97.8000030517578") << 97.8f << QByteArray("97.8000030517578");
         QTest::newRow("decimal comma") << QByteArray("97,8") << 97.8f << QByteArray("97.8000030517578");
         QTest::newRow("empty") << QByteArray() << 100.0f << QByteArray("100");
         QTest::newRow("not a number") << QByteArray("abc") << 100.0f << QByteArray("100");
@@ -404,12 +396,11 @@ private slots:
         QFETCH(float, ratio);
         QFETCH(QByteArray, written);
         TXMLMachineConfigSetting s;
-        QVERIFY(ReadMachineConfig(validDocument("  <BonusRatio>\r\n    <BonusRatio Name=\"Setting1Ratio\">" +
-                                                text + "</BonusRatio>\r\n  </BonusRatio>\r\n"),
+        QVERIFY(ReadMachineConfig(validDocument("  <BonusRatio>\r\n    <BonusRatio Name=\"Setting1Ratio\">" + text +
+                                                "</BonusRatio>\r\n  </BonusRatio>\r\n"),
                                   s));
         QCOMPARE(s.RatioSetting[0].Ratio, ratio);
-        QVERIFY(MachineConfigToBytes(s).contains("<BonusRatio Name=\"Setting1Ratio\">" + written +
-                                                 "</BonusRatio>"));
+        QVERIFY(MachineConfigToBytes(s).contains("<BonusRatio Name=\"Setting1Ratio\">" + written + "</BonusRatio>"));
     }
 
     void failedSaveKeepsTheOldFile_data() {
@@ -418,8 +409,7 @@ private slots:
         QTest::newRow("folder missing") << QStringLiteral("MachineConfig/no such folder/x.rwktmc") << false;
         // The name leaves no room for the temporary file beside it.
         QTest::newRow("existing file, no room to write")
-            << QStringLiteral("MachineConfig/") + QString(243, QLatin1Char('a')) + QStringLiteral(".rwktmc")
-            << true;
+            << QStringLiteral("MachineConfig/") + QString(243, QLatin1Char('a')) + QStringLiteral(".rwktmc") << true;
     }
     void failedSaveKeepsTheOldFile() {
         QFETCH(QString, relativePath);
@@ -455,10 +445,8 @@ private slots:
         QFETCH(QString, expected);
         TTempAppPath app;
         TXMLMachineConfigSetting s;
-        (layout ? s.AdditionalLoadFiles.LayoutFileName : s.AdditionalLoadFiles.MachineInfoMemoFileName) =
-            stored;
-        const std::optional<QString> path =
-            layout ? MachineConfigLayoutFilePath(s) : MachineConfigMemoFilePath(s);
+        (layout ? s.AdditionalLoadFiles.LayoutFileName : s.AdditionalLoadFiles.MachineInfoMemoFileName) = stored;
+        const std::optional<QString> path = layout ? MachineConfigLayoutFilePath(s) : MachineConfigMemoFilePath(s);
         QCOMPARE(path.has_value(), !expected.isEmpty());
         if (path)
             QCOMPARE(*path, app.path() + expected);

@@ -37,11 +37,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("number");
-        QTest::newRow("windows friendly name") << "USB Serial Port (COM3)" << "COM3" << 3;
-        QTest::newRow("first bracketed port wins") << "x (COM12) (COM4)" << "COM12" << 12;
-        QTest::newRow("other brackets skipped") << "Prolific (USB) (ttyUSB7)" << "ttyUSB7" << 7;
-        QTest::newRow("no bracketed port") << "Bluetooth link COM5" << "" << INT_MAX;
-        QTest::newRow("number too large") << "(COM99999999999)" << "COM99999999999" << INT_MAX;
+        QTest::newRow("windows friendly name") << "USB Serial Port (COM3)"
+                                               << "COM3" << 3;
+        QTest::newRow("first bracketed port wins") << "x (COM12) (COM4)"
+                                                   << "COM12" << 12;
+        QTest::newRow("other brackets skipped") << "Prolific (USB) (ttyUSB7)"
+                                                << "ttyUSB7" << 7;
+        QTest::newRow("no bracketed port") << "Bluetooth link COM5"
+                                           << "" << INT_MAX;
+        QTest::newRow("number too large") << "(COM99999999999)"
+                                          << "COM99999999999" << INT_MAX;
     }
     void portNameAndNumber() {
         QFETCH(QString, text);

@@ -46,16 +46,26 @@ private slots:
     void deviceIdToken_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("token");
-        QTest::newRow("ftdi serial kept") << "A9XK3LQ2" << "A9XK3LQ2";
-        QTest::newRow("port name kept") << "ttyUSB0" << "ttyUSB0";
-        QTest::newRow("dash and underscore kept") << "COM_3-a" << "COM_3-a";
-        QTest::newRow("parent steps") << "../../x" << "hex-2e2e2f2e2e2f78";
-        QTest::newRow("dot") << "." << "hex-2e";
-        QTest::newRow("looks encoded") << "hex-2e" << "hex-6865782d3265";
-        QTest::newRow("device path") << "/dev/pts/3" << "hex-2f6465762f7074732f33";
-        QTest::newRow("backslash") << "a\\b" << "hex-615c62";
-        QTest::newRow("blank") << " " << "hex-20";
-        QTest::newRow("empty is never empty") << "" << "hex-";
+        QTest::newRow("ftdi serial kept") << "A9XK3LQ2"
+                                          << "A9XK3LQ2";
+        QTest::newRow("port name kept") << "ttyUSB0"
+                                        << "ttyUSB0";
+        QTest::newRow("dash and underscore kept") << "COM_3-a"
+                                                  << "COM_3-a";
+        QTest::newRow("parent steps") << "../../x"
+                                      << "hex-2e2e2f2e2e2f78";
+        QTest::newRow("dot") << "."
+                             << "hex-2e";
+        QTest::newRow("looks encoded") << "hex-2e"
+                                       << "hex-6865782d3265";
+        QTest::newRow("device path") << "/dev/pts/3"
+                                     << "hex-2f6465762f7074732f33";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "hex-615c62";
+        QTest::newRow("blank") << " "
+                               << "hex-20";
+        QTest::newRow("empty is never empty") << ""
+                                              << "hex-";
         QTest::newRow("non-ascii") << QStringLiteral("シリアル") << "hex-e382b7e383aae382a2e383ab";
     }
     void deviceIdToken() {
@@ -74,12 +84,17 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("text");
         QTest::newRow("speed") << int(TDeviceStartResult::SpeedTypeUnknown) << "デバイスタイプの取得に失敗"
-                               << "デバイスエラー" << "デバイスタイプの取得に失敗しました。";
+                               << "デバイスエラー"
+                               << "デバイスタイプの取得に失敗しました。";
         QTest::newRow("port") << int(TDeviceStartResult::ComPortOpenFailed) << "COMポートのオープンに失敗"
-                              << "COMポートエラー" << "COMポートのオープンに失敗しました。";
+                              << "COMポートエラー"
+                              << "COMポートのオープンに失敗しました。";
         QTest::newRow("unit") << int(TDeviceStartResult::UnitCheckFailed) << "TQ-PulseLinkとの通信に失敗"
-                              << "TQ-PulseLinkエラー" << "TQ-PulseLinkとの通信に失敗しました。";
-        QTest::newRow("started") << int(TDeviceStartResult::Started) << "" << "" << "";
+                              << "TQ-PulseLinkエラー"
+                              << "TQ-PulseLinkとの通信に失敗しました。";
+        QTest::newRow("started") << int(TDeviceStartResult::Started) << ""
+                                 << ""
+                                 << "";
     }
     void messages() {
         QFETCH(int, result);

@@ -22,20 +22,62 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("confine");
         QTest::addColumn<QString>("expected"); // relative to AppPath; empty = refused
-        QTest::newRow("plain") << "a.RWKT_Layout" << "Layout/" << "" << "Layout/a.RWKT_Layout";
-        QTest::newRow("sub folder") << "機種\\a.rwktmc" << "MachineConfig/" << "" << "MachineConfig/機種/a.rwktmc";
-        QTest::newRow("program relative") << "GamesLog\\2026\\p.qxjpz" << "" << "" << "GamesLog/2026/p.qxjpz";
-        QTest::newRow("dot dot inside") << "Image\\..\\pic.png" << "Layout/" << "" << "Layout/pic.png";
-        QTest::newRow("dot dot to confine") << "..\\pic.png" << "Layout/Image/" << "Layout/" << "Layout/pic.png";
-        QTest::newRow("escapes folder") << "..\\pic.png" << "Layout/" << "" << "";
-        QTest::newRow("escapes deep") << "a\\..\\..\\..\\etc\\passwd" << "Layout/" << "" << "";
-        QTest::newRow("drive letter") << "C:\\Windows\\x.png" << "Layout/" << "" << "";
-        QTest::newRow("drive relative") << "c:x.png" << "Layout/" << "" << "";
-        QTest::newRow("absolute") << "/etc/passwd" << "Layout/" << "" << "";
-        QTest::newRow("root backslash") << "\\x.png" << "Layout/" << "" << "";
-        QTest::newRow("unc") << "\\\\server\\share\\x.png" << "Layout/" << "" << "";
-        QTest::newRow("empty") << "" << "Layout/" << "" << "";
-        QTest::newRow("folder itself") << "a\\.." << "Layout/" << "" << "";
+        QTest::newRow("plain") << "a.RWKT_Layout"
+                               << "Layout/"
+                               << ""
+                               << "Layout/a.RWKT_Layout";
+        QTest::newRow("sub folder") << "機種\\a.rwktmc"
+                                    << "MachineConfig/"
+                                    << ""
+                                    << "MachineConfig/機種/a.rwktmc";
+        QTest::newRow("program relative") << "GamesLog\\2026\\p.qxjpz"
+                                          << ""
+                                          << ""
+                                          << "GamesLog/2026/p.qxjpz";
+        QTest::newRow("dot dot inside") << "Image\\..\\pic.png"
+                                        << "Layout/"
+                                        << ""
+                                        << "Layout/pic.png";
+        QTest::newRow("dot dot to confine") << "..\\pic.png"
+                                            << "Layout/Image/"
+                                            << "Layout/"
+                                            << "Layout/pic.png";
+        QTest::newRow("escapes folder") << "..\\pic.png"
+                                        << "Layout/"
+                                        << ""
+                                        << "";
+        QTest::newRow("escapes deep") << "a\\..\\..\\..\\etc\\passwd"
+                                      << "Layout/"
+                                      << ""
+                                      << "";
+        QTest::newRow("drive letter") << "C:\\Windows\\x.png"
+                                      << "Layout/"
+                                      << ""
+                                      << "";
+        QTest::newRow("drive relative") << "c:x.png"
+                                        << "Layout/"
+                                        << ""
+                                        << "";
+        QTest::newRow("absolute") << "/etc/passwd"
+                                  << "Layout/"
+                                  << ""
+                                  << "";
+        QTest::newRow("root backslash") << "\\x.png"
+                                        << "Layout/"
+                                        << ""
+                                        << "";
+        QTest::newRow("unc") << "\\\\server\\share\\x.png"
+                             << "Layout/"
+                             << ""
+                             << "";
+        QTest::newRow("empty") << ""
+                               << "Layout/"
+                               << ""
+                               << "";
+        QTest::newRow("folder itself") << "a\\.."
+                                       << "Layout/"
+                                       << ""
+                                       << "";
     }
     void storedNames() {
         QFETCH(QString, name);
@@ -64,7 +106,8 @@ private slots:
         const QString path = app.path() + QStringLiteral("AppSetting/DeviceList.dat");
         TIniFile ini;
         ini.writeString(QStringLiteral("FT245RL"), QStringLiteral("A1B2C3"), QStringLiteral("2"));
-        ini.writeString(QStringLiteral("履歴"), QStringLiteral("最後のファイル"), QStringLiteral("GamesLog\\今日.qxjpz"));
+        ini.writeString(QStringLiteral("履歴"), QStringLiteral("最後のファイル"),
+                        QStringLiteral("GamesLog\\今日.qxjpz"));
         ini.writeInteger(QStringLiteral("FT245RL"), QStringLiteral("Count"), -5);
         ini.writeBool(QStringLiteral("FT245RL"), QStringLiteral("On"), true);
         QVERIFY(ini.save(path));
@@ -72,11 +115,14 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        QCOMPARE(bytes, QStringLiteral("[FT245RL]\r\nA1B2C3=2\r\nCount=-5\r\nOn=1\r\n[履歴]\r\n最後のファイル=GamesLog\\今日.qxjpz\r\n")
-                            .toUtf8());
+        QCOMPARE(bytes,
+                 QStringLiteral(
+                     "[FT245RL]\r\nA1B2C3=2\r\nCount=-5\r\nOn=1\r\n[履歴]\r\n最後のファイル=GamesLog\\今日.qxjpz\r\n")
+                     .toUtf8());
 
         TIniFile back(path);
-        QCOMPARE(back.readString(QStringLiteral("履歴"), QStringLiteral("最後のファイル")), QStringLiteral("GamesLog\\今日.qxjpz"));
+        QCOMPARE(back.readString(QStringLiteral("履歴"), QStringLiteral("最後のファイル")),
+                 QStringLiteral("GamesLog\\今日.qxjpz"));
         QCOMPARE(back.readInteger(QStringLiteral("ft245rl"), QStringLiteral("count"), 0), -5);
         QCOMPARE(back.readBool(QStringLiteral("FT245RL"), QStringLiteral("On"), false), true);
         QCOMPARE(back.readInteger(QStringLiteral("FT245RL"), QStringLiteral("Missing"), 9), 9);

@@ -38,14 +38,12 @@ private slots:
         QTest::newRow("inside stays") << QRect(100, 50, 300, 200) << d << false << QPoint(100, 50);
         QTest::newRow("above the top") << QRect(100, -5, 300, 200) << d << false << QPoint(100, 0);
         QTest::newRow("below the bottom") << QRect(100, 801, 300, 200) << d << false << QPoint(100, 0);
-        QTest::newRow("at the bottom edge stays")
-            << QRect(100, 800, 300, 200) << d << false << QPoint(100, 800);
+        QTest::newRow("at the bottom edge stays") << QRect(100, 800, 300, 200) << d << false << QPoint(100, 800);
         QTest::newRow("left of the desktop") << QRect(-300, 50, 300, 200) << d << false << QPoint(0, 50);
         QTest::newRow("right of the desktop") << QRect(1500, 50, 300, 200) << d << false << QPoint(0, 50);
         // A monitor left of the primary one: its coordinates are negative but on the desktop.
         const QRect wide(-1920, 0, 3200, 1080);
-        QTest::newRow("second monitor, left")
-            << QRect(-1500, 100, 300, 200) << wide << false << QPoint(-1500, 100);
+        QTest::newRow("second monitor, left") << QRect(-1500, 100, 300, 200) << wide << false << QPoint(-1500, 100);
         QTest::newRow("second monitor, beyond right")
             << QRect(1281, 100, 300, 200) << wide << false << QPoint(-1920, 100);
         QTest::newRow("shift centres") << QRect(-3000, 9000, 300, 200) << d << true << QPoint(490, 300);
@@ -63,10 +61,8 @@ private slots:
         QTest::addColumn<QByteArray>("existing"); // null: no file there
         QTest::addColumn<bool>("created");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("new file holds the byte-order mark only")
-            << QByteArray() << true << QByteArray("\xEF\xBB\xBF");
-        QTest::newRow("existing file left alone")
-            << QByteArray("memo\r\n") << false << QByteArray("memo\r\n");
+        QTest::newRow("new file holds the byte-order mark only") << QByteArray() << true << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("existing file left alone") << QByteArray("memo\r\n") << false << QByteArray("memo\r\n");
         QTest::newRow("existing empty file left alone") << QByteArray("") << false << QByteArray("");
     }
     void emptyTextFile() {
@@ -89,9 +85,8 @@ private slots:
     }
 
     void versionComesFromTheBuild() {
-        QVERIFY2(
-            QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(AppVersionString()).hasMatch(),
-            qPrintable(AppVersionString()));
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+\\.\\d+\\.\\d+$")).match(AppVersionString()).hasMatch(),
+                 qPrintable(AppVersionString()));
     }
 
     void desktopPathEndsWithSlash() { QVERIFY(GetDesktopPath().endsWith(QLatin1Char('/'))); }

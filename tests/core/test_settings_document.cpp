@@ -15,21 +15,20 @@ private slots:
         doc.writeBool(QStringLiteral("Machine Info\\Sub"), QStringLiteral("Flag"), true);
         doc.writeColor(QStringLiteral("Colors"), QStringLiteral("Black"), 0xFF000000u);
         doc.writeString(QStringLiteral("General"), QStringLiteral("ConfigMaker"), QStringLiteral("<&>"));
-        const QByteArray expected =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-            "<MachineConfig>\r\n"
-            "  <General>\r\n"
-            "    <General Name=\"ConfigMaker\">&lt;&amp;&gt;</General>\r\n"
-            "    <General Name=\"ConfigVersion\">102</General>\r\n"
-            "  </General>\r\n"
-            "  <Machine_Info_Sub>\r\n"
-            "    <Machine_Info_Sub Name=\"Name\"></Machine_Info_Sub>\r\n"
-            "    <Machine_Info_Sub Name=\"Flag\">True</Machine_Info_Sub>\r\n"
-            "  </Machine_Info_Sub>\r\n"
-            "  <Colors>\r\n"
-            "    <Colors Name=\"Black\">-16777216</Colors>\r\n"
-            "  </Colors>\r\n"
-            "</MachineConfig>\r\n";
+        const QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                                    "<MachineConfig>\r\n"
+                                    "  <General>\r\n"
+                                    "    <General Name=\"ConfigMaker\">&lt;&amp;&gt;</General>\r\n"
+                                    "    <General Name=\"ConfigVersion\">102</General>\r\n"
+                                    "  </General>\r\n"
+                                    "  <Machine_Info_Sub>\r\n"
+                                    "    <Machine_Info_Sub Name=\"Name\"></Machine_Info_Sub>\r\n"
+                                    "    <Machine_Info_Sub Name=\"Flag\">True</Machine_Info_Sub>\r\n"
+                                    "  </Machine_Info_Sub>\r\n"
+                                    "  <Colors>\r\n"
+                                    "    <Colors Name=\"Black\">-16777216</Colors>\r\n"
+                                    "  </Colors>\r\n"
+                                    "</MachineConfig>\r\n";
         QCOMPARE(doc.toBytes(), expected);
     }
 
@@ -41,16 +40,26 @@ private slots:
         QTest::addColumn<double>("asFloat");
         QTest::addColumn<bool>("present");
         // Defaults used below: string "def", int 7, bool true, float 1.5.
-        QTest::newRow("missing") << "Missing" << "def" << 7 << true << 1.5 << false;
-        QTest::newRow("empty") << "Empty" << "" << 7 << true << 1.5 << true;
-        QTest::newRow("number") << "Number" << "42" << 42 << false << 42.0 << true;
-        QTest::newRow("negative") << "Negative" << "-16777216" << -16777216 << false << -16777216.0 << true;
-        QTest::newRow("true lower") << "TrueLower" << "true" << 7 << true << 1.5 << true;
-        QTest::newRow("not a number") << "Word" << "abc" << 7 << false << 1.5 << true;
-        QTest::newRow("dot") << "Dot" << "97.8" << 7 << false << 97.8 << true;
-        QTest::newRow("comma") << "Comma" << "97,8" << 7 << false << 97.8 << true;
-        QTest::newRow("first key wins") << "Twice" << "first" << 7 << false << 1.5 << true;
-        QTest::newRow("other element name") << "Odd" << "found" << 7 << false << 1.5 << true;
+        QTest::newRow("missing") << "Missing"
+                                 << "def" << 7 << true << 1.5 << false;
+        QTest::newRow("empty") << "Empty"
+                               << "" << 7 << true << 1.5 << true;
+        QTest::newRow("number") << "Number"
+                                << "42" << 42 << false << 42.0 << true;
+        QTest::newRow("negative") << "Negative"
+                                  << "-16777216" << -16777216 << false << -16777216.0 << true;
+        QTest::newRow("true lower") << "TrueLower"
+                                    << "true" << 7 << true << 1.5 << true;
+        QTest::newRow("not a number") << "Word"
+                                      << "abc" << 7 << false << 1.5 << true;
+        QTest::newRow("dot") << "Dot"
+                             << "97.8" << 7 << false << 97.8 << true;
+        QTest::newRow("comma") << "Comma"
+                               << "97,8" << 7 << false << 97.8 << true;
+        QTest::newRow("first key wins") << "Twice"
+                                        << "first" << 7 << false << 1.5 << true;
+        QTest::newRow("other element name") << "Odd"
+                                            << "found" << 7 << false << 1.5 << true;
     }
     void readRules() {
         QFETCH(QString, key);
@@ -59,25 +68,24 @@ private slots:
         QFETCH(bool, asBool);
         QFETCH(double, asFloat);
         QFETCH(bool, present);
-        const QByteArray xml =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-            "<Whatever>\r\n"
-            "  <S>\r\n"
-            "    <S Name=\"Empty\"></S>\r\n"
-            "    <S Name=\"Number\">42</S>\r\n"
-            "    <S Name=\"Negative\">-16777216</S>\r\n"
-            "    <S Name=\"TrueLower\">true</S>\r\n"
-            "    <S Name=\"Word\">abc</S>\r\n"
-            "    <S Name=\"Dot\">97.8</S>\r\n"
-            "    <S Name=\"Comma\">97,8</S>\r\n"
-            "    <S Name=\"Twice\">first</S>\r\n"
-            "    <S Name=\"Twice\">second</S>\r\n"
-            "    <Other Name=\"Odd\">found</Other>\r\n"
-            "  </S>\r\n"
-            "  <S>\r\n"
-            "    <S Name=\"Missing\">second section is never read</S>\r\n"
-            "  </S>\r\n"
-            "</Whatever>\r\n";
+        const QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                               "<Whatever>\r\n"
+                               "  <S>\r\n"
+                               "    <S Name=\"Empty\"></S>\r\n"
+                               "    <S Name=\"Number\">42</S>\r\n"
+                               "    <S Name=\"Negative\">-16777216</S>\r\n"
+                               "    <S Name=\"TrueLower\">true</S>\r\n"
+                               "    <S Name=\"Word\">abc</S>\r\n"
+                               "    <S Name=\"Dot\">97.8</S>\r\n"
+                               "    <S Name=\"Comma\">97,8</S>\r\n"
+                               "    <S Name=\"Twice\">first</S>\r\n"
+                               "    <S Name=\"Twice\">second</S>\r\n"
+                               "    <Other Name=\"Odd\">found</Other>\r\n"
+                               "  </S>\r\n"
+                               "  <S>\r\n"
+                               "    <S Name=\"Missing\">second section is never read</S>\r\n"
+                               "  </S>\r\n"
+                               "</Whatever>\r\n";
         TSettingsDocument doc;
         QVERIFY(doc.loadFromBytes(xml));
         const QString s = QStringLiteral("S");

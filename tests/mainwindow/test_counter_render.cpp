@@ -143,7 +143,8 @@ private slots:
         QTest::addColumn<int>("imageType");
         QTest::addColumn<int>("inBonus");
         QTest::addColumn<int>("slot");
-        QTest::newRow("games follow the state") << int(cgtGames) << int(citBlinkOFF) << int(cibtREG) << int(clsBlinkOFF);
+        QTest::newRow("games follow the state")
+            << int(cgtGames) << int(citBlinkOFF) << int(cibtREG) << int(clsBlinkOFF);
         QTest::newRow("payout check") << int(cgtBonusValue) << int(citPayoutCheck) << 0 << int(clsPayoutCheck);
         // An in-bonus counter follows the bonus in progress whatever its state: REG is BlinkON.
         QTest::newRow("in bonus REG") << int(cgtInBonus) << int(citAlwaysON) << int(cibtREG) << int(clsBlinkON);

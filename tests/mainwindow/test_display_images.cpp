@@ -114,11 +114,11 @@ private slots:
     void everyBuiltinPictureLoadsByName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        for (const char* strip : {"7seg_mini_green", "7seg_mini_red", "7seg_mini_yellow", "7seg_mini_blink_red",
-                                  "7seg_mini_blink_blue"})
+        for (const char* strip :
+             {"7seg_mini_green", "7seg_mini_red", "7seg_mini_yellow", "7seg_mini_blink_red", "7seg_mini_blink_blue"})
             QTest::newRow(strip) << QString::fromLatin1(strip) << QSize(240, 21);
-        for (const char* icon : {"BIG", "NBB", "SBB", "HBB", "REG", "MID", "ART", "AT", "RT", "CT", "SIN", "NEW",
-                                 "ETC", "ChanceZone", "ChanceBonus", "Reserve", "NowChecking", "UnMatch"})
+        for (const char* icon : {"BIG", "NBB", "SBB", "HBB", "REG", "MID", "ART", "AT", "RT", "CT", "SIN", "NEW", "ETC",
+                                 "ChanceZone", "ChanceBonus", "Reserve", "NowChecking", "UnMatch"})
             QTest::newRow(icon) << QStringLiteral("BonusTypeIcon_") + QLatin1String(icon) << QSize(28, 12);
         QTest::newRow("slump number") << "SlumpNumber" << QSize(77, 12);
         QTest::newRow("arrow hriz") << "BonusChainArrowHriz" << QSize(14, 11);

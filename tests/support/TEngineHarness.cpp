@@ -21,7 +21,8 @@ TXMLMachineConfigSetting MakeTestMachineConfig() {
     TXMLMachineConfigSetting c;
     c.UsableMachineConfigFile = true;
     c.MachineName = QStringLiteral("テスト機");
-    c.GamesCounter = {QStringLiteral("累計"), QStringLiteral("総回転"), QStringLiteral("ゲーム数"), QStringLiteral("ゲーム数2")};
+    c.GamesCounter = {QStringLiteral("累計"), QStringLiteral("総回転"), QStringLiteral("ゲーム数"),
+                      QStringLiteral("ゲーム数2")};
     const char* captions[6] = {"BIG", "REG", "ART", "OPT", "5", "6"};
     for (int i = 0; i < 6; ++i)
         c.BonusCounter.CounterSetting[i].CounterCaption = QString::fromLatin1(captions[i]);

@@ -60,14 +60,17 @@ void TRecordingEngineDisplay::TextInfomationRatioValue(TTextInfoRatioItem item, 
     textInfoRatio[item] = value;
 }
 void TRecordingEngineDisplay::TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                                          const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) {
+                                                          const TCoinsContinuousTotalValue_New_d1&,
+                                                          const TBonusValue&) {
     calls << QStringLiteral("TextInfomation_SetNewValues");
 }
 void TRecordingEngineDisplay::TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(
     const TCoinsContinuousTotalValue_New_d1&) {
     calls << QStringLiteral("TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames");
 }
-void TRecordingEngineDisplay::TextInfomation_AllItemRefresh() { calls << QStringLiteral("TextInfomation_AllItemRefresh"); }
+void TRecordingEngineDisplay::TextInfomation_AllItemRefresh() {
+    calls << QStringLiteral("TextInfomation_AllItemRefresh");
+}
 void TRecordingEngineDisplay::TextInfomation_ChangeItemsStatusRenew() {
     calls << QStringLiteral("TextInfomation_ChangeItemsStatusRenew");
 }
@@ -96,7 +99,8 @@ void TRecordingEngineDisplay::CoinChart_ChartCoinNowUpdating(bool updateStart) {
     calls << (updateStart ? QStringLiteral("CoinChart_ChartCoinNowUpdating(true)")
                           : QStringLiteral("CoinChart_ChartCoinNowUpdating(false)"));
 }
-void TRecordingEngineDisplay::CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn, int totalCoinOut) {
+void TRecordingEngineDisplay::CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn,
+                                                     int totalCoinOut) {
     calls << QStringLiteral("CoinChart_ChartAddData");
     chartPoints.append({gamesMode, gamesIndex, totalCoinIn, totalCoinOut});
 }

@@ -5,8 +5,12 @@ bool TRecordingExtrasLink::SubCounter_CountUpTrigger_PayoutCount(int nowGamesInd
     payoutTriggers.append({nowGamesIndex, payoutStartIndex, enabledFixGamesCount});
     return triggerResult;
 }
-void TRecordingExtrasLink::SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) { autoCountFlags << otherFuncSEPlayFlag; }
-void TRecordingExtrasLink::BouLink_UpdateCoinCount_TotalCoinIn(int) { calls << QStringLiteral("BouLink_UpdateCoinCount_TotalCoinIn"); }
+void TRecordingExtrasLink::SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) {
+    autoCountFlags << otherFuncSEPlayFlag;
+}
+void TRecordingExtrasLink::BouLink_UpdateCoinCount_TotalCoinIn(int) {
+    calls << QStringLiteral("BouLink_UpdateCoinCount_TotalCoinIn");
+}
 void TRecordingExtrasLink::BouLink_GamesMessage(const TGamesValue& nowGamesStatus) {
     gamesMessages << nowGamesStatus.Total_AllStartGames;
 }

@@ -25,7 +25,8 @@ public:
     bool triggerResult = false;
     QList<bool> autoCountFlags;
 
-    bool SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex, bool enabledFixGamesCount) override;
+    bool SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                               bool enabledFixGamesCount) override;
     void SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) override;
     void BouLink_UpdateCoinCount_TotalCoinIn(int totalCoinIn) override;
     void BouLink_GamesMessage(const TGamesValue& nowGamesStatus) override;

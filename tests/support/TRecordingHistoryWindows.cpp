@@ -14,11 +14,15 @@ void TRecordingHistoryWindows::GamesLog_GamesLogMemo_AddBonusText(int nowAllStar
     calls << QStringLiteral("GamesLog_GamesLogMemo_AddBonusText");
     memoTexts.append({nowAllStartGames, addText});
 }
-void TRecordingHistoryWindows::GamesLog_DataReset_DataRowHide() { calls << QStringLiteral("GamesLog_DataReset_DataRowHide"); }
+void TRecordingHistoryWindows::GamesLog_DataReset_DataRowHide() {
+    calls << QStringLiteral("GamesLog_DataReset_DataRowHide");
+}
 void TRecordingHistoryWindows::GamesLog_ClearGridSelection() { calls << QStringLiteral("GamesLog_ClearGridSelection"); }
 TGamesLogBonusAddTextSwitches TRecordingHistoryWindows::GamesLog_BonusAddTextSwitches() const { return switches; }
 void TRecordingHistoryWindows::BonusLog_SetGridRenewFlag() { calls << QStringLiteral("BonusLog_SetGridRenewFlag"); }
-void TRecordingHistoryWindows::BonusLog_DataReset_DataRowHide() { calls << QStringLiteral("BonusLog_DataReset_DataRowHide"); }
+void TRecordingHistoryWindows::BonusLog_DataReset_DataRowHide() {
+    calls << QStringLiteral("BonusLog_DataReset_DataRowHide");
+}
 void TRecordingHistoryWindows::BonusLog_ClearGridSelection() { calls << QStringLiteral("BonusLog_ClearGridSelection"); }
 void TRecordingHistoryWindows::BonusLogSetting_GetMachineConfigCounterCaptionBonusType() {
     calls << QStringLiteral("BonusLogSetting_GetMachineConfigCounterCaptionBonusType");
@@ -39,7 +43,9 @@ void TRecordingHistoryWindows::PayoutCount_PayoutCountReset() {
     payoutCountAdded.clear();
     baseGamesCounted.clear();
 }
-void TRecordingHistoryWindows::CoinChart_CoinChartCopyFromMain() { calls << QStringLiteral("CoinChart_CoinChartCopyFromMain"); }
+void TRecordingHistoryWindows::CoinChart_CoinChartCopyFromMain() {
+    calls << QStringLiteral("CoinChart_CoinChartCopyFromMain");
+}
 void TRecordingHistoryWindows::CoinChart_SetMachinePayoutRatioValue(int, float) {
     calls << QStringLiteral("CoinChart_SetMachinePayoutRatioValue");
 }
@@ -47,7 +53,8 @@ void TRecordingHistoryWindows::CoinChart_ChangeMachinePayoutRatioIndex(int) {
     calls << QStringLiteral("CoinChart_ChangeMachinePayoutRatioIndex");
 }
 void TRecordingHistoryWindows::TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                                           const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) {
+                                                           const TCoinsContinuousTotalValue_New_d1&,
+                                                           const TBonusValue&) {
     calls << QStringLiteral("TextInfomation_SetNewValues");
 }
 void TRecordingHistoryWindows::TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,

@@ -11,8 +11,8 @@
 class TRecordingHistoryWindows : public IHistoryWindows {
 public:
     QStringList calls;
-    QList<int> payoutCountAdded;  // PayoutCountAddData indexes in order
-    QList<int> baseGamesCounted;  // IncCalcBaseGames indexes in order
+    QList<int> payoutCountAdded; // PayoutCountAddData indexes in order
+    QList<int> baseGamesCounted; // IncCalcBaseGames indexes in order
     QList<Word> gamesLogBonusStatus;
     QList<std::pair<int, QString>> memoTexts; // bonus texts for the games-log memos
     TGamesLogBonusAddTextSwitches switches;

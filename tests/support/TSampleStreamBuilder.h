@@ -22,7 +22,7 @@ class TForm_DataCapture;
 class TSampleStreamBuilder {
 public:
     static constexpr int kSamplesPerSecond = 1170;
-    static constexpr int kTickSamples = 234; // one 200 ms tick
+    static constexpr int kTickSamples = 234;           // one 200 ms tick
     static constexpr int kPortDataRunSamples = 262143; // the most one buffer holds
     static constexpr int kCoinOnSamples = 24;
     static constexpr int kCoinOffSamples = 24;

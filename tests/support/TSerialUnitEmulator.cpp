@@ -49,8 +49,7 @@ QList<QByteArray> TSerialUnitEmulator::commands() const {
 
 bool TSerialUnitEmulator::waitForCommand(const QByteArray& command, int timeoutMs) const {
     std::unique_lock lock(m_lock);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [&] { return m_commands.contains(command); });
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_commands.contains(command); });
 }
 
 bool TSerialUnitEmulator::isStreaming() const {
@@ -120,8 +119,7 @@ void TSerialUnitEmulator::writeDueStream() {
     const int size = int(m_stream.size());
     int due = size;
     if (m_rate > 0) {
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_streamStart).count();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_streamStart).count();
         due = int(std::min<long long>(size, ms * m_rate / 1000 + 1));
     }
     if (m_unplugAfter >= 0)

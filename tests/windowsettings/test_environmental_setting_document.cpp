@@ -20,40 +20,41 @@ private slots:
         v.GameStartCountUpCheckCycle = 11;
         QByteArray stream("left over");
         EnvironmentalSetting_DetailToStream(stream, v);
-        const QByteArray expected = document(
-            "EnvironmentalSetting",
-            "  <System>\r\n"
-            "    <System Name=\"Restriction_Stanby\">True</System>\r\n"
-            "    <System Name=\"Restriction_ScreenSaver\">True</System>\r\n"
-            "  </System>\r\n"
-            "  <VersionCheck>\r\n"
-            "    <VersionCheck Name=\"VersionCheck_OnStarting\">True</VersionCheck>\r\n"
-            "  </VersionCheck>\r\n"
-            "  <LoadingOnStartup>\r\n"
-            "    <LoadingOnStartup Name=\"LayoutFile\">sub\\\xe8\xa6\x8b\xe3\x81\x9f\xe7\x9b\xae.RWKT_Layout</LoadingOnStartup>\r\n"
-            "    <LoadingOnStartup Name=\"BouLinkSetting\"></LoadingOnStartup>\r\n"
-            "    <LoadingOnStartup Name=\"BouLinkStart\">False</LoadingOnStartup>\r\n"
-            "    <LoadingOnStartup Name=\"MachineConfig\"></LoadingOnStartup>\r\n"
-            "    <LoadingOnStartup Name=\"LoadWithStartDataCapture\">False</LoadingOnStartup>\r\n"
-            "    <LoadingOnStartup Name=\"ShowDataLogFileManager\">False</LoadingOnStartup>\r\n"
-            "  </LoadingOnStartup>\r\n"
-            "  <CaptureDeviceList>\r\n"
-            "    <CaptureDeviceList Name=\"DeviceListOpenEveryTime\">False</CaptureDeviceList>\r\n"
-            "    <CaptureDeviceList Name=\"AddDeviceIDToMainFormCaption\">False</CaptureDeviceList>\r\n"
-            "    <CaptureDeviceList Name=\"UseComPortDevice\">False</CaptureDeviceList>\r\n"
-            "  </CaptureDeviceList>\r\n"
-            "  <DataAutoBackup>\r\n"
-            "    <DataAutoBackup Name=\"Enabled\">True</DataAutoBackup>\r\n"
-            "    <DataAutoBackup Name=\"Cycle\">2</DataAutoBackup>\r\n"
-            "  </DataAutoBackup>\r\n"
-            "  <GameStartCountUpCheck>\r\n"
-            "    <GameStartCountUpCheck Name=\"Enabled\">False</GameStartCountUpCheck>\r\n"
-            "    <GameStartCountUpCheck Name=\"Cycle\">11</GameStartCountUpCheck>\r\n"
-            "    <GameStartCountUpCheck Name=\"SEPlayType\">1</GameStartCountUpCheck>\r\n"
-            "  </GameStartCountUpCheck>\r\n"
-            "  <UseDataLogSavedFormPos>\r\n"
-            "    <UseDataLogSavedFormPos Name=\"Enabled\">False</UseDataLogSavedFormPos>\r\n"
-            "  </UseDataLogSavedFormPos>\r\n");
+        const QByteArray expected =
+            document("EnvironmentalSetting",
+                     "  <System>\r\n"
+                     "    <System Name=\"Restriction_Stanby\">True</System>\r\n"
+                     "    <System Name=\"Restriction_ScreenSaver\">True</System>\r\n"
+                     "  </System>\r\n"
+                     "  <VersionCheck>\r\n"
+                     "    <VersionCheck Name=\"VersionCheck_OnStarting\">True</VersionCheck>\r\n"
+                     "  </VersionCheck>\r\n"
+                     "  <LoadingOnStartup>\r\n"
+                     "    <LoadingOnStartup "
+                     "Name=\"LayoutFile\">sub\\\xe8\xa6\x8b\xe3\x81\x9f\xe7\x9b\xae.RWKT_Layout</LoadingOnStartup>\r\n"
+                     "    <LoadingOnStartup Name=\"BouLinkSetting\"></LoadingOnStartup>\r\n"
+                     "    <LoadingOnStartup Name=\"BouLinkStart\">False</LoadingOnStartup>\r\n"
+                     "    <LoadingOnStartup Name=\"MachineConfig\"></LoadingOnStartup>\r\n"
+                     "    <LoadingOnStartup Name=\"LoadWithStartDataCapture\">False</LoadingOnStartup>\r\n"
+                     "    <LoadingOnStartup Name=\"ShowDataLogFileManager\">False</LoadingOnStartup>\r\n"
+                     "  </LoadingOnStartup>\r\n"
+                     "  <CaptureDeviceList>\r\n"
+                     "    <CaptureDeviceList Name=\"DeviceListOpenEveryTime\">False</CaptureDeviceList>\r\n"
+                     "    <CaptureDeviceList Name=\"AddDeviceIDToMainFormCaption\">False</CaptureDeviceList>\r\n"
+                     "    <CaptureDeviceList Name=\"UseComPortDevice\">False</CaptureDeviceList>\r\n"
+                     "  </CaptureDeviceList>\r\n"
+                     "  <DataAutoBackup>\r\n"
+                     "    <DataAutoBackup Name=\"Enabled\">True</DataAutoBackup>\r\n"
+                     "    <DataAutoBackup Name=\"Cycle\">2</DataAutoBackup>\r\n"
+                     "  </DataAutoBackup>\r\n"
+                     "  <GameStartCountUpCheck>\r\n"
+                     "    <GameStartCountUpCheck Name=\"Enabled\">False</GameStartCountUpCheck>\r\n"
+                     "    <GameStartCountUpCheck Name=\"Cycle\">11</GameStartCountUpCheck>\r\n"
+                     "    <GameStartCountUpCheck Name=\"SEPlayType\">1</GameStartCountUpCheck>\r\n"
+                     "  </GameStartCountUpCheck>\r\n"
+                     "  <UseDataLogSavedFormPos>\r\n"
+                     "    <UseDataLogSavedFormPos Name=\"Enabled\">False</UseDataLogSavedFormPos>\r\n"
+                     "  </UseDataLogSavedFormPos>\r\n");
         QCOMPARE(stream, expected);
     }
 
@@ -140,9 +141,10 @@ private slots:
     }
 
     void standbyRestrictionIsAlwaysStoredOn() {
-        const QByteArray bytes = document("EnvironmentalSetting", "  <System>\r\n"
-                                                                  "    <System Name=\"Restriction_Stanby\">False</System>\r\n"
-                                                                  "  </System>\r\n");
+        const QByteArray bytes =
+            document("EnvironmentalSetting", "  <System>\r\n"
+                                             "    <System Name=\"Restriction_Stanby\">False</System>\r\n"
+                                             "  </System>\r\n");
         TEnvironmentalSettingValues v;
         QVERIFY(EnvironmentalSetting_StreamToDetail(bytes, v));
         QByteArray again;

@@ -37,8 +37,8 @@ public:
 };
 
 QByteArray formDocument(const QByteArray& root, const QByteArray& keys) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n  <Form>\r\n" + keys +
-           "  </Form>\r\n</" + root + ">\r\n";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n  <Form>\r\n" + keys + "  </Form>\r\n</" +
+           root + ">\r\n";
 }
 QByteArray key(const char* name, const char* value) {
     return QByteArray("    <Form Name=\"") + name + "\">" + value + "</Form>\r\n";
@@ -70,7 +70,8 @@ private slots:
             << stored + key("FirstTime", "False") << true << QStringList{"Top=40", "Left=50", "Keep"};
         QTest::newRow("not restored") << stored + key("FirstTime", "False") << false << QStringList{"Keep"};
         QTest::newRow("first time centres after restoring")
-            << stored + key("FirstTime", "True") << true << QStringList{"Top=40", "Left=50", "Left=11", "Top=22", "Keep"};
+            << stored + key("FirstTime", "True") << true
+            << QStringList{"Top=40", "Left=50", "Left=11", "Top=22", "Keep"};
         QTest::newRow("missing FirstTime centres even without restore")
             << stored << false << QStringList{"Left=11", "Top=22", "Keep"};
         QTest::newRow("missing position keeps the current one")
@@ -90,8 +91,8 @@ private slots:
 
     void mainFormReaderReadsAnotherWindowsDocument() {
         TRecordingPlacement form;
-        const QByteArray other = formDocument("FormSetting_PinMonitor", key("Top", "7") + key("Left", "8") +
-                                                                            key("FirstTime", "False"));
+        const QByteArray other =
+            formDocument("FormSetting_PinMonitor", key("Top", "7") + key("Left", "8") + key("FirstTime", "False"));
         QVERIFY(FormSetting_MainForm_StreamToDetail(other, form, true));
         QCOMPARE(form.top, 7);
         QCOMPARE(form.left, 8);

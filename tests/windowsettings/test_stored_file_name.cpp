@@ -13,13 +13,20 @@ private slots:
     void namesRelativeToTheFolder_data() {
         QTest::addColumn<QString>("file");     // relative to AppPath
         QTest::addColumn<QString>("expected"); // empty: refused
-        QTest::newRow("in the folder") << "Layout/a.RWKT_Layout" << "a.RWKT_Layout";
-        QTest::newRow("in a sub-folder") << "Layout/Image/b.RWKT_Layout" << "Image\\b.RWKT_Layout";
-        QTest::newRow("dot steps inside") << "Layout/Image/../a.RWKT_Layout" << "a.RWKT_Layout";
-        QTest::newRow("beside the folder") << "MachineConfig/m.rwktmc" << "";
-        QTest::newRow("a folder whose name starts alike") << "Layout2/c.RWKT_Layout" << "";
-        QTest::newRow("the program folder") << "d.RWKT_Layout" << "";
-        QTest::newRow("a backslash in the file's own name") << "Layout/x\\y.RWKT_Layout" << "";
+        QTest::newRow("in the folder") << "Layout/a.RWKT_Layout"
+                                       << "a.RWKT_Layout";
+        QTest::newRow("in a sub-folder") << "Layout/Image/b.RWKT_Layout"
+                                         << "Image\\b.RWKT_Layout";
+        QTest::newRow("dot steps inside") << "Layout/Image/../a.RWKT_Layout"
+                                          << "a.RWKT_Layout";
+        QTest::newRow("beside the folder") << "MachineConfig/m.rwktmc"
+                                           << "";
+        QTest::newRow("a folder whose name starts alike") << "Layout2/c.RWKT_Layout"
+                                                          << "";
+        QTest::newRow("the program folder") << "d.RWKT_Layout"
+                                            << "";
+        QTest::newRow("a backslash in the file's own name") << "Layout/x\\y.RWKT_Layout"
+                                                            << "";
     }
     void namesRelativeToTheFolder() {
         QFETCH(QString, file);

@@ -128,23 +128,19 @@ private slots:
 
         const float nan = std::numeric_limits<float>::quiet_NaN();
         // Switches.
-        QTest::newRow("check: same value still fires once")
-            << "check"
-            << "Bool" << QVariant(true) << true << QVariant(true) << 1;
-        QTest::newRow("check: changed fires once")
-            << "check"
-            << "Bool" << QVariant(false) << true << QVariant(false) << 1;
+        QTest::newRow("check: same value still fires once") << "check"
+                                                            << "Bool" << QVariant(true) << true << QVariant(true) << 1;
+        QTest::newRow("check: changed fires once") << "check"
+                                                   << "Bool" << QVariant(false) << true << QVariant(false) << 1;
         QTest::newRow("checkable button") << "checkable button"
                                           << "Bool" << QVariant(true) << true << QVariant(true) << 1;
-        QTest::newRow("check: Ex without firing")
-            << "check"
-            << "ExBool" << QVariant(false) << false << QVariant(false) << 0;
+        QTest::newRow("check: Ex without firing") << "check"
+                                                  << "ExBool" << QVariant(false) << false << QVariant(false) << 0;
         QTest::newRow("check: Ex firing") << "check"
                                           << "ExBool" << QVariant(true) << true << QVariant(true) << 1;
         // Value ranges.
-        QTest::newRow("spin: same value still fires once")
-            << "spin"
-            << "Int" << QVariant(5) << true << QVariant(5) << 1;
+        QTest::newRow("spin: same value still fires once") << "spin"
+                                                           << "Int" << QVariant(5) << true << QVariant(5) << 1;
         QTest::newRow("spin: inside range") << "spin"
                                             << "Int" << QVariant(42) << true << QVariant(42) << 1;
         QTest::newRow("spin: above maximum") << "spin"
@@ -159,39 +155,33 @@ private slots:
                                             << "Float" << QVariant(7.6f) << true << QVariant(8) << 1;
         QTest::newRow("spin: float far above") << "spin"
                                                << "Float" << QVariant(1e20f) << true << QVariant(100) << 1;
-        QTest::newRow("spin: colour taken unsigned")
-            << "spin"
-            << "Color" << QVariant(0xFF000000u) << true << QVariant(100) << 1;
+        QTest::newRow("spin: colour taken unsigned") << "spin"
+                                                     << "Color" << QVariant(0xFF000000u) << true << QVariant(100) << 1;
         QTest::newRow("double spin: float") << "double spin"
                                             << "Float" << QVariant(2.25f) << true << QVariant(2.25) << 1;
         QTest::newRow("double spin: int clamped") << "double spin"
                                                   << "Int" << QVariant(500) << true << QVariant(100.0) << 1;
-        QTest::newRow("double spin: NaN keeps the value")
-            << "double spin"
-            << "Float" << QVariant(nan) << true << QVariant(5.0) << 1;
-        QTest::newRow("slider: same value still fires once")
-            << "slider"
-            << "Int" << QVariant(5) << true << QVariant(5) << 1;
+        QTest::newRow("double spin: NaN keeps the value") << "double spin"
+                                                          << "Float" << QVariant(nan) << true << QVariant(5.0) << 1;
+        QTest::newRow("slider: same value still fires once") << "slider"
+                                                             << "Int" << QVariant(5) << true << QVariant(5) << 1;
         QTest::newRow("slider: above maximum") << "slider"
                                                << "Int" << QVariant(99) << true << QVariant(50) << 1;
         QTest::newRow("slider: float") << "slider"
                                        << "Float" << QVariant(12.4f) << true << QVariant(12) << 1;
         // Item lists.
-        QTest::newRow("combo: past the end takes the last")
-            << "combo"
-            << "Int" << QVariant(7) << true << QVariant(2) << 1;
+        QTest::newRow("combo: past the end takes the last") << "combo"
+                                                            << "Int" << QVariant(7) << true << QVariant(2) << 1;
         QTest::newRow("combo: negative takes the first") << "combo"
                                                          << "Int" << QVariant(-4) << true << QVariant(0) << 1;
-        QTest::newRow("combo: same index still fires once")
-            << "combo"
-            << "Int" << QVariant(0) << true << QVariant(0) << 1;
+        QTest::newRow("combo: same index still fires once") << "combo"
+                                                            << "Int" << QVariant(0) << true << QVariant(0) << 1;
         QTest::newRow("combo: empty list") << "empty combo"
                                            << "Int" << QVariant(3) << true << QVariant(-1) << 1;
         QTest::newRow("combo: Ex without firing") << "combo"
                                                   << "ExInt" << QVariant(1) << false << QVariant(1) << 0;
-        QTest::newRow("combo: colour taken signed")
-            << "combo"
-            << "Color" << QVariant(0xFFFFFFFFu) << true << QVariant(0) << 1;
+        QTest::newRow("combo: colour taken signed") << "combo"
+                                                    << "Color" << QVariant(0xFFFFFFFFu) << true << QVariant(0) << 1;
         // Colour button.
         QTest::newRow("colour button: colour")
             << "color button"
@@ -205,17 +195,15 @@ private slots:
         // Edits.
         QTest::newRow("edit: new text") << "edit"
                                         << "Text" << QVariant("機種名") << true << QVariant("機種名") << 1;
-        QTest::newRow("edit: same text still fires once")
-            << "edit"
-            << "Text" << QVariant("abc") << true << QVariant("abc") << 1;
+        QTest::newRow("edit: same text still fires once") << "edit"
+                                                          << "Text" << QVariant("abc") << true << QVariant("abc") << 1;
         QTest::newRow("edit: Ex without firing") << "edit"
                                                  << "ExText" << QVariant("x") << false << QVariant("x") << 0;
         QTest::newRow("edit: Ex firing") << "edit"
                                          << "ExText" << QVariant("x") << true << QVariant("x") << 1;
         // Controls a setter does not handle stay as they are.
-        QTest::newRow("push button takes no Bool")
-            << "push button"
-            << "Bool" << QVariant(true) << true << QVariant(false) << 0;
+        QTest::newRow("push button takes no Bool") << "push button"
+                                                   << "Bool" << QVariant(true) << true << QVariant(false) << 0;
         QTest::newRow("edit takes no Int") << "edit"
                                            << "Int" << QVariant(5) << true << QVariant("abc") << 0;
         QTest::newRow("edit takes no Float") << "edit"

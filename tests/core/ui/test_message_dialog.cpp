@@ -42,8 +42,8 @@ private slots:
         QTest::addColumn<bool>("tall");
         QTest::addColumn<bool>("wide");
         QTest::newRow("one short line") << "保存しました。" << false << false;
-        QTest::newRow("one long line")
-            << QString(QStringLiteral("とても長いファイル名のメッセージ")).repeated(6) << false << true;
+        QTest::newRow("one long line") << QString(QStringLiteral("とても長いファイル名のメッセージ")).repeated(6)
+                                       << false << true;
         QTest::newRow("two lines") << manyLines(2) << false << false;
         QTest::newRow("ten lines") << manyLines(10) << true << false;
     }
@@ -80,8 +80,7 @@ private slots:
         QTest::addColumn<bool>("icon");
         QTest::newRow("information") << 1 << QStringList{"Button_OK"} << "Button_OK" << true;
         QTest::newRow("error") << 2 << QStringList{"Button_OK"} << "Button_OK" << true;
-        QTest::newRow("warning question")
-            << 3 << QStringList{"Button_Yes", "Button_No"} << "Button_No" << true;
+        QTest::newRow("warning question") << 3 << QStringList{"Button_Yes", "Button_No"} << "Button_No" << true;
         QTest::newRow("confirmation") << 4 << QStringList{"Button_Yes", "Button_No"} << "Button_No" << true;
         QTest::newRow("none") << 0 << QStringList{} << "" << false;
         QTest::newRow("unknown") << 9 << QStringList{} << "" << false;
@@ -140,9 +139,9 @@ private slots:
         QFETCH(int, result);
         auto& hook = TDialog_MyDialog::answerHook();
         hook.setNextAnswer(answer);
-        QCOMPARE(ShowMsgDialog(type, QStringLiteral("プログラム終了の確認"),
-                               QStringLiteral("プログラムを終了しますか？")),
-                 result);
+        QCOMPARE(
+            ShowMsgDialog(type, QStringLiteral("プログラム終了の確認"), QStringLiteral("プログラムを終了しますか？")),
+            result);
         QCOMPARE(hook.pendingAnswers(), 0);
         const QList<TMsgDialogRequest> asked = hook.takeRequests();
         QCOMPARE(asked.size(), 1);
@@ -187,8 +186,7 @@ private slots:
     void enterTakesTheFocusedAnswer() {
         TDialog_MyDialog::answerHook().setEnabled(false);
         QTimer::singleShot(0, this, [] { QTest::keyClick(MsgDialog()->focusWidget(), Qt::Key_Return); });
-        QCOMPARE(ShowMsgDialog(mmdtWarning, QStringLiteral("題"), QStringLiteral("上書きしますか？")),
-                 int(mrNo));
+        QCOMPARE(ShowMsgDialog(mmdtWarning, QStringLiteral("題"), QStringLiteral("上書きしますか？")), int(mrNo));
     }
 
     // A timer's message while a question waits must not replace the question on screen.
@@ -196,8 +194,7 @@ private slots:
         TDialog_MyDialog::answerHook().setEnabled(false);
         int nestedResult = -1;
         QTimer::singleShot(0, this, [&] {
-            ShowMsgDialogNoModal(mmdtError, QStringLiteral("棒読みちゃん"),
-                                 QStringLiteral("送信に失敗しました"));
+            ShowMsgDialogNoModal(mmdtError, QStringLiteral("棒読みちゃん"), QStringLiteral("送信に失敗しました"));
             QCOMPARE(part<QLabel>("Label_DialogText")->text(), QStringLiteral("終了しますか？"));
             CloseMsgDialog(); // closes the notice, not the question
             QVERIFY(MsgDialog()->isVisible());
@@ -205,16 +202,13 @@ private slots:
             QTimer::singleShot(0, this, [] {
                 auto* nested = qobject_cast<TDialog_MyDialog*>(QApplication::activeModalWidget());
                 QVERIFY(nested && nested != MsgDialog());
-                QTest::mouseClick(nested->findChild<QPushButton*>(QStringLiteral("Button_OK")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(nested->findChild<QPushButton*>(QStringLiteral("Button_OK")), Qt::LeftButton);
             });
-            nestedResult =
-                ShowMsgDialog(mmdtInfomation, QStringLiteral("通知"), QStringLiteral("別の知らせ"));
+            nestedResult = ShowMsgDialog(mmdtInfomation, QStringLiteral("通知"), QStringLiteral("別の知らせ"));
             QCOMPARE(part<QLabel>("Label_DialogText")->text(), QStringLiteral("終了しますか？"));
             QTest::mouseClick(part<QPushButton>("Button_Yes"), Qt::LeftButton);
         });
-        QCOMPARE(ShowMsgDialog(mmdtWarning, QStringLiteral("確認"), QStringLiteral("終了しますか？")),
-                 int(mrYes));
+        QCOMPARE(ShowMsgDialog(mmdtWarning, QStringLiteral("確認"), QStringLiteral("終了しますか？")), int(mrYes));
         QCOMPARE(nestedResult, int(mrOk));
     }
 
@@ -225,8 +219,7 @@ private slots:
             QVERIFY(MsgDialog()->isModal());
             QTest::mouseClick(part<QPushButton>("Button_No"), Qt::LeftButton);
         });
-        QCOMPARE(ShowMsgDialog(mmdtConfirm, QStringLiteral("確認"), QStringLiteral("続けますか？")),
-                 int(mrNo));
+        QCOMPARE(ShowMsgDialog(mmdtConfirm, QStringLiteral("確認"), QStringLiteral("続けますか？")), int(mrNo));
     }
 
     void noModalNoticeUpdatesAndCloses() {

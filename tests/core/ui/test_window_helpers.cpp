@@ -17,9 +17,7 @@
 #include <QTest>
 
 namespace {
-QRect screenRect() {
-    return QGuiApplication::primaryScreen()->geometry();
-}
+QRect screenRect() { return QGuiApplication::primaryScreen()->geometry(); }
 
 struct FakeSplash : IStartupSplash {
     static inline int alive = 0;
@@ -250,16 +248,13 @@ private slots:
         hook.setNextAnswer(QStringLiteral("/tmp/a.rwktmc"));
         hook.setNextAnswer(QString()); // cancelled
         hook.setNextAnswer(QStringLiteral("/tmp/GamesLog"));
-        QCOMPARE(TFileDialogs::getOpenFileName(nullptr, QStringLiteral("機種定義ファイルを開く"),
-                                               QStringLiteral("/m"),
+        QCOMPARE(TFileDialogs::getOpenFileName(nullptr, QStringLiteral("機種定義ファイルを開く"), QStringLiteral("/m"),
                                                QStringLiteral("機種定義ファイル (*.rwktmc)")),
                  QStringLiteral("/tmp/a.rwktmc"));
-        QCOMPARE(
-            TFileDialogs::getSaveFileName(nullptr, QStringLiteral("保存"), QStringLiteral("/s"), QString()),
-            QString());
-        QCOMPARE(
-            TFileDialogs::getExistingDirectory(nullptr, QStringLiteral("フォルダ"), QStringLiteral("/f")),
-            QStringLiteral("/tmp/GamesLog"));
+        QCOMPARE(TFileDialogs::getSaveFileName(nullptr, QStringLiteral("保存"), QStringLiteral("/s"), QString()),
+                 QString());
+        QCOMPARE(TFileDialogs::getExistingDirectory(nullptr, QStringLiteral("フォルダ"), QStringLiteral("/f")),
+                 QStringLiteral("/tmp/GamesLog"));
         const QList<TFileDialogRequest> asked = hook.takeRequests();
         QCOMPARE(asked.size(), 3);
         QCOMPARE(asked[0].kind, TFileDialogRequest::OpenFile);

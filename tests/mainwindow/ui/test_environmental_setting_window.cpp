@@ -60,7 +60,9 @@ public:
         calls << QStringLiteral("CheckInterval(%1)").arg(s);
     }
     void SignalCheckValueUpdate() override { calls << QStringLiteral("CheckRearm"); }
-    void SetUpdateConfirmationFormShowPlaySoundType(int t) override { calls << QStringLiteral("CheckSound(%1)").arg(t); }
+    void SetUpdateConfirmationFormShowPlaySoundType(int t) override {
+        calls << QStringLiteral("CheckSound(%1)").arg(t);
+    }
     void SetUpdateConfirmationEnabled(bool on) override { calls << QStringLiteral("CheckEnabled(%1)").arg(on); }
     bool LoadLayoutFromFile(const QString& f) override {
         calls << QStringLiteral("LoadLayout(%1)").arg(f);
@@ -159,7 +161,8 @@ private slots:
         QCOMPARE(w.ComboBox_DataAutoBackup_BackupCycle->itemText(3), QStringLiteral("15秒"));
         QCOMPARE(w.ComboBox_GameStartCountUpCheck_Cycle->count(), 12);
         QCOMPARE(w.ComboBox_GameStartCountUpCheck_Cycle->itemText(11), QStringLiteral("120秒 (2分)"));
-        QCOMPARE(w.ComboBox_GameStartCountUpCheck_FormShowPlaySoundType->itemText(2), QStringLiteral("確認間隔毎に鳴らす"));
+        QCOMPARE(w.ComboBox_GameStartCountUpCheck_FormShowPlaySoundType->itemText(2),
+                 QStringLiteral("確認間隔毎に鳴らす"));
         QCOMPARE(w.Button_System_SettingOK->text(), QStringLiteral("適用"));
         QCOMPARE(w.Timer_SystemSetting->interval(), 30000);
         QVERIFY(w.Timer_SystemSetting->isActive());
@@ -211,7 +214,8 @@ private slots:
         f.app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"), broken);
         TForm_EnvironmentalSetting& w = f.create();
         QCOMPARE(w.Settings(), TEnvironmentalSettingValues());
-        QVERIFY(lastStatusMessage().startsWith(QStringLiteral("環境設定ファイル(Environmental.Setting)を読み込めないため")));
+        QVERIFY(lastStatusMessage().startsWith(
+            QStringLiteral("環境設定ファイル(Environmental.Setting)を読み込めないため")));
         QFile kept(f.settingFile() + QStringLiteral(".broken"));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), broken);
@@ -246,10 +250,14 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("changed"); // the one setting that follows its control
-        QTest::newRow("system") << 0 << "システム設定を更新しました。" << "screen saver";
-        QTest::newRow("start-up") << 1 << "プログラム起動時設定を更新しました。" << "version check";
-        QTest::newRow("capture") << 2 << "データ取得設定を更新しました。" << "com port";
-        QTest::newRow("window positions") << 3 << "フォーム位置設定を更新しました。" << "form pos";
+        QTest::newRow("system") << 0 << "システム設定を更新しました。"
+                                << "screen saver";
+        QTest::newRow("start-up") << 1 << "プログラム起動時設定を更新しました。"
+                                  << "version check";
+        QTest::newRow("capture") << 2 << "データ取得設定を更新しました。"
+                                 << "com port";
+        QTest::newRow("window positions") << 3 << "フォーム位置設定を更新しました。"
+                                          << "form pos";
     }
     void applyTakesTheActiveTab() {
         QFETCH(int, tab);
@@ -328,16 +336,22 @@ private slots:
     }
 
     void browseGivesANameInsideTheFolder_data() {
-        QTest::addColumn<int>("row"); // 0 layout, 1 speech link, 2 model
-        QTest::addColumn<QString>("file");   // relative to AppPath; empty: cancelled
-        QTest::addColumn<QString>("edit");   // what the edit shows afterwards
+        QTest::addColumn<int>("row");      // 0 layout, 1 speech link, 2 model
+        QTest::addColumn<QString>("file"); // relative to AppPath; empty: cancelled
+        QTest::addColumn<QString>("edit"); // what the edit shows afterwards
         QTest::addColumn<bool>("refused");
-        QTest::newRow("layout in its folder") << 0 << "Layout/sub/a.RWKT_Layout" << "sub\\a.RWKT_Layout" << false;
-        QTest::newRow("speech link") << 1 << "ExternalAppConfig/b.BouLinkSetting" << "b.BouLinkSetting" << false;
-        QTest::newRow("model") << 2 << "MachineConfig/機種/c.rwktmc" << "機種\\c.rwktmc" << false;
-        QTest::newRow("model outside its folder") << 2 << "Layout/c.rwktmc" << "old" << true;
-        QTest::newRow("layout in the program folder") << 0 << "a.RWKT_Layout" << "old" << true;
-        QTest::newRow("cancelled") << 1 << "" << "old" << false;
+        QTest::newRow("layout in its folder") << 0 << "Layout/sub/a.RWKT_Layout"
+                                              << "sub\\a.RWKT_Layout" << false;
+        QTest::newRow("speech link") << 1 << "ExternalAppConfig/b.BouLinkSetting"
+                                     << "b.BouLinkSetting" << false;
+        QTest::newRow("model") << 2 << "MachineConfig/機種/c.rwktmc"
+                               << "機種\\c.rwktmc" << false;
+        QTest::newRow("model outside its folder") << 2 << "Layout/c.rwktmc"
+                                                  << "old" << true;
+        QTest::newRow("layout in the program folder") << 0 << "a.RWKT_Layout"
+                                                      << "old" << true;
+        QTest::newRow("cancelled") << 1 << ""
+                                   << "old" << false;
     }
     void browseGivesANameInsideTheFolder() {
         QFETCH(int, row);
@@ -402,17 +416,23 @@ private slots:
         QTest::addColumn<bool>("loads");
         QTest::addColumn<bool>("called");
         QTest::addColumn<QString>("status");
-        QTest::newRow("loaded") << "sub\\a.RWKT_Layout" << "Layout/sub/a.RWKT_Layout" << true << true
+        QTest::newRow("loaded") << "sub\\a.RWKT_Layout"
+                                << "Layout/sub/a.RWKT_Layout" << true << true
                                 << "起動時レイアウトファイル読み込み : sub\\a.RWKT_Layout";
-        QTest::newRow("name in another case") << "A.rwkt_layout" << "Layout/a.RWKT_Layout" << true << true
-                                              << "起動時レイアウトファイル読み込み : A.rwkt_layout";
-        QTest::newRow("does not load") << "a.RWKT_Layout" << "Layout/a.RWKT_Layout" << false << true
+        QTest::newRow("name in another case")
+            << "A.rwkt_layout"
+            << "Layout/a.RWKT_Layout" << true << true << "起動時レイアウトファイル読み込み : A.rwkt_layout";
+        QTest::newRow("does not load") << "a.RWKT_Layout"
+                                       << "Layout/a.RWKT_Layout" << false << true
                                        << "起動時レイアウトファイルを読み込めませんでした : a.RWKT_Layout";
-        QTest::newRow("missing: silent") << "a.RWKT_Layout" << "" << true << false << "";
-        QTest::newRow("not set") << "" << "" << true << false << "";
+        QTest::newRow("missing: silent") << "a.RWKT_Layout"
+                                         << "" << true << false << "";
+        QTest::newRow("not set") << ""
+                                 << "" << true << false << "";
         QTest::newRow("escaping name: silent") << "..\\MachineConfig\\x.RWKT_Layout"
                                                << "MachineConfig/x.RWKT_Layout" << true << false << "";
-        QTest::newRow("absolute name: silent") << "/etc/hostname" << "" << true << false << "";
+        QTest::newRow("absolute name: silent") << "/etc/hostname"
+                                               << "" << true << false << "";
     }
     void startupLayout() {
         QFETCH(QString, stored);
@@ -438,7 +458,8 @@ private slots:
         QTest::addColumn<QStringList>("calls"); // "LOAD" stands for the load call
         QTest::addColumn<QString>("status");
         const QString loaded = QStringLiteral("起動時棒読みちゃん連携設定ファイル読み込み : b.BouLinkSetting");
-        QTest::newRow("load and start") << true << true << true << false << QStringList{"LOAD", "BouLinkStartEnd"} << loaded;
+        QTest::newRow("load and start") << true << true << true << false << QStringList{"LOAD", "BouLinkStartEnd"}
+                                        << loaded;
         QTest::newRow("load only") << true << true << false << false << QStringList{"LOAD"} << loaded;
         QTest::newRow("no file: not started") << false << true << true << false << QStringList() << "";
         QTest::newRow("link already on is left on") << true << true << true << true << QStringList{"LOAD"} << loaded;
@@ -455,7 +476,8 @@ private slots:
         QFETCH(QString, status);
         TWindowFixture f;
         TForm_EnvironmentalSetting& w = f.create();
-        const QString path = present ? f.app.writeFile(QStringLiteral("ExternalAppConfig/b.BouLinkSetting"), "x") : QString();
+        const QString path =
+            present ? f.app.writeFile(QStringLiteral("ExternalAppConfig/b.BouLinkSetting"), "x") : QString();
         w.SetLoadingOnStartup_BouLinkSetting(QStringLiteral("b.BouLinkSetting"));
         w.SetLoadingOnStartup_BouLinkStart(startSwitch);
         f.links.bouLinkLoads = loads;
@@ -473,21 +495,25 @@ private slots:
         QTest::addColumn<QStringList>("calls"); // "LOAD" stands for the load call
         QTest::addColumn<QString>("status");
         QTest::newRow("loaded, capture starts")
-            << "機種\\m.rwktmc" << "MachineConfig/機種/m.rwktmc" << true << true
-            << QStringList{"ManagerButtons(0)", "LOAD", "LastModel(MachineConfig\\機種\\m.rwktmc)", "LastLog()",
+            << "機種\\m.rwktmc"
+            << "MachineConfig/機種/m.rwktmc" << true << true
+            << QStringList{"ManagerButtons(0)", "LOAD",        "LastModel(MachineConfig\\機種\\m.rwktmc)", "LastLog()",
                            "ManagerButtons(1)", "CaptureStart"}
             << "起動時機種定義ファイル読み込み : 機種\\m.rwktmc";
         QTest::newRow("loaded, no capture")
-            << "m.rwktmc" << "MachineConfig/m.rwktmc" << true << false
+            << "m.rwktmc"
+            << "MachineConfig/m.rwktmc" << true << false
             << QStringList{"ManagerButtons(0)", "LOAD", "LastModel(MachineConfig\\m.rwktmc)", "LastLog()",
                            "ManagerButtons(1)"}
             << "起動時機種定義ファイル読み込み : m.rwktmc";
         QTest::newRow("fails to load: buttons stay off, no capture")
-            << "m.rwktmc" << "MachineConfig/m.rwktmc" << false << true << QStringList{"ManagerButtons(0)", "LOAD"}
+            << "m.rwktmc"
+            << "MachineConfig/m.rwktmc" << false << true << QStringList{"ManagerButtons(0)", "LOAD"}
             << "起動時機種定義ファイルを読み込めませんでした : m.rwktmc";
-        QTest::newRow("missing") << "m.rwktmc" << "" << true << true << QStringList{"ManagerButtons(0)"} << "";
-        QTest::newRow("escaping name") << "..\\Layout\\m.rwktmc" << "Layout/m.rwktmc" << true << true
-                                       << QStringList{"ManagerButtons(0)"} << "";
+        QTest::newRow("missing") << "m.rwktmc"
+                                 << "" << true << true << QStringList{"ManagerButtons(0)"} << "";
+        QTest::newRow("escaping name") << "..\\Layout\\m.rwktmc"
+                                       << "Layout/m.rwktmc" << true << true << QStringList{"ManagerButtons(0)"} << "";
     }
     void startupModel() {
         QFETCH(QString, stored);
@@ -525,7 +551,8 @@ private slots:
         const QStringList calls = f.links.take();
         QVERIFY(calls.contains(QStringLiteral("LoadBouLink(%1)").arg(link)));
         QVERIFY(calls.contains(QStringLiteral("LoadModel(%1)").arg(model)));
-        QVERIFY(AppStatusHistory().hint().contains(QStringLiteral("起動時レイアウトファイルを読み込めませんでした : a.RWKT_Layout")));
+        QVERIFY(AppStatusHistory().hint().contains(
+            QStringLiteral("起動時レイアウトファイルを読み込めませんでした : a.RWKT_Layout")));
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("起動時機種定義ファイル読み込み : m.rwktmc")));
     }
 

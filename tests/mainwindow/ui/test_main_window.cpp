@@ -99,8 +99,9 @@ private slots:
         const QPoint start(5, 5);
         QTest::mousePress(grip, Qt::LeftButton, {}, start);
         QVERIFY(w.NowSizeGripResizing());
-        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 30)), grip->mapToGlobal(QPointF(start + QPoint(40, 30))),
-                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 30)),
+                         grip->mapToGlobal(QPointF(start + QPoint(40, 30))), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(grip, &move);
         QCOMPARE(w.clientAreaSize(), QSize(840, 630));
         QCOMPARE(editor.boxes.last(), QSize(840, 630));

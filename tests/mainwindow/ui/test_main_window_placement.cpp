@@ -21,9 +21,7 @@ QByteArray mainFormDocument(const QByteArray& firstTime) {
            "</FormSetting_MainForm>\r\n";
 }
 
-QPoint centred(const QWidget& w) {
-    return CalcCenteredFormPos(w.frameGeometry().width(), w.frameGeometry().height());
-}
+QPoint centred(const QWidget& w) { return CalcCenteredFormPos(w.frameGeometry().width(), w.frameGeometry().height()); }
 } // namespace
 
 class TestMainWindowPlacement : public QObject {

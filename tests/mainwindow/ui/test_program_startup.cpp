@@ -72,9 +72,9 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture", "TCaptureDeviceControl",
-                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
-                              "TForm_EnvironmentalSetting"}));
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture",
+                              "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
+                              "TForm_ComPortDataNoReceive", "TForm_EnvironmentalSetting"}));
         // The main window, the engine, the device window and the program settings step it.
         QCOMPARE(StartupProgressCount(), 4);
         QVERIFY(SplashExists());
