@@ -34,14 +34,10 @@ TDialog_ColorChoice::TDialog_ColorChoice(QWidget* parent) : QWidget(parent, Qt::
     setWindowTitle(QStringLiteral("カラー選択"));
     setFixedSize(kWidth, kHeight);
 
-    TColorChoiceControls::TOptions options;
-    options.panelName = QStringLiteral("ColorPanel_CoiceColor");
-    options.captions[0] = QStringLiteral("透過");
-    options.captions[1] = QStringLiteral("赤");
-    options.captions[2] = QStringLiteral("緑");
-    options.captions[3] = QStringLiteral("青");
-    options.codeOnEveryKeystroke = true;
-    Colors = new TColorChoiceControls(this, options);
+    Colors = new TColorChoiceControls(
+        this, {.panelName = QStringLiteral("ColorPanel_CoiceColor"),
+               .captions = {QStringLiteral("透過"), QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")},
+               .codeOnEveryKeystroke = true});
 
     const QRect panelArea(6, 6, 140, 140);
     Rectangle_ColorPanel = makeRectangle(this, "Rectangle_ColorPanel", QColor(0xD3, 0xD3, 0xD3), panelArea);

@@ -29,14 +29,11 @@ TDialog_FontSelect::TDialog_FontSelect(QWidget* parent) : TDialog_FontSelectBase
     TabControl_ColorChoice->addWidget(TabItem1_ColorPanel);
     TabControl_ColorChoice->addWidget(TabItem2_ColorList);
 
-    TColorChoiceControls::TOptions options;
-    options.panelName = QStringLiteral("ColorPanel_FontColor");
-    options.captions[0] = QStringLiteral("Alpha");
-    options.captions[1] = QStringLiteral("Red");
-    options.captions[2] = QStringLiteral("Green");
-    options.captions[3] = QStringLiteral("Blue");
-    options.codeOnEveryKeystroke = false;
-    Colors = new TColorChoiceControls(TabItem1_ColorPanel, options);
+    Colors = new TColorChoiceControls(
+        TabItem1_ColorPanel,
+        {.panelName = QStringLiteral("ColorPanel_FontColor"),
+         .captions = {QStringLiteral("Alpha"), QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")},
+         .codeOnEveryKeystroke = false});
 
     Colors->ColorPanel->setFixedSize(150, 150);
     Colors->ColorBox_ColorSample->setFixedSize(50, 50);

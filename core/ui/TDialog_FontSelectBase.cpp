@@ -254,6 +254,13 @@ int TDialog_FontSelectBase::OpenFor(IFontDialogTarget* target) {
     showSample();
     SelectCurrentFontInList();
 
+    m_opened = true;
+    const int result = runOpening();
+    m_opened = false;
+    return result;
+}
+
+int TDialog_FontSelectBase::runOpening() {
     auto& hook = answerHook();
     if (hook.isActive()) {
         hook.record({metaObject()->className(), m_target != nullptr, m_backupFont, m_backupColor});
@@ -292,7 +299,7 @@ void TDialog_FontSelectBase::showSample() {
 }
 
 void TDialog_FontSelectBase::applyToTarget(const QFont& font, TAlphaColor color) {
-    if (m_target)
+    if (m_target && m_opened)
         m_target->ApplyFontDialogFont(font, color, m_withColor);
 }
 
@@ -337,7 +344,7 @@ void TDialog_FontSelectBase::ColorChangedByUser(TAlphaColor color) {
 }
 
 void TDialog_FontSelectBase::okClicked() {
-    if (m_target)
+    if (m_target && m_opened)
         m_target->FontDialogConfirmed(m_sampleFont, m_sampleColor, m_withColor);
     accept();
 }

@@ -109,6 +109,7 @@ protected:
     QHBoxLayout* m_columns = nullptr;
 
 private:
+    int runOpening();
     void takeBackup();
     void showSample();
     void applyToTarget(const QFont& font, TAlphaColor color);
@@ -127,4 +128,6 @@ private:
     TAlphaColor m_sampleColor = 0xFF000000u;
     // Set while the dialog shows values in its own controls: their handlers apply nothing.
     bool m_settingControls = false;
+    // Set from opening to closing: only then is the target written (it may be gone later).
+    bool m_opened = false;
 };

@@ -182,6 +182,10 @@ private slots:
         QCOMPARE(item.font.pixelSize(), 33);
         QCOMPARE(item.confirmed.size(), 1);
         QCOMPARE(item.confirmed.first().font, item.font);
+        // Once closed, the dialog no longer writes to its last target.
+        const qsizetype writes = item.writes.size();
+        Dialog_FontSelect()->reject();
+        QCOMPARE(item.writes.size(), writes);
     }
 
     // Only the size control changes the size: a style change on a 200-pixel item keeps 200.
