@@ -41,6 +41,23 @@ TSubCounterNavKey NavKeyOf(const QKeyEvent* e) {
     }
 }
 
+// Shift, Ctrl and the like only change the key they are held with: they are no key press of
+// their own, so holding Shift neither blocks nor releases the next key (Shift+Tab, Shift+A).
+bool IsModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
+}
+
 // The character a key brings, if any (control characters such as Tab's bring none).
 QChar CharOf(const QKeyEvent* e) {
     const QString text = e->text();
@@ -219,7 +236,7 @@ QString TForm_SubCounter::ActionLogText() const { return Label_Status_ActionLog-
 
 void TForm_SubCounter::keyPressEvent(QKeyEvent* event) {
     // A held key acts once: the repeats the system sends are not new presses.
-    if (event->isAutoRepeat()) {
+    if (event->isAutoRepeat() || IsModifierKey(event->key())) {
         event->accept();
         return;
     }
@@ -228,7 +245,7 @@ void TForm_SubCounter::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm_SubCounter::keyReleaseEvent(QKeyEvent* event) {
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() && !IsModifierKey(event->key()))
         m_group.KeyUp();
     event->accept();
 }
