@@ -30,6 +30,11 @@ void TSubCounterCaptionItem::SetTextColor(QRgb color) {
     update();
 }
 
+void TSubCounterCaptionItem::SetTextAlignHriz(Qt::Alignment align) {
+    m_align = align & Qt::AlignHorizontal_Mask;
+    update();
+}
+
 void TSubCounterCaptionItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (m_text.isEmpty())
         return;
@@ -39,7 +44,8 @@ void TSubCounterCaptionItem::paint(QPainter* painter, const QStyleOptionGraphics
     // A dark outline keeps the name readable over any background picture.
     const QFontMetricsF fm(m_font);
     const QString shown = fm.elidedText(m_text, Qt::ElideRight, m_size.width() - 2);
-    const qreal x = (m_size.width() - fm.horizontalAdvance(shown)) / 2;
+    const qreal room = m_size.width() - fm.horizontalAdvance(shown);
+    const qreal x = m_align.testFlag(Qt::AlignLeft) ? 1 : m_align.testFlag(Qt::AlignRight) ? room - 1 : room / 2;
     const qreal y = (m_size.height() + fm.ascent() - fm.descent()) / 2;
     QPainterPath path;
     path.addText(QPointF(x, y), m_font, shown);

@@ -21,10 +21,13 @@ public:
     void SetTextFont(const QFont& font);
     QFont TextFont() const { return m_font; }
     void SetTextColor(QRgb color);
+    // Left, centred (the start) or right within the box.
+    void SetTextAlignHriz(Qt::Alignment align);
 
 private:
     QString m_text;
     QSizeF m_size{80, 18};
     QFont m_font;
     QRgb m_color = 0xFFC8D8E8;
+    Qt::Alignment m_align = Qt::AlignHCenter;
 };

@@ -17,6 +17,8 @@ class TForm_FT245RLDeviceTypeCheck;
 class TForm_Main;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
+class TForm_SoundUnit;
+class TForm_SubCounter;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -52,12 +54,14 @@ public:
 
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
+    TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_SubCounter* Form_SubCounter = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
 
     // The windows in creation order, by class name.
