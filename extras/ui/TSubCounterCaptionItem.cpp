@@ -1,7 +1,6 @@
 #include "extras/ui/TSubCounterCaptionItem.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 TSubCounterCaptionItem::TSubCounterCaptionItem(QGraphicsItem* parent) : QGraphicsObject(parent) {
     m_font.setPixelSize(13);
@@ -39,21 +38,12 @@ void TSubCounterCaptionItem::paint(QPainter* painter, const QStyleOptionGraphics
     if (m_text.isEmpty())
         return;
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     painter->setClipRect(boundingRect());
-    // A dark outline keeps the name readable over any background picture.
+    painter->setFont(m_font);
+    painter->setPen(QColor::fromRgba(m_color));
     const QFontMetricsF fm(m_font);
+    // A name longer than the box ends in an ellipsis rather than running into the value.
     const QString shown = fm.elidedText(m_text, Qt::ElideRight, m_size.width() - 2);
-    const qreal room = m_size.width() - fm.horizontalAdvance(shown);
-    const qreal x = m_align.testFlag(Qt::AlignLeft) ? 1 : m_align.testFlag(Qt::AlignRight) ? room - 1 : room / 2;
-    const qreal y = (m_size.height() + fm.ascent() - fm.descent()) / 2;
-    QPainterPath path;
-    path.addText(QPointF(x, y), m_font, shown);
-    painter->setPen(QPen(QColor(0, 0, 0, 200), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(path);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor::fromRgba(m_color));
-    painter->drawPath(path);
+    painter->drawText(boundingRect().adjusted(1, 0, -1, 0), int(m_align | Qt::AlignVCenter), shown);
     painter->restore();
 }

@@ -3,8 +3,8 @@
 #include <QFont>
 #include <QGraphicsObject>
 
-// The caption of a sub counter on the main window's sub-counter layer: the counter's name as an
-// outlined text in a box of its own size. The sub-counter tile sets the text (its built-in text
+// The caption of a sub counter on the main window's sub-counter layer: the counter's name in a
+// box of its own size. The sub-counter tile sets the text (its built-in text
 // for normal play); the layout decides where it stands.
 class TSubCounterCaptionItem : public QGraphicsObject {
     Q_OBJECT
