@@ -88,6 +88,16 @@ void TSubCounterCore::NotifySums() {
         RecalcSums();
 }
 
+TSubCounterPlaySEType TSubCounterCore::FinishStep(int value, bool sums, bool PlaySE, TSubCounterPlaySEType result) {
+    SetCounterValue(value);
+    // The sums read the new value.
+    if (sums)
+        NotifySums();
+    if (PlaySE)
+        this->PlaySE(result);
+    return result;
+}
+
 TSubCounterPlaySEType TSubCounterCore::CountUp(bool PlaySE) {
     const TSubCounterSetting_NEW_v2& s = workCounterSetting;
     TSubCounterPlaySEType result = scpseNone;
@@ -119,13 +129,7 @@ TSubCounterPlaySEType TSubCounterCore::CountUp(bool PlaySE) {
         break;
     default: break;
     }
-    SetCounterValue(value);
-    // The sums read the new value.
-    if (sums)
-        NotifySums();
-    if (PlaySE)
-        this->PlaySE(result);
-    return result;
+    return FinishStep(value, sums, PlaySE, result);
 }
 
 TSubCounterPlaySEType TSubCounterCore::CountDown(bool PlaySE) {
@@ -161,12 +165,7 @@ TSubCounterPlaySEType TSubCounterCore::CountDown(bool PlaySE) {
         break;
     default: break;
     }
-    SetCounterValue(value);
-    if (sums)
-        NotifySums();
-    if (PlaySE)
-        this->PlaySE(result);
-    return result;
+    return FinishStep(value, sums, PlaySE, result);
 }
 
 TSubCounterPlaySEType TSubCounterCore::CountClear(bool PlaySE) {

@@ -74,6 +74,9 @@ private:
     // Plays the sound of a step when a sound unit is there.
     void PlaySE(TSubCounterPlaySEType request);
     void NotifySums();
+    // The end of every step: the value is set and shown, the sums follow a step that changed a
+    // manual or payout counter, and the sound plays when the caller asked.
+    TSubCounterPlaySEType FinishStep(int value, bool sums, bool PlaySE, TSubCounterPlaySEType result);
 
     ISubCounterCoreView* m_view = nullptr;
     ISoundEffectPlayer* m_sound = nullptr;

@@ -144,38 +144,34 @@ void TSubCounterGroup::GamePadInput(const TGamePadPosition& position) {
     workGamePadLasStatus = now;
 }
 
-void TSubCounterGroup::CalcCounterSum() {
+void TSubCounterGroup::SetWeightedSums(TSubCounterTriggerType type,
+                                       int (*weight)(const TSubCounterSetting_NEW_v2&, int)) {
     for (int i = 0; i < kSubCounterCount; ++i) {
-        TSubCounterCore* target = workFPSubCounter[i];
-        if (!target || target->CounterTriggerType() != scttCounterValueSum)
+        TSubCounterCore* target = workFPSubCounter[std::size_t(i)];
+        if (!target || target->CounterTriggerType() != type)
             continue;
-        const TSubCounterSetting_NEW_v2& s = target->CounterSetting();
+        // Only the other counters that count by hand or by payouts add up; the settings may
+        // still name the counter itself or an automatic one.
         int sum = 0;
         for (int j = 0; j < kSubCounterCount; ++j) {
-            const TSubCounterCore* source = workFPSubCounter[j];
-            if (j != i && source && s.CounterValueSum_CalcTargetCounter[j] &&
-                SubCounterIsSumSource(source->CounterTriggerType()))
-                sum += source->CounterValue();
+            const TSubCounterCore* source = workFPSubCounter[std::size_t(j)];
+            if (j != i && source && SubCounterIsSumSource(source->CounterTriggerType()))
+                sum += source->CounterValue() * weight(target->CounterSetting(), j);
         }
         target->SetCounterValue(sum);
     }
 }
 
+void TSubCounterGroup::CalcCounterSum() {
+    SetWeightedSums(scttCounterValueSum, [](const TSubCounterSetting_NEW_v2& s, int j) {
+        return s.CounterValueSum_CalcTargetCounter[std::size_t(j)] ? 1 : 0;
+    });
+}
+
 void TSubCounterGroup::CalcPointMagSum() {
-    for (int i = 0; i < kSubCounterCount; ++i) {
-        TSubCounterCore* target = workFPSubCounter[i];
-        if (!target || target->CounterTriggerType() != scttPointMagSum)
-            continue;
-        const TSubCounterSetting_NEW_v2& s = target->CounterSetting();
-        int sum = 0;
-        for (int j = 0; j < kSubCounterCount; ++j) {
-            const TSubCounterCore* source = workFPSubCounter[j];
-            const int mag = s.PointMagSum_CounterPointMag[j];
-            if (j != i && source && mag != 0 && SubCounterIsSumSource(source->CounterTriggerType()))
-                sum += source->CounterValue() * mag;
-        }
-        target->SetCounterValue(sum);
-    }
+    SetWeightedSums(scttPointMagSum, [](const TSubCounterSetting_NEW_v2& s, int j) {
+        return int(s.PointMagSum_CounterPointMag[std::size_t(j)]);
+    });
 }
 
 TSubCounterPlaySEType TSubCounterGroup::CountUpTrigger_PayoutCount(int NowGmaesIndex, int PayoutStartIndex,

@@ -74,6 +74,9 @@ public:
 private:
     void Play(TSubCounterPlaySEType request);
     void SetFocus(int index);
+    // Each counter of the type becomes the sum of the other manual and payout counters' values,
+    // each times its weight in the counter's settings.
+    void SetWeightedSums(TSubCounterTriggerType type, int (*weight)(const TSubCounterSetting_NEW_v2&, int));
 
     std::array<TSubCounterCore*, kSubCounterCount> workFPSubCounter{};
     ISoundEffectPlayer* m_sound = nullptr;

@@ -7,10 +7,8 @@
 #include "extras/IGamePadPollSource.h"
 #include "extras/ui/TFPSubCounter.h"
 #include "extras/ui/TSdlGamePadSource.h"
-#include "windowsettings/FormSettingLock.h"
-#include "windowsettings/FormSettingRules.h"
 #include "windowsettings/FormSetting_SubCounter.h"
-#include "windowsettings/ui/TWidgetFormPlacement.h"
+#include "windowsettings/ui/FormPlacementFile.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -132,24 +130,13 @@ TForm_SubCounter::~TForm_SubCounter() {
 }
 
 void TForm_SubCounter::FormSettingRead() {
-    QByteArray bytes;
-    if (!ReadAppSettingFile(kFormSettingFile, bytes))
-        return;
-    TWidgetFormPlacement placement(this);
-    const bool read =
-        WithFormSettingLock([&] { return FormSetting_SubCounter_StreamToDetail(bytes, placement, true); });
-    if (!read)
-        AddAppStatusMessage(
-            QStringLiteral("サブカウンタの位置情報(FormSubCounter.Setting)が壊れているため、画面中央に表示します。"));
+    ReadFormPlacementFile(
+        this, kFormSettingFile, FormSetting_SubCounter_StreamToDetail,
+        QStringLiteral("サブカウンタの位置情報(FormSubCounter.Setting)が壊れているため、画面中央に表示します。"));
 }
 
 void TForm_SubCounter::FormSettingWrite() {
-    if (AppSettingFilePath(kFormSettingFile).isEmpty())
-        return;
-    TWidgetFormPlacement placement(this);
-    QByteArray bytes;
-    WithFormSettingLock([&] { FormSetting_SubCounter_DetailToStream(bytes, placement); });
-    WriteAppSettingFile(kFormSettingFile, bytes);
+    WriteFormPlacementFile(this, kFormSettingFile, FormSetting_SubCounter_DetailToStream);
 }
 
 TFPSubCounter* TForm_SubCounter::SubCounter(int index) const {

@@ -1,10 +1,10 @@
 // The sound unit: its six sounds, the half-second delay, Stop, and a machine without sound.
 #include "core/AppStatusLine.h"
-#include "core/TAppStatusHistory.h"
 #include "extras/ISoundOutput.h"
 #include "extras/WaveFile.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TSdlSoundOutput.h"
+#include "tests/support/AppStatusLines.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -34,13 +34,6 @@ public:
     }
     void Stop() override { calls << QStringLiteral("Stop"); }
 };
-
-int StatusLinesContaining(const QString& text) {
-    int n = 0;
-    for (int i = 0; i < TAppStatusHistory::kSize; ++i)
-        n += AppStatusHistory().entry(i).contains(text) ? 1 : 0;
-    return n;
-}
 } // namespace
 
 class TestSoundUnit : public QObject {
@@ -115,13 +108,13 @@ private slots:
         output.openWorks = false;
         TForm_SoundUnit unit(&output);
         QVERIFY(!unit.AudioAvailable());
-        QCOMPARE(StatusLinesContaining(QStringLiteral("効果音は鳴りません")), 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("効果音は鳴りません")), 1);
         QSignalSpy done(&unit, &TForm_SoundUnit::RequestDone);
         unit.PlaySEData(SEPlayBeep02);
         unit.PlaySEData(SEPlayCountStart);
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
         QCOMPARE(done.at(0).at(1).toBool(), false);
-        QCOMPARE(StatusLinesContaining(QStringLiteral("効果音は鳴りません")), 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("効果音は鳴りません")), 1);
     }
 
     // A device that goes away is said once; the program goes on silently.
@@ -136,7 +129,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
         QCOMPARE(done.at(0).at(1).toBool(), false);
         QCOMPARE(done.at(1).at(1).toBool(), false);
-        QCOMPARE(StatusLinesContaining(QStringLiteral("使えなくなった")), 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("使えなくなった")), 1);
     }
 
     // SDL without any usable audio driver.
@@ -147,7 +140,7 @@ private slots:
             TSdlSoundOutput output;
             TForm_SoundUnit unit(&output);
             QVERIFY(!unit.AudioAvailable());
-            QCOMPARE(StatusLinesContaining(QStringLiteral("効果音は鳴りません")), 1);
+            QCOMPARE(AppStatusLinesContaining(QStringLiteral("効果音は鳴りません")), 1);
             QSignalSpy done(&unit, &TForm_SoundUnit::RequestDone);
             unit.PlaySEData(SEPlayCoursorMove);
             QVERIFY(done.wait(10000));

@@ -1,14 +1,15 @@
 // The sub-counter window as a user works it: tiles, keys, mouse, gamepad, the main window's
 // mirrored items and the placement document.
 #include "core/AppStatusLine.h"
-#include "core/TAppStatusHistory.h"
 #include "extras/IGamePadPollSource.h"
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TFPSubCounter.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "tests/support/AppStatusLines.h"
 #include "tests/support/TRecordingSoundPlayer.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
@@ -50,13 +51,6 @@ TSubCounterSetting_NEW_v2 Setting(int n, TSubCounterTriggerType type) {
     TSubCounterSetting_NEW_v2 s = DefaultSubCounterSetting(n);
     s.CounterTriggerType = type;
     return s;
-}
-
-int StatusLinesContaining(const QString& text) {
-    int n = 0;
-    for (int i = 0; i < TAppStatusHistory::kSize; ++i)
-        n += AppStatusHistory().entry(i).contains(text) ? 1 : 0;
-    return n;
 }
 } // namespace
 
@@ -137,6 +131,21 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Left);
         QCOMPARE(w.NowFocusedCounterIndex(), 4);
         QVERIFY(sound.played.isEmpty()); // every sound switch is off
+    }
+
+    // The focused tile is outlined red while the window has the keyboard, blue otherwise.
+    void outlineFollowsActivation() {
+        TForm_SubCounter w(nullptr);
+        QWidget other;
+        w.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        QTRY_COMPARE(w.SubCounter(0)->CounterOuterLineColor(), TAlphaColor(0xFFFF0000));
+        QApplication::setActiveWindow(&other);
+        QTRY_COMPARE(w.SubCounter(0)->CounterOuterLineColor(), TAlphaColor(0xFF0000FF));
+        QVERIFY(w.SubCounter(0)->CounterNowFocused());
+        QVERIFY(!w.SubCounter(1)->CounterNowFocused());
     }
 
     void mouseSelectsAndCounts() {
@@ -269,7 +278,7 @@ private slots:
         w.SetKeyAssignGamePad(a);
         for (int i = 0; i < 4; ++i)
             w.CheckGamePadInput();
-        QCOMPARE(StatusLinesContaining(QStringLiteral("ゲームパッド1が接続されていません")), 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("ゲームパッド1が接続されていません")), 1);
         QVERIFY(w.ActionLogText().contains(QStringLiteral("キーボードとマウスで操作できます")));
         QTest::keyClick(&w, Qt::Key_A);
         QCOMPARE(w.GetNowCounterValue(0), 1);
@@ -278,7 +287,7 @@ private slots:
         w.CheckGamePadInput();
         pad.plugged = false;
         w.CheckGamePadInput();
-        QCOMPARE(StatusLinesContaining(QStringLiteral("ゲームパッド1が接続されていません")), 2);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("ゲームパッド1が接続されていません")), 2);
     }
 
     // The window keeps its position in AppSetting\FormSubCounter.Setting.
@@ -303,7 +312,7 @@ private slots:
         TTempAppPath app;
         app.writeFile(QStringLiteral("AppSetting/FormSubCounter.Setting"), "<FormSetting_SubCounter><Form");
         TForm_SubCounter w(nullptr);
-        QCOMPARE(StatusLinesContaining(QStringLiteral("FormSubCounter.Setting")), 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("FormSubCounter.Setting")), 1);
     }
 };
 
