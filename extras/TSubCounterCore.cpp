@@ -83,6 +83,13 @@ void TSubCounterCore::PlaySE(TSubCounterPlaySEType request) {
         m_sound->PlaySEData(sound);
 }
 
+TSubCounterPlaySEType TSubCounterCore::PlayWhen(bool on, TSubCounterPlaySEType request) {
+    if (!on)
+        return scpseNone;
+    PlaySE(request);
+    return request;
+}
+
 void TSubCounterCore::NotifySums() {
     if (RecalcSums)
         RecalcSums();
@@ -96,6 +103,15 @@ TSubCounterPlaySEType TSubCounterCore::FinishStep(int value, bool sums, bool Pla
     if (PlaySE)
         this->PlaySE(result);
     return result;
+}
+
+TSubCounterPlaySEType TSubCounterCore::AutoCountStep(bool ends, int endValue, int& value) {
+    const TSubCounterSetting_NEW_v2& s = workCounterSetting;
+    if (!ends)
+        return s.SE_Enable_ValueIncDec ? scpseCountUpDown : scpseNone;
+    SetAutoCountEnabled(false);
+    value = endValue;
+    return s.SE_Enable_EndClear ? scpseAutoCountEndClear : scpseNone;
 }
 
 TSubCounterPlaySEType TSubCounterCore::CountUp(bool PlaySE) {
@@ -116,15 +132,9 @@ TSubCounterPlaySEType TSubCounterCore::CountUp(bool PlaySE) {
     case scttAutoCountUp:
         if (workAutoCountEnabled && value <= s.AutoCountUp_MaxValue) {
             ++value;
-            if (value > s.AutoCountUp_MaxValue) {
-                // The limit showed for one game; this step ends the count.
-                SetAutoCountEnabled(false);
-                value = s.AutoCountUp_MaxToReset ? 0 : s.AutoCountUp_MaxValue;
-                if (s.SE_Enable_EndClear)
-                    result = scpseAutoCountEndClear;
-            } else if (s.SE_Enable_ValueIncDec) {
-                result = scpseCountUpDown;
-            }
+            // The limit showed for one game; the step past it ends the count.
+            result = AutoCountStep(value > s.AutoCountUp_MaxValue,
+                                   s.AutoCountUp_MaxToReset ? 0 : s.AutoCountUp_MaxValue, value);
         }
         break;
     default: break;
@@ -152,15 +162,8 @@ TSubCounterPlaySEType TSubCounterCore::CountDown(bool PlaySE) {
     case scttAutoCountDown:
         if (workAutoCountEnabled && value >= 0) {
             --value;
-            if (value <= 0) {
-                // The count ends in the step that reaches 0.
-                SetAutoCountEnabled(false);
-                value = 0;
-                if (s.SE_Enable_EndClear)
-                    result = scpseAutoCountEndClear;
-            } else if (s.SE_Enable_ValueIncDec) {
-                result = scpseCountUpDown;
-            }
+            // The count ends in the step that reaches 0.
+            result = AutoCountStep(value <= 0, 0, value);
         }
         break;
     default: break;
@@ -220,10 +223,7 @@ TSubCounterPlaySEType TSubCounterCore::AutoCountDownStart(bool EnabledFixGamesCo
 TSubCounterPlaySEType TSubCounterCore::AutoCountUpStart_StartByButton() {
     SetAutoCountEnabled(true);
     SetCounterValue(0);
-    if (!workCounterSetting.SE_Enable_Start)
-        return scpseNone;
-    PlaySE(scpseAutoCountStart);
-    return scpseAutoCountStart;
+    return PlayWhen(workCounterSetting.SE_Enable_Start, scpseAutoCountStart);
 }
 
 TSubCounterPlaySEType TSubCounterCore::AutoCountDownStart_StartByButton() {
@@ -234,19 +234,13 @@ TSubCounterPlaySEType TSubCounterCore::AutoCountDownStart_StartByButton() {
         workCounterValue = s.AutoCountDown_StartValue + 1;
     else
         SetCounterValue(s.AutoCountDown_StartValue);
-    if (!s.SE_Enable_Start)
-        return scpseNone;
-    PlaySE(scpseAutoCountStart);
-    return scpseAutoCountStart;
+    return PlayWhen(s.SE_Enable_Start, scpseAutoCountStart);
 }
 
 TSubCounterPlaySEType TSubCounterCore::AutoCountStopClear() {
     SetAutoCountEnabled(false);
     SetCounterValue(0);
-    if (!workCounterSetting.SE_Enable_EndClear)
-        return scpseNone;
-    PlaySE(scpseAutoCountEndClear);
-    return scpseAutoCountEndClear;
+    return PlayWhen(workCounterSetting.SE_Enable_EndClear, scpseAutoCountEndClear);
 }
 
 void TSubCounterCore::ReCalcCountRatio() {

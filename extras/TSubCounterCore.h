@@ -73,9 +73,14 @@ public:
 private:
     // Plays the sound of a step when a sound unit is there.
     void PlaySE(TSubCounterPlaySEType request);
+    // Plays the sound when its switch is on; the result is the sound (none when off).
+    TSubCounterPlaySEType PlayWhen(bool on, TSubCounterPlaySEType request);
     void NotifySums();
     // The end of every step: the value is set and shown, the sums follow a step that changed a
     // manual or payout counter, and the sound plays when the caller asked.
+    // A step of a running automatic count: the step sound, or at its end the count stops, the
+    // value becomes endValue and the end sound is asked for.
+    TSubCounterPlaySEType AutoCountStep(bool ends, int endValue, int& value);
     TSubCounterPlaySEType FinishStep(int value, bool sums, bool PlaySE, TSubCounterPlaySEType result);
 
     ISubCounterCoreView* m_view = nullptr;
