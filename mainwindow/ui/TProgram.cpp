@@ -16,14 +16,20 @@
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "mainwindow/VersionCheckRules.h"
+#include "extras/ISubCounterMainItems.h"
+#include "extras/ui/TForm_SoundUnit.h"
+#include "extras/ui/TForm_SubCounter.h"
+#include "extras/ui/TSubCounterCaptionItem.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TForm_Splash.h"
 #include "mainwindow/ui/TForm_VersionCheck.h"
+#include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
@@ -96,6 +102,53 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
+// What the engine tells the sub counters, the sound unit and the speech link. The sub counters
+// and the sound unit are built; the speech link's calls do nothing until it exists.
+class TExtrasLink : public IExtrasLink {
+public:
+    TForm_SubCounter* subCounter = nullptr;
+    TForm_SoundUnit* soundUnit = nullptr;
+
+    TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                                                bool enabledFixGamesCount) override {
+        return subCounter
+                   ? subCounter->CountUpTrigger_PayoutCount(nowGamesIndex, payoutStartIndex, enabledFixGamesCount)
+                   : scpseNone;
+    }
+    void SubCounter_GamesCountUp_AutoCount(TSubCounterPlaySEType otherFuncSEPlayFlag) override {
+        if (subCounter)
+            subCounter->GamesCountUp_AutoCount(otherFuncSEPlayFlag);
+    }
+    void BouLink_UpdateCoinCount_TotalCoinIn(int) override {}
+    void BouLink_GamesMessage(const TGamesValue&) override {}
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int) override {}
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int) override {}
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int) override {}
+    void BouLink_CountReset() override {}
+    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {}
+    void BouLink_BonusStartMessage(int) override {}
+    void BouLink_BonusEndMessage(int) override {}
+    void SoundUnit_PlaySEBeep02() override {
+        if (soundUnit)
+            soundUnit->PlaySEData(SEPlayBeep02);
+    }
+};
+
+// The main window's three items that mirror one sub counter.
+class TSubCounterMainItems : public ISubCounterMainItems {
+public:
+    TSubCounterCaptionItem* caption = nullptr;
+    TFPCounter* value = nullptr;
+    TFPCounter* ratio = nullptr;
+
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(text); }
+    void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
+    void SetCounterAutoCountLook(bool running) override {
+        value->SetCounterImageType(running ? citAlwaysON : citNormal);
+    }
+    void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -109,6 +162,10 @@ struct TProgram::Parts {
     IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    TExtrasLink extrasLink;
+    std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
+    // Owned by the main window's scene.
+    QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
 };
 
@@ -129,6 +186,12 @@ TProgram::~TProgram() {
         QObject* w = m_windows[i].window;
         if (w == Form_DataCapture)
             Form_DataCapture->setLinks({});
+        // Events still run between the windows' shutdown steps: nothing may reach a window
+        // that is gone.
+        if (w == Form_SubCounter)
+            m_parts->extrasLink.subCounter = nullptr;
+        if (w == Form_SoundUnit)
+            m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_Main)
             SetAppStatusView(nullptr);
         delete w;
@@ -168,10 +231,14 @@ void TProgram::Create() {
     // 4: the shutdown notice.
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
+    // 5: the sound unit, before every window that plays a sound.
+    Form_SoundUnit = new TForm_SoundUnit;
+    Register(QStringLiteral("TForm_SoundUnit"), Form_SoundUnit);
+    m_parts->extrasLink.soundUnit = Form_SoundUnit;
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
-    Form_SignalCheckGames->PlayWarningSound = [] { PlayMessageBeep(1); };
+    Form_SignalCheckGames->PlayWarningSound = [this] { Form_SoundUnit->PlaySEData(SEPlayBeep02); };
     Register(QStringLiteral("TForm_SignalCheckGames"), Form_SignalCheckGames);
     m_parts->toolsLink.watchdog = Form_SignalCheckGames;
 
@@ -196,6 +263,7 @@ void TProgram::Create() {
     links.tools = &m_parts->toolsLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
+    links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
 
@@ -208,6 +276,22 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+
+    // 30: the sub counters, mirrored on the main window's sub-counter layer.
+    std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
+    for (int i = 0; i < kSubCounterCount; ++i) {
+        TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
+        items.caption = new TSubCounterCaptionItem(Form_Main->Layout_Layer6_SubCounter);
+        items.caption->setObjectName(QStringLiteral("CaptionLabel_SubCounter%1").arg(i + 1));
+        items.value = Form_Main->Counter_SubCounterValue[i];
+        items.ratio = Form_Main->Counter_SubCounterRatio[i];
+        m_parts->subCounterCaptions << items.caption;
+        subCounterItems[std::size_t(i)] = &items;
+    }
+    m_parts->layoutStandIn->SetSubCounterCaptions(m_parts->subCounterCaptions);
+    Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
+    Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
+    m_parts->extrasLink.subCounter = Form_SubCounter;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
@@ -260,9 +344,14 @@ void TProgram::Create() {
         Form_EnvironmentalSetting->show();
         Form_EnvironmentalSetting->raise();
     });
+    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter, [this] {
+        Form_SubCounter->show();
+        Form_SubCounter->raise();
+        Form_SubCounter->activateWindow();
+    });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -20,6 +20,8 @@ class TForm_Main;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
 class TForm_VersionCheck;
+class TForm_SoundUnit;
+class TForm_SubCounter;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -60,6 +62,7 @@ public:
 
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
+    TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_Help* Form_Help = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
@@ -68,6 +71,7 @@ public:
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
+    TForm_SubCounter* Form_SubCounter = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
 
     // The windows in creation order, by class name.

@@ -77,12 +77,13 @@ private slots:
         TProgram& program = rig.create();
         QCOMPARE(
             program.CreationOrder(),
-            (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_Help",
+            (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames", "TForm_Help",
                          "TForm_DataCapture", "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                         "TForm_ComPortDataNoReceive", "TForm_VersionCheck", "TForm_EnvironmentalSetting"}));
-        // The main window, the about box, the engine, the device window and the program settings
+                         "TForm_ComPortDataNoReceive", "TForm_SubCounter", "TForm_VersionCheck",
+                         "TForm_EnvironmentalSetting"}));
+        // The main window, the about box, the engine, the device window, the sub counters and the program settings
         // step it.
-        QCOMPARE(StartupProgressCount(), 5);
+        QCOMPARE(StartupProgressCount(), 6);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
