@@ -11,12 +11,15 @@ class ILayoutFileLink;
 class TCaptureDeviceControl;
 class TForm_ComPortDataNoReceive;
 class TForm_DataCapture;
+class TForm_DataExportCSV;
+class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_Main;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
+class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -53,12 +56,15 @@ public:
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
+    TForm_DataExportCSV* Form_DataExportCSV = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+    TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;

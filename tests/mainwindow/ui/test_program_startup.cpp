@@ -72,11 +72,13 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture",
-                              "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                              "TForm_ComPortDataNoReceive", "TForm_EnvironmentalSetting"}));
-        // The main window, the engine, the device window and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 4);
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataExportCSV",
+                              "TForm_DataCapture", "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck",
+                              "TForm_FT245RL", "TForm_ComPortDataNoReceive", "TForm_VirtualBalance",
+                              "TForm_EnvironmentalSetting", "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the CSV export, the engine, the device window, the virtual balance and the
+        // program settings step it.
+        QCOMPARE(StartupProgressCount(), 6);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
