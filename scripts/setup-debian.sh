@@ -10,7 +10,7 @@ pkgs=(
   dbus-daemon dbus-session-bus-common
   libbenchmark-dev
   fonts-noto-cjk xvfb xauth x11-apps imagemagick
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
 )
 missing=()
 for p in "${pkgs[@]}"; do

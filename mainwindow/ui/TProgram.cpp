@@ -13,6 +13,7 @@
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
@@ -236,6 +237,12 @@ void TProgram::Create() {
                                Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
         .ReadAppSetting();
     m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
+
+    // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
+    // windows and the layout editor's pages reach them through EditorDialogs.h.
+    Dialog_ColorChoice();
+    Dialog_FontSelect();
+    Dialog_FontSelect_FontOnly();
 
     // 40: the program settings.
     m_parts->settingsLink.engine = Form_DataCapture;
