@@ -1,7 +1,6 @@
 #include "playdata/CsvExportBonusLog.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/AnsiCodec.h"
 #include "core/CaptureState.h"
 #include "core/FileHelpers.h"
 #include "playdata/CsvExportTexts.h"
@@ -14,11 +13,6 @@
 #include <vector>
 
 namespace {
-std::string Ansi(const QString& text) {
-    const QByteArray bytes = AnsiCodec::toAnsi(text);
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 bool IsStartRow(const TBonusLogData& row) { return row.StartRecordFlag == 1; }
 
 // The counter 1..6 a row's status names; 0 for none.
@@ -84,9 +78,9 @@ public:
     }
 
     void Header() {
-        m_out.Text(Ansi(BonusLogCsvRowNumberHeader()));
+        m_out.Text(CsvAnsi(BonusLogCsvRowNumberHeader()));
         for (int c : m_columns)
-            m_out.Text(Ansi(BonusLogCsvColumn(c).header));
+            m_out.Text(CsvAnsi(BonusLogCsvColumn(c).header));
         m_out.EndLine();
     }
 
@@ -119,9 +113,9 @@ public:
             case bcGames1st: m_out.Int(V.GamesLog.GamesCount.NowGames_Games1st); break;
             case bcGames2nd: m_out.Int(V.GamesLog.GamesCount.NowGames_Games2nd); break;
             case bcBonusModeContinuousGames: ModeGames(start, row.SignalTypeFlag, S, E); break;
-            case bcBonusName: m_out.Text(Ansi(CsvBonusNameText(row, m_counters))); break;
-            case bcBonusType: m_out.Text(Ansi(CsvBonusTypeText(row, m_counters))); break;
-            case bcSignalType: m_out.Text(Ansi(CsvBonusSignalTypeText(row))); break;
+            case bcBonusName: m_out.Text(CsvAnsi(CsvBonusNameText(row, m_counters))); break;
+            case bcBonusType: m_out.Text(CsvAnsi(CsvBonusTypeText(row, m_counters))); break;
+            case bcSignalType: m_out.Text(CsvAnsi(CsvBonusSignalTypeText(row))); break;
             case bcGetCoinsNowBonus: m_out.Int(GetCoinsOf(gR.CoinsCount_RealTime, coinsSignal)); break;
             case bcGetCoinsBIG: m_out.Int(bc.InBonus_GetCoins_BIG); break;
             case bcGetCoinsREG: m_out.Int(bc.InBonus_GetCoins_REG); break;
@@ -209,9 +203,9 @@ private:
     const TGamesLogData_New_d1 m_noGame{};
     std::vector<int> m_columns;
     std::string m_field;
-    const std::string m_tilde = Ansi(QStringLiteral("～"));
-    const std::string m_startMark = Ansi(QStringLiteral("開始"));
-    const std::string m_endMark = Ansi(QStringLiteral("終了"));
+    const std::string m_tilde = CsvAnsi(QStringLiteral("～"));
+    const std::string m_startMark = CsvAnsi(QStringLiteral("開始"));
+    const std::string m_endMark = CsvAnsi(QStringLiteral("終了"));
 };
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "playdata/CsvExportGamesLog.h"
 
 #include "capture/TForm_DataCapture.h"
-#include "core/AnsiCodec.h"
 #include "core/CaptureState.h"
 #include "core/FileHelpers.h"
 #include "playdata/CsvExportTexts.h"
@@ -13,22 +12,17 @@
 #include <vector>
 
 namespace {
-std::string Ansi(const QString& text) {
-    const QByteArray bytes = AnsiCodec::toAnsi(text);
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
-
 // The texts every line may need, in CP932, made once per export.
 struct TGamesLogCsvTexts {
     std::string bonusState[kCsvBonusStateTextCount];
-    std::string clearRemainZero = Ansi(CsvClearRemainGamesText(0));
-    std::string clearRemainWaiting = Ansi(CsvClearRemainGamesText(-1));
-    std::string latestMark = Ansi(QString::fromUtf16(kCsvLatestRowMark));
+    std::string clearRemainZero = CsvAnsi(CsvClearRemainGamesText(0));
+    std::string clearRemainWaiting = CsvAnsi(CsvClearRemainGamesText(-1));
+    std::string latestMark = CsvAnsi(QString::fromUtf16(kCsvLatestRowMark));
 
     explicit TGamesLogCsvTexts(const TBonusCounterSetting* counters) {
         const TBonusCounterSetting none{};
         for (int i = 0; i < kCsvBonusStateTextCount; ++i)
-            bonusState[i] = Ansi(CsvBonusStateText(i, counters ? *counters : none));
+            bonusState[i] = CsvAnsi(CsvBonusStateText(i, counters ? *counters : none));
     }
 };
 
@@ -44,7 +38,7 @@ public:
 
     void Header() {
         for (int c : m_columns)
-            m_out.Text(Ansi(GamesLogCsvColumn(c).header));
+            m_out.Text(CsvAnsi(GamesLogCsvColumn(c).header));
         m_out.EndLine();
     }
 
@@ -121,7 +115,7 @@ public:
             case gcFixedCoinsLowestCount: m_out.Int(f.Fixed_Result_CoinsLowestCount); break;
             case gcFixedBestHoldingCoinsCount: m_out.Int(f.Fixed_Result_BestHoldingCoinsCount); break;
             case gcFixedNowHoldingCoinsCount: m_out.Int(f.Fixed_NowHoldingCoinsCount); break;
-            case gcGamesMemo: m_out.Text(memo.isEmpty() ? std::string() : Ansi(memo)); break;
+            case gcGamesMemo: m_out.Text(memo.isEmpty() ? std::string() : CsvAnsi(memo)); break;
             case gcStoreDateTime:
                 m_field.clear();
                 AppendCsvDateTimeText(m_field, r.DateTime);

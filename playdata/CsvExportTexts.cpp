@@ -1,6 +1,7 @@
 #include "playdata/CsvExportTexts.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/AnsiCodec.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,6 +52,11 @@ const char* HighestSignalName(Word flags) {
     return "-";
 }
 } // namespace
+
+std::string CsvAnsi(const QString& text) {
+    const QByteArray bytes = AnsiCodec::toAnsi(text);
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
 
 void AppendCsvDateTimeText(std::string& out, TDateTime dateTime) {
     if (!std::isfinite(dateTime) || std::fabs(dateTime) > 2.9e6)

@@ -11,6 +11,9 @@
 
 struct TBonusCounterSetting;
 
+// A text as the exports store it: CP932 bytes (a character CP932 lacks becomes "?").
+std::string CsvAnsi(const QString& text);
+
 // "yyyy/MM/dd H:mm:ss", the Japanese short date and long time (ASCII, so it is its own CP932 form).
 // The time is rounded to the millisecond before the seconds are cut, as the stored date-times were
 // made.
