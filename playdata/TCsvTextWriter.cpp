@@ -2,27 +2,59 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
 
-TCsvTextWriter::TCsvTextWriter(QIODevice& out, std::size_t chunkBytes) : m_out(out), m_chunk(chunkBytes) {
-    m_buffer.reserve(m_chunk + 4096);
+TCsvTextWriter::TCsvTextWriter(QIODevice& out, std::size_t chunkBytes)
+    : m_out(out), m_chunk(chunkBytes), m_buffer(chunkBytes + 4096) {}
+
+char* TCsvTextWriter::Room(std::size_t n) {
+    if (m_used + n > m_buffer.size()) {
+        Flush();
+        if (n > m_buffer.size())
+            m_buffer.resize(n);
+    }
+    return m_buffer.data() + m_used;
 }
 
 void TCsvTextWriter::Int(std::int32_t value) {
-    AppendInt(m_buffer, value);
-    m_buffer += ',';
+    char* p = Room(16);
+    p = std::to_chars(p, p + 15, value).ptr;
+    *p++ = ',';
+    m_used = std::size_t(p - m_buffer.data());
 }
 
 void TCsvTextWriter::Text(std::string_view ansi) {
-    AppendField(m_buffer, ansi);
-    m_buffer += ',';
+    TextNoComma(ansi);
+    *Room(1) = ',';
+    ++m_used;
 }
 
-void TCsvTextWriter::TextNoComma(std::string_view ansi) { AppendField(m_buffer, ansi); }
+void TCsvTextWriter::TextNoComma(std::string_view ansi) {
+    const bool quoted = NeedsQuotes(ansi);
+    char* p = Room(quoted ? 2 * ansi.size() + 2 : ansi.size());
+    if (!quoted) {
+        std::copy(ansi.begin(), ansi.end(), p);
+        m_used += ansi.size();
+        return;
+    }
+    char* const begin = p;
+    *p++ = '"';
+    for (char c : ansi) {
+        if (c == '"')
+            *p++ = '"';
+        *p++ = c;
+    }
+    *p++ = '"';
+    m_used += std::size_t(p - begin);
+}
 
 void TCsvTextWriter::EndLine() {
-    m_buffer += "\r\n";
-    if (m_buffer.size() >= m_chunk)
+    char* p = Room(2);
+    p[0] = '\r';
+    p[1] = '\n';
+    m_used += 2;
+    if (m_used >= m_chunk)
         Flush();
 }
 
@@ -32,9 +64,9 @@ bool TCsvTextWriter::Finish() {
 }
 
 void TCsvTextWriter::Flush() {
-    if (m_ok && !m_buffer.empty())
-        m_ok = m_out.write(m_buffer.data(), qint64(m_buffer.size())) == qint64(m_buffer.size());
-    m_buffer.clear();
+    if (m_ok && m_used > 0)
+        m_ok = m_out.write(m_buffer.data(), qint64(m_used)) == qint64(m_used);
+    m_used = 0;
 }
 
 bool TCsvTextWriter::NeedsQuotes(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QIODevice;
 
@@ -33,10 +34,13 @@ public:
     static void AppendInt(std::string& line, std::int32_t value);
 
 private:
+    // Room for n more bytes; what is buffered goes out first when it would not fit.
+    char* Room(std::size_t n);
     void Flush();
 
     QIODevice& m_out;
     std::size_t m_chunk;
-    std::string m_buffer;
+    std::vector<char> m_buffer;
+    std::size_t m_used = 0;
     bool m_ok = true;
 };
