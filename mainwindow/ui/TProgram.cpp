@@ -17,12 +17,15 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
+#include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TForm_Splash.h"
+#include "mainwindow/ui/TForm_VersionCheck.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
@@ -119,6 +122,7 @@ struct TProgram::Parts {
     TUserPromptAdapter prompt;
     std::unique_ptr<TLayoutStandIn> layoutStandIn;
     std::unique_ptr<TFtdiDriverLibftdi> ownDriver;
+    IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
     ILayoutEditorLink* layoutEditor = nullptr;
@@ -197,6 +201,21 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_SignalCheckGames"), Form_SignalCheckGames);
     m_parts->toolsLink.watchdog = Form_SignalCheckGames;
 
+    // The FTDI driver (no window): the about box shows its version, the device windows use it.
+    m_parts->driver = m_options.ftdiDriver;
+    if (!m_parts->driver) {
+        m_parts->ownDriver = std::make_unique<TFtdiDriverLibftdi>();
+        m_parts->driver = m_parts->ownDriver.get();
+    }
+    IFtdiDriver* driver = m_parts->driver;
+
+    // 14: the about box.
+    TUpdateSites sites = ReadUpdateSites(VersionCheckFileName());
+    if (m_options.updateServer.isValid())
+        sites.updateServer = m_options.updateServer;
+    Form_Help = new TForm_Help(sites.webSite, [driver] { return driver->LibraryVersion(); });
+    Register(QStringLiteral("TForm_Help"), Form_Help);
+
     // 15: the CSV export (it reaches the engine once that exists).
     Form_DataExportCSV = new TForm_DataExportCSV;
     Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
@@ -215,11 +234,6 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
-    IFtdiDriver* driver = m_options.ftdiDriver;
-    if (!driver) {
-        m_parts->ownDriver = std::make_unique<TFtdiDriverLibftdi>();
-        driver = m_parts->ownDriver.get();
-    }
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
     Register(QStringLiteral("TCaptureDeviceControl"), DeviceControl);
     Form_FT245RLDeviceTypeCheck = new TForm_FT245RLDeviceTypeCheck(DeviceControl->ft245());
@@ -244,6 +258,12 @@ void TProgram::Create() {
     Dialog_FontSelect();
     Dialog_FontSelect_FontOnly();
 
+    // 39: the update check.
+    Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
+    if (m_options.updateCheckTimeoutMs > 0)
+        Form_VersionCheck->SetTimeoutMs(m_options.updateCheckTimeoutMs);
+    Register(QStringLiteral("TForm_VersionCheck"), Form_VersionCheck);
+
     // 40: the program settings.
     m_parts->settingsLink.engine = Form_DataCapture;
     m_parts->settingsLink.control = DeviceControl;
@@ -257,6 +277,13 @@ void TProgram::Create() {
     links = Form_DataCapture->links();
     links.settings = Form_EnvironmentalSetting;
     Form_DataCapture->setLinks(links);
+    TVersionCheckLinks versionLinks;
+    versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
+    versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
+    Form_VersionCheck->SetLinks(versionLinks);
+    Form_Help->OnCheckNewVersion = [this] { Form_VersionCheck->CheckAppNewVersion(); };
+    QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
+                     &TForm_Help::SetUpdateCheckRunning);
 
     // 47: the manual counter correction (extra menu).
     Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
@@ -273,6 +300,11 @@ void TProgram::Create() {
         window->raise();
         window->activateWindow();
     };
+    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
+                     [this, bringUp] { bringUp(Form_Help); });
+    QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
+                     &TForm_Help::Button_Link_OnlineManualClick);
+    Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this, bringUp] { bringUp(Form_EnvironmentalSetting); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -282,7 +314,7 @@ void TProgram::Create() {
                      [this, bringUp] { bringUp(Form_ExSetting_CounterValueChange); });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_VirtualBalance});
+    SetCenterAllFormsList({Form_Main, Form_VirtualBalance, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -321,10 +353,22 @@ void TProgram::MainFormFirstShow() {
     // Whatever happened above, the splash is gone now, so the program can always be closed.
     if (SplashExists())
         CloseSplash();
-    RunStep(QStringLiteral("CheckAppNewVersionOnStarting"), [this] {
-        if (m_options.versionCheck)
+    // The check asks the server in the background, so the window comes up at once; the start-up
+    // model follows when the check is over, as it would after a check that held the window.
+    bool checkStarted = false;
+    RunStep(QStringLiteral("CheckAppNewVersionOnStarting"), [this, &checkStarted] {
+        if (m_options.versionCheck) {
             m_options.versionCheck();
+            return;
+        }
+        checkStarted = true;
+        Form_VersionCheck->CheckAppNewVersionOnStarting([this] { MainFormFirstShowAfterVersionCheck(); });
     });
+    if (!checkStarted)
+        MainFormFirstShowAfterVersionCheck();
+}
+
+void TProgram::MainFormFirstShowAfterVersionCheck() {
     RunStep(QStringLiteral("LoadingOnStartup_LoadMachineConfigFile"),
             [this] { Form_EnvironmentalSetting->LoadingOnStartup_LoadMachineConfigFile(); });
     Form_DataCapture->CounterValueAllRenew();
