@@ -37,6 +37,12 @@ void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& fo
 }
 
 void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form, const TFormPlacementRules& rules) {
+    FormSettingWritePlacementKeys(doc, form, rules);
+    FormSettingWriteFirstTime(doc);
+}
+
+void FormSettingWritePlacementKeys(TSettingsDocument& doc, const IFormPlacement& form,
+                                   const TFormPlacementRules& rules) {
     int top = form.Top();
     int left = form.Left();
     int width = form.Width();
@@ -54,8 +60,9 @@ void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& f
         doc.writeInteger(kForm, QStringLiteral("Width"), width);
         doc.writeInteger(kForm, QStringLiteral("Height"), height);
     }
-    doc.writeBool(kForm, QStringLiteral("FirstTime"), false);
 }
+
+void FormSettingWriteFirstTime(TSettingsDocument& doc) { doc.writeBool(kForm, QStringLiteral("FirstTime"), false); }
 
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream) { stream = doc.toBytes(); }
 

@@ -38,6 +38,10 @@ void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& fo
 // Writer step 3: "Top", "Left" (then "Width", "Height" for a resizable window) and
 // "FirstTime" False.
 void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form, const TFormPlacementRules& rules);
+// The two halves of step 3, for a document that keeps a key of its own between them.
+void FormSettingWritePlacementKeys(TSettingsDocument& doc, const IFormPlacement& form,
+                                   const TFormPlacementRules& rules);
+void FormSettingWriteFirstTime(TSettingsDocument& doc);
 
 // Writer step 5: the buffer's whole content becomes the document.
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream);
