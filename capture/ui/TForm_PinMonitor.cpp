@@ -12,6 +12,7 @@
 #include "windowsettings/ui/TWidgetFormPlacement.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +44,9 @@ TForm_PinMonitor::TForm_PinMonitor(TForm_DataCapture* engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_engine(engine) {
     setObjectName(QStringLiteral("TForm_PinMonitor"));
     setWindowTitle(QStringLiteral("簡易PINモニター"));
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -66,6 +70,10 @@ TForm_PinMonitor::TForm_PinMonitor(TForm_DataCapture* engine, QWidget* parent)
     }
     BonusSignalForcedChangeRefresh();
 
+    connect(Button_ShowPinStateChangeLog, &QPushButton::clicked, this, [this] {
+        if (OnShowPinStateChangeLog)
+            OnShowPinStateChangeLog();
+    });
     Timer_PinStatusRefresh.setInterval(200);
     connect(&Timer_PinStatusRefresh, &QTimer::timeout, this, &TForm_PinMonitor::Timer_PinStatusRefreshTimer);
     Timer_PinStatusRefresh.start();
@@ -81,12 +89,13 @@ void TForm_PinMonitor::BuildLampArea() {
     Layout_LampArea->setObjectName(QStringLiteral("Layout_LampArea"));
     Layout_LampArea->setFixedWidth(kClientWidth);
     auto* col = new QVBoxLayout(Layout_LampArea);
-    col->setContentsMargins(6, 6, 6, 6);
+    col->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
+    top->setSpacing(0);
     col->addLayout(top);
 
     auto* pins = new QGridLayout;
-    pins->setHorizontalSpacing(6);
+    pins->setHorizontalSpacing(4);
     pins->setVerticalSpacing(3);
     auto* fixedCaption = NewLabel(QStringLiteral("仮想信号"), Layout_LampArea);
     auto* originalCaption = NewLabel(QStringLiteral("実信号"), Layout_LampArea);
@@ -110,8 +119,8 @@ void TForm_PinMonitor::BuildLampArea() {
     int r = 1;
     for (const Row& row : rows) {
         pins->addWidget(NewLabel(QString::fromUtf16(row.caption), Layout_LampArea), r, 0);
-        TPinMonitorLamp* fixed = NewLamp(Layout_LampArea, 44, 14);
-        TPinMonitorLamp* original = NewLamp(Layout_LampArea, 44, 14);
+        TPinMonitorLamp* fixed = NewLamp(Layout_LampArea, 40, 14);
+        TPinMonitorLamp* original = NewLamp(Layout_LampArea, 40, 14);
         if (row.bit >= 0) {
             FixedLamp[row.bit] = fixed;
             OriginalLamp[row.bit] = original;
@@ -126,7 +135,7 @@ void TForm_PinMonitor::BuildLampArea() {
         ++r;
     }
     top->addLayout(pins);
-    top->addSpacing(8);
+    top->addSpacing(4);
 
     auto* right = new QVBoxLayout;
     Label_DataCaptureSkipCount = NewLabel(QString(), Layout_LampArea);
@@ -138,6 +147,7 @@ void TForm_PinMonitor::BuildLampArea() {
     right->addWidget(Button_ShowPinStateChangeLog);
     auto* bonusBox = new QGroupBox(QStringLiteral("ボーナス状態"), Layout_LampArea);
     auto* bonusGrid = new QGridLayout(bonusBox);
+    bonusGrid->setContentsMargins(4, 2, 4, 4);
     bonusGrid->setVerticalSpacing(3);
     struct BonusLamp {
         TPinMonitorLamp** field;
@@ -152,7 +162,7 @@ void TForm_PinMonitor::BuildLampArea() {
         {&Rectangle_BonusStatus_PayoutCountJudge, u"コイン払出回数判別", "Rectangle_BonusStatus_PayoutCountJudge"}};
     int b = 0;
     for (const BonusLamp& lamp : bonusLamps) {
-        *lamp.field = NewLamp(bonusBox, 28, 14);
+        *lamp.field = NewLamp(bonusBox, 24, 14);
         (*lamp.field)->setObjectName(QLatin1String(lamp.name));
         bonusGrid->addWidget(*lamp.field, b, 0);
         bonusGrid->addWidget(NewLabel(QString::fromUtf16(lamp.caption), bonusBox), b, 1);
@@ -160,7 +170,7 @@ void TForm_PinMonitor::BuildLampArea() {
     }
     right->addWidget(bonusBox);
     right->addStretch(1);
-    top->addLayout(right, 1);
+    top->addLayout(right);
 
     auto* stripBox = new QGroupBox(QStringLiteral("コイン払出有無"), Layout_LampArea);
     auto* stripCol = new QVBoxLayout(stripBox);
@@ -197,8 +207,11 @@ void TForm_PinMonitor::BuildForcingPanel() {
     box->setObjectName(QStringLiteral("Rectangle_BonusSignalChange"));
     box->setFixedWidth(kClientWidth);
     auto* col = new QVBoxLayout(box);
-    col->addWidget(NewLabel(QStringLiteral("実信号を強制的にONにします。(信号検知除外設定は反映されます)"), box));
+    auto* notice = NewLabel(QStringLiteral("実信号を強制的にONにします。(信号検知除外設定は反映されます)"), box);
+    notice->setWordWrap(true);
+    col->addWidget(notice);
     auto* warning = NewLabel(QStringLiteral("※データの整合性に問題が発生する可能性があります。"), box);
+    warning->setWordWrap(true);
     QPalette pal = warning->palette();
     pal.setColor(QPalette::WindowText, Qt::red);
     warning->setPalette(pal);

@@ -9,6 +9,7 @@
 #include "core/ui/WidgetHelpers.h"
 
 #include <QAction>
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,9 +31,12 @@ TForm_PinStateChangeLog::TForm_PinStateChangeLog(TPinStateChangeLog* store, QWid
     StepStartupProgress();
     setObjectName(QStringLiteral("TForm_PinStateChangeLog"));
     setWindowTitle(QStringLiteral("PIN状態変化ログ"));
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
 
     auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(4, 0, 4, 4);
+    col->setContentsMargins(2, 0, 2, 2);
     auto* menuBar = new QMenuBar(this);
     QMenu* dataMenu = menuBar->addMenu(QStringLiteral("データ"));
     Action_LogData_Clear = dataMenu->addAction(QStringLiteral("ログデータクリア"));
@@ -50,6 +54,7 @@ TForm_PinStateChangeLog::TForm_PinStateChangeLog(TPinStateChangeLog* store, QWid
 
     auto* newestBox = new QGroupBox(QStringLiteral("最新100"), Splitter1);
     auto* newestCol = new QVBoxLayout(newestBox);
+    newestCol->setContentsMargins(2, 2, 2, 2);
     Grid_PinStateChangeLog_Newest100 = NewGrid(m_newestModel);
     Grid_PinStateChangeLog_Newest100->setObjectName(QStringLiteral("Grid_PinStateChangeLog_Newest100"));
     newestCol->addWidget(Grid_PinStateChangeLog_Newest100, 1);
@@ -63,6 +68,7 @@ TForm_PinStateChangeLog::TForm_PinStateChangeLog(TPinStateChangeLog* store, QWid
 
     auto* oldBox = new QGroupBox(QStringLiteral("履歴データ"), Splitter1);
     auto* oldCol = new QVBoxLayout(oldBox);
+    oldCol->setContentsMargins(2, 2, 2, 2);
     Grid_PinStateChange_OldLog = NewGrid(m_pageModel);
     Grid_PinStateChange_OldLog->setObjectName(QStringLiteral("Grid_PinStateChange_OldLog"));
     oldCol->addWidget(Grid_PinStateChange_OldLog, 1);
@@ -119,6 +125,10 @@ TForm_PinStateChangeLog::~TForm_PinStateChangeLog() {
 QTableView* TForm_PinStateChangeLog::NewGrid(TPinStateChangeLogGridModel* model) {
     auto* grid = new QTableView(this);
     grid->setModel(model);
+    // Small enough that the longest event text fits beside the three 90-wide columns.
+    QFont f = grid->font();
+    f.setPixelSize(11);
+    grid->setFont(f);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -9,8 +9,11 @@
 #include "capture/ui/TForm_ComPortDataNoReceive.h"
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
+#include "capture/ui/TForm_PinMonitor.h"
+#include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "core/AppStatusLine.h"
+#include "core/TPinStateChangeLog.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
@@ -23,6 +26,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "playdata/ui/TForm_PlayMemo.h"
 
 #include <QApplication>
 
@@ -59,25 +63,68 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
-// What the engine and the program settings ask of the capture tools. The watchdog is built; the
-// pin monitor, the pin-state-change log and the virtual balance join as they are built.
+// What the engine and the program settings ask of the capture tools. A window created after
+// the engine misses the calls made before it exists; the pin-state-change log's store exists
+// from the start. The virtual balance joins as it is built.
 class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
 public:
     TForm_SignalCheckGames* watchdog = nullptr;
+    TForm_PinMonitor* pinMonitor = nullptr;
+    TForm_PinStateChangeLog* pinLog = nullptr;
 
-    void PinMonitor_ShowPinData_Original(Word) override {}
-    void PinMonitor_ShowPinData_Fixed(Word) override {}
-    void PinMonitor_ShowBonusMode(Word) override {}
-    void PinMonitor_SetDataCaptureSkipCountText(const QString&) override {}
-    void PinMonitor_SetShowPayoutLog(int) override {}
-    void PinMonitor_AutoClearCountDown() override {}
-    void PinMonitor_SignalBitMask(Word) override {}
-    void PinMonitor_SetBonusOPT_UseSetting(bool) override {}
-    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetExceptBonusFlag(Word) override {}
-    void PinStateChangeDataAdd(int, int, Word) override {}
-    void PinStateChangeLogReset() override {}
+    void PinMonitor_ShowPinData_Original(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Original(value);
+    }
+    void PinMonitor_ShowPinData_Fixed(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Fixed(value);
+    }
+    void PinMonitor_ShowBonusMode(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowBonusMode(value);
+    }
+    void PinMonitor_SetDataCaptureSkipCountText(const QString& text) override {
+        if (pinMonitor)
+            pinMonitor->SetDataCaptureSkipCountText(text);
+    }
+    void PinMonitor_SetShowPayoutLog(int index) override {
+        if (pinMonitor)
+            pinMonitor->SetShowPayoutLog(index);
+    }
+    void PinMonitor_AutoClearCountDown() override {
+        if (pinMonitor)
+            pinMonitor->AutoClearCountDown();
+    }
+    void PinMonitor_SignalBitMask(Word mask) override {
+        if (pinMonitor)
+            pinMonitor->SetSignalBitMask(mask);
+    }
+    void PinMonitor_SetBonusOPT_UseSetting(bool use) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_UseSetting(use);
+    }
+    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_ON_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_OFF_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetExceptBonusFlag(Word flags) override {
+        if (pinMonitor)
+            pinMonitor->SetExceptBonusFlag(flags);
+    }
+    void PinStateChangeDataAdd(int allStartGames, int totalGames, Word code) override {
+        PinStateChangeLog.Add(allStartGames, totalGames, code);
+    }
+    void PinStateChangeLogReset() override {
+        if (pinLog)
+            pinLog->PinStateChangeLogReset();
+        else
+            PinStateChangeLog.Reset();
+    }
     void CalcVirtualBalance(int, int) override {}
     void VirtualBalanceReset() override {}
     void VirtualBalanceReCalc() override {}
@@ -170,6 +217,10 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_SignalCheckGames"), Form_SignalCheckGames);
     m_parts->toolsLink.watchdog = Form_SignalCheckGames;
 
+    // 18: the memo window.
+    Form_PlayMemo = new TForm_PlayMemo;
+    Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
@@ -193,6 +244,16 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+
+    // 32, 33: the pin monitor and the pin-state-change log.
+    Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
+    Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
+    Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
+    m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    Form_PinStateChangeLog = new TForm_PinStateChangeLog;
+    Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
+    m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
+    Form_PinMonitor->OnShowPinStateChangeLog = [this] { ShowToolWindow(Form_PinStateChangeLog); };
 
     // 40: the program settings.
     m_parts->settingsLink.engine = Form_DataCapture;
@@ -218,9 +279,22 @@ void TProgram::Create() {
         Form_EnvironmentalSetting->show();
         Form_EnvironmentalSetting->raise();
     });
+    QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
+        Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
+        ShowToolWindow(Form_PinMonitor);
+    });
+    QObject::connect(Form_Main->Action_Help_ExMenu_BonusSignalChangePanel, &QAction::triggered, Form_PinMonitor,
+                     [this] {
+                         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Enabled();
+                         ShowToolWindow(Form_PinMonitor);
+                     });
+    QObject::connect(Form_Main->Action_Tools_PinStatusChangeLog, &QAction::triggered, Form_PinStateChangeLog,
+                     [this] { ShowToolWindow(Form_PinStateChangeLog); });
+    QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
+                     [this] { ShowToolWindow(Form_PlayMemo); });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main});
+    SetCenterAllFormsList({Form_Main, Form_PlayMemo, Form_PinMonitor, Form_PinStateChangeLog});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -232,6 +306,12 @@ void TProgram::Create() {
         return true;
     };
     RefreshDataCaptureMenu();
+}
+
+void TProgram::ShowToolWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TProgram::RunStep(const QString& name, const std::function<void()>& step) {

@@ -15,12 +15,16 @@ class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_Main;
+class TForm_PinMonitor;
+class TForm_PinStateChangeLog;
+class TForm_PlayMemo;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
 class QObject;
+class QWidget;
 
 // The program as a whole: every window created once, in a fixed order, alive for the run and
 // destroyed in reverse order, the main window first up and last down; the splash while they are
@@ -53,11 +57,14 @@ public:
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
+    TForm_PlayMemo* Form_PlayMemo = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_PinMonitor* Form_PinMonitor = nullptr;
+    TForm_PinStateChangeLog* Form_PinStateChangeLog = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
 
     // The windows in creation order, by class name.
@@ -74,6 +81,7 @@ private:
     void Register(const QString& className, QObject* window);
     void MainFormFirstShow();
     void RunStep(const QString& name, const std::function<void()>& step);
+    static void ShowToolWindow(QWidget* window);
 
     TOptions m_options;
     std::unique_ptr<Parts> m_parts;
