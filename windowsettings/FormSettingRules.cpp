@@ -111,3 +111,19 @@ bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes) {
     qWarning("%s", qUtf8Printable(error));
     return false;
 }
+
+void ApplyAppSettingFile(const QString& fileName, const QString& windowCaption,
+                         const std::function<bool(const QByteArray&)>& apply) {
+    QByteArray bytes;
+    if (!ReadAppSettingFile(fileName, bytes))
+        return;
+    if (!apply(bytes))
+        AddAppStatusMessage(QStringLiteral("%1の設定ファイル(%2)が壊れているため、既定の設定で表示します。")
+                                .arg(windowCaption, fileName));
+}
+
+void WriteAppSettingDocument(const QString& fileName, const std::function<QByteArray()>& build) {
+    if (AppSettingFilePath(fileName).isEmpty())
+        return;
+    WriteAppSettingFile(fileName, build());
+}

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class IFormPlacement;
 class TSettingsDocument;
 
@@ -62,3 +64,12 @@ bool ReadAppSettingFile(const QString& fileName, QByteArray& bytes);
 // Writes an AppSetting\ file, replacing it; a failure is said on the status line. Nothing
 // happens without a program folder.
 bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes);
+
+// A window's creation step: reads its AppSetting\ file and applies it with apply (which takes
+// the settings lock around the document call). Nothing happens without the file; a document
+// apply refuses as not well-formed is said on the status line, naming the window.
+void ApplyAppSettingFile(const QString& fileName, const QString& windowCaption,
+                         const std::function<bool(const QByteArray&)>& apply);
+// A window's destruction step: writes the document build returns, replacing the file; nothing
+// without a program folder.
+void WriteAppSettingDocument(const QString& fileName, const std::function<QByteArray()>& build);

@@ -371,21 +371,14 @@ QByteArray TForm_PinMonitor::FormSettingDetailToStream() const {
 }
 
 void TForm_PinMonitor::FormSettingRead() {
-    QByteArray bytes;
-    if (!ReadAppSettingFile(kSettingFile, bytes))
-        return;
-    if (!FormSettingStreamToDetail(bytes, true))
-        AddAppStatusMessage(
-            QStringLiteral("簡易PINモニターの設定ファイル(%1)が壊れているため、既定の設定で表示します。")
-                .arg(kSettingFile));
+    ApplyAppSettingFile(kSettingFile, windowTitle(),
+                        [this](const QByteArray& bytes) { return FormSettingStreamToDetail(bytes, true); });
 }
 
 void TForm_PinMonitor::FormSettingWrite() {
-    if (AppSettingFilePath(kSettingFile).isEmpty())
-        return;
     // The counts are not carried to the next run: the boxes go back to 5 before the document
     // is written.
     for (QSpinBox* games : NumberBox_BonusSignalChange_AutoClear_ClearGame)
         games->setValue(kAutoClearDefaultGames);
-    WriteAppSettingFile(kSettingFile, FormSettingDetailToStream());
+    WriteAppSettingDocument(kSettingFile, [this] { return FormSettingDetailToStream(); });
 }

@@ -52,12 +52,9 @@ TForm_PinStateChangeLog::TForm_PinStateChangeLog(TPinStateChangeLog* store, QWid
     Splitter1 = new QSplitter(Qt::Horizontal, this);
     Splitter1->setChildrenCollapsible(false);
 
-    auto* newestBox = new QGroupBox(QStringLiteral("最新100"), Splitter1);
-    auto* newestCol = new QVBoxLayout(newestBox);
-    newestCol->setContentsMargins(2, 2, 2, 2);
-    Grid_PinStateChangeLog_Newest100 = NewGrid(m_newestModel);
-    Grid_PinStateChangeLog_Newest100->setObjectName(QStringLiteral("Grid_PinStateChangeLog_Newest100"));
-    newestCol->addWidget(Grid_PinStateChangeLog_Newest100, 1);
+    QVBoxLayout* newestCol = NewGridBox(QStringLiteral("最新100"), m_newestModel, "Grid_PinStateChangeLog_Newest100",
+                                        Grid_PinStateChangeLog_Newest100);
+    QWidget* newestBox = newestCol->parentWidget();
     auto* newestButtons = new QHBoxLayout;
     Button_Newest100_Top = new QPushButton(QStringLiteral("最新へ"), newestBox);
     Button_Newest100_Down = new QPushButton(QStringLiteral("↓"), newestBox);
@@ -66,12 +63,9 @@ TForm_PinStateChangeLog::TForm_PinStateChangeLog(TPinStateChangeLog* store, QWid
     newestButtons->addStretch(1);
     newestCol->addLayout(newestButtons);
 
-    auto* oldBox = new QGroupBox(QStringLiteral("履歴データ"), Splitter1);
-    auto* oldCol = new QVBoxLayout(oldBox);
-    oldCol->setContentsMargins(2, 2, 2, 2);
-    Grid_PinStateChange_OldLog = NewGrid(m_pageModel);
-    Grid_PinStateChange_OldLog->setObjectName(QStringLiteral("Grid_PinStateChange_OldLog"));
-    oldCol->addWidget(Grid_PinStateChange_OldLog, 1);
+    QVBoxLayout* oldCol =
+        NewGridBox(QStringLiteral("履歴データ"), m_pageModel, "Grid_PinStateChange_OldLog", Grid_PinStateChange_OldLog);
+    QWidget* oldBox = oldCol->parentWidget();
     auto* pageRow = new QHBoxLayout;
     Label_OldLog_ShowDataRange = new QLabel(oldBox);
     Label_OldLog_ShowDataRange->setObjectName(QStringLiteral("Label_OldLog_ShowDataRange"));
@@ -122,8 +116,13 @@ TForm_PinStateChangeLog::~TForm_PinStateChangeLog() {
     StepProgramCloseProgress();
 }
 
-QTableView* TForm_PinStateChangeLog::NewGrid(TPinStateChangeLogGridModel* model) {
-    auto* grid = new QTableView(this);
+QVBoxLayout* TForm_PinStateChangeLog::NewGridBox(const QString& caption, TPinStateChangeLogGridModel* model,
+                                                 const char* name, QTableView*& grid) {
+    auto* box = new QGroupBox(caption, Splitter1);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(2, 2, 2, 2);
+    grid = new QTableView(box);
+    grid->setObjectName(QLatin1String(name));
     grid->setModel(model);
     // Small enough that the longest event text fits beside the three 90-wide columns.
     QFont f = grid->font();
@@ -140,7 +139,8 @@ QTableView* TForm_PinStateChangeLog::NewGrid(TPinStateChangeLogGridModel* model)
     grid->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < 3; ++c)
         grid->setColumnWidth(c, 90);
-    return grid;
+    col->addWidget(grid, 1);
+    return col;
 }
 
 void TForm_PinStateChangeLog::PinStateChangeLogReset() {

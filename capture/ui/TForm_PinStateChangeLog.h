@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QVBoxLayout;
 class TPinStateChangeLog;
 class TPinStateChangeLogGridModel;
 
@@ -52,7 +53,9 @@ public:
     QTimer Timer1;
 
 private:
-    QTableView* NewGrid(TPinStateChangeLogGridModel* model);
+    // A captioned half of the splitter holding a grid over the model; returns its layout.
+    QVBoxLayout* NewGridBox(const QString& caption, TPinStateChangeLogGridModel* model, const char* name,
+                            QTableView*& grid);
     void PageButton(bool changed);
 
     TPinStateChangeLog* m_store;

@@ -45,6 +45,13 @@ QString SaveTitle(TPlayMemoKind kind) {
     }
 }
 
+// A memo's two file entries, load and save, with a separator between them.
+void AddLoadAndSave(QMenu* menu, TPlayMemoKind kind, QAction*& load, QAction*& save) {
+    load = menu->addAction(LoadTitle(kind));
+    menu->addSeparator();
+    save = menu->addAction(SaveTitle(kind));
+}
+
 QString MemoFolder() { return AppPath() + QStringLiteral("PlayMemo/"); }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
@@ -71,9 +78,7 @@ TForm_PlayMemo::TForm_PlayMemo(TPlayMemoTexts* texts, QWidget* parent)
     commonCol->setContentsMargins(4, 0, 4, 4);
     auto* commonMenu = new QMenuBar(TabItem_CommonMemo);
     QMenu* commonFile = commonMenu->addMenu(QStringLiteral("ファイル"));
-    Action_Common_FileLoad = commonFile->addAction(LoadTitle(pmkCommonMemo));
-    commonFile->addSeparator();
-    Action_Common_FileSave = commonFile->addAction(SaveTitle(pmkCommonMemo));
+    AddLoadAndSave(commonFile, pmkCommonMemo, Action_Common_FileLoad, Action_Common_FileSave);
     commonCol->setMenuBar(commonMenu);
     commonCol->addWidget(Caption(QStringLiteral("共通メモ"), TabItem_CommonMemo));
     Memo_CommonMemo = NewMemo(pmkCommonMemo, TabItem_CommonMemo);
@@ -87,35 +92,20 @@ TForm_PlayMemo::TForm_PlayMemo(TPlayMemoTexts* texts, QWidget* parent)
     machineCol->setContentsMargins(4, 0, 4, 4);
     auto* machineMenu = new QMenuBar(TabItem_MachineInfoPlayMemo);
     QMenu* machineFile = machineMenu->addMenu(QStringLiteral("ファイル"));
-    QMenu* machineSub = machineFile->addMenu(QStringLiteral("機種情報メモ"));
-    Action_MachineInfo_FileLoad = machineSub->addAction(LoadTitle(pmkMachineInfoMemo));
-    machineSub->addSeparator();
-    Action_MachineInfo_FileSave = machineSub->addAction(SaveTitle(pmkMachineInfoMemo));
-    QMenu* playSub = machineFile->addMenu(QStringLiteral("プレイ履歴メモ"));
-    Action_PlayMemo_FileLoad = playSub->addAction(LoadTitle(pmkPlayMemo));
-    playSub->addSeparator();
-    Action_PlayMemo_FileSave = playSub->addAction(SaveTitle(pmkPlayMemo));
+    AddLoadAndSave(machineFile->addMenu(QStringLiteral("機種情報メモ")), pmkMachineInfoMemo,
+                   Action_MachineInfo_FileLoad, Action_MachineInfo_FileSave);
+    AddLoadAndSave(machineFile->addMenu(QStringLiteral("プレイ履歴メモ")), pmkPlayMemo, Action_PlayMemo_FileLoad,
+                   Action_PlayMemo_FileSave);
     machineCol->setMenuBar(machineMenu);
     Splitter1 = new QSplitter(Qt::Vertical, TabItem_MachineInfoPlayMemo);
     Splitter1->setObjectName(QStringLiteral("Splitter1"));
     Splitter1->setChildrenCollapsible(false);
-    Rectangle_MachineInfoMemo_Base = new QWidget(Splitter1);
+    Rectangle_MachineInfoMemo_Base =
+        NewMemoPanel(QStringLiteral("機種情報メモ"), pmkMachineInfoMemo, "Memo_MachineInfoMemo");
     Rectangle_MachineInfoMemo_Base->setObjectName(QStringLiteral("Rectangle_MachineInfoMemo_Base"));
-    Rectangle_MachineInfoMemo_Base->setMinimumHeight(kSplitterMinSize);
-    auto* machineBase = new QVBoxLayout(Rectangle_MachineInfoMemo_Base);
-    machineBase->setContentsMargins(0, 0, 0, 0);
-    machineBase->addWidget(Caption(QStringLiteral("機種情報メモ"), Rectangle_MachineInfoMemo_Base));
-    Memo_MachineInfoMemo = NewMemo(pmkMachineInfoMemo, Rectangle_MachineInfoMemo_Base);
-    Memo_MachineInfoMemo->setObjectName(QStringLiteral("Memo_MachineInfoMemo"));
-    machineBase->addWidget(Memo_MachineInfoMemo, 1);
-    auto* playBase = new QWidget(Splitter1);
-    playBase->setMinimumHeight(kSplitterMinSize);
-    auto* playCol = new QVBoxLayout(playBase);
-    playCol->setContentsMargins(0, 0, 0, 0);
-    playCol->addWidget(Caption(QStringLiteral("プレイ履歴メモ（データログファイルに保存されます）"), playBase));
-    Memo_DataLogMemo = NewMemo(pmkPlayMemo, playBase);
-    Memo_DataLogMemo->setObjectName(QStringLiteral("Memo_DataLogMemo"));
-    playCol->addWidget(Memo_DataLogMemo, 1);
+    NewMemoPanel(QStringLiteral("プレイ履歴メモ（データログファイルに保存されます）"), pmkPlayMemo, "Memo_DataLogMemo");
+    Memo_MachineInfoMemo = m_memos[pmkMachineInfoMemo];
+    Memo_DataLogMemo = m_memos[pmkPlayMemo];
     // The machine-information memo keeps its height when the window is resized.
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
@@ -172,6 +162,18 @@ QPlainTextEdit* TForm_PlayMemo::NewMemo(TPlayMemoKind kind, QWidget* parent) {
             Timer_AutoSave.start();
     });
     return memo;
+}
+
+QWidget* TForm_PlayMemo::NewMemoPanel(const QString& caption, TPlayMemoKind kind, const char* memoName) {
+    auto* panel = new QWidget(Splitter1);
+    panel->setMinimumHeight(kSplitterMinSize);
+    auto* col = new QVBoxLayout(panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(Caption(caption, panel));
+    QPlainTextEdit* memo = NewMemo(kind, panel);
+    memo->setObjectName(QLatin1String(memoName));
+    col->addWidget(memo, 1);
+    return panel;
 }
 
 QPlainTextEdit* TForm_PlayMemo::Memo(TPlayMemoKind kind) const { return m_memos[kind]; }
@@ -275,16 +277,10 @@ QByteArray TForm_PlayMemo::FormSettingDetailToStream() const {
 }
 
 void TForm_PlayMemo::FormSettingRead() {
-    QByteArray bytes;
-    if (!ReadAppSettingFile(kSettingFile, bytes))
-        return;
-    if (!FormSettingStreamToDetail(bytes, true))
-        AddAppStatusMessage(
-            QStringLiteral("各種メモの設定ファイル(%1)が壊れているため、既定の位置で表示します。").arg(kSettingFile));
+    ApplyAppSettingFile(kSettingFile, windowTitle(),
+                        [this](const QByteArray& bytes) { return FormSettingStreamToDetail(bytes, true); });
 }
 
 void TForm_PlayMemo::FormSettingWrite() {
-    if (AppSettingFilePath(kSettingFile).isEmpty())
-        return;
-    WriteAppSettingFile(kSettingFile, FormSettingDetailToStream());
+    WriteAppSettingDocument(kSettingFile, [this] { return FormSettingDetailToStream(); });
 }

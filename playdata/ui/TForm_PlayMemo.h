@@ -64,6 +64,8 @@ protected:
 
 private:
     QPlainTextEdit* NewMemo(TPlayMemoKind kind, QWidget* parent);
+    // One side of the splitter: a caption over a memo.
+    QWidget* NewMemoPanel(const QString& caption, TPlayMemoKind kind, const char* memoName);
     void MemoChanged(int kind);
     void FormSettingRead();
     void FormSettingWrite();

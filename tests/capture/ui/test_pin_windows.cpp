@@ -4,6 +4,8 @@
 #include "capture/ui/TForm_PinMonitor.h"
 #include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TPinMonitorLamp.h"
+#include "core/AppStatusLine.h"
+#include "core/TAppStatusHistory.h"
 #include "core/TPinStateChangeLog.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "tests/support/TTempAppPath.h"
@@ -182,6 +184,16 @@ private slots:
         QVERIFY(written.contains(SettingKey("AutoClearBIG", "False") + SettingKey("AutoClearBIGCount", "5") +
                                  SettingKey("AutoClearREG", "False") + SettingKey("AutoClearREGCount", "5") +
                                  SettingKey("AutoClearART", "True") + SettingKey("AutoClearARTCount", "5")));
+    }
+
+    void brokenDocumentIsSaidAndTheWindowStillComesUp() {
+        TTempAppPath app;
+        app.writeFile("AppSetting/FormPinMonitor.Setting", "<FormSetting_PinMonitor><Form>");
+        ClearAppStatusMessages();
+        TForm_PinMonitor form;
+        QVERIFY(AppStatusHistory().entry(0).contains(
+            QStringLiteral("簡易PINモニターの設定ファイル(FormPinMonitor.Setting)が壊れているため")));
+        QCOMPARE(form.NumberBox_BonusSignalChange_AutoClear_ClearGame[pmfART]->value(), 5);
     }
 };
 

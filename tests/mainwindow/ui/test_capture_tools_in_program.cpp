@@ -30,6 +30,24 @@ int CountEvents(Word code) {
     return n;
 }
 
+// The whole program with a model loaded, and a play to feed its engine.
+struct TPlayingProgram {
+    TProgramRig rig;
+    TProgram& program = rig.create();
+    TForm_DataCapture& engine = *program.Form_DataCapture;
+    TForm_PinMonitor& monitor = *program.Form_PinMonitor;
+    TSampleStreamBuilder play;
+    bool modelLoaded;
+    explicit TPlayingProgram(const TXMLMachineConfigSetting& model = MakeTestMachineConfig())
+        : modelLoaded(engine.ApplyMachineConfig(model, QByteArrayLiteral("model"))) {}
+    void feed() { play.feedTo(engine); }
+    // Two ticks: what the play did, then the quiet state it ended in.
+    void settle() {
+        monitor.Timer_PinStatusRefreshTimer();
+        monitor.Timer_PinStatusRefreshTimer();
+    }
+};
+
 void SaveShot(QWidget* w, const char* name) {
     const QString dir = qEnvironmentVariable("PC_SCREENSHOT_DIR");
     if (dir.isEmpty())
@@ -71,22 +89,21 @@ private slots:
     }
 
     void aGeneratedPlayReachesTheTools() {
-        TProgramRig rig;
-        TProgram& program = rig.create();
-        TForm_DataCapture& engine = *program.Form_DataCapture;
-        TForm_PinMonitor& monitor = *program.Form_PinMonitor;
         TXMLMachineConfigSetting model = MakeTestMachineConfig();
         // The strip judges the last 10 games (OPT is not used, so it only shows them).
         model.BonusPinOPTDetectSetting.SignalON_CheckGamesLength = 10;
         model.BonusPinOPTDetectSetting.SignalOFF_CheckGamesLength = 10;
-        QVERIFY(engine.ApplyMachineConfig(model, QByteArrayLiteral("model")));
+        TPlayingProgram p(model);
+        QVERIFY(p.modelLoaded);
+        TProgram& program = p.program;
+        TForm_PinMonitor& monitor = p.monitor;
         QCOMPARE(PinStateChangeLog.Count(), 0u);
 
         // Games paying now and then (game 4 pays 8), a BIG on PIN3, and one more game.
-        TSampleStreamBuilder play;
+        TSampleStreamBuilder& play = p.play;
         play.games(3, 3, 0).game(3, 8).games(12, 3, 0).game(3, 12);
         play.lampOn(PinBit::Pin3).games(3, 3, 15);
-        play.feedTo(engine);
+        p.feed();
         QVERIFY(NowBonusFlag & SignalBit::BIG);
 
         monitor.Timer_PinStatusRefreshTimer();
@@ -129,7 +146,7 @@ private slots:
         SaveShot(program.Form_PlayMemo, "play_memo_tab2");
 
         // A data reset empties the log through the engine's link.
-        engine.DataReset(false);
+        p.engine.DataReset(false);
         QCOMPARE(PinStateChangeLog.Count(), 0u);
         log.Timer1Timer();
         QCOMPARE(newest->model()->rowCount(), 0);
@@ -138,22 +155,18 @@ private slots:
     // Forcing BIG from the panel puts BIG's line ON in the raw word: one ON event is logged and
     // the raw column shows it yellow; releasing logs one OFF event.
     void forcingBigLogsOneOnEventAndRefreshesTheRawDisplay() {
-        TProgramRig rig;
-        TProgram& program = rig.create();
-        TForm_DataCapture& engine = *program.Form_DataCapture;
-        TForm_PinMonitor& monitor = *program.Form_PinMonitor;
-        QVERIFY(engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model")));
-        TSampleStreamBuilder play;
-        play.wait(500);
-        play.feedTo(engine);
-        monitor.Timer_PinStatusRefreshTimer();
-        monitor.Timer_PinStatusRefreshTimer();
+        TPlayingProgram p;
+        QVERIFY(p.modelLoaded);
+        TForm_PinMonitor& monitor = p.monitor;
+        p.play.wait(500);
+        p.feed();
+        p.settle();
         QCOMPARE(monitor.OriginalLamp[2]->color(), kWhite);
 
         monitor.ForcedChangeBonusSignalChangePanel_Enabled();
         monitor.Rectangle_BonusSignalChange_ButtonBase[pmfBIG]->click();
-        play.wait(2000);
-        play.feedTo(engine);
+        p.play.wait(2000);
+        p.feed();
         QCOMPARE(CountEvents(0x9003), 1);
         monitor.Timer_PinStatusRefreshTimer();
         QCOMPARE(monitor.OriginalLamp[2]->color(), kYellow);
@@ -161,26 +174,22 @@ private slots:
         QVERIFY(NowBonusFlag & SignalBit::BIG);
 
         monitor.Rectangle_BonusSignalChange_ButtonBase[pmfBIG]->click();
-        play.wait(2000);
-        play.feedTo(engine);
+        p.play.wait(2000);
+        p.feed();
         QCOMPARE(CountEvents(0x9003), 1);
         QCOMPARE(CountEvents(0xA003), 1);
-        monitor.Timer_PinStatusRefreshTimer();
-        monitor.Timer_PinStatusRefreshTimer();
+        p.settle();
         QCOMPARE(monitor.OriginalLamp[2]->color(), kWhite);
     }
 
     // The engine pushes each raw change: PIN4 ON for a single sample between two ticks shows
     // red for one tick, although the engine's debounce never takes it.
     void aLineOnForOneSampleShowsForOneTick() {
-        TProgramRig rig;
-        TProgram& program = rig.create();
-        TForm_DataCapture& engine = *program.Form_DataCapture;
-        TForm_PinMonitor& monitor = *program.Form_PinMonitor;
-        QVERIFY(engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model")));
-        TSampleStreamBuilder play;
-        play.wait(100).raw(std::uint8_t(0xFF & ~PinBit::Pin4)).wait(100);
-        play.feedTo(engine);
+        TPlayingProgram p;
+        QVERIFY(p.modelLoaded);
+        TForm_PinMonitor& monitor = p.monitor;
+        p.play.wait(100).raw(std::uint8_t(0xFF & ~PinBit::Pin4)).wait(100);
+        p.feed();
         monitor.Timer_PinStatusRefreshTimer();
         QCOMPARE(monitor.OriginalLamp[3]->color(), kRed);
         QCOMPARE(monitor.FixedLamp[3]->color(), kWhite);
