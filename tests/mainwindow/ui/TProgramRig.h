@@ -12,7 +12,11 @@ struct TProgramRig {
     TFakeFtdiDriver driver;
     TProgram::TOptions options;
     std::unique_ptr<TProgram> program;
-    TProgramRig() { options.ftdiDriver = &driver; }
+    TProgramRig() {
+        options.ftdiDriver = &driver;
+        // Nothing here talks to the network (the update check has tests of its own).
+        options.versionCheck = [] {};
+    }
     TProgram& create() {
         program = std::make_unique<TProgram>(options);
         program->Create();

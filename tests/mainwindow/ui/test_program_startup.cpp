@@ -59,13 +59,14 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_PlayMemo",
-                              "TForm_DataCapture", "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck",
-                              "TForm_FT245RL", "TForm_ComPortDataNoReceive", "TForm_PinMonitor",
-                              "TForm_PinStateChangeLog", "TForm_EnvironmentalSetting"}));
-        // The main window, the memo window, the engine, the device window, the pin monitor, the
-        // pin-state-change log and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 7);
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
+                              "TForm_Help", "TForm_PlayMemo", "TForm_DataCapture", "TCaptureDeviceControl",
+                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
+                              "TForm_SubCounter", "TForm_PinMonitor", "TForm_PinStateChangeLog",
+                              "TForm_VersionCheck", "TForm_EnvironmentalSetting"}));
+        // The main window, the about box, the memo window, the engine, the device window, the sub
+        // counters, the pin monitor, the pin-state-change log and the program settings step it.
+        QCOMPARE(StartupProgressCount(), 9);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
