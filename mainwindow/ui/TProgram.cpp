@@ -2,6 +2,7 @@
 
 #include "capture/ICaptureSettings.h"
 #include "capture/ICaptureTools.h"
+#include "capture/IHistoryWindows.h"
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TForm_DataCapture.h"
 #include "capture/TFtdiDriverLibftdi.h"
@@ -15,6 +16,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
@@ -93,6 +95,62 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
+// What the engine tells the history and chart windows. The games log is built; the bonus log,
+// the payout count, the coin chart and the text information window join as they are built, and
+// until then their calls do nothing. A window that does not exist yet (the engine's first data
+// reset runs before any of them) is skipped.
+class THistoryWindowsLink : public IHistoryWindows {
+public:
+    TForm_GamesLog* gamesLog = nullptr;
+
+    void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
+                                    bool gamesLogRenew) override {
+        if (gamesLog)
+            gamesLog->SetNowGamesStatus(games, coins, bonus, gamesLogRenew);
+    }
+    void GamesLog_SetNowBonusStatus(Word nowBonusFlag) override {
+        if (gamesLog)
+            gamesLog->SetNowBonusStatus(nowBonusFlag);
+    }
+    void GamesLog_DataRenew() override {
+        if (gamesLog)
+            gamesLog->DataRenew();
+    }
+    void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) override {
+        if (gamesLog)
+            gamesLog->GamesLogMemo_AddBonusText(nowAllStartGames, addText);
+    }
+    void GamesLog_DataReset_DataRowHide() override {
+        if (gamesLog)
+            gamesLog->DataReset_DataRowHide();
+    }
+    void GamesLog_ClearGridSelection() override {
+        if (gamesLog)
+            gamesLog->ClearRowSelection();
+    }
+    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override {
+        return gamesLog ? gamesLog->BonusAddTextSwitches() : TGamesLogBonusAddTextSwitches{};
+    }
+
+    void BonusLog_SetGridRenewFlag() override {}
+    void BonusLog_DataReset_DataRowHide() override {}
+    void BonusLog_ClearGridSelection() override {}
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
+    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void PayoutCount_PayoutCountAddData(int) override {}
+    void PayoutCount_IncCalcBaseGames(int, bool) override {}
+    void PayoutCount_PayoutCountReset() override {}
+    void CoinChart_CoinChartCopyFromMain() override {}
+    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
+    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
+                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
+                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -105,6 +163,7 @@ struct TProgram::Parts {
     std::unique_ptr<TFtdiDriverLibftdi> ownDriver;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    THistoryWindowsLink historyLink;
     ILayoutEditorLink* layoutEditor = nullptr;
 };
 
@@ -125,6 +184,8 @@ TProgram::~TProgram() {
         QObject* w = m_windows[i].window;
         if (w == Form_DataCapture)
             Form_DataCapture->setLinks({});
+        if (w == Form_GamesLog)
+            m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_Main)
             SetAppStatusView(nullptr);
         delete w;
@@ -175,6 +236,7 @@ void TProgram::Create() {
     TEngineLinks links;
     links.display = m_parts->display.get();
     links.tools = &m_parts->toolsLink;
+    links.history = &m_parts->historyLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
     Form_DataCapture = new TForm_DataCapture(links);
@@ -194,6 +256,14 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+
+    // 24: the games log. It keeps its own settings document until its settings window exists.
+    Form_GamesLog = new TForm_GamesLog;
+    Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
+    Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_GamesLog->TakeSettingDocument();
+    m_parts->historyLink.gamesLog = Form_GamesLog;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
@@ -221,13 +291,18 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog, [this] {
+        Form_GamesLog->show();
+        Form_GamesLog->raise();
+        Form_GamesLog->activateWindow();
+    });
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting, [this] {
         Form_EnvironmentalSetting->show();
         Form_EnvironmentalSetting->raise();
     });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main});
+    SetCenterAllFormsList({Form_Main, Form_GamesLog});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -14,6 +14,7 @@ class TForm_DataCapture;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_GamesLog;
 class TForm_Main;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
@@ -58,6 +59,7 @@ public:
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_GamesLog* Form_GamesLog = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
 
     // The windows in creation order, by class name.

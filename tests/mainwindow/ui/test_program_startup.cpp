@@ -74,9 +74,10 @@ private slots:
         QCOMPARE(program.CreationOrder(),
                  (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture",
                               "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                              "TForm_ComPortDataNoReceive", "TForm_EnvironmentalSetting"}));
-        // The main window, the engine, the device window and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 4);
+                              "TForm_ComPortDataNoReceive", "TForm_GamesLog", "TForm_EnvironmentalSetting"}));
+        // The main window, the engine, the device window, the games log and the program settings
+        // step it.
+        QCOMPARE(StartupProgressCount(), 5);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
