@@ -54,6 +54,9 @@ private slots:
             QCOMPARE(log.NowAllStartGames(), game);
             QCOMPARE(Rows(log), game - 1);
         }
+        // The engine reads the window's switches for its bonus texts.
+        QVERIFY(log.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled);
+        log.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled = false;
         // A BIG over three games paying 15 each, then REG for one, then quiet games.
         play.lampOn(PinBit::Pin3).games(3, 3, 15).lampOff(PinBit::Pin3).wait(1200);
         play.games(2, 3, 0);
@@ -95,6 +98,7 @@ private slots:
         for (int g : GamesMemo.usedIndexes())
             memos << GamesMemo[g];
         QVERIFY2(memos.join(QLatin1Char('|')).contains(QStringLiteral("BIG")), qPrintable(memos.join('|')));
+        QVERIFY2(!memos.join(QLatin1Char('|')).contains(QStringLiteral("ボーナス間1")), qPrintable(memos.join('|')));
 
         // Look at it as a user would.
         log.resize(1093, 674);
