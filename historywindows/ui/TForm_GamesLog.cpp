@@ -681,22 +681,6 @@ void TForm_GamesLog::SetUserDefinedText() {
     }
 }
 
-TGamesLogBonusAddTextSwitches TForm_GamesLog::BonusAddTextSwitches() const {
-    TGamesLogBonusAddTextSwitches s;
-    s.BonusAddText_Enabled = BonusAddText_Enabled;
-    s.BonusAddText_BonusStart_AddItem_BonusSignalType_Enabled = BonusAddText_BonusStart_AddItem_BonusSignalType_Enabled;
-    s.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled = BonusAddText_BonusStart_AddItem_NowGames1st_Enabled;
-    s.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled = BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled;
-    s.BonusAddText_BonusStart_AddItem_BonusCaption_Enabled = BonusAddText_BonusStart_AddItem_BonusCaption_Enabled;
-    s.BonusAddText_BonusEnd_AddItem_BonusSignalType_Enabled = BonusAddText_BonusEnd_AddItem_BonusSignalType_Enabled;
-    s.BonusAddText_BonusEnd_AddItem_NowGames1st_Enabled = BonusAddText_BonusEnd_AddItem_NowGames1st_Enabled;
-    s.BonusAddText_BonusEnd_AddItem_NowGames2nd_Enabled = BonusAddText_BonusEnd_AddItem_NowGames2nd_Enabled;
-    s.BonusAddText_BonusEnd_AddItem_BonusJudgmentResult_Enabled =
-        BonusAddText_BonusEnd_AddItem_BonusJudgmentResult_Enabled;
-    s.BonusAddText_BonusEnd_AddItem_BonusGetCoins_Enabled = BonusAddText_BonusEnd_AddItem_BonusGetCoins_Enabled;
-    return s;
-}
-
 void TForm_GamesLog::GamesLogMemo_AddBonusText(int NowAllStartGames, const QString& AddText) {
     GamesLogMemoAddBonusText(GamesMemo, NowAllStartGames, AddText);
     DataRenew();

@@ -4,6 +4,7 @@
 #include "core/CaptureRecords.h"
 #include "core/SharedTypes.h"
 #include "historywindows/GamesLogColumns.h"
+#include "historywindows/GamesLogMemo.h"
 #include "historywindows/TGamesLogCellColors.h"
 
 #include <QFont>
@@ -83,18 +84,9 @@ public:
     // ---- Memo (see GamesLogMemo.h) --------------------------------------------------------
     void GamesLogMemo_AddBonusText(int NowAllStartGames, const QString& AddText);
     void SetUserDefinedText();
-    TGamesLogBonusAddTextSwitches BonusAddTextSwitches() const;
 
-    bool BonusAddText_Enabled = true;
-    bool BonusAddText_BonusStart_AddItem_BonusSignalType_Enabled = false;
-    bool BonusAddText_BonusStart_AddItem_NowGames1st_Enabled = true;
-    bool BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled = false;
-    bool BonusAddText_BonusStart_AddItem_BonusCaption_Enabled = true;
-    bool BonusAddText_BonusEnd_AddItem_BonusSignalType_Enabled = false;
-    bool BonusAddText_BonusEnd_AddItem_NowGames1st_Enabled = false;
-    bool BonusAddText_BonusEnd_AddItem_NowGames2nd_Enabled = false;
-    bool BonusAddText_BonusEnd_AddItem_BonusJudgmentResult_Enabled = true;
-    bool BonusAddText_BonusEnd_AddItem_BonusGetCoins_Enabled = true;
+    // What the engine writes into the memos when a bonus starts or ends.
+    TGamesLogBonusAddTextSwitches BonusAddText = GamesLogDefaultBonusAddTextSwitches();
     QString UserDefinedText_Text01, UserDefinedText_Text02, UserDefinedText_Text03, UserDefinedText_Text04,
         UserDefinedText_Text05;
 

@@ -38,7 +38,7 @@ void TGamesLogOwnSettingTarget::SetColumnVisible(int tag, bool visible) {
 }
 
 bool* TGamesLogOwnSettingTarget::switchField(TGamesLogBonusAddTextItem item) const {
-    TForm_GamesLog& f = m_form;
+    TGamesLogBonusAddTextSwitches& f = m_form.BonusAddText;
     switch (item) {
     case glbatEnabled: return &f.BonusAddText_Enabled;
     case glbatBonusStart_BonusSignalType: return &f.BonusAddText_BonusStart_AddItem_BonusSignalType_Enabled;

@@ -154,7 +154,7 @@ public:
             gamesLog->ClearRowSelection();
     }
     TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override {
-        return gamesLog ? gamesLog->BonusAddTextSwitches() : TGamesLogBonusAddTextSwitches{};
+        return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
     }
 
     void BonusLog_SetGridRenewFlag() override {}

@@ -1,7 +1,7 @@
 // The games log window's settings document over a plain-record stand-in for its owner.
 #include "core/TSettingsDocument.h"
+#include "tests/support/TPlainFormPlacement.h"
 #include "windowsettings/FormSetting_GamesLog.h"
-#include "windowsettings/IFormPlacement.h"
 #include "windowsettings/IGamesLogSettingTarget.h"
 
 #include <QFile>
@@ -11,27 +11,10 @@
 #include <numeric>
 
 namespace {
-class TPlacement : public IFormPlacement {
-public:
-    int top = 100, left = 200, width = 800, height = 480;
-    TFormNormalBounds normal{100, 200, 1000, 680, 800, 480, 1};
-    int Top() const override { return top; }
-    int Left() const override { return left; }
-    int Width() const override { return width; }
-    int Height() const override { return height; }
-    void SetTop(int v) override { top = v; }
-    void SetLeft(int v) override { left = v; }
-    void SetWidth(int v) override { width = v; }
-    void SetHeight(int v) override { height = v; }
-    QPoint CenteredPos() const override { return {7, 9}; }
-    void KeepOnDesktop() override {}
-    TFormNormalBounds NormalBounds() const override { return normal; }
-};
-
 // Everything a document holds, as plain values; every value starts at the document's default.
 class TTarget : public IGamesLogSettingTarget {
 public:
-    TPlacement placement;
+    TPlainFormPlacement placement;
     std::array<TAlphaColor, 5> headers{0x500000FF, 0x50FF0000, 0x50FFFF00, 0x50FFA500, 0x508A2BE2};
     std::array<bool, 64> visible{};
     std::array<bool, 10> switches{};
@@ -178,11 +161,11 @@ private slots:
         // Restored, but centred because "FirstTime" is missing.
         QCOMPARE(target.placement.width, 800);
         QCOMPARE(target.placement.height, 480);
-        QCOMPARE(target.placement.left, 7);
-        QCOMPARE(target.placement.top, 9);
+        QCOMPARE(target.placement.left, 11);
+        QCOMPARE(target.placement.top, 22);
         QCOMPARE(std::count(target.visible.begin(), target.visible.begin() + 61, true), 49); // 48 + the index
         QCOMPARE(target.cellColorsRead, 1);
-        target.placement = TPlacement();
+        target.placement = TPlainFormPlacement();
         target.visible[61] = target.visible[62] = target.visible[63] = false;
         QByteArray stream;
         FormSetting_GamesLog_DetailToStream(stream, target);

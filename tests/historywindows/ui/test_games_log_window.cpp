@@ -81,7 +81,8 @@ private slots:
         QVERIFY(!form.Action_ShowSetting->isEnabled());
         QCOMPARE(form.Action_LoadSetting->text(), QStringLiteral("ゲーム履歴表示設定の読み込み"));
         QCOMPARE(form.BonusTypeColor_BGColorOpacity(), 75);
-        QVERIFY(form.BonusAddText_Enabled && !form.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled);
+        QVERIFY(form.BonusAddText.BonusAddText_Enabled &&
+                !form.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled);
         QCOMPARE(form.Grid_GamesLog->model()->headerData(4, Qt::Horizontal).toString(),
                  QStringLiteral("ボーナス状態１(ボ－ナス名称)"));
     }
@@ -339,9 +340,6 @@ private slots:
         QVERIFY(form.GridRenewFlag && form.NowStatusRenewFlag);
         form.GamesLogMemo_AddBonusText(8, QStringLiteral("BIG"));
         QCOMPARE(GamesMemo[8], QStringLiteral(" BIG"));
-        form.BonusAddText_BonusEnd_AddItem_BonusJudgmentResult_Enabled = false;
-        QVERIFY(!form.BonusAddTextSwitches().BonusAddText_BonusEnd_AddItem_BonusJudgmentResult_Enabled);
-        QVERIFY(form.BonusAddTextSwitches().BonusAddText_BonusEnd_AddItem_BonusGetCoins_Enabled);
     }
 
     void coloursRepaintAndReadBack() {
@@ -383,7 +381,7 @@ private slots:
             a.SetBonusTypeColor(sgtbtSignal_REG, {0xFF010203, 0xFF040506});
             a.SetBonusTypeColor_BGColorOpacity(55);
             a.SetWindowDeactivedClearSelect(true);
-            a.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled = true;
+            a.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled = true;
             a.SettingTarget().SetUserDefinedText(2, QStringLiteral("  中段 "));
             QFont font = a.GetGridFont();
             font.setPixelSize(15);
@@ -408,7 +406,7 @@ private slots:
         QCOMPARE(b.BonusTypeColor_BGColorOpacity(), 55);
         QCOMPARE(b.BonusTypeColor_BGColorMode(), sgbtbgcmBonusSignal);
         QVERIFY(b.WindowDeactivedClearSelect());
-        QVERIFY(b.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled);
+        QVERIFY(b.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled);
         QCOMPARE(b.UserDefinedText_Text03, QStringLiteral("中段"));
         QCOMPARE(b.SettingTarget().UserDefinedText(2), QStringLiteral("  中段 "));
         QCOMPARE(b.QuickItemButtons[10]->text(), QStringLiteral("中段"));

@@ -55,8 +55,8 @@ private slots:
             QCOMPARE(Rows(log), game - 1);
         }
         // The engine reads the window's switches for its bonus texts.
-        QVERIFY(log.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled);
-        log.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled = false;
+        QVERIFY(log.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled);
+        log.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames1st_Enabled = false;
         // A BIG over three games paying 15 each, then REG for one, then quiet games.
         play.lampOn(PinBit::Pin3).games(3, 3, 15).lampOff(PinBit::Pin3).wait(1200);
         play.games(2, 3, 0);
