@@ -2,6 +2,7 @@
 
 #include "capture/ICaptureSettings.h"
 #include "capture/ICaptureTools.h"
+#include "capture/IHistoryWindows.h"
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TForm_DataCapture.h"
 #include "capture/TFtdiDriverLibftdi.h"
@@ -24,6 +25,7 @@
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
 #include "extras/ui/TSubCounterCaptionItem.h"
+#include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
@@ -164,6 +166,62 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
+// What the engine tells the history and chart windows. The games log is built; the bonus log,
+// the payout count, the coin chart and the text information window join as they are built, and
+// until then their calls do nothing. A window that does not exist yet (the engine's first data
+// reset runs before any of them) is skipped.
+class THistoryWindowsLink : public IHistoryWindows {
+public:
+    TForm_GamesLog* gamesLog = nullptr;
+
+    void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
+                                    bool gamesLogRenew) override {
+        if (gamesLog)
+            gamesLog->SetNowGamesStatus(games, coins, bonus, gamesLogRenew);
+    }
+    void GamesLog_SetNowBonusStatus(Word nowBonusFlag) override {
+        if (gamesLog)
+            gamesLog->SetNowBonusStatus(nowBonusFlag);
+    }
+    void GamesLog_DataRenew() override {
+        if (gamesLog)
+            gamesLog->DataRenew();
+    }
+    void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) override {
+        if (gamesLog)
+            gamesLog->GamesLogMemo_AddBonusText(nowAllStartGames, addText);
+    }
+    void GamesLog_DataReset_DataRowHide() override {
+        if (gamesLog)
+            gamesLog->DataReset_DataRowHide();
+    }
+    void GamesLog_ClearGridSelection() override {
+        if (gamesLog)
+            gamesLog->ClearRowSelection();
+    }
+    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override {
+        return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
+    }
+
+    void BonusLog_SetGridRenewFlag() override {}
+    void BonusLog_DataReset_DataRowHide() override {}
+    void BonusLog_ClearGridSelection() override {}
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
+    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void PayoutCount_PayoutCountAddData(int) override {}
+    void PayoutCount_IncCalcBaseGames(int, bool) override {}
+    void PayoutCount_PayoutCountReset() override {}
+    void CoinChart_CoinChartCopyFromMain() override {}
+    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
+    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
+                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
+                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+};
+
 // What the engine tells the sub counters, the sound unit and the speech link. The sub counters
 // and the sound unit are built; the speech link's calls do nothing until it exists.
 class TExtrasLink : public IExtrasLink {
@@ -224,6 +282,7 @@ struct TProgram::Parts {
     IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    THistoryWindowsLink historyLink;
     TExtrasLink extrasLink;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     // Owned by the main window's scene.
@@ -253,6 +312,8 @@ TProgram::~TProgram() {
             Form_DataCapture->setLinks({});
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
+        if (w == Form_GamesLog)
+            m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
@@ -345,6 +406,7 @@ void TProgram::Create() {
     TEngineLinks links;
     links.display = m_parts->display.get();
     links.tools = &m_parts->toolsLink;
+    links.history = &m_parts->historyLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
     links.extras = &m_parts->extrasLink;
@@ -361,6 +423,14 @@ void TProgram::Create() {
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
+
+    // 24: the games log. It keeps its own settings document until its settings window exists.
+    Form_GamesLog = new TForm_GamesLog;
+    Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
+    Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_GamesLog->TakeSettingDocument();
+    m_parts->historyLink.gamesLog = Form_GamesLog;
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -439,6 +509,8 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
+                     [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
@@ -468,8 +540,8 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor,
-                           Form_PinStateChangeLog, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
+                           Form_PinMonitor, Form_PinStateChangeLog, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
