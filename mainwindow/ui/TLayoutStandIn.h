@@ -2,14 +2,15 @@
 
 #include "mainwindow/ui/ILayoutLinks.h"
 
-#include <QList>
-
-class QGraphicsItem;
+class TFPCaptionLabel;
+class TFPCounter;
+class TFPLayerBasePanel;
 class TForm_Main;
 
 // Answers for the layout editor and the layout file until they exist: the built-in default look
-// places the counters in three columns with their captions, so the program is usable from the
-// first start.
+// lays the games and coin figures out in the left column, the bonus figures and the scene
+// picture in the middle and the text information box on the right, on panels over a dark
+// background, so the program is usable from the first start.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -25,7 +26,13 @@ public:
     bool LoadAppDefaultLayout() override;
 
 private:
-    void AddCaption(QGraphicsItem* layer, const QString& text, qreal x, qreal y);
+    void LayOutSurfaces();
+    void LayOutGames();
+    void LayOutCoins();
+    void LayOutBonus();
+    void LayOutScenePicture();
+    void LayOutTextInfomation();
+    void HideSubCounters();
+
     TForm_Main* m_form;
-    QList<QGraphicsItem*> m_captions;
 };

@@ -116,7 +116,7 @@ TProgram::~TProgram() {
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
         Form_DataCapture->DataCapture_Stop();
-    // The stand-in's captions live in the main window's layers.
+    // The stand-in works on the main window's items; it goes before them.
     m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice
     // outlives every window that advances it.

@@ -1,14 +1,26 @@
 // The counts of a generated play reach the main window's counters through the engine.
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
+#include <QDir>
 #include <QTest>
+
+namespace {
+QString Row(const TForm_Main& form, int row) {
+    return form.Info_TextInfomation->Rows().InfoItem[size_t(row)].ValueText;
+}
+bool Shows(const QImage& shown, const QImage& picture) { return shown.cacheKey() == picture.cacheKey(); }
+void SaveShot(QWidget& form, const char* name) { form.grab().save(QDir::temp().filePath(QString::fromLatin1(name))); }
+} // namespace
 
 class TestMainWindowPlay : public QObject {
     Q_OBJECT
@@ -49,8 +61,51 @@ private slots:
         // Look at it as a user would: the window after the play.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QString out = QStringLiteral("/tmp/main_window_after_play.png");
-        form.grab().save(out);
+        SaveShot(form, "main_window_after_play.png");
+    }
+
+    // The play runs with the event loop going, as in the program: the engine's one-second timers
+    // draw the text information box and the blinking, and the scene picture cross-fades.
+    void scenePictureAndTextBoxFollowThePlay() {
+        TForm_Main form;
+        TMainWindowEngineDisplay display(&form);
+        TLayoutStandIn layout(&form);
+        layout.LayoutReset();
+        TForm_DataCapture engine;
+        TEngineLinks links;
+        links.display = &display;
+        engine.setLinks(links);
+        QVERIFY(engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model")));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        TFPScenePicture* scene = form.ScenePicture;
+        QTRY_VERIFY(Shows(scene->FrontImage(), scene->ScenePicture(sptNormal)));
+
+        TSampleStreamBuilder play;
+        play.games(6, 3, 0).game(3, 8);
+        play.feedTo(engine);
+        // Drawn by the one-second timer, not by the setters.
+        QTRY_COMPARE_WITH_TIMEOUT(Row(form, 0), QStringLiteral("7"), 5000);
+        QCOMPARE(Row(form, 11), QStringLiteral("21"));
+        QCOMPARE(Row(form, 14), QStringLiteral("38.09%"));
+
+        play.lampOn(PinBit::Pin3).game(3, 15);
+        play.feedTo(engine);
+        QVERIFY(NowBonusFlag & 1);
+        QVERIFY(Shows(scene->RearImage(), scene->ScenePicture(sptBIG)));
+        QVERIFY(scene->CrossFadeRunning());
+        QTest::qWait(120);
+        SaveShot(form, "main_window_cross_fade.png");
+        QTRY_VERIFY(Shows(scene->FrontImage(), scene->ScenePicture(sptBIG)));
+        QVERIFY(!scene->CrossFadeRunning());
+        SaveShot(form, "main_window_in_big.png");
+
+        play.games(4, 3, 15).lampOff(PinBit::Pin3).wait(1200).game(3, 0);
+        play.feedTo(engine);
+        QTRY_VERIFY(Shows(scene->FrontImage(), scene->ScenePicture(sptNormal)));
+        QTRY_COMPARE_WITH_TIMEOUT(Row(form, 0), QStringLiteral("13"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form.Counter_Games_AllStartGames->ShownValueBitmap().isNull(), false, 5000);
+        SaveShot(form, "main_window_after_big.png");
     }
 };
 
