@@ -37,6 +37,9 @@ public:
     const TCounterSettings& Settings() const { return m_work; }
     // The bitmap the value area shows now (null when nothing is drawn).
     const QImage& ShownValueBitmap() const;
+    // The two value images: the main one shows the value, the second one slides in or out.
+    const TCounterValueImage* ValueImageMain() const { return m_imageMain; }
+    const TCounterValueImage* ValueImageSub() const { return m_imageSub; }
 
     // Resets every look setting to its default, then shows "0" as text in the normal state.
     void SettingInit();
