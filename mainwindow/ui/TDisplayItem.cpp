@@ -2,20 +2,16 @@
 
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
+#include "mainwindow/ui/TItemShadowEffect.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneMouseEvent>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 TDisplayItem::TDisplayItem(const QSizeF& size, QGraphicsItem* parent) : QGraphicsObject(parent), m_size(size) {
     setAcceptedMouseButtons(Qt::LeftButton);
-    m_shadow = new QGraphicsDropShadowEffect;
-    // Distance 3 towards 45 degrees (down and to the right).
-    m_shadow->setOffset(3 * std::cos(std::numbers::pi / 4), 3 * std::sin(std::numbers::pi / 4));
-    m_shadow->setBlurRadius(3);
-    m_shadow->setColor(QColor(0, 0, 0, 153));
+    m_shadow = new TItemShadowEffect([this] { return OpaqueCoverage(); });
     m_shadow->setEnabled(false);
     setGraphicsEffect(m_shadow);
 }
@@ -37,6 +33,15 @@ void TDisplayItem::SetShadowEnabled(bool enabled) { m_shadow->setEnabled(enabled
 void TDisplayItem::RestartShadow() {
     m_shadow->setEnabled(false);
     m_shadow->setEnabled(true);
+}
+
+QPainterPath TDisplayItem::OpaqueBackgroundCoverage(QRgb background, int lineAround, QRgb lineColor) const {
+    QPainterPath path;
+    if (qAlpha(background) != 255 || (lineAround > 0 && qAlpha(lineColor) != 255))
+        return path;
+    const qreal t = std::max(lineAround, 0);
+    path.addRect(boundingRect().adjusted(-t, -t, t, t));
+    return path;
 }
 
 void TDisplayItem::ShadowRefresh() {

@@ -3,12 +3,13 @@
 #include "mainwindow/CounterTypes.h"
 
 #include <QGraphicsObject>
+#include <QPainterPath>
 
 class ILayoutSettingPage;
-class QGraphicsDropShadowEffect;
+class TItemShadowEffect;
 
 // What every display item of the main window shares: a size of its own, the drop shadow
-// (ShadowEffect1: distance 3 towards 45 degrees, softness 0.3, opacity 0.6, black), the layout
+// (ShadowEffect1), the layout
 // editor page bound to it, and the click that makes it the editor's selection target.
 class TDisplayItem : public QGraphicsObject {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     // The layout-editor page bound to this item, or nullptr.
     ILayoutSettingPage* SynchronizeLayoutSettingFrame = nullptr;
 
-    QGraphicsDropShadowEffect* ShadowEffect1() const { return m_shadow; }
+    TItemShadowEffect* ShadowEffect1() const { return m_shadow; }
     bool ShadowEnabled() const;
     void SetShadowEnabled(bool enabled);
 
@@ -37,6 +38,10 @@ public:
     // Makes this item the selection target when the editor's selection mode is on and a page is
     // bound to it.
     void FrameClick();
+    // The shape the item covers fully, in its own coordinates, when its look makes that plain
+    // (an opaque background); an empty path otherwise. The shadow is made from it.
+    virtual QPainterPath OpaqueCoverage() const { return {}; }
+
     // Lays the item's parts out again after a size change.
     virtual void FrameResized() {}
 
@@ -45,6 +50,9 @@ public:
     void SetFrameRotateAngle(int degrees);
 
 protected:
+    // The item's rectangle, grown by a frame line `lineAround` wide, when the background and the
+    // line are opaque; an empty path otherwise.
+    QPainterPath OpaqueBackgroundCoverage(QRgb background, int lineAround = 0, QRgb lineColor = 0) const;
     // Switches the shadow off and on again, so that it is rendered anew.
     void RestartShadow();
     // Turns the item about this point of its own rectangle.
@@ -54,5 +62,5 @@ protected:
 
 private:
     QSizeF m_size;
-    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    TItemShadowEffect* m_shadow = nullptr;
 };

@@ -36,6 +36,7 @@ public:
     void SetUseBackGroundImage_Front(bool use);
 
     void FrameResized() override;
+    QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(workBackGroundColor); }
 
 private:
     QRgb workBackGroundColor = 0xFFE0E0E0;

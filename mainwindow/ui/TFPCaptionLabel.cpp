@@ -95,6 +95,10 @@ void TFPCaptionLabel::FrameResized() {
     ShadowRefresh();
 }
 
+QPainterPath TFPCaptionLabel::OpaqueCoverage() const {
+    return OpaqueBackgroundCoverage(workBaseBGColor, workFrameBoxLineThickness, FrameBoxLineColor());
+}
+
 void TFPCaptionLabel::ApplyFrameBoxLine() { m_frameLine->SetLineAround(Size(), workFrameBoxLineThickness); }
 
 // ---- Look ------------------------------------------------------------------------------------

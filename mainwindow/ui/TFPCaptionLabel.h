@@ -40,6 +40,7 @@ public:
     void CalcTextFrameSize();
     void CallSynchronizeLayoutSetting_GetCounterCaptionSettingFromCaptionLabel();
     void FrameResized() override;
+    QPainterPath OpaqueCoverage() const override;
     // The bitmap the caption shows now.
     const QImage& CaptionBitmap() const { return m_bitmap; }
 

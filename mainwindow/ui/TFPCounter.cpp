@@ -311,6 +311,11 @@ void TFPCounter::ShadowRefresh() {
     RestartShadow();
 }
 
+QPainterPath TFPCounter::OpaqueCoverage() const {
+    return OpaqueBackgroundCoverage(m_work.workCounterBackGroundColor, m_work.workFrameBoxLineThickness,
+                                    FrameBoxLineColor());
+}
+
 void TFPCounter::ApplyFrameBoxLine() { m_frameLine->SetLineAround(Size(), m_work.workFrameBoxLineThickness); }
 
 // ---- Handlers --------------------------------------------------------------------------------

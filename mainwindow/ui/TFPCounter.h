@@ -68,6 +68,7 @@ public:
     // Mouse and size handlers (the item is 80 x 21 when created).
     void FrameDblClick();
     void FrameResized() override;
+    QPainterPath OpaqueCoverage() const override;
 
     // Values.
     void SetCounterIntValue(int value);

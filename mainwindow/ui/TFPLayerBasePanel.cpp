@@ -53,4 +53,11 @@ void TFPLayerBasePanel::SetFrameWidth(qreal NewValue) { SetSize(QSizeF(NewValue,
 
 void TFPLayerBasePanel::SetFrameHeight(qreal NewValue) { SetSize(QSizeF(Width(), NewValue)); }
 
+QPainterPath TFPLayerBasePanel::OpaqueCoverage() const {
+    const TFrameBoxItem* r = Rectangle_LayerBasePanel;
+    if (qAlpha(r->FillColor()) != 255 || (r->Thickness() > 0 && qAlpha(r->LineColor()) != 255))
+        return {};
+    return r->shape();
+}
+
 void TFPLayerBasePanel::FrameResized() { SetFrameBoxLineThickness(workFrameBoxLineThickness); }

@@ -32,6 +32,7 @@ public:
     void SetFrameWidth(qreal NewValue);
     void SetFrameHeight(qreal NewValue);
     void FrameResized() override;
+    QPainterPath OpaqueCoverage() const override;
 
 private:
     void ApplyFrameBox();

@@ -47,6 +47,8 @@ public:
     int BaseStrokeThickness() const { return m_baseStroke; }
     void SetBaseStrokeThickness(int thickness);
 
+    QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(workBackGroundColor); }
+
     // The cross-fade's position, 0 (the front picture alone) to 100 (the rear picture alone),
     // and its change handler.
     qreal ImageOpacityValue() const { return m_opacityValue; }

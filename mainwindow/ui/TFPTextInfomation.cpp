@@ -35,14 +35,16 @@ void TFPTextInfomation::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     }
 }
 
+void TFPTextInfomation::PrepareText(QStaticText& text, const QString& source) {
+    text.setTextFormat(Qt::PlainText);
+    text.setText(source);
+    text.prepare(QTransform(), m_font);
+}
+
 void TFPTextInfomation::PrepareRowTexts(int row) {
     const TInfoItem& item = m_rows.InfoItem[size_t(row)];
-    for (auto [text, source] : {std::pair{&m_captionTexts[size_t(row)], &item.CaptionText},
-                                std::pair{&m_valueTexts[size_t(row)], &item.ValueText}}) {
-        text->setTextFormat(Qt::PlainText);
-        text->setText(*source);
-        text->prepare(QTransform(), m_font);
-    }
+    PrepareText(m_captionTexts[size_t(row)], item.CaptionText);
+    PrepareText(m_valueTexts[size_t(row)], item.ValueText);
 }
 
 void TFPTextInfomation::SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
@@ -58,7 +60,7 @@ std::uint64_t TFPTextInfomation::ChangeItemsStatusRenew() {
     for (int row = 0; row < TextInfomationRowCount; ++row) {
         if (!(written & (std::uint64_t(1) << row)))
             continue;
-        PrepareRowTexts(row);
+        PrepareText(m_valueTexts[size_t(row)], m_rows.InfoItem[size_t(row)].ValueText);
         // Only the value cells that changed are drawn again.
         if (const int line = m_lineOfRow[size_t(row)]; line >= 0)
             update(m_layout.ValueRect(line));

@@ -48,6 +48,8 @@ public:
     QRgb FrameBGColor() const { return m_bgColor; }
     void SetFrameBGColor(QRgb color);
 
+    QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(m_bgColor); }
+
     const TTextInfomationLayout& Layout() const { return m_layout; }
 
     // The pop-up menu: a group item per kind of figure, a checkable entry per row.
@@ -65,6 +67,7 @@ private:
     void MenuItemClick(int row, bool checked);
     // The static texts of a row, rebuilt when its caption or value changes.
     void PrepareRowTexts(int row);
+    void PrepareText(QStaticText& text, const QString& source);
 
     TTextInfomationRows m_rows;
     TTextInfomationLayout m_layout;

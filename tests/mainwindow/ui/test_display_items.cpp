@@ -379,6 +379,54 @@ private slots:
         QVERIFY(!inkIn(value.left(), value.center().x()));
         QVERIFY(inkIn(4, 20));
     }
+
+    // ---- Shadow ----
+
+    // The shadow lies down and to the right; the item's own pixels stay where they were, whether
+    // the shadow comes from an opaque background's shape or from the item's pixels.
+    void shadowLeavesTheItemInPlace_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("opaque background") << true;
+        QTest::newRow("text on nothing") << false;
+    }
+    void shadowLeavesTheItemInPlace() {
+        QFETCH(bool, opaque);
+        QGraphicsScene scene;
+        auto* caption = new TFPCaptionLabel;
+        scene.addItem(caption);
+        caption->setPos(10, 10);
+        caption->SetBaseBGColor(opaque ? 0xFF2040C0 : 0);
+        caption->SetTextFontColor(0xFF000000);
+        caption->SetDefaultText(cltbmNormal, QStringLiteral("MMMM"));
+        caption->SetTextBonusMode(cltbmNormal);
+        const QRectF area(0, 0, 120, 40);
+        const QImage plain = RenderScene(scene, area);
+        caption->SetUseShadowEffect(true);
+        const QImage shadowed = RenderScene(scene, area);
+        QCOMPARE(caption->OpaqueCoverage().isEmpty(), !opaque);
+        int itemDiffers = 0;
+        for (int y = 10; y < 31; ++y)
+            for (int x = 10; x < 100; ++x)
+                if (plain.pixel(x, y) != shadowed.pixel(x, y) &&
+                    qAlpha(caption->CaptionBitmap().pixel(x - 10, y - 10)) == 255)
+                    ++itemDiffers;
+        QCOMPARE(itemDiffers, 0);
+        // Shadow below and right of the item, none above or left of it.
+        if (opaque) {
+            QVERIFY(qGray(shadowed.pixel(101, 20)) < 220);
+            QVERIFY(qGray(shadowed.pixel(50, 32)) < 220);
+        } else {
+            int darker = 0;
+            for (int y = 12; y < 34; ++y)
+                for (int x = 12; x < 100; ++x)
+                    darker += qGray(shadowed.pixel(x, y)) < qGray(plain.pixel(x, y));
+            QVERIFY(darker > 10);
+        }
+        // Blurred, it reaches a little beyond the item's top and left edges, no further.
+        QCOMPARE(shadowed.pixel(6, 6), qRgb(255, 255, 255));
+        QCOMPARE(shadowed.pixel(50, 6), qRgb(255, 255, 255));
+        QCOMPARE(shadowed.pixel(6, 20), qRgb(255, 255, 255));
+    }
 };
 
 QTEST_MAIN(TestDisplayItems)
