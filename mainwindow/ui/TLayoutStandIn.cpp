@@ -26,6 +26,8 @@ constexpr qreal kColumnC = kColumnB + kColumnWidth + kMargin;
 constexpr qreal kRowPitch = 26;
 constexpr qreal kPanelPadding = 5;
 constexpr QSizeF kCounterSize(80, 21);
+// Odds ("1/273.5") need less room than five digit cells.
+constexpr qreal kRatioWidth = 64;
 
 constexpr QRgb kWindowColor = 0xFF0E1118;
 constexpr QRgb kPanelColor = 0xFF182030;
@@ -71,10 +73,11 @@ void PlaceCaption(TFPCaptionLabel* caption, qreal x, qreal y, qreal width) {
 }
 
 // Digit images keep the strips' own size; text is right-aligned in the same box.
-void PlaceCounter(TFPCounter* counter, qreal x, qreal y, int textPixels = 15, QRgb textColor = kValueColor) {
+void PlaceCounter(TFPCounter* counter, qreal x, qreal y, int textPixels = 15, QRgb textColor = kValueColor,
+                  qreal width = kCounterSize.width()) {
     counter->setVisible(true);
     counter->setPos(x, y);
-    counter->SetSize(kCounterSize);
+    counter->SetSize(QSizeF(width, kCounterSize.height()));
     counter->SetUseShadowEffect(false);
     if (counter->CounterValueType() == cvtText) {
         counter->SetTextFontColor(clsNormal, textColor);
@@ -186,13 +189,13 @@ void TLayoutStandIn::LayOutBonus() {
     TForm_Main* f = m_form;
     constexpr qreal y = kMargin;
     PlacePanel(f->LayerBasePanel_Layer3_Bonus, kColumnB, y, 10);
-    const qreal ratioX = kColumnB + kColumnWidth - 8 - kCounterSize.width();
-    const qreal valueX = ratioX - 4 - kCounterSize.width();
+    const qreal ratioX = kColumnB + kColumnWidth - 10 - kRatioWidth;
+    const qreal valueX = ratioX - 6 - kCounterSize.width();
     for (int i = 0; i < 6; ++i) {
         PlaceCaption(f->BonusCaption(i), kColumnB + 10, RowY(y, i), valueX - kColumnB - 14);
         PlaceCounter(f->BonusValueCounter(i), valueX, RowY(y, i));
         TFPCounter* ratio = f->BonusRatioCounter(i);
-        PlaceCounter(ratio, ratioX, RowY(y, i), 14, kRatioColor);
+        PlaceCounter(ratio, ratioX, RowY(y, i), 14, kRatioColor, kRatioWidth);
         ratio->SetRatioDigits(3, 1);
     }
     const struct {
@@ -210,7 +213,7 @@ void TLayoutStandIn::LayOutBonus() {
     for (int i = 0; i < 4; ++i) {
         PlaceCaption(rows[i].caption, kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
         PlaceCounter(rows[i].counter, ratioX, RowY(y, 6 + i), rows[i].ratio ? 14 : 15,
-                     rows[i].ratio ? kRatioColor : kValueColor);
+                     rows[i].ratio ? kRatioColor : kValueColor, kRatioWidth);
         if (rows[i].ratio)
             rows[i].counter->SetRatioDigits(3, 1);
     }
