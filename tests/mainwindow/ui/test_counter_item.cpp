@@ -4,6 +4,7 @@
 #include "mainwindow/ui/IObjectMoveSelection.h"
 #include "mainwindow/ui/TCounterValueImage.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "tests/mainwindow/ui/SceneRender.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -33,15 +34,6 @@ struct TFakeCounterPage : ICounterSettingPage {
     void ShowCounterFont(const QFont& font) override { fonts << font.family(); }
     void GetSettingFromCounter() override { ++readBacks; }
 };
-
-// The scene drawn 1:1 into an image over `area` (scene coordinates), on white.
-QImage RenderScene(QGraphicsScene& scene, const QRectF& area) {
-    QImage image(area.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
-    return image;
-}
 
 QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 

@@ -12,6 +12,7 @@
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
+#include "tests/mainwindow/ui/SceneRender.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -23,14 +24,6 @@
 #include <QTest>
 
 namespace {
-
-QImage RenderScene(QGraphicsScene& scene, const QRectF& area) {
-    QImage image(area.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
-    return image;
-}
 
 QImage Plain(QRgb color, int width = 20, int height = 20) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);

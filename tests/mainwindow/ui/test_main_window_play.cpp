@@ -20,21 +20,32 @@ QString Row(const TForm_Main& form, int row) {
 }
 bool Shows(const QImage& shown, const QImage& picture) { return shown.cacheKey() == picture.cacheKey(); }
 void SaveShot(QWidget& form, const char* name) { form.grab().save(QDir::temp().filePath(QString::fromLatin1(name))); }
+
+// The main window in its built-in look, driven by an engine that counts with the test model.
+struct TWindowAndEngine {
+    TForm_Main form;
+    TMainWindowEngineDisplay display{&form};
+    TLayoutStandIn layout{&form};
+    TForm_DataCapture engine;
+    bool ready = false;
+    TWindowAndEngine() {
+        layout.LayoutReset();
+        TEngineLinks links;
+        links.display = &display;
+        engine.setLinks(links);
+        ready = engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model"));
+    }
+};
 } // namespace
 
 class TestMainWindowPlay : public QObject {
     Q_OBJECT
 private slots:
     void countersShowTheLiveCounts() {
-        TForm_Main form;
-        TMainWindowEngineDisplay display(&form);
-        TLayoutStandIn layout(&form);
-        layout.LayoutReset();
-        TForm_DataCapture engine;
-        TEngineLinks links;
-        links.display = &display;
-        engine.setLinks(links);
-        QVERIFY(engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model")));
+        TWindowAndEngine rig;
+        QVERIFY(rig.ready);
+        TForm_Main& form = rig.form;
+        TForm_DataCapture& engine = rig.engine;
 
         // Ten games of 3 in, one paying 15 and one paying 8; then a BIG over five games with
         // 15 paid in each; then one more game so the last payout closes.
@@ -56,7 +67,7 @@ private slots:
         QCOMPARE(form.Counter_Bonus_Bonus1_Value->CounterTextValue(), QStringLiteral("1"));
         // 98 of 48 is 204.16...%; the counter cuts to one decimal.
         QVERIFY(form.Counter_Coins_PayoutRatio->CounterTextValue().contains(QStringLiteral("204.1%")));
-        QCOMPARE(display.CaptionText(TCaptionLabelId::CaptionLabel_Coins_TotalCoin), QStringLiteral("差枚数"));
+        QCOMPARE(rig.display.CaptionText(TCaptionLabelId::CaptionLabel_Coins_TotalCoin), QStringLiteral("差枚数"));
 
         // Look at it as a user would: the window after the play.
         form.show();
@@ -67,15 +78,10 @@ private slots:
     // The play runs with the event loop going, as in the program: the engine's one-second timers
     // draw the text information box and the blinking, and the scene picture cross-fades.
     void scenePictureAndTextBoxFollowThePlay() {
-        TForm_Main form;
-        TMainWindowEngineDisplay display(&form);
-        TLayoutStandIn layout(&form);
-        layout.LayoutReset();
-        TForm_DataCapture engine;
-        TEngineLinks links;
-        links.display = &display;
-        engine.setLinks(links);
-        QVERIFY(engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model")));
+        TWindowAndEngine rig;
+        QVERIFY(rig.ready);
+        TForm_Main& form = rig.form;
+        TForm_DataCapture& engine = rig.engine;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         TFPScenePicture* scene = form.ScenePicture;
