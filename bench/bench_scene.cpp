@@ -118,31 +118,17 @@ const TSceneDriver kSceneDrivers[] = {
 
 // ---- The window ------------------------------------------------------------------------------
 
-// The built-in look hides the sub counters, the free backgrounds and the masks; the frame draws
-// them too, at the right-hand side over the text information box.
+// The built-in look hides the free backgrounds and the masks; the frame draws one of each, a
+// picture behind the right-hand column and a translucent band over the scene picture. Every
+// caption gets a text of its own for BIG, so that switching modes draws something new.
 void ShowEveryItem(TForm_Main& form) {
-    form.LayerBasePanel_Layer6_SubCounter->setVisible(true);
-    form.LayerBasePanel_Layer6_SubCounter->setPos(524, 236);
-    form.LayerBasePanel_Layer6_SubCounter->SetSize(QSizeF(228, 208));
-    for (int i = 0; i < 8; ++i) {
-        const qreal y = 240 + i * 25;
-        form.CaptionLabel_SubCounter[i]->setVisible(true);
-        form.CaptionLabel_SubCounter[i]->setPos(530, y);
-        form.Counter_SubCounterValue[i]->setVisible(true);
-        form.Counter_SubCounterValue[i]->SetUseShadowEffect(false);
-        form.Counter_SubCounterRatio[i]->SetUseShadowEffect(false);
-        form.Counter_SubCounterValue[i]->setPos(590, y);
-        form.Counter_SubCounterRatio[i]->setVisible(true);
-        form.Counter_SubCounterRatio[i]->setPos(672, y);
-        form.CaptionLabel_SubCounter[i]->SetDefaultText(cltbmBIG, QStringLiteral("小役%1").arg(i + 1));
-    }
     for (TFPCaptionLabel* caption : form.CaptionLabels())
         if (caption->Texts().Default[cltbmBIG].isEmpty())
             caption->SetDefaultText(cltbmBIG, caption->CaptionText() + QStringLiteral("(BIG)"));
     TFPBackGround* bg = form.BackGround_BG[0];
     bg->setVisible(true);
-    bg->setPos(524, 8);
-    bg->SetSize(QSizeF(228, 140));
+    bg->setPos(520, 4);
+    bg->SetSize(QSizeF(236, 444));
     bg->SetBackGroundImage_FrontImage(BuiltinPicture(u"ScenePicture_REG"));
     bg->SetBackGroundImageWrapMode_Front(iwFit);
     bg->SetFrameBoxLineThickness(1);

@@ -114,8 +114,8 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
     LayOutCoins();
     LayOutBonus();
     LayOutScenePicture();
+    LayOutSubCounters();
     LayOutTextInfomation();
-    HideSubCounters();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
     return true;
@@ -243,27 +243,31 @@ void TLayoutStandIn::LayOutScenePicture() {
 
 void TLayoutStandIn::LayOutTextInfomation() {
     TFPTextInfomation* info = m_form->Info_TextInfomation;
-    // The game counts with the totals by state that no counter shows, the coin totals, the
-    // chain figures and the combined odds.
+    // What no counter shows: the running totals of the game counts, the games by bonus state and
+    // the state of a chain's carry-over, with the chain totals it goes with.
     for (int row = 0; row < TextInfomationRowCount; ++row)
-        info->InfoItem()[size_t(row)].ItemVisible = row <= 14 || (row >= 19 && row <= 21) || row == 34 || row == 35;
+        info->InfoItem()[size_t(row)].ItemVisible = (row >= 4 && row <= 10) || (row >= 19 && row <= 21);
     info->SetItemFont(PixelFont(13, false));
     info->SetItemFontColor(kCaptionColor);
     info->SetFrameBGColor(kPanelColor);
     info->SetShadowEnabled(true);
     info->SetFrameSize();
     info->setVisible(true);
-    info->setPos(kColumnC + (m_form->clientAreaSize().width() - kMargin - kColumnC - info->Width()) / 2, kMargin);
+    const qreal top = kMargin + 8 * kRowPitch + 2 * kPanelPadding + kMargin;
+    info->setPos(kColumnC + (m_form->clientAreaSize().width() - kMargin - kColumnC - info->Width()) / 2, top);
 }
 
-void TLayoutStandIn::HideSubCounters() {
-    // The sub counters have no place in the default look until the user lays them out.
+void TLayoutStandIn::LayOutSubCounters() {
+    // Name and value of each; the ratios wait for the user's own layout.
     TForm_Main* f = m_form;
-    f->LayerBasePanel_Layer6_SubCounter->setVisible(false);
-    for (TFPCaptionLabel* c : f->CaptionLabel_SubCounter)
-        c->setVisible(false);
-    for (TFPCounter* c : f->Counter_SubCounterValue)
-        c->setVisible(false);
-    for (TFPCounter* c : f->Counter_SubCounterRatio)
-        c->setVisible(false);
+    constexpr qreal y = kMargin;
+    const qreal width = f->clientAreaSize().width() - kMargin - kColumnC;
+    PlacePanel(f->LayerBasePanel_Layer6_SubCounter, kColumnC, y, 8);
+    f->LayerBasePanel_Layer6_SubCounter->SetFrameWidth(width);
+    const qreal valueX = kColumnC + width - 10 - kCounterSize.width();
+    for (int i = 0; i < 8; ++i) {
+        PlaceCaption(f->CaptionLabel_SubCounter[i], kColumnC + 10, RowY(y, i), valueX - kColumnC - 14);
+        PlaceCounter(f->Counter_SubCounterValue[i], valueX, RowY(y, i));
+        f->Counter_SubCounterRatio[i]->setVisible(false);
+    }
 }

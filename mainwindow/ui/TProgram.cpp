@@ -11,15 +11,25 @@
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "core/AppStatusLine.h"
+#include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "extras/ISubCounterMainItems.h"
+#include "extras/ui/TForm_SoundUnit.h"
+#include "extras/ui/TForm_SubCounter.h"
+#include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
+#include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TForm_Splash.h"
+#include "mainwindow/ui/TForm_VersionCheck.h"
+#include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
@@ -92,6 +102,53 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
+// What the engine tells the sub counters, the sound unit and the speech link. The sub counters
+// and the sound unit are built; the speech link's calls do nothing until it exists.
+class TExtrasLink : public IExtrasLink {
+public:
+    TForm_SubCounter* subCounter = nullptr;
+    TForm_SoundUnit* soundUnit = nullptr;
+
+    TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                                                bool enabledFixGamesCount) override {
+        return subCounter
+                   ? subCounter->CountUpTrigger_PayoutCount(nowGamesIndex, payoutStartIndex, enabledFixGamesCount)
+                   : scpseNone;
+    }
+    void SubCounter_GamesCountUp_AutoCount(TSubCounterPlaySEType otherFuncSEPlayFlag) override {
+        if (subCounter)
+            subCounter->GamesCountUp_AutoCount(otherFuncSEPlayFlag);
+    }
+    void BouLink_UpdateCoinCount_TotalCoinIn(int) override {}
+    void BouLink_GamesMessage(const TGamesValue&) override {}
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int) override {}
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int) override {}
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int) override {}
+    void BouLink_CountReset() override {}
+    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {}
+    void BouLink_BonusStartMessage(int) override {}
+    void BouLink_BonusEndMessage(int) override {}
+    void SoundUnit_PlaySEBeep02() override {
+        if (soundUnit)
+            soundUnit->PlaySEData(SEPlayBeep02);
+    }
+};
+
+// The main window's three items that mirror one sub counter.
+class TSubCounterMainItems : public ISubCounterMainItems {
+public:
+    TFPCaptionLabel* caption = nullptr;
+    TFPCounter* value = nullptr;
+    TFPCounter* ratio = nullptr;
+
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(cltbmNormal, text); }
+    void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
+    void SetCounterAutoCountLook(bool running) override {
+        value->SetCounterImageType(running ? citAlwaysON : citNormal);
+    }
+    void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -102,8 +159,11 @@ struct TProgram::Parts {
     TUserPromptAdapter prompt;
     std::unique_ptr<TLayoutStandIn> layoutStandIn;
     std::unique_ptr<TFtdiDriverLibftdi> ownDriver;
+    IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    TExtrasLink extrasLink;
+    std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
 };
 
@@ -124,6 +184,12 @@ TProgram::~TProgram() {
         QObject* w = m_windows[i].window;
         if (w == Form_DataCapture)
             Form_DataCapture->setLinks({});
+        // Events still run between the windows' shutdown steps: nothing may reach a window
+        // that is gone.
+        if (w == Form_SubCounter)
+            m_parts->extrasLink.subCounter = nullptr;
+        if (w == Form_SoundUnit)
+            m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_Main)
             SetAppStatusView(nullptr);
         delete w;
@@ -163,12 +229,31 @@ void TProgram::Create() {
     // 4: the shutdown notice.
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
+    // 5: the sound unit, before every window that plays a sound.
+    Form_SoundUnit = new TForm_SoundUnit;
+    Register(QStringLiteral("TForm_SoundUnit"), Form_SoundUnit);
+    m_parts->extrasLink.soundUnit = Form_SoundUnit;
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
-    Form_SignalCheckGames->PlayWarningSound = [] { PlayMessageBeep(1); };
+    Form_SignalCheckGames->PlayWarningSound = [this] { Form_SoundUnit->PlaySEData(SEPlayBeep02); };
     Register(QStringLiteral("TForm_SignalCheckGames"), Form_SignalCheckGames);
     m_parts->toolsLink.watchdog = Form_SignalCheckGames;
+
+    // The FTDI driver (no window): the about box shows its version, the device windows use it.
+    m_parts->driver = m_options.ftdiDriver;
+    if (!m_parts->driver) {
+        m_parts->ownDriver = std::make_unique<TFtdiDriverLibftdi>();
+        m_parts->driver = m_parts->ownDriver.get();
+    }
+    IFtdiDriver* driver = m_parts->driver;
+
+    // 14: the about box.
+    TUpdateSites sites = ReadUpdateSites(VersionCheckFileName());
+    if (m_options.updateServer.isValid())
+        sites.updateServer = m_options.updateServer;
+    Form_Help = new TForm_Help(sites.webSite, [driver] { return driver->LibraryVersion(); });
+    Register(QStringLiteral("TForm_Help"), Form_Help);
 
     // 21: the capture engine.
     TEngineLinks links;
@@ -176,15 +261,11 @@ void TProgram::Create() {
     links.tools = &m_parts->toolsLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
+    links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
-    IFtdiDriver* driver = m_options.ftdiDriver;
-    if (!driver) {
-        m_parts->ownDriver = std::make_unique<TFtdiDriverLibftdi>();
-        driver = m_parts->ownDriver.get();
-    }
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
     Register(QStringLiteral("TCaptureDeviceControl"), DeviceControl);
     Form_FT245RLDeviceTypeCheck = new TForm_FT245RLDeviceTypeCheck(DeviceControl->ft245());
@@ -193,6 +274,31 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+
+    // 30: the sub counters, mirrored on the main window's sub-counter layer.
+    std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
+    for (int i = 0; i < kSubCounterCount; ++i) {
+        TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
+        items.caption = Form_Main->CaptionLabel_SubCounter[i];
+        items.value = Form_Main->Counter_SubCounterValue[i];
+        items.ratio = Form_Main->Counter_SubCounterRatio[i];
+        subCounterItems[std::size_t(i)] = &items;
+    }
+    Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
+    Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
+    m_parts->extrasLink.subCounter = Form_SubCounter;
+
+    // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
+    // windows and the layout editor's pages reach them through EditorDialogs.h.
+    Dialog_ColorChoice();
+    Dialog_FontSelect();
+    Dialog_FontSelect_FontOnly();
+
+    // 39: the update check.
+    Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
+    if (m_options.updateCheckTimeoutMs > 0)
+        Form_VersionCheck->SetTimeoutMs(m_options.updateCheckTimeoutMs);
+    Register(QStringLiteral("TForm_VersionCheck"), Form_VersionCheck);
 
     // 40: the program settings.
     m_parts->settingsLink.engine = Form_DataCapture;
@@ -207,6 +313,13 @@ void TProgram::Create() {
     links = Form_DataCapture->links();
     links.settings = Form_EnvironmentalSetting;
     Form_DataCapture->setLinks(links);
+    TVersionCheckLinks versionLinks;
+    versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
+    versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
+    Form_VersionCheck->SetLinks(versionLinks);
+    Form_Help->OnCheckNewVersion = [this] { Form_VersionCheck->CheckAppNewVersion(); };
+    QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
+                     &TForm_Help::SetUpdateCheckRunning);
 
     QObject::connect(Form_Main->Action_DataCapture_Start, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Start(); });
@@ -214,13 +327,26 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help, [this] {
+        Form_Help->show();
+        Form_Help->raise();
+        Form_Help->activateWindow();
+    });
+    QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
+                     &TForm_Help::Button_Link_OnlineManualClick);
+    Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting, [this] {
         Form_EnvironmentalSetting->show();
         Form_EnvironmentalSetting->raise();
     });
+    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter, [this] {
+        Form_SubCounter->show();
+        Form_SubCounter->raise();
+        Form_SubCounter->activateWindow();
+    });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main});
+    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -259,10 +385,22 @@ void TProgram::MainFormFirstShow() {
     // Whatever happened above, the splash is gone now, so the program can always be closed.
     if (SplashExists())
         CloseSplash();
-    RunStep(QStringLiteral("CheckAppNewVersionOnStarting"), [this] {
-        if (m_options.versionCheck)
+    // The check asks the server in the background, so the window comes up at once; the start-up
+    // model follows when the check is over, as it would after a check that held the window.
+    bool checkStarted = false;
+    RunStep(QStringLiteral("CheckAppNewVersionOnStarting"), [this, &checkStarted] {
+        if (m_options.versionCheck) {
             m_options.versionCheck();
+            return;
+        }
+        checkStarted = true;
+        Form_VersionCheck->CheckAppNewVersionOnStarting([this] { MainFormFirstShowAfterVersionCheck(); });
     });
+    if (!checkStarted)
+        MainFormFirstShowAfterVersionCheck();
+}
+
+void TProgram::MainFormFirstShowAfterVersionCheck() {
     RunStep(QStringLiteral("LoadingOnStartup_LoadMachineConfigFile"),
             [this] { Form_EnvironmentalSetting->LoadingOnStartup_LoadMachineConfigFile(); });
     Form_DataCapture->CounterValueAllRenew();
