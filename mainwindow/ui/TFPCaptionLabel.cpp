@@ -57,6 +57,28 @@ void TFPCaptionLabel::SetTextBonusMode(TCaptionLabelTextBonusMode NewMode) {
 // ---- Drawing ---------------------------------------------------------------------------------
 
 void TFPCaptionLabel::CaptionLabelRefresh() {
+    const int width = std::max(int(std::floor(Width())), 1);
+    const int height = std::max(int(std::floor(Height())), 1);
+    const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                             .arg(m_font.key())
+                             .arg(workTextFontColor)
+                             .arg(workTextBorderColor)
+                             .arg(workTextBorderThickness)
+                             .arg(int(workTextDrawAlignHriz))
+                             .arg(int(workTextDrawAlignVert))
+                             .arg(workTextDrawMargin)
+                             .arg(width)
+                             .arg(height);
+    if (look != m_drawnLook || m_drawn.size() > 2 * CaptionLabelTextBonusModeCount) {
+        m_drawn.clear();
+        m_drawnLook = look;
+    }
+    if (const auto drawn = m_drawn.constFind(workCaptionLabelText); drawn != m_drawn.cend()) {
+        m_bitmap = *drawn;
+        update();
+        ShadowRefresh();
+        return;
+    }
     TCounterTextDraw draw;
     draw.Text = workCaptionLabelText;
     draw.Font = m_font;
@@ -67,9 +89,10 @@ void TFPCaptionLabel::CaptionLabelRefresh() {
     draw.AlignVert = workTextDrawAlignVert;
     draw.Margin = workTextDrawMargin;
     draw.BorderThickness = workTextBorderThickness;
-    draw.Width = std::max(int(std::floor(Width())), 1);
-    draw.Height = std::max(int(std::floor(Height())), 1);
+    draw.Width = width;
+    draw.Height = height;
     m_bitmap = DrawCounterTextImage(draw);
+    m_drawn.insert(workCaptionLabelText, m_bitmap);
     update();
     ShadowRefresh();
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/ui/TDisplayItem.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRgb>
 
@@ -95,5 +96,9 @@ private:
 
     QFont m_font;
     QImage m_bitmap;
+    // The bitmaps drawn for the look in force, by text: a caption shows a handful of texts (one a
+    // bonus mode) again and again, and shaping Japanese text is the costly part of drawing it.
+    QString m_drawnLook;
+    QHash<QString, QImage> m_drawn;
     TFrameBoxItem* m_frameLine = nullptr;
 };

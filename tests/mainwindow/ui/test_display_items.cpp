@@ -121,6 +121,30 @@ private slots:
         QCOMPARE(shown.pixel(95, 28), qRgb(0, 0, 255)); // background where no text is
     }
 
+    // Each mode's text is drawn once for a look; a new look draws it anew.
+    void captionRedrawsAfterALookChange() {
+        TFPCaptionLabel caption;
+        caption.SetDefaultText(cltbmNormal, QStringLiteral("差枚数"));
+        caption.SetDefaultText(cltbmBIG, QStringLiteral("BIG中"));
+        caption.SetTextBonusMode(cltbmBIG);
+        const QImage big = caption.CaptionBitmap();
+        caption.SetTextBonusMode(cltbmNormal);
+        caption.SetTextBonusMode(cltbmBIG);
+        QCOMPARE(caption.CaptionBitmap(), big);
+        caption.SetTextFontColor(0xFFFF0000);
+        QVERIFY(caption.CaptionBitmap() != big);
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("BIG中");
+        draw.Font = caption.TextFont();
+        draw.FontColor = 0xFFFF0000;
+        draw.BorderColor = caption.TextBorderColor();
+        draw.Width = 90;
+        draw.Height = 21;
+        QCOMPARE(caption.CaptionBitmap(), DrawCounterTextImage(draw));
+        caption.SetSize(QSizeF(60, 21));
+        QCOMPARE(caption.CaptionBitmap().size(), QSize(60, 21));
+    }
+
     void captionAutoSizesToItsText() {
         TFPCaptionLabel caption;
         caption.SetDefaultText(cltbmNormal, QStringLiteral("総ゲーム数"));
