@@ -59,7 +59,8 @@ void PlacePanel(TFPLayerBasePanel* panel, qreal x, qreal y, int rows) {
 
 void PlaceCaption(TFPCaptionLabel* caption, qreal x, qreal y, qreal width) {
     caption->setVisible(true);
-    caption->setPos(x, y);
+    // Kana and kanji sit lower in their line than digits: a pixel up centres them on the value.
+    caption->setPos(x, y - 1);
     caption->SetSize(QSizeF(width, kCounterSize.height()));
     caption->SetTextFont(PixelFont(13, false));
     caption->SetTextFontColor(kCaptionColor);
