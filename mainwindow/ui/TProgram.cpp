@@ -24,11 +24,11 @@
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
-#include "extras/ui/TSubCounterCaptionItem.h"
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
@@ -257,11 +257,11 @@ public:
 // The main window's three items that mirror one sub counter.
 class TSubCounterMainItems : public ISubCounterMainItems {
 public:
-    TSubCounterCaptionItem* caption = nullptr;
+    TFPCaptionLabel* caption = nullptr;
     TFPCounter* value = nullptr;
     TFPCounter* ratio = nullptr;
 
-    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(text); }
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(cltbmNormal, text); }
     void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
     void SetCounterAutoCountLook(bool running) override {
         value->SetCounterImageType(running ? citAlwaysON : citNormal);
@@ -285,8 +285,6 @@ struct TProgram::Parts {
     THistoryWindowsLink historyLink;
     TExtrasLink extrasLink;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
-    // Owned by the main window's scene.
-    QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
     // and hand its own over), the list is rebuilt with every bonus shown at each export.
@@ -302,7 +300,7 @@ TProgram::~TProgram() {
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
         Form_DataCapture->DataCapture_Stop();
-    // The stand-in's captions live in the main window's layers.
+    // The stand-in works on the main window's items; it goes before them.
     m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice
     // outlives every window that advances it.
@@ -436,14 +434,11 @@ void TProgram::Create() {
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
     for (int i = 0; i < kSubCounterCount; ++i) {
         TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
-        items.caption = new TSubCounterCaptionItem(Form_Main->Layout_Layer6_SubCounter);
-        items.caption->setObjectName(QStringLiteral("CaptionLabel_SubCounter%1").arg(i + 1));
+        items.caption = Form_Main->CaptionLabel_SubCounter[i];
         items.value = Form_Main->Counter_SubCounterValue[i];
         items.ratio = Form_Main->Counter_SubCounterRatio[i];
-        m_parts->subCounterCaptions << items.caption;
         subCounterItems[std::size_t(i)] = &items;
     }
-    m_parts->layoutStandIn->SetSubCounterCaptions(m_parts->subCounterCaptions);
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
