@@ -23,10 +23,29 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+// Tabs tall enough for captions of two lines.
+class TTwoLineTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setHeight(std::max(size.height(), 2 * fontMetrics().lineSpacing() + 8));
+        return size;
+    }
+};
+
+class TTwoLineTabWidget : public QTabWidget {
+public:
+    explicit TTwoLineTabWidget(QWidget* parent) : QTabWidget(parent) { setTabBar(new TTwoLineTabBar(this)); }
+};
+
 const QString kSettingFolder = QStringLiteral("ExternalAppConfig/");
 const QString kSettingFilter = QStringLiteral("棒読みちゃん連携設定(*.BouLinkSetting);;全てのファイル(*.*)");
 } // namespace
@@ -53,12 +72,14 @@ TForm_BouLink_Setting::TForm_BouLink_Setting(TForm_BouLink_MessageSendLog* sendL
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(6, 6, 6, 2);
-    TabControl_BouLink = new QTabWidget(central);
+    TabControl_BouLink = new TTwoLineTabWidget(central);
     TabControl_BouLink->setObjectName(QStringLiteral("TabControl_BouLink"));
+    // The four captions do not fit side by side in the window's width: each breaks before its
+    // parenthesis.
     TabControl_BouLink->addTab(BuildLinkPage(), QStringLiteral("連携設定"));
-    TabControl_BouLink->addTab(BuildGamesPage(), QStringLiteral("ゲーム数(ボーナス間/累計スタート/総ゲーム)"));
-    TabControl_BouLink->addTab(BuildBonusPage(), QStringLiteral("ボーナス(開始時/終了時)"));
-    TabControl_BouLink->addTab(BuildCoinPage(), QStringLiteral("コイン枚数(記録更新/累計投入)"));
+    TabControl_BouLink->addTab(BuildGamesPage(), QStringLiteral("ゲーム数\n(ボーナス間/累計スタート/総ゲーム)"));
+    TabControl_BouLink->addTab(BuildBonusPage(), QStringLiteral("ボーナス\n(開始時/終了時)"));
+    TabControl_BouLink->addTab(BuildCoinPage(), QStringLiteral("コイン枚数\n(記録更新/累計投入)"));
     column->addWidget(TabControl_BouLink, 1);
     Label_info_NeedButton =
         new QLabel(QStringLiteral("※設定変更時、タブ移動前に適用ボタンを押してください。"), central);
