@@ -7,9 +7,11 @@
 #include "capture/TFtdiDriverLibftdi.h"
 #include "capture/TSampleBuffer.h"
 #include "capture/ui/TForm_ComPortDataNoReceive.h"
+#include "capture/ui/TForm_ExSetting_CounterValueChange.h"
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
+#include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
@@ -36,6 +38,9 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "playdata/TRefineBonusLog.h"
+#include "playdata/ui/TForm_DataExportCSV.h"
+#include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
 #include <QApplication>
 
@@ -72,11 +77,13 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
-// What the engine and the program settings ask of the capture tools. The watchdog is built; the
-// pin monitor, the pin-state-change log and the virtual balance join as they are built.
+// What the engine and the program settings ask of the capture tools. The watchdog and the virtual
+// balance are built; the pin monitor and the pin-state-change log join as they are built. A tool
+// not created yet (or already destroyed at shutdown) is skipped.
 class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
 public:
     TForm_SignalCheckGames* watchdog = nullptr;
+    TForm_VirtualBalance* virtualBalance = nullptr;
 
     void PinMonitor_ShowPinData_Original(Word) override {}
     void PinMonitor_ShowPinData_Fixed(Word) override {}
@@ -91,9 +98,18 @@ public:
     void PinMonitor_SetExceptBonusFlag(Word) override {}
     void PinStateChangeDataAdd(int, int, Word) override {}
     void PinStateChangeLogReset() override {}
-    void CalcVirtualBalance(int, int) override {}
-    void VirtualBalanceReset() override {}
-    void VirtualBalanceReCalc() override {}
+    void CalcVirtualBalance(int coinIn, int coinOut) override {
+        if (virtualBalance)
+            virtualBalance->CalcVirtualBalance(coinIn, coinOut);
+    }
+    void VirtualBalanceReset() override {
+        if (virtualBalance)
+            virtualBalance->VirtualBalanceReset();
+    }
+    void VirtualBalanceReCalc() override {
+        if (virtualBalance)
+            virtualBalance->VirtualBalanceReCalc();
+    }
 
     void SignalCheckStart() override { watchdog->SignalCheckStart(); }
     void SignalCheckValueUpdate() override { watchdog->SignalCheckValueUpdate(); }
@@ -231,6 +247,9 @@ struct TProgram::Parts {
     // Owned by the main window's scene.
     QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
+    // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
+    // and hand its own over), the list is rebuilt with every bonus shown at each export.
+    TRefineBonusLog bonusRows;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -259,6 +278,13 @@ TProgram::~TProgram() {
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
             m_parts->bouLinkSettingLink.window = nullptr;
+        }
+        if (w == Form_VirtualBalance) {
+            TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
+                                       Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
+                .WriteAppSetting();
+            // Timers that run during the shutdown steps may still count coins.
+            m_parts->toolsLink.virtualBalance = nullptr;
         }
         if (w == Form_Main)
             SetAppStatusView(nullptr);
@@ -328,6 +354,14 @@ void TProgram::Create() {
     Form_Help = new TForm_Help(sites.webSite, [driver] { return driver->LibraryVersion(); });
     Register(QStringLiteral("TForm_Help"), Form_Help);
 
+    // 15: the CSV export (it reaches the engine once that exists).
+    Form_DataExportCSV = new TForm_DataExportCSV;
+    Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
+    Form_DataExportCSV->RefineBonusLogSource = [this] {
+        m_parts->bonusRows.Rebuild();
+        return &m_parts->bonusRows;
+    };
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
@@ -347,6 +381,7 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+    Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -363,6 +398,14 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+
+    // 34: the virtual balance, with its stored rates and place.
+    Form_VirtualBalance = new TForm_VirtualBalance;
+    Register(QStringLiteral("TForm_VirtualBalance"), Form_VirtualBalance);
+    TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
+                               Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
+        .ReadAppSetting();
+    m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
@@ -407,44 +450,43 @@ void TProgram::Create() {
     settingLinks.bouLink = &m_parts->bouLinkSettingLink;
     Form_EnvironmentalSetting->SetLinks(settingLinks);
 
+    // 47: the manual counter correction (extra menu).
+    Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
+    Register(QStringLiteral("TForm_ExSetting_CounterValueChange"), Form_ExSetting_CounterValueChange);
+
     QObject::connect(Form_Main->Action_DataCapture_Start, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Start(); });
     QObject::connect(Form_Main->Action_DataCapture_Stop, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
-    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help, [this] {
-        Form_Help->show();
-        Form_Help->raise();
-        Form_Help->activateWindow();
-    });
+    const auto bringUp = [](QWidget* window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
+                     [this, bringUp] { bringUp(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
                      &TForm_Help::Button_Link_OnlineManualClick);
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
-    QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting, [this] {
-        Form_EnvironmentalSetting->show();
-        Form_EnvironmentalSetting->raise();
-    });
-    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter, [this] {
-        Form_SubCounter->show();
-        Form_SubCounter->raise();
-        Form_SubCounter->activateWindow();
-    });
+    QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
+                     [this, bringUp] { bringUp(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
+                     [this, bringUp] { bringUp(Form_SubCounter); });
+    QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
+                     [this, bringUp] { bringUp(Form_VirtualBalance); });
+    QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
+                     Form_ExSetting_CounterValueChange,
+                     [this, bringUp] { bringUp(Form_ExSetting_CounterValueChange); });
 
-    QObject::connect(Form_Main->Action_Tools_BouLink, &QAction::triggered, Form_BouLink_Setting, [this] {
-        Form_BouLink_Setting->show();
-        Form_BouLink_Setting->raise();
-        Form_BouLink_Setting->activateWindow();
-    });
+    QObject::connect(Form_Main->Action_Tools_BouLink, &QAction::triggered, Form_BouLink_Setting,
+                     [this, bringUp] { bringUp(Form_BouLink_Setting); });
     QObject::connect(Form_Main->Action_Tools_BouLink_MessageSendLog, &QAction::triggered, Form_BouLink_MessageSendLog,
-                     [this] {
-                         Form_BouLink_MessageSendLog->show();
-                         Form_BouLink_MessageSendLog->raise();
-                         Form_BouLink_MessageSendLog->activateWindow();
-                     });
-
+                     [this, bringUp] { bringUp(Form_BouLink_MessageSendLog); });
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter, Form_BouLink_Setting, Form_BouLink_MessageSendLog});
+    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter, Form_VirtualBalance, Form_BouLink_Setting,
+                           Form_BouLink_MessageSendLog});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -14,6 +14,8 @@ class TForm_BouLink_MessageSendLog;
 class TForm_BouLink_Setting;
 class TForm_ComPortDataNoReceive;
 class TForm_DataCapture;
+class TForm_DataExportCSV;
+class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
@@ -24,6 +26,7 @@ class TForm_SignalCheckGames;
 class TForm_VersionCheck;
 class TForm_SoundUnit;
 class TForm_SubCounter;
+class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -68,15 +71,18 @@ public:
     TForm_BouLink_MessageSendLog* Form_BouLink_MessageSendLog = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_Help* Form_Help = nullptr;
+    TForm_DataExportCSV* Form_DataExportCSV = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_SubCounter* Form_SubCounter = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
+    TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;

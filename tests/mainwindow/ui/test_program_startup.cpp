@@ -75,15 +75,16 @@ private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
-        QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_BouLink_MessageSendLog",
-                              "TForm_SignalCheckGames", "TForm_Help", "TForm_DataCapture", "TCaptureDeviceControl",
-                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
-                              "TForm_SubCounter", "TForm_VersionCheck", "TForm_EnvironmentalSetting",
-                              "TForm_BouLink_Setting"}));
-        // The main window, the about box, the engine, the device window, the sub counters, the program settings and
-        // the speech link's settings step it.
-        QCOMPARE(StartupProgressCount(), 7);
+        QCOMPARE(
+            program.CreationOrder(),
+            (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_BouLink_MessageSendLog",
+                         "TForm_SignalCheckGames", "TForm_Help", "TForm_DataExportCSV", "TForm_DataCapture",
+                         "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
+                         "TForm_ComPortDataNoReceive", "TForm_SubCounter", "TForm_VirtualBalance", "TForm_VersionCheck",
+                         "TForm_EnvironmentalSetting", "TForm_BouLink_Setting", "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the about box, the CSV export, the engine, the device window, the sub
+        // counters, the virtual balance, the program settings and the speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 9);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
