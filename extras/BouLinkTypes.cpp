@@ -1,19 +1,22 @@
 #include "extras/BouLinkTypes.h"
 
-TBouLinkGamesMessageItem BouLinkDefaultGamesList() {
-    TBouLinkGamesMessageItem list;
+namespace {
+// step, 2 × step … 20 × step with empty add messages.
+template <typename List, typename Slot> List NumberedList(std::int32_t Slot::*value, int step) {
+    List list;
     list.ItemCount = kBouLinkDefaultRows;
     for (int i = 0; i < kBouLinkDefaultRows; ++i)
-        list.SendItem[std::size_t(i)].GamesValue = (i + 1) * 100;
+        list.SendItem[std::size_t(i)].*value = (i + 1) * step;
     return list;
+}
+} // namespace
+
+TBouLinkGamesMessageItem BouLinkDefaultGamesList() {
+    return NumberedList<TBouLinkGamesMessageItem>(&TBouLinkGamesMessageAddMessage::GamesValue, 100);
 }
 
 TBouLinkCoinsMessageItem BouLinkDefaultCoinsList() {
-    TBouLinkCoinsMessageItem list;
-    list.ItemCount = kBouLinkDefaultRows;
-    for (int i = 0; i < kBouLinkDefaultRows; ++i)
-        list.SendItem[std::size_t(i)].CoinsValue = (i + 1) * 1000;
-    return list;
+    return NumberedList<TBouLinkCoinsMessageItem>(&TBouLinkCoinsMessageAddMessage::CoinsValue, 1000);
 }
 
 QString BouLinkDefaultBonusStartMessage(int n) {

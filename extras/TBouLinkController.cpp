@@ -134,38 +134,3 @@ void TBouLinkController::SendFailed(const QString& reason) {
                             kLinkFailed + QStringLiteral("\r\n(連携停止)") +
                                 (reason.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + reason));
 }
-
-void TBouLinkController::BouLink_BonusStartMessage(int CounterIdx) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_BonusStartMessage(CounterIdx);
-}
-
-void TBouLinkController::BouLink_BonusEndMessage(int CounterIdx) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_BonusEndMessage(CounterIdx);
-}
-
-void TBouLinkController::BouLink_GamesMessage(const TGamesValue& BouNowGamesCount) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_GamesMessage(BouNowGamesCount);
-}
-
-void TBouLinkController::BouLink_UpdateCoinCount_HighestTotalCoin(int CoinCount) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_UpdateCoinCount_HighestTotalCoin(CoinCount);
-}
-
-void TBouLinkController::BouLink_UpdateCoinCount_BestHoldingCoin(int CoinCount) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_UpdateCoinCount_BestHoldingCoin(CoinCount);
-}
-
-void TBouLinkController::BouLink_UpdateCoinCount_NowContinuousCoin(int CoinCount) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_UpdateCoinCount_NowContinuousCoin(CoinCount);
-}
-
-void TBouLinkController::BouLink_UpdateCoinCount_TotalCoinIn(int TotalCoinInCount) {
-    if (workBouLinkEnabled)
-        m_messages.BouLink_UpdateCoinCount_TotalCoinIn(TotalCoinInCount);
-}

@@ -57,13 +57,28 @@ public:
     bool SendInFlight() const;
 
     // ---- Hooks of the counting engine; nothing while the link is off ----
-    void BouLink_BonusStartMessage(int CounterIdx);
-    void BouLink_BonusEndMessage(int CounterIdx);
-    void BouLink_GamesMessage(const TGamesValue& BouNowGamesCount);
-    void BouLink_UpdateCoinCount_HighestTotalCoin(int CoinCount);
-    void BouLink_UpdateCoinCount_BestHoldingCoin(int CoinCount);
-    void BouLink_UpdateCoinCount_NowContinuousCoin(int CoinCount);
-    void BouLink_UpdateCoinCount_TotalCoinIn(int TotalCoinInCount);
+    void BouLink_BonusStartMessage(int CounterIdx) {
+        WhenOn(&TBouLinkMessageBuilder::BouLink_BonusStartMessage, CounterIdx);
+    }
+    void BouLink_BonusEndMessage(int CounterIdx) {
+        WhenOn(&TBouLinkMessageBuilder::BouLink_BonusEndMessage, CounterIdx);
+    }
+    void BouLink_GamesMessage(const TGamesValue& BouNowGamesCount) {
+        if (workBouLinkEnabled)
+            m_messages.BouLink_GamesMessage(BouNowGamesCount);
+    }
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int CoinCount) {
+        WhenOn(&TBouLinkMessageBuilder::BouLink_UpdateCoinCount_HighestTotalCoin, CoinCount);
+    }
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int CoinCount) {
+        WhenOn(&TBouLinkMessageBuilder::BouLink_UpdateCoinCount_BestHoldingCoin, CoinCount);
+    }
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int CoinCount) {
+        WhenOn(&TBouLinkMessageBuilder::BouLink_UpdateCoinCount_NowContinuousCoin, CoinCount);
+    }
+    void BouLink_UpdateCoinCount_TotalCoinIn(int TotalCoinInCount) {
+        WhenOn(&TBouLinkMessageBuilder::BouLink_UpdateCoinCount_TotalCoinIn, TotalCoinInCount);
+    }
     // The resets work whatever the link's state.
     void BouLink_CountReset() { m_messages.BouLink_CountReset(); }
     void BouLink_CountReset_OnlyNowContinuousCoinCount() { m_messages.BouLink_CountReset_OnlyNowContinuousCoinCount(); }
@@ -73,6 +88,10 @@ signals:
     void sendFinished(const QString& message, bool done);
 
 private:
+    void WhenOn(void (TBouLinkMessageBuilder::*hook)(int), int value) {
+        if (workBouLinkEnabled)
+            (m_messages.*hook)(value);
+    }
     struct TPendingSend {
         TBouLinkLinkType kind;
         QString text;

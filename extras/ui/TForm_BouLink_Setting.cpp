@@ -48,6 +48,13 @@ public:
 
 const QString kSettingFolder = QStringLiteral("ExternalAppConfig/");
 const QString kSettingFilter = QStringLiteral("棒読みちゃん連携設定(*.BouLinkSetting);;全てのファイル(*.*)");
+
+// A settings file that could not be read or written: what, which file and why.
+void ShowFileError(const QString& caption, const QString& failed, const QString& file, const QString& why) {
+    ShowMsgDialog(
+        2, caption,
+        QStringLiteral("棒読みちゃん連携設定ファイルを%1。\n%2\n\n%3").arg(failed, QFileInfo(file).fileName(), why));
+}
 } // namespace
 
 TForm_BouLink_Setting::TForm_BouLink_Setting(TForm_BouLink_MessageSendLog* sendLog, const IBouLinkCounterTexts* texts,
@@ -260,9 +267,7 @@ void TForm_BouLink_Setting::Action_LoadBouLinkSettingExecute() {
         return;
     QString why;
     if (!BouLinkSetting_LoadFromFile(chosen, &why))
-        ShowMsgDialog(2, QStringLiteral("設定ファイルの読み込み"),
-                      QStringLiteral("棒読みちゃん連携設定ファイルを読み込めませんでした。\n%1\n\n%2")
-                          .arg(QFileInfo(chosen).fileName(), why));
+        ShowFileError(QStringLiteral("設定ファイルの読み込み"), QStringLiteral("読み込めませんでした"), chosen, why);
 }
 
 void TForm_BouLink_Setting::Action_SaveBouLinkSettingExecute() {
@@ -279,7 +284,5 @@ void TForm_BouLink_Setting::Action_SaveBouLinkSettingExecute() {
         return;
     QString why;
     if (!BouLinkSetting_SaveToFile(target, &why))
-        ShowMsgDialog(2, QStringLiteral("設定ファイルの保存"),
-                      QStringLiteral("棒読みちゃん連携設定ファイルを保存できませんでした。\n%1\n\n%2")
-                          .arg(QFileInfo(target).fileName(), why));
+        ShowFileError(QStringLiteral("設定ファイルの保存"), QStringLiteral("保存できませんでした"), target, why);
 }

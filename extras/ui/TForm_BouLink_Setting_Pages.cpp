@@ -537,19 +537,37 @@ void TForm_BouLink_Setting::TabItem3_BonusStartEndClick() {
     TabItem3_BonusStartEnd_Sub2_BonusEndClick();
 }
 
+namespace {
+// The six counter lines and the judging line of a bonus page, shown or stored.
+void LoadBonusLines(const std::array<TFPBouLink_Sub_SendItem*, kBouLinkBonusCounters>& lines,
+                    TFPBouLink_Sub_SendItem* judgedLine,
+                    const std::array<TBouLinkBonusStartEndMessage, kBouLinkBonusCounters>& counters,
+                    const TBouLinkBonusStartEndMessage& judged) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        LoadLine(lines[i], counters[i]);
+    LoadLine(judgedLine, judged);
+}
+void StoreBonusLines(const std::array<TFPBouLink_Sub_SendItem*, kBouLinkBonusCounters>& lines,
+                     const TFPBouLink_Sub_SendItem* judgedLine,
+                     std::array<TBouLinkBonusStartEndMessage, kBouLinkBonusCounters>& counters,
+                     TBouLinkBonusStartEndMessage& judged) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        counters[i] = LineMessage(lines[i]);
+    judged = LineMessage(judgedLine);
+}
+} // namespace
+
 void TForm_BouLink_Setting::TabItem3_BonusStartEnd_Sub1_BonusStartClick() {
     const TBouLinkMessageSettings& s = m_link->Messages().Settings();
-    for (int i = 0; i < kBouLinkBonusCounters; ++i)
-        LoadLine(FPBouLink_Sub_SendItem_BonusStart_Counter[std::size_t(i)],
-                 s.BonusStartMessage_Counter[std::size_t(i)]);
-    LoadLine(FPBouLink_Sub_SendItem_BonusStart_PayoutCheck, s.BonusStartMessage_PayoutCheck);
+    LoadBonusLines(FPBouLink_Sub_SendItem_BonusStart_Counter, FPBouLink_Sub_SendItem_BonusStart_PayoutCheck,
+                   s.BonusStartMessage_Counter, s.BonusStartMessage_PayoutCheck);
 }
 
 void TForm_BouLink_Setting::TabItem3_BonusStartEnd_Sub2_BonusEndClick() {
     const TBouLinkMessageSettings& s = m_link->Messages().Settings();
-    for (int i = 0; i < kBouLinkBonusCounters; ++i)
-        LoadLine(FPBouLink_Sub_SendItem_BonusEnd_Counter[std::size_t(i)], s.BonusEndMessage_Counter[std::size_t(i)]);
-    LoadLine(FPBouLink_Sub_SendItem_BonusEnd_PayoutCheck_UnreachedThreshold, s.BonusEndMessage_UnReadchedThreshold);
+    LoadBonusLines(FPBouLink_Sub_SendItem_BonusEnd_Counter,
+                   FPBouLink_Sub_SendItem_BonusEnd_PayoutCheck_UnreachedThreshold, s.BonusEndMessage_Counter,
+                   s.BonusEndMessage_UnReadchedThreshold);
 }
 
 void TForm_BouLink_Setting::TabItem4_CoinCountClick() {
@@ -584,19 +602,16 @@ void TForm_BouLink_Setting::TabItem4_CoinCount_Sub4_TotalCoinInClick() {
 
 void TForm_BouLink_Setting::Button_BonusStart_SettingWriteClick() {
     TBouLinkMessageSettings& s = m_link->Messages().Settings();
-    for (int i = 0; i < kBouLinkBonusCounters; ++i)
-        s.BonusStartMessage_Counter[std::size_t(i)] =
-            LineMessage(FPBouLink_Sub_SendItem_BonusStart_Counter[std::size_t(i)]);
-    s.BonusStartMessage_PayoutCheck = LineMessage(FPBouLink_Sub_SendItem_BonusStart_PayoutCheck);
+    StoreBonusLines(FPBouLink_Sub_SendItem_BonusStart_Counter, FPBouLink_Sub_SendItem_BonusStart_PayoutCheck,
+                    s.BonusStartMessage_Counter, s.BonusStartMessage_PayoutCheck);
     BouLink_SetActionLog(QStringLiteral("ボーナス開始時設定を更新しました。"));
 }
 
 void TForm_BouLink_Setting::Button_BonusEnd_SettingWriteClick() {
     TBouLinkMessageSettings& s = m_link->Messages().Settings();
-    for (int i = 0; i < kBouLinkBonusCounters; ++i)
-        s.BonusEndMessage_Counter[std::size_t(i)] =
-            LineMessage(FPBouLink_Sub_SendItem_BonusEnd_Counter[std::size_t(i)]);
-    s.BonusEndMessage_UnReadchedThreshold = LineMessage(FPBouLink_Sub_SendItem_BonusEnd_PayoutCheck_UnreachedThreshold);
+    StoreBonusLines(FPBouLink_Sub_SendItem_BonusEnd_Counter,
+                    FPBouLink_Sub_SendItem_BonusEnd_PayoutCheck_UnreachedThreshold, s.BonusEndMessage_Counter,
+                    s.BonusEndMessage_UnReadchedThreshold);
     BouLink_SetActionLog(QStringLiteral("ボーナス終了時設定を更新しました。"));
 }
 
