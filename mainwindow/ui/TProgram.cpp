@@ -21,7 +21,10 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "extras/IBouLinkCounterTexts.h"
 #include "extras/ISubCounterMainItems.h"
+#include "extras/ui/TForm_BouLink_MessageSendLog.h"
+#include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
 #include "historywindows/ui/TForm_GamesLog.h"
@@ -222,12 +225,12 @@ public:
                                                  const TCoinsContinuousTotalValue_New_d1&) override {}
 };
 
-// What the engine tells the sub counters, the sound unit and the speech link. The sub counters
-// and the sound unit are built; the speech link's calls do nothing until it exists.
+// What the engine tells the sub counters, the sound unit and the speech link.
 class TExtrasLink : public IExtrasLink {
 public:
     TForm_SubCounter* subCounter = nullptr;
     TForm_SoundUnit* soundUnit = nullptr;
+    TForm_BouLink_Setting* bouLink = nullptr;
 
     TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
                                                                 bool enabledFixGamesCount) override {
@@ -239,18 +242,77 @@ public:
         if (subCounter)
             subCounter->GamesCountUp_AutoCount(otherFuncSEPlayFlag);
     }
-    void BouLink_UpdateCoinCount_TotalCoinIn(int) override {}
-    void BouLink_GamesMessage(const TGamesValue&) override {}
-    void BouLink_UpdateCoinCount_HighestTotalCoin(int) override {}
-    void BouLink_UpdateCoinCount_BestHoldingCoin(int) override {}
-    void BouLink_UpdateCoinCount_NowContinuousCoin(int) override {}
-    void BouLink_CountReset() override {}
-    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {}
-    void BouLink_BonusStartMessage(int) override {}
-    void BouLink_BonusEndMessage(int) override {}
+    void BouLink_UpdateCoinCount_TotalCoinIn(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_TotalCoinIn(v);
+    }
+    void BouLink_GamesMessage(const TGamesValue& games) override {
+        if (bouLink)
+            bouLink->BouLink_GamesMessage(games);
+    }
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_HighestTotalCoin(v);
+    }
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_BestHoldingCoin(v);
+    }
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_NowContinuousCoin(v);
+    }
+    void BouLink_CountReset() override {
+        if (bouLink)
+            bouLink->BouLink_CountReset();
+    }
+    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {
+        if (bouLink)
+            bouLink->BouLink_CountReset_OnlyNowContinuousCoinCount();
+    }
+    void BouLink_BonusStartMessage(int counterIdx) override {
+        if (bouLink)
+            bouLink->BouLink_BonusStartMessage(counterIdx);
+    }
+    void BouLink_BonusEndMessage(int counterIdx) override {
+        if (bouLink)
+            bouLink->BouLink_BonusEndMessage(counterIdx);
+    }
     void SoundUnit_PlaySEBeep02() override {
         if (soundUnit)
             soundUnit->PlaySEData(SEPlayBeep02);
+    }
+};
+
+// The start-up loading of the program settings, over the speech link's settings window.
+class TBouLinkSettingLink : public IBouLinkSettingLink {
+public:
+    TForm_BouLink_Setting* window = nullptr;
+
+    bool BouLinkSetting_LoadFromFile(const QString& LoadFileName) override {
+        return window && window->BouLinkSetting_LoadFromFile(LoadFileName);
+    }
+    bool BouLinkEnabled() const override { return window && window->BouLinkEnabled(); }
+    void Button_BouLink_LinkStartEndClick() override {
+        if (window)
+            window->Button_BouLink_LinkStartEndClick();
+    }
+};
+
+// What the speech link's counter tags stand for: the main window's bonus counters and their
+// captions as they show now.
+class TBouLinkCounterTexts : public IBouLinkCounterTexts {
+public:
+    const TMainWindowEngineDisplay* display = nullptr;
+
+    QString BonusCounterText(int index) const override {
+        const TFPCounter* counter = display ? display->Counter(BonusValueCounter(index)) : nullptr;
+        return counter ? counter->CounterTextValue() : QString();
+    }
+    QString BonusCounterCaption(int index) const override {
+        return display ? display->CaptionText(
+                             TCaptionLabelId(int(TCaptionLabelId::CaptionLabel_Bonus_Bonus1_Caption) + index))
+                       : QString();
     }
 };
 
@@ -284,6 +346,8 @@ struct TProgram::Parts {
     TCaptureToolsLink toolsLink;
     THistoryWindowsLink historyLink;
     TExtrasLink extrasLink;
+    TBouLinkSettingLink bouLinkSettingLink;
+    TBouLinkCounterTexts bouLinkCounterTexts;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
@@ -316,6 +380,10 @@ TProgram::~TProgram() {
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_BouLink_Setting) {
+            m_parts->extrasLink.bouLink = nullptr;
+            m_parts->bouLinkSettingLink.window = nullptr;
+        }
         if (w == Form_VirtualBalance) {
             TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
                                        Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
@@ -366,6 +434,9 @@ void TProgram::Create() {
     Form_SoundUnit = new TForm_SoundUnit;
     Register(QStringLiteral("TForm_SoundUnit"), Form_SoundUnit);
     m_parts->extrasLink.soundUnit = Form_SoundUnit;
+    // 6: the speech link's send log.
+    Form_BouLink_MessageSendLog = new TForm_BouLink_MessageSendLog;
+    Register(QStringLiteral("TForm_BouLink_MessageSendLog"), Form_BouLink_MessageSendLog);
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
@@ -494,6 +565,16 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 46: the speech link, which the engine's hooks and the program settings' start-up loading
+    // reach from now on.
+    m_parts->bouLinkCounterTexts.display = m_parts->display.get();
+    Form_BouLink_Setting = new TForm_BouLink_Setting(Form_BouLink_MessageSendLog, &m_parts->bouLinkCounterTexts);
+    Register(QStringLiteral("TForm_BouLink_Setting"), Form_BouLink_Setting);
+    m_parts->extrasLink.bouLink = Form_BouLink_Setting;
+    m_parts->bouLinkSettingLink.window = Form_BouLink_Setting;
+    settingLinks.bouLink = &m_parts->bouLinkSettingLink;
+    Form_EnvironmentalSetting->SetLinks(settingLinks);
+
     // 47: the manual counter correction (extra menu).
     Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
     Register(QStringLiteral("TForm_ExSetting_CounterValueChange"), Form_ExSetting_CounterValueChange);
@@ -533,10 +614,15 @@ void TProgram::Create() {
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
                      Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
+    QObject::connect(Form_Main->Action_Tools_BouLink, &QAction::triggered, Form_BouLink_Setting,
+                     [this] { ShowToolWindow(Form_BouLink_Setting); });
+    QObject::connect(Form_Main->Action_Tools_BouLink_MessageSendLog, &QAction::triggered, Form_BouLink_MessageSendLog,
+                     [this] { ShowToolWindow(Form_BouLink_MessageSendLog); });
+
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
     SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
-                           Form_PinMonitor, Form_PinStateChangeLog, Form_Help});
+                           Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

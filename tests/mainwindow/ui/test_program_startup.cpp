@@ -58,17 +58,32 @@ private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
-        QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
-                              "TForm_Help", "TForm_DataExportCSV", "TForm_PlayMemo", "TForm_DataCapture",
-                              "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                              "TForm_ComPortDataNoReceive", "TForm_GamesLog", "TForm_SubCounter", "TForm_PinMonitor",
-                              "TForm_PinStateChangeLog", "TForm_VirtualBalance", "TForm_VersionCheck",
-                              "TForm_EnvironmentalSetting", "TForm_ExSetting_CounterValueChange"}));
+        QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_ProgramClose",
+                                                       "TForm_SoundUnit",
+                                                       "TForm_BouLink_MessageSendLog",
+                                                       "TForm_SignalCheckGames",
+                                                       "TForm_Help",
+                                                       "TForm_DataExportCSV",
+                                                       "TForm_PlayMemo",
+                                                       "TForm_DataCapture",
+                                                       "TCaptureDeviceControl",
+                                                       "TForm_FT245RLDeviceTypeCheck",
+                                                       "TForm_FT245RL",
+                                                       "TForm_ComPortDataNoReceive",
+                                                       "TForm_GamesLog",
+                                                       "TForm_SubCounter",
+                                                       "TForm_PinMonitor",
+                                                       "TForm_PinStateChangeLog",
+                                                       "TForm_VirtualBalance",
+                                                       "TForm_VersionCheck",
+                                                       "TForm_EnvironmentalSetting",
+                                                       "TForm_BouLink_Setting",
+                                                       "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the games log, the sub counters, the pin monitor, the pin-state-change log, the
-        // virtual balance and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 12);
+        // window, the games log, the sub counters, the pin monitor, the pin-state-change log, the virtual balance,
+        // the program settings and the speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 13);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
