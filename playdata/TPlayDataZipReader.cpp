@@ -1,0 +1,192 @@
+#include "playdata/TPlayDataZipReader.h"
+
+#include <QFile>
+
+#include <libdeflate.h>
+#include <zip.h>
+
+#include <cstring>
+
+namespace {
+// No play-data archive comes near this; a larger file is not read into memory.
+constexpr std::uint64_t kMaxArchiveFileSize = std::uint64_t(2) << 30;
+constexpr std::uint16_t kMethodStored = 0;
+constexpr std::uint16_t kMethodDeflated = 8;
+
+zip_t* OpenOverMemory(const char* data, std::uint64_t size, int flags, QString* why) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
+    if (!source) {
+        if (why)
+            *why = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return nullptr;
+    }
+    zip_t* archive = zip_open_from_source(source, flags, &error);
+    if (!archive) {
+        if (why)
+            *why = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    return archive;
+}
+} // namespace
+
+TPlayDataZipReader::TThreadState::TThreadState(const char* data, std::uint64_t size) {
+    m_archive = OpenOverMemory(data, size, ZIP_RDONLY, &m_openError);
+    m_inflater = libdeflate_alloc_decompressor();
+}
+
+TPlayDataZipReader::TThreadState::~TThreadState() {
+    if (m_archive)
+        zip_discard(m_archive);
+    if (m_inflater)
+        libdeflate_free_decompressor(m_inflater);
+}
+
+TPlayDataZipReader::TPlayDataZipReader() = default;
+TPlayDataZipReader::~TPlayDataZipReader() = default;
+
+bool TPlayDataZipReader::Open(const QString& path, QString* why) {
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    m_entries.clear();
+    m_file.reset();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    const qint64 size = file.size();
+    if (size < 0 || std::uint64_t(size) > kMaxArchiveFileSize)
+        return fail(QStringLiteral("ファイルが大きすぎます（%1バイト）").arg(size));
+    m_fileSize = std::uint64_t(size);
+    m_file.reset(new char[size_t(m_fileSize) + 1]);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = file.read(m_file.get() + got, size - got);
+        if (n <= 0)
+            return fail(file.errorString());
+        got += n;
+    }
+
+    zip_t* archive = OpenOverMemory(m_file.get(), m_fileSize, ZIP_RDONLY | ZIP_CHECKCONS, why);
+    if (!archive)
+        return false;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive, zip_uint64_t(i), ZIP_FL_ENC_RAW, &st) != 0) {
+            const QString text = QString::fromLocal8Bit(zip_strerror(archive));
+            zip_discard(archive);
+            return fail(text);
+        }
+        const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC |
+                                    ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+        if ((st.valid & needed) != needed) {
+            zip_discard(archive);
+            return fail(QStringLiteral("エントリ %1 の情報がありません").arg(i));
+        }
+        TEntry e;
+        e.name = QByteArray(st.name);
+        e.index = zip_uint64_t(i);
+        e.size = st.size;
+        e.compressedSize = st.comp_size;
+        e.crc = st.crc;
+        e.method = st.comp_method;
+        e.encrypted = st.encryption_method != ZIP_EM_NONE;
+        m_entries.push_back(e);
+    }
+    zip_discard(archive);
+    return true;
+}
+
+int TPlayDataZipReader::Find(const QByteArray& name) const {
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].name == name)
+            return int(i);
+    return -1;
+}
+
+std::unique_ptr<TPlayDataZipReader::TThreadState> TPlayDataZipReader::NewThreadState() const {
+    return std::unique_ptr<TThreadState>(new TThreadState(m_file.get(), m_fileSize));
+}
+
+bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* why) const {
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (i < 0 || size_t(i) >= m_entries.size())
+        return fail(QStringLiteral("エントリがありません"));
+    const TEntry& e = m_entries[size_t(i)];
+    if (!state.m_archive)
+        return fail(state.m_openError);
+    if (e.encrypted)
+        return fail(QStringLiteral("暗号化されています"));
+    if (e.method != kMethodStored && e.method != kMethodDeflated)
+        return fail(QStringLiteral("圧縮方式 %1 には対応していません").arg(e.method));
+    // The compressed data lies inside the file, so its stated size cannot be larger.
+    if (e.compressedSize > m_fileSize)
+        return fail(QStringLiteral("圧縮サイズが不正です"));
+    if (e.method == kMethodStored && e.compressedSize != e.size)
+        return fail(QStringLiteral("サイズが不正です"));
+    // Deflate never grows data by more than a few bytes per 64 KB: a larger stated compressed
+    // size is not allocated.
+    if (e.compressedSize > e.size + (e.size >> 4) + 4096)
+        return fail(QStringLiteral("圧縮サイズが不正です"));
+
+    zip_file_t* f = zip_fopen_index(state.m_archive, e.index, ZIP_FL_COMPRESSED);
+    if (!f)
+        return fail(QString::fromLocal8Bit(zip_strerror(state.m_archive)));
+    std::vector<char>& raw = state.m_raw;
+    raw.resize(size_t(e.compressedSize) + 1);
+    std::uint64_t got = 0;
+    while (got < e.compressedSize) {
+        const zip_int64_t n = zip_fread(f, raw.data() + got, e.compressedSize - got);
+        if (n <= 0)
+            break;
+        got += std::uint64_t(n);
+    }
+    const QString readError = got < e.compressedSize ? QString::fromLocal8Bit(zip_file_strerror(f)) : QString();
+    zip_fclose(f);
+    if (got < e.compressedSize)
+        return fail(readError.isEmpty() ? QStringLiteral("データが途中で切れています") : readError);
+
+    if (e.method == kMethodStored) {
+        if (e.size > 0)
+            std::memcpy(out, raw.data(), size_t(e.size));
+    } else {
+        const libdeflate_result r = libdeflate_deflate_decompress(
+            state.m_inflater, raw.data(), size_t(e.compressedSize), out, size_t(e.size), nullptr);
+        if (r != LIBDEFLATE_SUCCESS)
+            return fail(r == LIBDEFLATE_BAD_DATA ? QStringLiteral("圧縮データが壊れています")
+                                                 : QStringLiteral("展開したサイズが記録と違います"));
+    }
+    if (std::uint32_t(libdeflate_crc32(0, out, size_t(e.size))) != e.crc)
+        return fail(QStringLiteral("CRCエラー"));
+    return true;
+}
+
+bool TPlayDataZipReader::ReadToBuffer(TThreadState& state, int i, std::uint64_t cap, QByteArray& out,
+                                      QString* why) const {
+    if (i < 0 || size_t(i) >= m_entries.size())
+        return false;
+    const TEntry& e = m_entries[size_t(i)];
+    if (e.size > cap) {
+        if (why)
+            *why = QStringLiteral("大きさ %1 バイトが上限 %2 バイトを超えています").arg(e.size).arg(cap);
+        return false;
+    }
+    out = QByteArray(qsizetype(e.size), Qt::Uninitialized);
+    if (!Read(state, i, out.data(), why)) {
+        out.clear();
+        return false;
+    }
+    return true;
+}
