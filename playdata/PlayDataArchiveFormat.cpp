@@ -176,7 +176,7 @@ THeaderRead ParseGamesLogManager(const QByteArray& part, TGamesLogManager& h, QS
         return THeaderRead::UnknownTag;
     if (part.size() != size) {
         if (why)
-            *why = Refusal(kGamesLogManager, QStringLiteral("大きさが不正です（%1バイト）").arg(part.size()));
+            *why = Refusal(kGamesLogManager, QStringLiteral("大きさ %1 バイトが不正です").arg(part.size()));
         return THeaderRead::Refused;
     }
     TGamesLogManager r;
@@ -218,7 +218,7 @@ THeaderRead ParseBonusLogManager(const QByteArray& part, TBonusLogManager& h, QS
         return THeaderRead::UnknownTag;
     if (part.size() != kBonusManagerSize) {
         if (why)
-            *why = Refusal(kBonusLogManager, QStringLiteral("大きさが不正です（%1バイト）").arg(part.size()));
+            *why = Refusal(kBonusLogManager, QStringLiteral("大きさ %1 バイトが不正です").arg(part.size()));
         return THeaderRead::Refused;
     }
     TBonusLogManager r;
@@ -253,7 +253,7 @@ THeaderRead ParsePinStateChangeManager(const QByteArray& part, TPinStateChangeMa
         return THeaderRead::UnknownTag;
     if (part.size() != kPinManagerSize) {
         if (why)
-            *why = Refusal(kPinStateChangeManager, QStringLiteral("大きさが不正です（%1バイト）").arg(part.size()));
+            *why = Refusal(kPinStateChangeManager, QStringLiteral("大きさ %1 バイトが不正です").arg(part.size()));
         return THeaderRead::Refused;
     }
     TPinStateChangeManager r;

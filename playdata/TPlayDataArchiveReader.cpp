@@ -167,9 +167,6 @@ private:
     Word m_flags = 0;
     bool m_rebuiltArchive = false;
     bool m_chartRebuilt = false;
-    bool m_oldGamesLogRead = false;
-    bool m_oldBonusLogRead = false;
-    bool m_oldPinLogRead = false;
 };
 
 bool TPlayDataArchiveReader::TLoad::Test(const QString& fileName) {
@@ -366,7 +363,7 @@ bool TPlayDataArchiveReader::TLoad::LoadOldGamesLog() {
 void TPlayDataArchiveReader::TLoad::LoadGamesLog() {
     const int entry = Entry(kGamesLogManager);
     if (entry < 0) {
-        if (!m_oldGamesLogRead)
+        if (Entry(kOldGamesLog) < 0)
             Problem(kGamesLogManager, QStringLiteral("ありません"));
         return;
     }
@@ -520,7 +517,7 @@ void TPlayDataArchiveReader::TLoad::BonusHitZoneReset() {
 void TPlayDataArchiveReader::TLoad::LoadBonusLog() {
     const int entry = Entry(kBonusLogManager);
     if (entry < 0) {
-        if (!m_oldBonusLogRead)
+        if (Entry(kOldBonusLog) < 0)
             Problem(kBonusLogManager, QStringLiteral("ありません"));
         return;
     }
@@ -660,14 +657,13 @@ void TPlayDataArchiveReader::TLoad::LoadOldPinLog() {
         Problem(kOldPinStateChange, QStringLiteral("記録数がPIN履歴に収まりません"));
         return;
     }
-    m_oldPinLogRead = true;
     m_flags |= Flag::PinBlocks | Flag::PinHeader;
 }
 
 void TPlayDataArchiveReader::TLoad::LoadPinLog() {
     const int entry = Entry(kPinStateChangeManager);
     if (entry < 0) {
-        if (!m_oldPinLogRead)
+        if (Entry(kOldPinStateChange) < 0)
             Problem(kPinStateChangeManager, QStringLiteral("ありません"));
         return;
     }
@@ -726,7 +722,7 @@ void TPlayDataArchiveReader::TLoad::Apply() {
     }
     m_rebuiltArchive = Entry(kAutoBackupMarker) >= 0;
 
-    m_oldGamesLogRead = LoadOldGamesLog();
+    LoadOldGamesLog();
     LoadGamesLog();
     Show(QStringLiteral("ゲーム履歴(STEP3) [ - / - ]"));
     // The oldest games log has rebuilt the chart already; a second pass would count every
@@ -735,7 +731,7 @@ void TPlayDataArchiveReader::TLoad::Apply() {
         !m_chartRebuilt)
         RebuildChart("ゲーム履歴(STEP3)");
     LoadGamesMemo();
-    m_oldBonusLogRead = LoadOldBonusLog();
+    LoadOldBonusLog();
     LoadBonusLog();
     LoadStatus();
     LoadSettingsParts();
@@ -751,7 +747,7 @@ int TPlayDataArchiveReader::LoadDataLogFile(const QString& FileName) {
     TLoad load(m_links, m_result);
     if (!load.Test(FileName)) {
         m_result.archiveUnreadable = true;
-        m_result.problems.prepend(QStringLiteral("データログファイルが壊れているため読み込みませんでした"));
+        m_result.problems.prepend(QStringLiteral("データログファイルに異常があるため、何も読み込みませんでした"));
     } else {
         load.Apply();
     }

@@ -13,20 +13,38 @@ constexpr std::uint64_t kMaxArchiveFileSize = std::uint64_t(2) << 30;
 constexpr std::uint16_t kMethodStored = 0;
 constexpr std::uint16_t kMethodDeflated = 8;
 
+// The ZIP library's failures in the program's words.
+QString ZipErrorText(const zip_error_t* error) {
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_NOZIP: return QStringLiteral("ZIP形式のファイルではありません");
+    case ZIP_ER_INCONS: return QStringLiteral("ZIPの構造が壊れています");
+    case ZIP_ER_EXISTS: return QStringLiteral("同じ名前のエントリが複数あります");
+    case ZIP_ER_CRC: return QStringLiteral("CRCエラー");
+    case ZIP_ER_EOF: return QStringLiteral("データが途中で切れています");
+    case ZIP_ER_MEMORY: return QStringLiteral("メモリが足りません");
+    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("対応していない圧縮方式です");
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD: return QStringLiteral("暗号化には対応していません");
+    default:
+        return QStringLiteral("ZIPエラー：%1")
+            .arg(QString::fromLocal8Bit(zip_error_strerror(const_cast<zip_error_t*>(error))));
+    }
+}
+
 zip_t* OpenOverMemory(const char* data, std::uint64_t size, int flags, QString* why) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
     if (!source) {
         if (why)
-            *why = QString::fromLocal8Bit(zip_error_strerror(&error));
+            *why = ZipErrorText(&error);
         zip_error_fini(&error);
         return nullptr;
     }
     zip_t* archive = zip_open_from_source(source, flags, &error);
     if (!archive) {
         if (why)
-            *why = QString::fromLocal8Bit(zip_error_strerror(&error));
+            *why = ZipErrorText(&error);
         zip_source_free(source);
     }
     zip_error_fini(&error);
@@ -58,8 +76,10 @@ bool TPlayDataZipReader::Open(const QString& path, QString* why) {
     m_entries.clear();
     m_file.reset();
     QFile file(path);
+    if (!file.exists())
+        return fail(QStringLiteral("ファイルがありません"));
     if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+        return fail(QStringLiteral("ファイルを開けません"));
     const qint64 size = file.size();
     if (size < 0 || std::uint64_t(size) > kMaxArchiveFileSize)
         return fail(QStringLiteral("ファイルが大きすぎます（%1バイト）").arg(size));
@@ -69,7 +89,7 @@ bool TPlayDataZipReader::Open(const QString& path, QString* why) {
     while (got < size) {
         const qint64 n = file.read(m_file.get() + got, size - got);
         if (n <= 0)
-            return fail(file.errorString());
+            return fail(QStringLiteral("ファイルを読み込めません"));
         got += n;
     }
 
@@ -81,7 +101,7 @@ bool TPlayDataZipReader::Open(const QString& path, QString* why) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(archive, zip_uint64_t(i), ZIP_FL_ENC_RAW, &st) != 0) {
-            const QString text = QString::fromLocal8Bit(zip_strerror(archive));
+            const QString text = ZipErrorText(zip_get_error(archive));
             zip_discard(archive);
             return fail(text);
         }
@@ -143,7 +163,7 @@ bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* wh
 
     zip_file_t* f = zip_fopen_index(state.m_archive, e.index, ZIP_FL_COMPRESSED);
     if (!f)
-        return fail(QString::fromLocal8Bit(zip_strerror(state.m_archive)));
+        return fail(ZipErrorText(zip_get_error(state.m_archive)));
     std::vector<char>& raw = state.m_raw;
     raw.resize(size_t(e.compressedSize) + 1);
     std::uint64_t got = 0;
@@ -153,7 +173,7 @@ bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* wh
             break;
         got += std::uint64_t(n);
     }
-    const QString readError = got < e.compressedSize ? QString::fromLocal8Bit(zip_file_strerror(f)) : QString();
+    const QString readError = got < e.compressedSize ? ZipErrorText(zip_file_get_error(f)) : QString();
     zip_fclose(f);
     if (got < e.compressedSize)
         return fail(readError.isEmpty() ? QStringLiteral("データが途中で切れています") : readError);

@@ -1,12 +1,15 @@
 #pragma once
 
-// A generated play for the play-data tests: games with coins and payouts of every size, some
-// payouts running into the next game, a BIG (PIN3) and a REG (PIN4) in turn, fed through the
-// counting engine of a harness.
+// For the play-data tests: a generated play (games with coins and payouts of every size, some
+// payouts running into the next game, a BIG on PIN3 and a REG on PIN4 in turn) fed through the
+// counting engine of a harness, and the archive's neighbours as recording fakes.
 
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
+#include "playdata/TPlayDataArchiveLinks.h"
 #include "tests/support/TEngineHarness.h"
+#include "tests/support/TRecordingArchiveParts.h"
+#include "tests/support/TRecordingLoadReplay.h"
 
 // The harness's model with get-coins corrections and chain counting as a real model has them.
 inline TXMLMachineConfigSetting PlayDataTestModel(bool chainCounting) {
@@ -49,3 +52,20 @@ inline void PlayGeneratedGames(TEngineHarness& h, int games) {
     for (const TRecordingCaptureTools::TPinEvent& e : h.tools.pinEvents)
         PinStateChangeLog.Add(e.allStartGames, e.totalGames, e.code);
 }
+
+// The archive's neighbours as recording fakes, wired to a harness's engine and prompt.
+struct TArchiveRig {
+    TRecordingArchiveParts parts;
+    TRecordingLoadReplay replay;
+
+    TPlayDataArchiveLinks links(TEngineHarness& h, int threads = 2) {
+        TPlayDataArchiveLinks l;
+        l.engine = h.engine.get();
+        l.parts = &parts;
+        l.replay = &replay;
+        l.progress = &replay;
+        l.prompt = &h.prompt;
+        l.threads = threads;
+        return l;
+    }
+};
