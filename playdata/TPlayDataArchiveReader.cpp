@@ -40,7 +40,10 @@ constexpr std::uint64_t kOldBonusLogCap =
 // At most this many lines of faults go to the status line.
 constexpr int kStatusLineProblems = 5;
 
-enum class TKeep { Nothing, Head, Whole };
+// What the test does with an entry: inflates and keeps it whole (small parts), looks at its
+// header only (blocks, inflated when loaded), leaves it for the load (older single-part logs),
+// or inflates it to check it and keeps nothing.
+enum class TKeep { Nothing, Head, Whole, Later };
 struct TPolicy {
     std::uint64_t cap;
     TKeep keep;
@@ -63,11 +66,11 @@ TPolicy PolicyFor(const QByteArray& name) {
     if (name == kGamesLogManager || name == kBonusLogManager || name == kPinStateChangeManager || name == kLastStatus)
         return {kHeaderPartCap, TKeep::Whole};
     if (name == kOldGamesLog)
-        return {kOldGamesLogCap, TKeep::Nothing};
+        return {kOldGamesLogCap, TKeep::Later};
     if (name == kOldBonusLog)
-        return {kOldBonusLogCap, TKeep::Nothing};
+        return {kOldBonusLogCap, TKeep::Later};
     if (name == kOldPinStateChange)
-        return {std::uint64_t(kOldPinStateChangePartSize), TKeep::Nothing};
+        return {std::uint64_t(kOldPinStateChangePartSize), TKeep::Later};
     if (name == kGamesMemo)
         return {kGamesMemoPartCap, TKeep::Whole};
     if (name == kSubCounter || name == kSubCounterStatus || name == kBouLink || name == kPlayMemo || name == kFileMemo)
@@ -112,7 +115,8 @@ class TPlayDataArchiveReader::TLoad {
 public:
     TLoad(const TPlayDataArchiveLinks& links, TPlayDataLoadResult& result)
         : m_links(links), m_result(result),
-          m_threads(links.threads > 0 ? links.threads : TPlayDataWorkers::DefaultThreadCount()) {}
+          m_threads(links.threads > 0 ? links.threads : TPlayDataWorkers::DefaultThreadCount()),
+          m_states(size_t(m_threads)), m_scratch(size_t(m_threads)), m_scratchSize(size_t(m_threads), 0) {}
 
     bool Test(const QString& fileName);
     void Apply();
@@ -123,7 +127,11 @@ private:
         int entry;
         QByteArray tag;
     };
+    // Takes a block's records from its inflated data (header first); data is null when the
+    // block was read in place and only needs finishing.
     using TApplyBlock = std::function<void(const char* data, const TBlockPlan& plan)>;
+    // Where a block's records go when they can be inflated straight into the log (null: not).
+    using TInPlace = std::function<char*(const TBlockPlan& plan)>;
 
     const TXMLMachineConfigSetting& Model() const {
         return m_links.engine ? m_links.engine->DataCaptureMachineConfig : NoModel();
@@ -135,15 +143,27 @@ private:
     void Problem(const QByteArray& part, const QString& what) {
         m_result.problems << PartName(part) + QStringLiteral("：") + what;
     }
+    // A fault of the archive itself (an entry that does not inflate to its CRC): the load is
+    // undone.
+    void Corrupt(const QByteArray& part, const QString& what) {
+        m_corruption << PartName(part) + QStringLiteral("：") + what;
+    }
     int Entry(const char* name) const { return m_zip.Find(QByteArray(name)); }
-    // The kept bytes of a part read whole by the test.
+    // The kept bytes of a part read whole by the test, or the header of a block.
     const QByteArray& Kept(int entry) const { return m_kept[size_t(entry)]; }
+    // Each worker's own view of the archive and scratch memory, kept for the whole load.
+    TPlayDataZipReader::TThreadState& State(int worker);
+    char* Scratch(int worker, std::uint64_t size);
+    // Inflates a whole part once (the older single-part logs); a failure is a fault of the archive.
     bool InflateWhole(int entry, QByteArray& out);
+    // Every entry not inflated to its end yet is, now.
+    void VerifyRemainingEntries();
+    void UndoLoad();
 
     std::vector<TBlockPlan> PlanBlocks(const char* prefix, int blockCount, TDateTime headerTime, Word bit,
                                        int (*recordSize)(const QByteArray&), int perBlock);
     void ApplyBlocks(const std::vector<TBlockPlan>& plans, Word bit, const char* step, int blockCount, int perBlock,
-                     const TApplyBlock& apply);
+                     const TApplyBlock& apply, const TInPlace& inPlace = {});
 
     bool LoadOldGamesLog();
     void LoadGamesLog();
@@ -162,16 +182,40 @@ private:
     TPlayDataLoadResult& m_result;
     int m_threads;
     TPlayDataZipReader m_zip;
-    std::unique_ptr<TPlayDataZipReader::TThreadState> m_mainThread;
+    std::vector<std::unique_ptr<TPlayDataZipReader::TThreadState>> m_states;
+    std::vector<std::unique_ptr<char[]>> m_scratch;
+    std::vector<std::uint64_t> m_scratchSize;
     std::vector<QByteArray> m_kept;
+    // Per entry: inflated to its end and its CRC checked.
+    std::vector<char> m_verified;
+    QStringList m_corruption;
     Word m_flags = 0;
     bool m_rebuiltArchive = false;
     bool m_chartRebuilt = false;
 };
 
+TPlayDataZipReader::TThreadState& TPlayDataArchiveReader::TLoad::State(int worker) {
+    std::unique_ptr<TPlayDataZipReader::TThreadState>& state = m_states[size_t(worker)];
+    if (!state)
+        state = m_zip.NewThreadState();
+    return *state;
+}
+
+char* TPlayDataArchiveReader::TLoad::Scratch(int worker, std::uint64_t size) {
+    // Not zero-filled: every byte handed out is written by the inflater first.
+    if (m_scratchSize[size_t(worker)] < size + 1) {
+        m_scratch[size_t(worker)].reset(new char[size_t(size) + 1]);
+        m_scratchSize[size_t(worker)] = size + 1;
+    }
+    return m_scratch[size_t(worker)].get();
+}
+
+// The archive's test: names, sizes and every small part inflated and CRC checked, side by side,
+// before anything is loaded. The log blocks and the older single-part logs are inflated once,
+// when they are loaded (or at the end when they are not), and their CRCs checked then.
 bool TPlayDataArchiveReader::TLoad::Test(const QString& fileName) {
     QString why;
-    if (!m_zip.Open(fileName, &why)) {
+    if (!m_zip.Open(fileName, &why, m_threads)) {
         m_result.problems << QStringLiteral("データログファイルを読み込めません（%1）").arg(why);
         return false;
     }
@@ -189,25 +233,27 @@ bool TPlayDataArchiveReader::TLoad::Test(const QString& fileName) {
     if (!m_result.problems.isEmpty())
         return false;
 
-    // Every entry is inflated to its end and its CRC checked, side by side; the small parts and
-    // the block headers are kept for the load.
     m_kept.assign(entries.size(), QByteArray());
+    m_verified.assign(entries.size(), 0);
     std::vector<QString> errors(entries.size());
-    std::vector<std::unique_ptr<TPlayDataZipReader::TThreadState>> states(static_cast<size_t>(m_threads));
-    std::vector<std::vector<char>> scratch(static_cast<size_t>(m_threads));
     TPlayDataWorkers::ParallelFor(int(entries.size()), m_threads, [&](int i, int worker) {
-        if (!states[size_t(worker)])
-            states[size_t(worker)] = m_zip.NewThreadState();
         const TPlayDataZipReader::TEntry& e = entries[size_t(i)];
         const TPolicy policy = PolicyFor(e.name);
-        if (policy.keep == TKeep::Whole) {
-            m_zip.ReadToBuffer(*states[size_t(worker)], i, policy.cap, m_kept[size_t(i)], &errors[size_t(i)]);
+        QString* why = &errors[size_t(i)];
+        bool ok = true;
+        switch (policy.keep) {
+        case TKeep::Whole: ok = m_zip.ReadToBuffer(State(worker), i, policy.cap, m_kept[size_t(i)], why); break;
+        case TKeep::Head: {
+            char head[kBlockHeaderSize];
+            ok = m_zip.Peek(State(worker), i, head, kBlockHeaderSize, why);
+            if (ok)
+                m_kept[size_t(i)] = QByteArray(head, qsizetype(std::min<std::uint64_t>(e.size, kBlockHeaderSize)));
             return;
         }
-        std::vector<char>& buffer = scratch[size_t(worker)];
-        buffer.resize(size_t(e.size) + 1);
-        if (m_zip.Read(*states[size_t(worker)], i, buffer.data(), &errors[size_t(i)]) && policy.keep == TKeep::Head)
-            m_kept[size_t(i)] = QByteArray(buffer.data(), qsizetype(std::min<std::uint64_t>(e.size, kBlockHeaderSize)));
+        case TKeep::Later: return;
+        case TKeep::Nothing: ok = m_zip.Read(State(worker), i, Scratch(worker, e.size), why); break;
+        }
+        m_verified[size_t(i)] = ok ? 1 : 0;
     });
     for (size_t i = 0; i < entries.size(); ++i)
         if (!errors[i].isEmpty())
@@ -216,15 +262,30 @@ bool TPlayDataArchiveReader::TLoad::Test(const QString& fileName) {
 }
 
 bool TPlayDataArchiveReader::TLoad::InflateWhole(int entry, QByteArray& out) {
-    if (!m_mainThread)
-        m_mainThread = m_zip.NewThreadState();
     const TPlayDataZipReader::TEntry& e = m_zip.Entries()[size_t(entry)];
     QString why;
-    if (!m_zip.ReadToBuffer(*m_mainThread, entry, PolicyFor(e.name).cap, out, &why)) {
-        Problem(e.name, why);
+    if (!m_zip.ReadToBuffer(State(0), entry, PolicyFor(e.name).cap, out, &why)) {
+        Corrupt(e.name, why);
         return false;
     }
+    m_verified[size_t(entry)] = 1;
     return true;
+}
+
+void TPlayDataArchiveReader::TLoad::VerifyRemainingEntries() {
+    std::vector<int> left;
+    for (size_t i = 0; i < m_verified.size(); ++i)
+        if (!m_verified[i])
+            left.push_back(int(i));
+    std::vector<QString> errors(left.size());
+    TPlayDataWorkers::ParallelFor(int(left.size()), m_threads, [&](int k, int worker) {
+        const int i = left[size_t(k)];
+        if (m_zip.Read(State(worker), i, Scratch(worker, m_zip.Entries()[size_t(i)].size), &errors[size_t(k)]))
+            m_verified[size_t(i)] = 1;
+    });
+    for (size_t k = 0; k < left.size(); ++k)
+        if (!errors[k].isEmpty())
+            Corrupt(m_zip.Entries()[size_t(left[k])].name, errors[k]);
 }
 
 std::vector<TPlayDataArchiveReader::TLoad::TBlockPlan>
@@ -265,30 +326,55 @@ TPlayDataArchiveReader::TLoad::PlanBlocks(const char* prefix, int blockCount, TD
 }
 
 void TPlayDataArchiveReader::TLoad::ApplyBlocks(const std::vector<TBlockPlan>& plans, Word bit, const char* step,
-                                                int blockCount, int perBlock, const TApplyBlock& apply) {
-    // A few blocks at a time, so that the progress text follows the work.
-    const size_t chunk = size_t(2 * m_threads);
-    std::vector<std::unique_ptr<TPlayDataZipReader::TThreadState>> states(static_cast<size_t>(m_threads));
-    std::vector<std::vector<char>> scratch(static_cast<size_t>(m_threads));
+                                                int blockCount, int perBlock, const TApplyBlock& apply,
+                                                const TInPlace& inPlace) {
+    // A block read in place lands with its 20-byte header over the end of the block before it,
+    // whose bytes are put back afterwards: the blocks of even and of odd index are read in two
+    // rounds, so that no block is written while its neighbour's bytes are borrowed.
+    std::vector<size_t> order;
+    for (int parity : {0, 1})
+        for (size_t k = 0; k < plans.size(); ++k)
+            if (plans[k].index % 2 == parity)
+                order.push_back(k);
+    const size_t chunk = size_t(4 * m_threads);
     std::vector<QString> errors(plans.size());
-    for (size_t first = 0; first < plans.size(); first += chunk) {
-        const size_t count = std::min(chunk, plans.size() - first);
-        for (size_t k = first; k < first + count; ++k)
-            Show(TwoSteps(step, qint64(plans[k].index) * perBlock, qint64(blockCount) * perBlock + perBlock, " [ ",
-                          " ]"));
-        TPlayDataWorkers::ParallelFor(int(count), m_threads, [&](int i, int worker) {
-            const TBlockPlan& plan = plans[first + size_t(i)];
-            if (!states[size_t(worker)])
-                states[size_t(worker)] = m_zip.NewThreadState();
-            std::vector<char>& buffer = scratch[size_t(worker)];
-            buffer.resize(size_t(m_zip.Entries()[size_t(plan.entry)].size) + 1);
-            if (m_zip.Read(*states[size_t(worker)], plan.entry, buffer.data(), &errors[first + size_t(i)]))
-                apply(buffer.data(), plan);
-        });
+    for (int parity : {0, 1}) {
+        std::vector<size_t> round;
+        for (size_t k : order)
+            if (plans[k].index % 2 == parity)
+                round.push_back(k);
+        // Several blocks at a time, so that the progress text follows the work.
+        for (size_t first = 0; first < round.size(); first += chunk) {
+            const size_t count = std::min(chunk, round.size() - first);
+            for (size_t r = first; r < first + count; ++r)
+                Show(TwoSteps(step, qint64(plans[round[r]].index) * perBlock, qint64(blockCount) * perBlock + perBlock,
+                              " [ ", " ]"));
+            TPlayDataWorkers::ParallelFor(int(count), m_threads, [&](int i, int worker) {
+                const size_t k = round[first + size_t(i)];
+                const TBlockPlan& plan = plans[k];
+                char* records = inPlace ? inPlace(plan) : nullptr;
+                if (records) {
+                    char borrowed[kBlockHeaderSize];
+                    std::memcpy(borrowed, records - kBlockHeaderSize, kBlockHeaderSize);
+                    const bool ok = m_zip.Read(State(worker), plan.entry, records - kBlockHeaderSize, &errors[k]);
+                    std::memcpy(records - kBlockHeaderSize, borrowed, kBlockHeaderSize);
+                    if (ok) {
+                        m_verified[size_t(plan.entry)] = 1;
+                        apply(nullptr, plan);
+                    }
+                    return;
+                }
+                char* data = Scratch(worker, m_zip.Entries()[size_t(plan.entry)].size);
+                if (m_zip.Read(State(worker), plan.entry, data, &errors[k])) {
+                    m_verified[size_t(plan.entry)] = 1;
+                    apply(data, plan);
+                }
+            });
+        }
     }
     for (size_t k = 0; k < plans.size(); ++k) {
         if (!errors[k].isEmpty()) {
-            Problem(m_zip.Entries()[size_t(plans[k].entry)].name, errors[k]);
+            Corrupt(m_zip.Entries()[size_t(plans[k].entry)].name, errors[k]);
             m_flags &= ~bit;
         }
     }
@@ -388,28 +474,38 @@ void TPlayDataArchiveReader::TLoad::LoadGamesLog() {
                                                      &GamesBlockRecordSize, kGamesBlockRecords);
     const TXMLMachineConfigSetting& model = Model();
     bool older = false;
-    ApplyBlocks(plans, Flag::GamesBlocks, "ゲーム履歴(STEP2)", h.blockCount, kGamesBlockRecords,
-                [&model](const char* data, const TBlockPlan& plan) {
-                    TGamesLogData_New_d1* to = GamesLogData + qint64(plan.index) * kGamesBlockRecords;
-                    const char* from = data + kBlockHeaderSize;
-                    if (plan.tag == kTagGamesBlock_d1) {
-                        std::memcpy(static_cast<void*>(to), from, size_t(kGamesBlockRecords) * sizeof *to);
-                        for (int k = 0; k < kGamesBlockRecords; ++k)
-                            NormalizeStoredBooleans(to[k]);
-                        return;
-                    }
-                    for (int k = 0; k < kGamesBlockRecords; ++k) {
-                        TGamesLogData_c1 c1;
-                        if (plan.tag == kTagGamesBlock_c1) {
-                            std::memcpy(&c1, from + qint64(k) * qint64(sizeof c1), sizeof c1);
-                        } else {
-                            TGamesLogData_b1 b1;
-                            std::memcpy(&b1, from + qint64(k) * qint64(sizeof b1), sizeof b1);
-                            ConvertGamesLogData_b1(b1, c1);
-                        }
-                        ConvertGamesLogData_c1(c1, to[k], model);
-                    }
-                });
+    ApplyBlocks(
+        plans, Flag::GamesBlocks, "ゲーム履歴(STEP2)", h.blockCount, kGamesBlockRecords,
+        [&model](const char* data, const TBlockPlan& plan) {
+            TGamesLogData_New_d1* to = GamesLogData + qint64(plan.index) * kGamesBlockRecords;
+            if (plan.tag == kTagGamesBlock_d1) {
+                if (data)
+                    std::memcpy(static_cast<void*>(to), data + kBlockHeaderSize,
+                                size_t(kGamesBlockRecords) * sizeof *to);
+                for (int k = 0; k < kGamesBlockRecords; ++k)
+                    NormalizeStoredBooleans(to[k]);
+                return;
+            }
+            const char* from = data + kBlockHeaderSize;
+            for (int k = 0; k < kGamesBlockRecords; ++k) {
+                TGamesLogData_c1 c1;
+                if (plan.tag == kTagGamesBlock_c1) {
+                    std::memcpy(&c1, from + qint64(k) * qint64(sizeof c1), sizeof c1);
+                } else {
+                    TGamesLogData_b1 b1;
+                    std::memcpy(&b1, from + qint64(k) * qint64(sizeof b1), sizeof b1);
+                    ConvertGamesLogData_b1(b1, c1);
+                }
+                ConvertGamesLogData_c1(c1, to[k], model);
+            }
+        },
+        [](const TBlockPlan& plan) {
+            // Today's records lie in the file as in memory; block 0 has no block before it
+            // to borrow from.
+            return plan.tag == kTagGamesBlock_d1 && plan.index > 0
+                       ? reinterpret_cast<char*>(GamesLogData + qint64(plan.index) * kGamesBlockRecords)
+                       : nullptr;
+        });
     for (const TBlockPlan& plan : plans)
         older = older || plan.tag != kTagGamesBlock_d1;
     // One pass over the whole log after the last older block gives what a pass after each of
@@ -688,11 +784,16 @@ void TPlayDataArchiveReader::TLoad::LoadPinLog() {
         kPinBlockPrefix, h.blockCount, h.saveTime, Flag::PinBlocks,
         [](const QByteArray& tag) { return tag == kTagPinBlock_b1 ? int(sizeof(TPinStateChangeLogData)) : 0; },
         kPinBlockRecords);
-    ApplyBlocks(plans, Flag::PinBlocks, "PIN履歴(STEP2)", h.blockCount, kPinBlockRecords,
-                [](const char* data, const TBlockPlan& plan) {
-                    std::memcpy(PinStateChangeLog.MutableBlockData(plan.index), data + kBlockHeaderSize,
-                                size_t(kPinStateChangeLogBlockBytes));
-                });
+    ApplyBlocks(
+        plans, Flag::PinBlocks, "PIN履歴(STEP2)", h.blockCount, kPinBlockRecords,
+        [](const char* data, const TBlockPlan& plan) {
+            if (data)
+                std::memcpy(PinStateChangeLog.MutableBlockData(plan.index), data + kBlockHeaderSize,
+                            size_t(kPinStateChangeLogBlockBytes));
+        },
+        [](const TBlockPlan& plan) {
+            return plan.index > 0 ? PinStateChangeLog.MutableBlockData(plan.index) : nullptr;
+        });
 }
 
 void TPlayDataArchiveReader::TLoad::LoadWindowParts() {
@@ -712,6 +813,15 @@ void TPlayDataArchiveReader::TLoad::LoadWindowParts() {
     }
 }
 
+void TPlayDataArchiveReader::TLoad::UndoLoad() {
+    if (m_links.engine)
+        m_links.engine->DataReset(false);
+    PinStateChangeLog.Reset();
+    m_flags = 0;
+    m_result.archiveUnreadable = true;
+    m_result.problems = m_corruption;
+}
+
 void TPlayDataArchiveReader::TLoad::Apply() {
     TForm_DataCapture* engine = m_links.engine;
     // Nothing is counted into the logs while they are being replaced.
@@ -720,6 +830,7 @@ void TPlayDataArchiveReader::TLoad::Apply() {
         hold.emplace(engine->HoldDataProcessing());
         engine->DataReset(false);
     }
+    m_result.livePlayKept = false;
     m_rebuiltArchive = Entry(kAutoBackupMarker) >= 0;
 
     LoadOldGamesLog();
@@ -734,10 +845,17 @@ void TPlayDataArchiveReader::TLoad::Apply() {
     LoadOldBonusLog();
     LoadBonusLog();
     LoadStatus();
-    LoadSettingsParts();
     PinStateChangeLog.Reset();
     LoadOldPinLog();
     LoadPinLog();
+    // The archive's test ends here: an entry that does not inflate to its CRC undoes the load
+    // before any window has taken its settings from the archive.
+    VerifyRemainingEntries();
+    if (!m_corruption.isEmpty()) {
+        UndoLoad();
+        return;
+    }
+    LoadSettingsParts();
     LoadWindowParts();
     m_result.readFlags = m_flags;
 }
@@ -747,10 +865,12 @@ int TPlayDataArchiveReader::LoadDataLogFile(const QString& FileName) {
     TLoad load(m_links, m_result);
     if (!load.Test(FileName)) {
         m_result.archiveUnreadable = true;
-        m_result.problems.prepend(QStringLiteral("データログファイルに異常があるため、何も読み込みませんでした"));
+        m_result.livePlayKept = true;
     } else {
         load.Apply();
     }
+    if (m_result.archiveUnreadable)
+        m_result.problems.prepend(QStringLiteral("データログファイルに異常があるため、何も読み込みませんでした"));
     m_result.result = m_result.readFlags == PlayDataReadFlag::Complete ? kLoadComplete : kLoadIncomplete;
     if (IUserPrompt* prompt = m_links.prompt) {
         for (int i = 0; i < std::min<int>(m_result.problems.size(), kStatusLineProblems); ++i)

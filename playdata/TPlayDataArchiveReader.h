@@ -6,10 +6,12 @@
 // coin chart and payout counts from the games log; and says whether every essential part was
 // read.
 //
-// The archive is tested first (every entry read to its end, CRC checked, names and sizes
-// checked); one that fails is not loaded at all and the live play stays as it was. Afterwards
-// the live play is reset and every part read on its own: a part at fault is passed over and
-// named, the rest is loaded.
+// The archive is tested (every entry inflated to its end and its CRC checked, names and sizes
+// checked) and one that fails is not loaded at all: a fault of its names, sizes or small parts
+// leaves the live play as it was; the log blocks are inflated only once, as they are loaded, so
+// a block found damaged then leaves an empty play. Otherwise the live play is reset and every
+// part read on its own: a part at fault is passed over and named, the rest is loaded. The
+// windows take their settings from the archive last, once every entry has passed.
 
 #include "core/CaptureRecords.h"
 #include "playdata/TPlayDataArchiveLinks.h"
@@ -35,8 +37,12 @@ struct TPlayDataLoadResult {
     // 4: every essential part was read; 5: not (also when nothing could be read).
     int result = 5;
     Word readFlags = 0;
-    // The archive failed its test: nothing was loaded and the live play is untouched.
+    // The archive failed its test: nothing of it was loaded.
     bool archiveUnreadable = false;
+    // The live play is as it was before the call: the archive's test failed before anything
+    // was replaced. A fault found while the logs were read (a block that does not inflate to
+    // its CRC) leaves the live play reset instead, as an empty play.
+    bool livePlayKept = true;
     // One line per part at fault, naming the part, in the program's words.
     QStringList problems;
 };

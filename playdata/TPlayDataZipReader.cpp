@@ -1,11 +1,20 @@
 #include "playdata/TPlayDataZipReader.h"
 
+#include "playdata/TPlayDataWorkers.h"
+
 #include <QFile>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <libdeflate.h>
 #include <zip.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <limits>
 
 namespace {
 // No play-data archive comes near this; a larger file is not read into memory.
@@ -65,35 +74,61 @@ TPlayDataZipReader::TThreadState::~TThreadState() {
 }
 
 TPlayDataZipReader::TPlayDataZipReader() = default;
-TPlayDataZipReader::~TPlayDataZipReader() = default;
+TPlayDataZipReader::~TPlayDataZipReader() { ReleaseFile(); }
 
-bool TPlayDataZipReader::Open(const QString& path, QString* why) {
+void TPlayDataZipReader::ReleaseFile() {
+    if (m_file)
+        munmap(m_file, size_t(m_mappedSize));
+    m_file = nullptr;
+    m_mappedSize = 0;
+    m_fileSize = 0;
+}
+
+bool TPlayDataZipReader::Open(const QString& path, QString* why, int threads) {
     const auto fail = [why](const QString& text) {
         if (why)
             *why = text;
         return false;
     };
     m_entries.clear();
-    m_file.reset();
+    ReleaseFile();
     QFile file(path);
     if (!file.exists())
         return fail(QStringLiteral("ファイルがありません"));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(QStringLiteral("ファイルを開けません"));
     const qint64 size = file.size();
     if (size < 0 || std::uint64_t(size) > kMaxArchiveFileSize)
         return fail(QStringLiteral("ファイルが大きすぎます（%1バイト）").arg(size));
     m_fileSize = std::uint64_t(size);
-    m_file.reset(new char[size_t(m_fileSize) + 1]);
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = file.read(m_file.get() + got, size - got);
-        if (n <= 0)
-            return fail(QStringLiteral("ファイルを読み込めません"));
-        got += n;
-    }
+    // The pages are made in one go rather than one fault at a time as the read fills them.
+    void* memory = mmap(nullptr, size_t(m_fileSize) + 1, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        return fail(QStringLiteral("メモリが足りません"));
+    m_file = static_cast<char*>(memory);
+    m_mappedSize = m_fileSize + 1;
+    // Read in pieces side by side: copying a large file out of the system's cache is work the
+    // cores can share.
+    constexpr qint64 kPiece = qint64(4) << 20;
+    const int fd = file.handle();
+    std::atomic<bool> readFailed{false};
+    TPlayDataWorkers::ParallelFor(int((size + kPiece - 1) / kPiece), threads, [&](int piece, int) {
+        const qint64 begin = qint64(piece) * kPiece;
+        const qint64 end = std::min(size, begin + kPiece);
+        for (qint64 at = begin; at < end;) {
+            const ssize_t n = ::pread(fd, m_file + at, size_t(end - at), off_t(at));
+            if (n <= 0) {
+                readFailed = true;
+                return;
+            }
+            at += n;
+        }
+    });
+    if (readFailed)
+        return fail(QStringLiteral("ファイルを読み込めません"));
 
-    zip_t* archive = OpenOverMemory(m_file.get(), m_fileSize, ZIP_RDONLY | ZIP_CHECKCONS, why);
+    zip_t* archive = OpenOverMemory(m_file, m_fileSize, ZIP_RDONLY | ZIP_CHECKCONS, why);
     if (!archive)
         return false;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
@@ -133,18 +168,15 @@ int TPlayDataZipReader::Find(const QByteArray& name) const {
 }
 
 std::unique_ptr<TPlayDataZipReader::TThreadState> TPlayDataZipReader::NewThreadState() const {
-    return std::unique_ptr<TThreadState>(new TThreadState(m_file.get(), m_fileSize));
+    return std::unique_ptr<TThreadState>(new TThreadState(m_file, m_fileSize));
 }
 
-bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* why) const {
+bool TPlayDataZipReader::ReadRaw(TThreadState& state, const TEntry& e, QString* why, std::uint64_t limit) const {
     const auto fail = [why](const QString& text) {
         if (why)
             *why = text;
         return false;
     };
-    if (i < 0 || size_t(i) >= m_entries.size())
-        return fail(QStringLiteral("エントリがありません"));
-    const TEntry& e = m_entries[size_t(i)];
     if (!state.m_archive)
         return fail(state.m_openError);
     if (e.encrypted)
@@ -165,19 +197,35 @@ bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* wh
     if (!f)
         return fail(ZipErrorText(zip_get_error(state.m_archive)));
     std::vector<char>& raw = state.m_raw;
-    raw.resize(size_t(e.compressedSize) + 1);
+    const std::uint64_t wanted = std::min(limit, e.compressedSize);
+    raw.resize(size_t(wanted) + 1);
     std::uint64_t got = 0;
-    while (got < e.compressedSize) {
-        const zip_int64_t n = zip_fread(f, raw.data() + got, e.compressedSize - got);
+    while (got < wanted) {
+        const zip_int64_t n = zip_fread(f, raw.data() + got, wanted - got);
         if (n <= 0)
             break;
         got += std::uint64_t(n);
     }
-    const QString readError = got < e.compressedSize ? ZipErrorText(zip_file_get_error(f)) : QString();
+    const QString readError = got < wanted ? ZipErrorText(zip_file_get_error(f)) : QString();
     zip_fclose(f);
-    if (got < e.compressedSize)
+    if (got < wanted)
         return fail(readError.isEmpty() ? QStringLiteral("データが途中で切れています") : readError);
+    state.m_rawSize = got;
+    return true;
+}
 
+bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* why) const {
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (i < 0 || size_t(i) >= m_entries.size())
+        return fail(QStringLiteral("エントリがありません"));
+    const TEntry& e = m_entries[size_t(i)];
+    if (!ReadRaw(state, e, why))
+        return false;
+    const std::vector<char>& raw = state.m_raw;
     if (e.method == kMethodStored) {
         if (e.size > 0)
             std::memcpy(out, raw.data(), size_t(e.size));
@@ -191,6 +239,42 @@ bool TPlayDataZipReader::Read(TThreadState& state, int i, char* out, QString* wh
     if (std::uint32_t(libdeflate_crc32(0, out, size_t(e.size))) != e.crc)
         return fail(QStringLiteral("CRCエラー"));
     return true;
+}
+
+bool TPlayDataZipReader::Peek(TThreadState& state, int i, char* out, std::uint64_t n, QString* why) const {
+    if (i < 0 || size_t(i) >= m_entries.size())
+        return false;
+    const TEntry& e = m_entries[size_t(i)];
+    const std::uint64_t wanted = std::min(n, e.size);
+    // The first deflate block's code tables and a few symbols give the first bytes; the rest of
+    // the entry is read only when they do not.
+    for (std::uint64_t limit : {std::uint64_t(64) << 10, e.compressedSize}) {
+        if (!ReadRaw(state, e, why, limit))
+            return false;
+        if (e.method == kMethodStored) {
+            std::memcpy(out, state.m_raw.data(), size_t(wanted));
+            return true;
+        }
+        z_stream z{};
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+            return false;
+        z.next_in = reinterpret_cast<Bytef*>(state.m_raw.data());
+        z.avail_in = uInt(state.m_rawSize);
+        z.next_out = reinterpret_cast<Bytef*>(out);
+        z.avail_out = uInt(wanted);
+        int r = Z_OK;
+        while (z.avail_out > 0 && r == Z_OK)
+            r = inflate(&z, Z_NO_FLUSH);
+        const bool ok = z.avail_out == 0;
+        inflateEnd(&z);
+        if (ok)
+            return true;
+        if (state.m_rawSize >= e.compressedSize || r == Z_DATA_ERROR)
+            break;
+    }
+    if (why)
+        *why = QStringLiteral("圧縮データが壊れています");
+    return false;
 }
 
 bool TPlayDataZipReader::ReadToBuffer(TThreadState& state, int i, std::uint64_t cap, QByteArray& out,

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ public:
         libdeflate_decompressor* m_inflater = nullptr;
         QString m_openError;
         std::vector<char> m_raw;
+        std::uint64_t m_rawSize = 0;
     };
 
     TPlayDataZipReader();
@@ -49,9 +51,10 @@ public:
     TPlayDataZipReader(const TPlayDataZipReader&) = delete;
     TPlayDataZipReader& operator=(const TPlayDataZipReader&) = delete;
 
-    // Reads the file and its central directory. False with the reason when it is no readable
-    // ZIP archive (missing, unreadable, too large, not a ZIP, inconsistent headers).
-    bool Open(const QString& path, QString* why);
+    // Reads the file (on up to threads threads) and its central directory. False with the
+    // reason when it is no readable ZIP archive (missing, unreadable, too large, not a ZIP,
+    // inconsistent headers).
+    bool Open(const QString& path, QString* why, int threads = 1);
 
     const std::vector<TEntry>& Entries() const { return m_entries; }
     // Index into Entries() of the entry with exactly this name, -1 when there is none (the
@@ -66,9 +69,21 @@ public:
     // The same into a buffer of its own, refused without allocating when the entry's stated
     // size is above cap.
     bool ReadToBuffer(TThreadState& state, int i, std::uint64_t cap, QByteArray& out, QString* why) const;
+    // Only the first n bytes of entry i (all of it when it is shorter), without inflating the
+    // rest and so without a CRC check: for a look at a header before the entry is read.
+    bool Peek(TThreadState& state, int i, char* out, std::uint64_t n, QString* why) const;
 
 private:
-    std::unique_ptr<char[]> m_file;
+    // The entry's data as stored (deflated or not) into the state's buffer, after checking what
+    // the central directory says of it.
+    bool ReadRaw(TThreadState& state, const TEntry& e, QString* why,
+                 std::uint64_t limit = std::numeric_limits<std::uint64_t>::max()) const;
+
+    void ReleaseFile();
+
+    // The archive file's bytes (mapped memory of m_mappedSize bytes).
+    char* m_file = nullptr;
+    std::uint64_t m_mappedSize = 0;
     std::uint64_t m_fileSize = 0;
     std::vector<TEntry> m_entries;
 };

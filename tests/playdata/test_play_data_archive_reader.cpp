@@ -118,16 +118,24 @@ private slots:
             QCOMPARE(h.prompt.statusMessages.first(), r.problems.first());
         if (file == QStringLiteral("d1_duplicate_names.qxjpz"))
             QVERIFY2(problems.contains(QStringLiteral("同じ名前のエントリが複数あります")), qPrintable(problems));
-        if (unreadable) {
+        // A damaged block is found when it is read: the play is reset then.
+        const bool kept = unreadable && file != QStringLiteral("d1_flipped_byte.qxjpz");
+        QCOMPARE(r.livePlayKept, kept);
+        if (unreadable)
+            QVERIFY(rig.parts.applied.isEmpty());
+        if (kept) {
             // The live play is as it was: not even reset.
             QCOMPARE(GamesLogDataCount, 7);
             QCOMPARE(NowGamesStatus.Total_AllStartGames, 7);
             QCOMPARE(GamesMemo[2], QStringLiteral("今のプレイ"));
             QVERIFY(!h.history.calls.contains(QStringLiteral("GamesLog_DataReset_DataRowHide")));
-            QVERIFY(rig.parts.applied.isEmpty());
         } else {
             QVERIFY(h.history.calls.contains(QStringLiteral("GamesLog_DataReset_DataRowHide")));
             QVERIFY(GamesMemo[2].isEmpty());
+            if (unreadable) {
+                QCOMPARE(GamesLogDataCount, 0);
+                QCOMPARE(PinStateChangeLog.Count(), 0u);
+            }
         }
     }
 
