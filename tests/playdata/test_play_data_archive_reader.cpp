@@ -144,6 +144,9 @@ private slots:
     void skippedMiddleBlockIsIncomplete() {
         TEngineHarness h;
         LiveSomething();
+        // Block 2 lands in place with its header over the end of block 1's last record, whose
+        // bytes are put back.
+        GamesLogData[19999].BonusStatus_InGames.TypeOPT = 0x7777;
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
         QCOMPARE(reader.LoadDataLogFile(Fixture(QStringLiteral("d1_middle_block_time.qxjpz"))), 5);
@@ -152,6 +155,7 @@ private slots:
         QCOMPARE(GamesLogData[15000].GamesCount.Total_AllStartGames, -9);
         QCOMPARE(GamesLogData[20000].GamesCount.Total_AllStartGames, 20000);
         QCOMPARE(GamesLogData[25000].GamesCount.Total_AllStartGames, 25000);
+        QCOMPARE(GamesLogData[19999].BonusStatus_InGames.TypeOPT, Word(0x7777));
         QVERIFY(rig.replay.chartPoints.isEmpty()); // the chart is rebuilt from complete logs only
     }
 

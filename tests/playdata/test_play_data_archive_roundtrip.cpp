@@ -279,6 +279,11 @@ private slots:
             GamesLogData[i].GamesCount.Total_AllStartGames = i;
         GamesLogDataCount = games;
         NowGamesStatus.Total_AllStartGames = games;
+        // The pin log across a block boundary too.
+        for (int i = 0; i < games * 25; ++i)
+            PinStateChangeLog.Add(i / 25, i / 25, Word(1 + i % 3));
+        const std::vector<TPinStateChangeLogData> pins(PinStateChangeLog.Slots(),
+                                                       PinStateChangeLog.Slots() + PinStateChangeLog.Count() + 1);
         const QString file = ArchivePath(QStringLiteral("boundary.qxjpz"));
         TArchiveRig rig;
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
@@ -287,10 +292,16 @@ private slots:
         QCOMPARE(names.size(), blocks);
 
         GamesLogData[games].GamesCount.Total_AllStartGames = -1;
+        GamesLogData[9999].GamesCount.Total_AllStartGames = -1;
+        for (int b = 0; b < 2; ++b)
+            std::memset(PinStateChangeLog.MutableBlockData(b), 0x3C, size_t(kPinStateChangeLogBlockBytes));
         TPlayDataArchiveReader reader(rig.links(h));
         QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
         QCOMPARE(GamesLogDataCount, games);
         QCOMPARE(GamesLogData[games].GamesCount.Total_AllStartGames, games);
+        QCOMPARE(GamesLogData[9999].GamesCount.Total_AllStartGames, 9999);
+        QCOMPARE(PinStateChangeLog.Count(), quint32(pins.size() - 1));
+        QVERIFY(std::memcmp(PinStateChangeLog.Slots(), pins.data(), pins.size() * sizeof pins[0]) == 0);
         QVERIFY(rig.replay.progressTexts.contains(
             QStringLiteral("ゲーム履歴(STEP2) [ %1 / %2 ]").arg((blocks - 1) * 10000).arg(blocks * 10000)));
     }
