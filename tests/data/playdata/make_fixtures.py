@@ -11,7 +11,8 @@ Older generations (archives earlier program versions wrote):
   old_c1.qxjpz   headers "QXJGLMm1", "QXJBLMm1", "QXJPSMm1"; blocks "QXJGL_c1", "QXJBL_c1";
                  status "QXJDCSc6"
 Current generation (d1) with 25,000 games (games blocks 000..002), each d1_*.qxjpz one damage
-of d1_complete.qxjpz; see D1_VARIANTS below.
+of d1_complete.qxjpz; see D1_VARIANTS below. It also writes the seeds of the reader's fuzz
+target into fuzz/corpus/fuzz_play_data_archive/.
 
 The content follows simple rules the tests check:
   game i of the old generations: DateTime 45000 + i/1440, Total_AllStartGames = Total_TotalGames
@@ -364,6 +365,49 @@ def make_d1():
         f.write("これはデータログファイルではありません\r\n".encode())
 
 
+# ---- seeds of the reader's fuzz target (fuzz/fuzz_play_data_archive.cpp) --------------------
+
+
+def make_fuzz_seeds():
+    folder = os.path.join(HERE, "..", "..", "..", "fuzz", "corpus", "fuzz_play_data_archive")
+    os.makedirs(folder, exist_ok=True)
+
+    def seed(name, data):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+    for fixture in ("d1_complete", "old_b1", "not_a_zip"):
+        with open(os.path.join(HERE, fixture + ".qxjpz"), "rb") as f:
+            seed("file_" + fixture, b"\0" + f.read())
+
+    def parts(entries):
+        return b"\1" + b"\x1e".join(name.encode() + b"\x1f" + data for name, data in entries)
+
+    # A small play of today's generation; the target fills the blocks up to their size.
+    games = 5
+    status = bytearray(d1_status(games, 1))
+    seed("parts_d1", parts([
+        ("GamesLog.Manager", games_manager(games, 0)),
+        ("Data_GamesLog/GamesLog.data.000", block(b"QXJGL_d1", 0, b"")),
+        ("GamesMemo.data", b"1,memo\r\n"),
+        ("BonusLog.Manager", b"QXJBLMd1" + struct.pack("<d2i", SAVE_TIME, 0, 1) + bonus_status()),
+        ("Data_BonusLog/BonusLog.data.000", block(b"QXJBL_c1", 0, b"")),
+        ("LastStatus.data", bytes(status)),
+        ("SubCounter.data", SUBCOUNTER),
+        ("PinStateChange.Manager", b"QXJPSMm1" + struct.pack("<d3i", SAVE_TIME, 0, 2, 1)),
+        ("Data_PinStateChangeLog/PinStateChange.data.000", block(b"QXJPS_b1", 0, pin_slots(6))),
+        ("AutoBackupData", b""),
+    ]))
+    # The oldest generation's single-part logs.
+    seed("parts_a5", parts([
+        ("GamesLog.data", b"QXJGL_a5" + games_value(2) + coins_a5(2) + continuous_c1(2) + struct.pack("<i", 2) +
+         game_b1(0) + game_b1(1)),
+        ("BonusLog.data", b"QXJBL_a5" + bonus_status() + struct.pack("<i", 1) + bonus_b1(0)),
+        ("LastStatus.data", status_a5()),
+        ("GamesMemo.data", MEMO[:40]),
+    ]))
+
+
 if __name__ == "__main__":
     import warnings
 
@@ -372,3 +416,4 @@ if __name__ == "__main__":
     make_old_b1()
     make_old_c1()
     make_d1()
+    make_fuzz_seeds()
