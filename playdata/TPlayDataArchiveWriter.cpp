@@ -93,7 +93,14 @@ bool TPlayDataArchiveWriter::CollectParts(TDateTime saveTime, const QString& fil
                                            kGamesBlockRecords, int(sizeof(TGamesLogData_New_d1)));
                             }});
     }
-    add(kGamesMemo, PlayDataMemoText::BuildGamesMemoPart(GamesMemo), {QStringLiteral("ゲーム履歴メモ")});
+    bool memosLossless = true;
+    add(kGamesMemo, PlayDataMemoText::BuildGamesMemoPart(GamesMemo, &memosLossless),
+        {QStringLiteral("ゲーム履歴メモ")});
+    // The part is in the ANSI code page, as files of this kind always were; say so when a memo
+    // held a character it cannot.
+    if (!memosLossless && m_links.prompt)
+        m_links.prompt->AddAppStatusMessage(
+            QStringLiteral("ゲーム履歴メモの一部の文字はデータログファイルに保存できないため「?」で保存しました"));
 
     // Bonus log: a count of 260,000 makes block 26 reach past the 260,001 slots; the rest of
     // that block is zeros.

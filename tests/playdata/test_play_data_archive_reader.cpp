@@ -22,6 +22,8 @@ void LiveSomething() {
     GamesMemo.set(2, QStringLiteral("今のプレイ"));
     for (int i : {0, 10000, 15000, 20000, 25000})
         GamesLogData[i].GamesCount.Total_AllStartGames = -9;
+    // Left from an earlier play in the slot an oldest-generation archive has no record for.
+    GamesLogData[25].CoinsCount_RealTime.InGame_InsertCoins = 99;
 }
 } // namespace
 

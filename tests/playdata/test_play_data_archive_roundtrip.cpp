@@ -441,6 +441,22 @@ private slots:
         QCOMPARE(FilesIn(AppPath() + QStringLiteral("GamesLog")), (QStringList{"p.qxjpz", "p.qxjpz.old"}));
     }
 
+    // The memos go out in the ANSI code page; a character it cannot hold is said so.
+    void memoCharacterTheCodePageCannotHold() {
+        TTempAppPath app;
+        TEngineHarness h;
+        GamesMemo.set(1, QStringLiteral("当たり\U0001F600"));
+        TArchiveRig rig;
+        const QString file = ArchivePath(QStringLiteral("emoji.qxjpz"));
+        QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
+                 TPlayDataArchiveWriter::kSaveDone);
+        QCOMPARE(h.prompt.statusMessages.size(), 1);
+        QVERIFY(h.prompt.statusMessages[0].contains(QStringLiteral("「?」")));
+        TPlayDataArchiveReader reader(rig.links(h));
+        QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
+        QCOMPARE(GamesMemo[1], QStringLiteral("当たり?"));
+    }
+
     void saveIntoAMissingFolderFails() {
         TTempAppPath app;
         TEngineHarness h;
