@@ -179,3 +179,28 @@ void ConvertNowStatus_c6(const TDataCaptureNowStatus_c6& from, TDataCaptureNowSt
         to.BonusCounter_ImageType[i] = TCounterImageType(from.BonusCounter_ImageType[i]);
     }
 }
+
+void ConvertStoredGamesLogData(const char* stored, bool c1, TGamesLogData_New_d1& to,
+                               const TXMLMachineConfigSetting& config) {
+    TGamesLogData_c1 record;
+    if (c1) {
+        std::memcpy(&record, stored, sizeof record);
+    } else {
+        TGamesLogData_b1 b1;
+        std::memcpy(&b1, stored, sizeof b1);
+        ConvertGamesLogData_b1(b1, record);
+    }
+    ConvertGamesLogData_c1(record, to, config);
+}
+
+void ConvertStoredBonusLogData(const char* stored, bool c1, TBonusLogData& to, const TXMLMachineConfigSetting& config) {
+    TBonusLogData_c1 record;
+    if (c1) {
+        std::memcpy(&record, stored, sizeof record);
+    } else {
+        TBonusLogData_b1 b1;
+        std::memcpy(&b1, stored, sizeof b1);
+        ConvertBonusLogData_b1(b1, record);
+    }
+    ConvertBonusLogData_c1(record, to, config);
+}

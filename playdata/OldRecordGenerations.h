@@ -41,10 +41,11 @@ struct TCoinsContinuousTotalValue_c1 {
     std::int32_t Real_Result_BestContinuousTotal;
 };
 
-struct TGamesLogData_b1 {
+// The games record of generations b1 (216 bytes, a5 coins) and c1 (240 bytes, today's coins).
+template <typename Coins> struct TGamesLogDataOld {
     TDateTime DateTime;
     TGamesValue GamesCount;
-    TCoinsValue_a5 CoinsCount_RealTime;
+    Coins CoinsCount_RealTime;
     TBonusValue BonusCount;
     TCoinsContinuousTotalValue_c1 CoinsContinuousTotal;
     Word PinData;
@@ -55,21 +56,8 @@ struct TGamesLogData_b1 {
     TBonusTypeFlag_InGamesStatus BonusStatus_OnGameStart;
     TBonusTypeFlag_InGamesStatus BonusStatus_InGames;
 };
-
-struct TGamesLogData_c1 {
-    TDateTime DateTime;
-    TGamesValue GamesCount;
-    TCoinsValue_New_d1 CoinsCount_RealTime;
-    TBonusValue BonusCount;
-    TCoinsContinuousTotalValue_c1 CoinsContinuousTotal;
-    Word PinData;
-    Word FixedSignalData;
-    Word LastFixedSignalData;
-    Byte PinSignalChangeCount[8];
-    TBonusFlagCheck_NEW_d1 BonusFlag;
-    TBonusTypeFlag_InGamesStatus BonusStatus_OnGameStart;
-    TBonusTypeFlag_InGamesStatus BonusStatus_InGames;
-};
+using TGamesLogData_b1 = TGamesLogDataOld<TCoinsValue_a5>;
+using TGamesLogData_c1 = TGamesLogDataOld<TCoinsValue_New_d1>;
 
 struct TBonusCoinsValue_b1 {
     std::int32_t TotalCoinIn;
@@ -136,8 +124,10 @@ struct TCounterBlinkMode_Stored {
     Byte NowBlinking;
 };
 
-struct TDataCaptureNowStatus_a5 {
-    TGamesLogData_b1 GamesLog;
+// The status snapshot of generations a5 (376 bytes) and c6 (400 bytes): today's fields after
+// the games record of their generation.
+template <typename GamesRecord> struct TDataCaptureNowStatusOld {
+    GamesRecord GamesLog;
     TBonusModeLog100Games NowSectionOfBonusModeLog;
     Word LastPinData;
     Word LastFixedSignalData;
@@ -150,21 +140,8 @@ struct TDataCaptureNowStatus_a5 {
     TCounterBlinkMode_Stored BonusCounter_BlinkMode[6];
     Byte BonusCounter_ImageType[6];
 };
-
-struct TDataCaptureNowStatus_c6 {
-    TGamesLogData_c1 GamesLog;
-    TBonusModeLog100Games NowSectionOfBonusModeLog;
-    Word LastPinData;
-    Word LastFixedSignalData;
-    Word NowBonusFlag;
-    Word LastBonusFlag;
-    Word CoinsInBonusShowMode;
-    std::int32_t GamesLogDataCount;
-    std::int32_t BonusLogDataCount;
-    TBonusLog_StartIndexs BonusLog_StartIndex;
-    TCounterBlinkMode_Stored BonusCounter_BlinkMode[6];
-    Byte BonusCounter_ImageType[6];
-};
+using TDataCaptureNowStatus_a5 = TDataCaptureNowStatusOld<TGamesLogData_b1>;
+using TDataCaptureNowStatus_c6 = TDataCaptureNowStatusOld<TGamesLogData_c1>;
 
 // ---- Conversions (each target starts zeroed; none fails) --------------------------------------
 void ConvertCoinsValue_a5(const TCoinsValue_a5& from, TCoinsValue_New_d1& to);
@@ -183,6 +160,11 @@ void ConvertBonusLogData_c1(const TBonusLogData_c1& from, TBonusLogData& to, con
 void ConvertNowStatus_a5(const TDataCaptureNowStatus_a5& from, TDataCaptureNowStatus_c6& to);
 void ConvertNowStatus_c6(const TDataCaptureNowStatus_c6& from, TDataCaptureNowStatus_NEW_d1& to,
                          const TXMLMachineConfigSetting& config);
+
+// An older record as a file holds it (b1 or c1 layout, c1 said by the flag) into today's.
+void ConvertStoredGamesLogData(const char* stored, bool c1, TGamesLogData_New_d1& to,
+                               const TXMLMachineConfigSetting& config);
+void ConvertStoredBonusLogData(const char* stored, bool c1, TBonusLogData& to, const TXMLMachineConfigSetting& config);
 
 // The old change-count byte of the line a model's pin index names (0..4 and 6); 0 for index 5
 // ("not used") and for any index a model file cannot hold (below 0, 7 or more).

@@ -69,6 +69,24 @@ bool BlockCountFits(std::int32_t blockCount, std::int32_t count, int recordsPerB
 QString Refusal(const char* part, const QString& what) {
     return QStringLiteral("%1：%2").arg(QLatin1String(part), what);
 }
+
+bool Refuse(const char* part, const QString& what, QString* why) {
+    if (why)
+        *why = Refusal(part, what);
+    return false;
+}
+
+bool SizeFits(const QByteArray& bytes, int size, const char* part, QString* why) {
+    return bytes.size() == size || Refuse(part, QStringLiteral("大きさ %1 バイトが不正です").arg(bytes.size()), why);
+}
+
+// A header's counts must fit its log, and its block count must be the one the count gives.
+bool CountsFit(std::int32_t count, std::int32_t blockCount, int maxCount, int recordsPerBlock, int maxBlockIndex,
+               const char* part, const QString& what, QString* why) {
+    if (count >= 0 && count <= maxCount && BlockCountFits(blockCount, count, recordsPerBlock, maxBlockIndex))
+        return true;
+    return Refuse(part, what.arg(count).arg(blockCount), why);
+}
 } // namespace
 
 QByteArray BlockEntryName(const char* prefix, int index) {
@@ -174,11 +192,8 @@ THeaderRead ParseGamesLogManager(const QByteArray& part, TGamesLogManager& h, QS
         size = kGamesManagerSize_Md1;
     else
         return THeaderRead::UnknownTag;
-    if (part.size() != size) {
-        if (why)
-            *why = Refusal(kGamesLogManager, QStringLiteral("大きさ %1 バイトが不正です").arg(part.size()));
+    if (!SizeFits(part, size, kGamesLogManager, why))
         return THeaderRead::Refused;
-    }
     TGamesLogManager r;
     TBytesIn in(part);
     in.get(r.saveTime);
@@ -200,14 +215,9 @@ THeaderRead ParseGamesLogManager(const QByteArray& part, TGamesLogManager& h, QS
         in.get(continuous);
         ConvertContinuousTotal_c1(continuous, r.continuous);
     }
-    if (r.count < 0 || r.count > kGamesMaxCount ||
-        !BlockCountFits(r.blockCount, r.count, kGamesBlockRecords, kGamesMaxBlockIndex)) {
-        if (why)
-            *why = Refusal(kGamesLogManager, QStringLiteral("ゲーム数 %1 とブロック数 %2 がゲーム履歴に収まりません")
-                                                 .arg(r.count)
-                                                 .arg(r.blockCount));
+    if (!CountsFit(r.count, r.blockCount, kGamesMaxCount, kGamesBlockRecords, kGamesMaxBlockIndex, kGamesLogManager,
+                   QStringLiteral("ゲーム数 %1 とブロック数 %2 がゲーム履歴に収まりません"), why))
         return THeaderRead::Refused;
-    }
     h = r;
     return THeaderRead::Read;
 }
@@ -216,11 +226,8 @@ THeaderRead ParseBonusLogManager(const QByteArray& part, TBonusLogManager& h, QS
     const QByteArray tag = TagOf(part);
     if (tag != kTagBonusManager_Mm1 && tag != kTagBonusManager_Md1)
         return THeaderRead::UnknownTag;
-    if (part.size() != kBonusManagerSize) {
-        if (why)
-            *why = Refusal(kBonusLogManager, QStringLiteral("大きさ %1 バイトが不正です").arg(part.size()));
+    if (!SizeFits(part, kBonusManagerSize, kBonusLogManager, why))
         return THeaderRead::Refused;
-    }
     TBonusLogManager r;
     TBytesIn in(part);
     in.get(r.saveTime);
@@ -228,19 +235,11 @@ THeaderRead ParseBonusLogManager(const QByteArray& part, TBonusLogManager& h, QS
     in.get(r.count);
     in.get(r.bonus);
     in.get(r.startIndex);
-    if (r.count < 0 || r.count > kBonusMaxCount ||
-        !BlockCountFits(r.blockCount, r.count, kBonusBlockRecords, kBonusMaxBlockIndex)) {
-        if (why)
-            *why =
-                Refusal(kBonusLogManager, QStringLiteral("ボーナス数 %1 とブロック数 %2 がボーナス履歴に収まりません")
-                                              .arg(r.count)
-                                              .arg(r.blockCount));
+    if (!CountsFit(r.count, r.blockCount, kBonusMaxCount, kBonusBlockRecords, kBonusMaxBlockIndex, kBonusLogManager,
+                   QStringLiteral("ボーナス数 %1 とブロック数 %2 がボーナス履歴に収まりません"), why))
         return THeaderRead::Refused;
-    }
     if (!StartIndexesFit(r.startIndex, r.count)) {
-        if (why)
-            *why = Refusal(kBonusLogManager,
-                           QStringLiteral("ボーナス開始位置がボーナス数 %1 を超えています").arg(r.count));
+        Refuse(kBonusLogManager, QStringLiteral("ボーナス開始位置がボーナス数 %1 を超えています").arg(r.count), why);
         return THeaderRead::Refused;
     }
     h = r;
@@ -251,25 +250,17 @@ THeaderRead ParsePinStateChangeManager(const QByteArray& part, TPinStateChangeMa
     const QByteArray tag = TagOf(part);
     if (tag != kTagPinManager_m1 && tag != kTagPinManager_Mm1)
         return THeaderRead::UnknownTag;
-    if (part.size() != kPinManagerSize) {
-        if (why)
-            *why = Refusal(kPinStateChangeManager, QStringLiteral("大きさ %1 バイトが不正です").arg(part.size()));
+    if (!SizeFits(part, kPinManagerSize, kPinStateChangeManager, why))
         return THeaderRead::Refused;
-    }
     TPinStateChangeManager r;
     TBytesIn in(part);
     in.get(r.saveTime);
     in.get(r.blockCount);
     in.get(r.count);
     in.get(r.lastAllStartGames);
-    if (r.count < 0 || r.count > kPinMaxCount ||
-        !BlockCountFits(r.blockCount, r.count, kPinBlockRecords, kPinMaxBlockIndex)) {
-        if (why)
-            *why = Refusal(
-                kPinStateChangeManager,
-                QStringLiteral("記録数 %1 とブロック数 %2 がPIN履歴に収まりません").arg(r.count).arg(r.blockCount));
+    if (!CountsFit(r.count, r.blockCount, kPinMaxCount, kPinBlockRecords, kPinMaxBlockIndex, kPinStateChangeManager,
+                   QStringLiteral("記録数 %1 とブロック数 %2 がPIN履歴に収まりません"), why))
         return THeaderRead::Refused;
-    }
     h = r;
     return THeaderRead::Read;
 }

@@ -427,13 +427,9 @@ bool TPlayDataArchiveReader::TLoad::LoadOldGamesLog() {
             Show(TwoSteps("ゲーム履歴(STEP1)", i, count, " [ ", " ]"));
         TPlayDataWorkers::ParallelFor(rangesNow, m_threads, [&](int r, int) {
             const int begin = (r0 + r) * kRange;
-            for (int i = begin; i < std::min(count, begin + kRange); ++i) {
-                TGamesLogData_b1 b1;
-                TGamesLogData_c1 c1;
-                std::memcpy(&b1, records + qint64(i) * qint64(sizeof b1), sizeof b1);
-                ConvertGamesLogData_b1(b1, c1);
-                ConvertGamesLogData_c1(c1, GamesLogData[i], model);
-            }
+            for (int i = begin; i < std::min(count, begin + kRange); ++i)
+                ConvertStoredGamesLogData(records + qint64(i) * qint64(sizeof(TGamesLogData_b1)), false,
+                                          GamesLogData[i], model);
         });
     }
     // The game in progress was not stored: it starts empty, and the recomputation carries the
@@ -587,11 +583,8 @@ bool TPlayDataArchiveReader::TLoad::LoadOldBonusLog() {
             for (int i = 0; i < count; ++i) {
                 if (i % 1000 == 0)
                     Show(TwoSteps("ボーナス履歴", i, count, " ( ", " )"));
-                TBonusLogData_b1 b1;
-                TBonusLogData_c1 c1;
-                std::memcpy(&b1, records + qint64(i) * qint64(sizeof b1), sizeof b1);
-                ConvertBonusLogData_b1(b1, c1);
-                ConvertBonusLogData_c1(c1, BonusLogData[i], model);
+                ConvertStoredBonusLogData(records + qint64(i) * qint64(sizeof(TBonusLogData_b1)), false,
+                                          BonusLogData[i], model);
             }
             // The slot after the newest record marks the end of the log, as the engine keeps it.
             std::memset(static_cast<void*>(&BonusLogData[count]), 0, sizeof(TBonusLogData));
@@ -650,15 +643,8 @@ void TPlayDataArchiveReader::TLoad::LoadBonusLog() {
                                 NormalizeStoredBooleans(to[k]);
                                 continue;
                             }
-                            TBonusLogData_c1 c1;
-                            if (plan.tag == kTagBonusBlock_c1) {
-                                std::memcpy(&c1, from + qint64(k) * qint64(sizeof c1), sizeof c1);
-                            } else {
-                                TBonusLogData_b1 b1;
-                                std::memcpy(&b1, from + qint64(k) * qint64(sizeof b1), sizeof b1);
-                                ConvertBonusLogData_b1(b1, c1);
-                            }
-                            ConvertBonusLogData_c1(c1, to[k], model);
+                            ConvertStoredBonusLogData(from + qint64(k) * BonusBlockRecordSize(plan.tag),
+                                                      plan.tag == kTagBonusBlock_c1, to[k], model);
                         }
                     });
     }

@@ -61,6 +61,18 @@ bool TPlayDataArchiveWriter::CollectParts(TDateTime saveTime, const QString& fil
     const auto add = [&parts](const char* name, QByteArray bytes, QStringList texts = {}) {
         parts.push_back(TZipEntrySource{QByteArray(name), std::move(texts), std::move(bytes), {}});
     };
+    // The blocks 0 .. blocks of a log, built when written; the first announces its step.
+    const auto addBlocks = [&parts, saveTime](const char* prefix, const char* tag, const char* step, int blocks,
+                                              const void* log, int logSlots, int perBlock, int recordSize) {
+        for (int b = 0; b <= blocks; ++b) {
+            QStringList texts{BlockProgress(step, b, blocks, perBlock)};
+            if (b == 0)
+                texts.prepend(QString::fromUtf8(step));
+            parts.push_back(TZipEntrySource{BlockEntryName(prefix, b), texts, {}, [=](std::vector<char>& out) {
+                                                BuildBlock(out, tag, saveTime, b, log, logSlots, perBlock, recordSize);
+                                            }});
+        }
+    };
     // A window that cannot produce its part ends the save: nothing is skipped silently.
     const auto fromWindow = [&](const char* name, auto&& produce) {
         QByteArray bytes;
@@ -83,16 +95,8 @@ bool TPlayDataArchiveWriter::CollectParts(TDateTime saveTime, const QString& fil
         BuildGamesLogManager(
             {saveTime, gamesBlocks, GamesLogDataCount, NowGamesStatus, NowCoinsStatus, NowCoinsContinuousTotal}),
         {QStringLiteral("ゲーム履歴(STEP1)")});
-    for (int b = 0; b <= gamesBlocks; ++b) {
-        QStringList texts{BlockProgress("ゲーム履歴(STEP2)", b, gamesBlocks, kGamesBlockRecords)};
-        if (b == 0)
-            texts.prepend(QStringLiteral("ゲーム履歴(STEP2)"));
-        parts.push_back(
-            TZipEntrySource{BlockEntryName(kGamesBlockPrefix, b), texts, {}, [saveTime, b](std::vector<char>& out) {
-                                BuildBlock(out, kTagGamesBlock_d1, saveTime, b, GamesLogData, kGamesLogSlots,
-                                           kGamesBlockRecords, int(sizeof(TGamesLogData_New_d1)));
-                            }});
-    }
+    addBlocks(kGamesBlockPrefix, kTagGamesBlock_d1, "ゲーム履歴(STEP2)", gamesBlocks, GamesLogData, kGamesLogSlots,
+              kGamesBlockRecords, int(sizeof(TGamesLogData_New_d1)));
     bool memosLossless = true;
     add(kGamesMemo, PlayDataMemoText::BuildGamesMemoPart(GamesMemo, &memosLossless),
         {QStringLiteral("ゲーム履歴メモ")});
@@ -109,16 +113,8 @@ bool TPlayDataArchiveWriter::CollectParts(TDateTime saveTime, const QString& fil
     add(kBonusLogManager,
         BuildBonusLogManager({saveTime, bonusBlocks, BonusLogDataCount, NowBonusStatus, BonusLog_StartIndex}),
         {QStringLiteral("ボーナス履歴(STEP1)")});
-    for (int b = 0; b <= bonusBlocks; ++b) {
-        QStringList texts{BlockProgress("ボーナス履歴(STEP2)", b, bonusBlocks, kBonusBlockRecords)};
-        if (b == 0)
-            texts.prepend(QStringLiteral("ボーナス履歴(STEP2)"));
-        parts.push_back(
-            TZipEntrySource{BlockEntryName(kBonusBlockPrefix, b), texts, {}, [saveTime, b](std::vector<char>& out) {
-                                BuildBlock(out, kTagBonusBlock_d1, saveTime, b, BonusLogData, kBonusLogSlots,
-                                           kBonusBlockRecords, int(sizeof(TBonusLogData)));
-                            }});
-    }
+    addBlocks(kBonusBlockPrefix, kTagBonusBlock_d1, "ボーナス履歴(STEP2)", bonusBlocks, BonusLogData, kBonusLogSlots,
+              kBonusBlockRecords, int(sizeof(TBonusLogData)));
 
     TDataCaptureNowStatus_NEW_d1 status;
     std::memset(&status, 0, sizeof status);
@@ -143,18 +139,8 @@ bool TPlayDataArchiveWriter::CollectParts(TDateTime saveTime, const QString& fil
         BuildPinStateChangeManager(
             {saveTime, pinBlocks, int(PinStateChangeLog.Count()), PinStateChangeLog.LastAllStartGames()}),
         {QStringLiteral("PIN履歴(STEP1)")});
-    for (int b = 0; b <= pinBlocks; ++b) {
-        QStringList texts{BlockProgress("PIN履歴(STEP2)", b, pinBlocks, kPinBlockRecords)};
-        if (b == 0)
-            texts.prepend(QStringLiteral("PIN履歴(STEP2)"));
-        parts.push_back(
-            TZipEntrySource{BlockEntryName(kPinBlockPrefix, b), texts, {}, [saveTime, b](std::vector<char>& out) {
-                                out.resize(size_t(BlockPartSize(kPinBlockRecords, 12)));
-                                WriteBlockHeader(out.data(), kTagPinBlock_b1, saveTime, b);
-                                std::memcpy(out.data() + kBlockHeaderSize, PinStateChangeLog.BlockData(b),
-                                            size_t(kPinStateChangeLogBlockBytes));
-                            }});
-    }
+    addBlocks(kPinBlockPrefix, kTagPinBlock_b1, "PIN履歴(STEP2)", pinBlocks, PinStateChangeLog.Slots(),
+              kPinStateChangeLogFileSlots, kPinBlockRecords, int(sizeof(TPinStateChangeLogData)));
 
     if (windows) {
         if (!fromWindow(kPlayMemo, [&](QByteArray& s) { return windows->PlayMemo_MemoSaveStream(s); }))

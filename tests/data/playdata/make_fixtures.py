@@ -222,32 +222,28 @@ def pin_parts(manager_tag):
             ("Data_PinStateChangeLog/PinStateChange.data.000", block(b"QXJPS_b1", 0, pin_slots(200000)))]
 
 
-def make_old_b1():
-    records = b"".join(game_b1(i) for i in range(GAMES + 1)) + bytes(216 * (10000 - GAMES - 1))
-    bonus_records = b"".join(bonus_b1(j) for j in range(BONUSES)) + bytes(344 * (10000 - BONUSES))
+def make_old_blocks(name, game, game_size, games_manager_tag, coins, bonus, bonus_size, status, pin_manager_tag):
+    records = b"".join(game(i) for i in range(GAMES + 1)) + bytes(game_size * (10000 - GAMES - 1))
+    bonus_records = b"".join(bonus(j) for j in range(BONUSES)) + bytes(bonus_size * (10000 - BONUSES))
+    games_tag = b"QXJGL_b1" if game_size == 216 else b"QXJGL_c1"
+    bonus_tag = b"QXJBL_b1" if bonus_size == 344 else b"QXJBL_c1"
     entries = [
-        ("GamesLog.Manager", b"QXJGL_m1" + struct.pack("<d2i", SAVE_TIME, 0, GAMES) + games_value(GAMES) +
-         coins_a5(GAMES) + continuous_c1(GAMES)),
-        ("Data_GamesLog/GamesLog.data.000", block(b"QXJGL_b1", 0, records)),
+        ("GamesLog.Manager", games_manager_tag + struct.pack("<d2i", SAVE_TIME, 0, GAMES) + games_value(GAMES) +
+         coins(GAMES) + continuous_c1(GAMES)),
+        ("Data_GamesLog/GamesLog.data.000", block(games_tag, 0, records)),
         ("BonusLog.Manager", b"QXJBLMm1" + struct.pack("<d2i", SAVE_TIME, 0, BONUSES) + bonus_status()),
-        ("Data_BonusLog/BonusLog.data.000", block(b"QXJBL_b1", 0, bonus_records)),
-        ("LastStatus.data", status_a5()),
-    ] + pin_parts(b"QXJPS_m1") + common_tail()
-    write("old_b1.qxjpz", entries)
+        ("Data_BonusLog/BonusLog.data.000", block(bonus_tag, 0, bonus_records)),
+        ("LastStatus.data", status()),
+    ] + pin_parts(pin_manager_tag) + common_tail()
+    write(name, entries)
+
+
+def make_old_b1():
+    make_old_blocks("old_b1.qxjpz", game_b1, 216, b"QXJGL_m1", coins_a5, bonus_b1, 344, status_a5, b"QXJPS_m1")
 
 
 def make_old_c1():
-    records = b"".join(game_c1(i) for i in range(GAMES + 1)) + bytes(240 * (10000 - GAMES - 1))
-    bonus_records = b"".join(bonus_c1(j) for j in range(BONUSES)) + bytes(400 * (10000 - BONUSES))
-    entries = [
-        ("GamesLog.Manager", b"QXJGLMm1" + struct.pack("<d2i", SAVE_TIME, 0, GAMES) + games_value(GAMES) +
-         coins_d1(GAMES) + continuous_c1(GAMES)),
-        ("Data_GamesLog/GamesLog.data.000", block(b"QXJGL_c1", 0, records)),
-        ("BonusLog.Manager", b"QXJBLMm1" + struct.pack("<d2i", SAVE_TIME, 0, BONUSES) + bonus_status()),
-        ("Data_BonusLog/BonusLog.data.000", block(b"QXJBL_c1", 0, bonus_records)),
-        ("LastStatus.data", status_c6()),
-    ] + pin_parts(b"QXJPSMm1") + common_tail()
-    write("old_c1.qxjpz", entries)
+    make_old_blocks("old_c1.qxjpz", game_c1, 240, b"QXJGLMm1", coins_d1, bonus_c1, 400, status_c6, b"QXJPSMm1")
 
 
 # ---- current generation and its damaged copies --------------------------------------------
