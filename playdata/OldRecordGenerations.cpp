@@ -180,27 +180,28 @@ void ConvertNowStatus_c6(const TDataCaptureNowStatus_c6& from, TDataCaptureNowSt
     }
 }
 
-void ConvertStoredGamesLogData(const char* stored, bool c1, TGamesLogData_New_d1& to,
-                               const TXMLMachineConfigSetting& config) {
-    TGamesLogData_c1 record;
+namespace {
+// A b1 record goes through the c1 layout on its way to today's.
+template <typename B1, typename C1, typename To>
+void ConvertStored(const char* stored, bool c1, To& to, const TXMLMachineConfigSetting& config,
+                   void (*fromB1)(const B1&, C1&), void (*fromC1)(const C1&, To&, const TXMLMachineConfigSetting&)) {
+    C1 record;
     if (c1) {
         std::memcpy(&record, stored, sizeof record);
     } else {
-        TGamesLogData_b1 b1;
+        B1 b1;
         std::memcpy(&b1, stored, sizeof b1);
-        ConvertGamesLogData_b1(b1, record);
+        fromB1(b1, record);
     }
-    ConvertGamesLogData_c1(record, to, config);
+    fromC1(record, to, config);
+}
+} // namespace
+
+void ConvertStoredGamesLogData(const char* stored, bool c1, TGamesLogData_New_d1& to,
+                               const TXMLMachineConfigSetting& config) {
+    ConvertStored(stored, c1, to, config, &ConvertGamesLogData_b1, &ConvertGamesLogData_c1);
 }
 
 void ConvertStoredBonusLogData(const char* stored, bool c1, TBonusLogData& to, const TXMLMachineConfigSetting& config) {
-    TBonusLogData_c1 record;
-    if (c1) {
-        std::memcpy(&record, stored, sizeof record);
-    } else {
-        TBonusLogData_b1 b1;
-        std::memcpy(&b1, stored, sizeof b1);
-        ConvertBonusLogData_b1(b1, record);
-    }
-    ConvertBonusLogData_c1(record, to, config);
+    ConvertStored(stored, c1, to, config, &ConvertBonusLogData_b1, &ConvertBonusLogData_c1);
 }
