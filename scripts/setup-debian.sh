@@ -7,10 +7,11 @@ pkgs=(
   libgl-dev libxkbcommon-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool libdeflate-dev libminizip-dev zlib1g-dev
   libftdi1-dev libsdl2-dev
+  python3
   dbus-daemon dbus-session-bus-common
   libbenchmark-dev
   fonts-noto-cjk xvfb xauth x11-apps imagemagick
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -9,9 +9,8 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
 #include "windowsettings/FormSettingLock.h"
-#include "windowsettings/FormSettingRules.h"
 #include "windowsettings/FormSetting_MainForm.h"
-#include "windowsettings/ui/TWidgetFormPlacement.h"
+#include "windowsettings/ui/FormPlacementFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,23 +135,13 @@ const QString kMainFormSettingFile = QStringLiteral("FormMain.Setting");
 } // namespace
 
 void TForm_Main::FormSettingRead() {
-    QByteArray bytes;
-    if (!ReadAppSettingFile(kMainFormSettingFile, bytes))
-        return;
-    TWidgetFormPlacement placement(this);
-    const bool read = WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
-    if (!read)
-        AddAppStatusMessage(
-            QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
+    ReadFormPlacementFile(
+        this, kMainFormSettingFile, FormSetting_MainForm_StreamToDetail,
+        QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
 }
 
 void TForm_Main::FormSettingWrite() {
-    if (AppSettingFilePath(kMainFormSettingFile).isEmpty())
-        return;
-    TWidgetFormPlacement placement(this);
-    QByteArray bytes;
-    WithFormSettingLock([&] { FormSetting_MainForm_DetailToStream(bytes, placement); });
-    WriteAppSettingFile(kMainFormSettingFile, bytes);
+    WriteFormPlacementFile(this, kMainFormSettingFile, FormSetting_MainForm_DetailToStream);
 }
 
 void TForm_Main::BuildMenus() {

@@ -43,7 +43,11 @@ struct TProgramRig {
     TFakeFtdiDriver driver;
     TProgram::TOptions options;
     std::unique_ptr<TProgram> program;
-    TProgramRig() { options.ftdiDriver = &driver; }
+    TProgramRig() {
+        options.ftdiDriver = &driver;
+        // Nothing here talks to the network (the update check has tests of its own).
+        options.versionCheck = [] {};
+    }
     TProgram& create() {
         program = std::make_unique<TProgram>(options);
         program->Create();
@@ -72,11 +76,14 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture",
-                              "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                              "TForm_ComPortDataNoReceive", "TForm_EnvironmentalSetting"}));
-        // The main window, the engine, the device window and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 4);
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
+                              "TForm_Help", "TForm_DataExportCSV", "TForm_DataCapture", "TCaptureDeviceControl",
+                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
+                              "TForm_SubCounter", "TForm_VirtualBalance", "TForm_VersionCheck",
+                              "TForm_EnvironmentalSetting", "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the about box, the CSV export, the engine, the device window, the sub
+        // counters, the virtual balance and the program settings step it.
+        QCOMPARE(StartupProgressCount(), 8);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
