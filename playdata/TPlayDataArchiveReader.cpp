@@ -32,7 +32,7 @@ namespace {
 constexpr std::uint64_t kHeaderPartCap = 4096;
 constexpr std::uint64_t kDocumentPartCap = std::uint64_t(16) << 20;
 constexpr std::uint64_t kGamesMemoPartCap = std::uint64_t(256) << 20;
-constexpr std::uint64_t kOtherPartCap = std::uint64_t(64) << 20;
+constexpr std::uint64_t kOtherPartCap = std::uint64_t(16) << 20;
 constexpr std::uint64_t kOldGamesLogCap =
     kOldGamesLogHeaderSize + std::uint64_t(kGamesMaxCount) * sizeof(TGamesLogData_b1);
 constexpr std::uint64_t kOldBonusLogCap =
