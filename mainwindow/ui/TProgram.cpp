@@ -10,18 +10,21 @@
 #include "capture/ui/TForm_ExSetting_CounterValueChange.h"
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
+#include "capture/ui/TForm_PinMonitor.h"
+#include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/TPinStateChangeLog.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
-#include "mainwindow/VersionCheckRules.h"
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
 #include "extras/ui/TSubCounterCaptionItem.h"
+#include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/TFPCounter.h"
@@ -37,6 +40,7 @@
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
 #include <QApplication>
@@ -74,27 +78,69 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
-// What the engine and the program settings ask of the capture tools. The watchdog and the virtual
-// balance are built; the pin monitor and the pin-state-change log join as they are built. A tool
-// not created yet (or already destroyed at shutdown) is skipped.
+// What the engine and the program settings ask of the capture tools. A window created after
+// the engine misses the calls made before it exists (or already destroyed at shutdown) is
+// skipped; the pin-state-change log's store exists from the start.
 class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
 public:
     TForm_SignalCheckGames* watchdog = nullptr;
+    TForm_PinMonitor* pinMonitor = nullptr;
+    TForm_PinStateChangeLog* pinLog = nullptr;
     TForm_VirtualBalance* virtualBalance = nullptr;
 
-    void PinMonitor_ShowPinData_Original(Word) override {}
-    void PinMonitor_ShowPinData_Fixed(Word) override {}
-    void PinMonitor_ShowBonusMode(Word) override {}
-    void PinMonitor_SetDataCaptureSkipCountText(const QString&) override {}
-    void PinMonitor_SetShowPayoutLog(int) override {}
-    void PinMonitor_AutoClearCountDown() override {}
-    void PinMonitor_SignalBitMask(Word) override {}
-    void PinMonitor_SetBonusOPT_UseSetting(bool) override {}
-    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetExceptBonusFlag(Word) override {}
-    void PinStateChangeDataAdd(int, int, Word) override {}
-    void PinStateChangeLogReset() override {}
+    void PinMonitor_ShowPinData_Original(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Original(value);
+    }
+    void PinMonitor_ShowPinData_Fixed(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Fixed(value);
+    }
+    void PinMonitor_ShowBonusMode(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowBonusMode(value);
+    }
+    void PinMonitor_SetDataCaptureSkipCountText(const QString& text) override {
+        if (pinMonitor)
+            pinMonitor->SetDataCaptureSkipCountText(text);
+    }
+    void PinMonitor_SetShowPayoutLog(int index) override {
+        if (pinMonitor)
+            pinMonitor->SetShowPayoutLog(index);
+    }
+    void PinMonitor_AutoClearCountDown() override {
+        if (pinMonitor)
+            pinMonitor->AutoClearCountDown();
+    }
+    void PinMonitor_SignalBitMask(Word mask) override {
+        if (pinMonitor)
+            pinMonitor->SetSignalBitMask(mask);
+    }
+    void PinMonitor_SetBonusOPT_UseSetting(bool use) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_UseSetting(use);
+    }
+    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_ON_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_OFF_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetExceptBonusFlag(Word flags) override {
+        if (pinMonitor)
+            pinMonitor->SetExceptBonusFlag(flags);
+    }
+    void PinStateChangeDataAdd(int allStartGames, int totalGames, Word code) override {
+        PinStateChangeLog.Add(allStartGames, totalGames, code);
+    }
+    void PinStateChangeLogReset() override {
+        if (pinLog)
+            pinLog->PinStateChangeLogReset();
+        else
+            PinStateChangeLog.Reset();
+    }
     void CalcVirtualBalance(int coinIn, int coinOut) override {
         if (virtualBalance)
             virtualBalance->CalcVirtualBalance(coinIn, coinOut);
@@ -291,6 +337,10 @@ void TProgram::Create() {
         return &m_parts->bonusRows;
     };
 
+    // 18: the memo window.
+    Form_PlayMemo = new TForm_PlayMemo;
+    Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
@@ -327,6 +377,16 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+
+    // 32, 33: the pin monitor and the pin-state-change log.
+    Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
+    Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
+    Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
+    m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    Form_PinStateChangeLog = new TForm_PinStateChangeLog;
+    Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
+    m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
+    Form_PinMonitor->OnShowPinStateChangeLog = [this] { ShowToolWindow(Form_PinStateChangeLog); };
 
     // 34: the virtual balance, with its stored rates and place.
     Form_VirtualBalance = new TForm_VirtualBalance;
@@ -379,28 +439,37 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
-    const auto bringUp = [](QWidget* window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    };
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
-                     [this, bringUp] { bringUp(Form_Help); });
+                     [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
                      &TForm_Help::Button_Link_OnlineManualClick);
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
-                     [this, bringUp] { bringUp(Form_EnvironmentalSetting); });
+                     [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
+        Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
+        ShowToolWindow(Form_PinMonitor);
+    });
+    QObject::connect(Form_Main->Action_Help_ExMenu_BonusSignalChangePanel, &QAction::triggered, Form_PinMonitor,
+                     [this] {
+                         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Enabled();
+                         ShowToolWindow(Form_PinMonitor);
+                     });
+    QObject::connect(Form_Main->Action_Tools_PinStatusChangeLog, &QAction::triggered, Form_PinStateChangeLog,
+                     [this] { ShowToolWindow(Form_PinStateChangeLog); });
+    QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
+                     [this] { ShowToolWindow(Form_PlayMemo); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
-                     [this, bringUp] { bringUp(Form_SubCounter); });
+                     [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
-                     [this, bringUp] { bringUp(Form_VirtualBalance); });
+                     [this] { ShowToolWindow(Form_VirtualBalance); });
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
-                     Form_ExSetting_CounterValueChange,
-                     [this, bringUp] { bringUp(Form_ExSetting_CounterValueChange); });
+                     Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
-    // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter, Form_VirtualBalance});
+    // The program settings' position reset, in its order; the other windows of its list join as
+    // they are built.
+    SetCenterAllFormsList({Form_Main, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor,
+                           Form_PinStateChangeLog, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -412,6 +481,12 @@ void TProgram::Create() {
         return true;
     };
     RefreshDataCaptureMenu();
+}
+
+void TProgram::ShowToolWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TProgram::RunStep(const QString& name, const std::function<void()>& step) {
