@@ -485,11 +485,7 @@ void TForm_EnvironmentalSetting::BrowseStartupFile(QLineEdit* edit, const TStart
     const std::optional<QString> stored = StoredNameInFolder(chosen, kind.folder);
     if (!stored) {
         // Start-up finds its files only inside their folder, so a name outside it would never load.
-        const QString folder = kind.folder.chopped(1);
-        ShowMsgDialog(mmdtError, QStringLiteral("ファイルの指定"),
-                      QStringLiteral("「%1」フォルダの外にあるファイルは指定できません。\n"
-                                     "ファイルを「%1」フォルダの中に置いてから選択してください。")
-                          .arg(folder));
+        ShowMsgDialog(mmdtError, QStringLiteral("ファイルの指定"), StoredNameOutsideFolderMessage(kind.folder));
         return;
     }
     edit->setText(*stored);

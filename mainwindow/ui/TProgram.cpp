@@ -15,11 +15,11 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
-#include "mainwindow/VersionCheckRules.h"
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
 #include "extras/ui/TSubCounterCaptionItem.h"
+#include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/TFPCounter.h"
@@ -33,6 +33,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 
 #include <QApplication>
 
@@ -326,6 +327,10 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 42: the model-definition editor.
+    Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
+    Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+
     QObject::connect(Form_Main->Action_DataCapture_Start, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Start(); });
     QObject::connect(Form_Main->Action_DataCapture_Stop, &QAction::triggered, Form_DataCapture,
@@ -344,6 +349,12 @@ void TProgram::Create() {
         Form_EnvironmentalSetting->show();
         Form_EnvironmentalSetting->raise();
     });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] {
+                         Form_MachineConfigEditor->show();
+                         Form_MachineConfigEditor->raise();
+                         Form_MachineConfigEditor->activateWindow();
+                     });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter, [this] {
         Form_SubCounter->show();
         Form_SubCounter->raise();
@@ -351,7 +362,7 @@ void TProgram::Create() {
     });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter});
+    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter, Form_MachineConfigEditor});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -16,6 +16,7 @@ class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_Help;
+class TForm_MachineConfigEditor;
 class TForm_Main;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
@@ -73,6 +74,7 @@ public:
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_SubCounter* Form_SubCounter = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+    TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;

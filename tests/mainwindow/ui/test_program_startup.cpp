@@ -11,9 +11,11 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -80,13 +82,31 @@ private slots:
             (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames", "TForm_Help",
                          "TForm_DataCapture", "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
                          "TForm_ComPortDataNoReceive", "TForm_SubCounter", "TForm_VersionCheck",
-                         "TForm_EnvironmentalSetting"}));
-        // The main window, the about box, the engine, the device window, the sub counters and the program settings
-        // step it.
-        QCOMPARE(StartupProgressCount(), 6);
+                         "TForm_EnvironmentalSetting", "TForm_MachineConfigEditor"}));
+        // The main window, the about box, the engine, the device window, the sub counters, the program settings and
+        // the model-definition editor step it.
+        QCOMPARE(StartupProgressCount(), 7);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
+    }
+
+    void theToolsMenuOpensTheModelEditor() {
+        TProgramRig rig;
+        rig.app.writeFile(QStringLiteral("AppSetting/VersionCheck.data"),
+                          "[VersionCheck]\r\nWebSite=https://maker.example.net\r\n");
+        TProgram& program = rig.create();
+        CloseSplash();
+        TForm_MachineConfigEditor* editor = program.Form_MachineConfigEditor;
+        QVERIFY(!editor->isVisible());
+        program.Form_Main->Action_Tools_MachineConfigEditor->trigger();
+        QVERIFY(editor->isVisible());
+        QVERIFY(editor->Layout_FirstMessage->isVisible());
+        // The uploader page lies on the configured web site.
+        QList<QUrl> opened;
+        editor->OpenUrl = [&](const QUrl& url) { opened << url; };
+        editor->Action_Uploder_GoUploder->trigger();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://maker.example.net/uploader/RWK-Next/"))});
     }
 
     void firstShowRunsInOrderAndClosesTheSplash() {
