@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 
 namespace {
+// The start's and the end's number boxes line up under each other.
+constexpr int kOptLabelWidth = 280;
+
 const QString kExceptBoxTitle = QStringLiteral("信号検知除外 (既に下記信号種別がＯＮ状態であった場合は検知をしない)");
 
 // Group captions of the normal view, per type.
@@ -120,7 +123,10 @@ TFPMCE_Sub_BasePinSignalSetting::TFPMCE_Sub_BasePinSignalSetting(QWidget* parent
     TabControl_SignalSetting_Base->addTab(TabItem_SignalSetting_Expart, QStringLiteral("詳細設定"));
     settingLayout()->addWidget(TabControl_SignalSetting_Base);
     // Five tabs side by side in the page's width.
-    TabControl_Expert_Base->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 5px; }"));
+    TabControl_Expert_Base->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 4px 3px; border: 1px solid #A9B6C8; border-bottom: none;"
+        " background: #E3E8EF; color: #3A4250; }"
+        "QTabBar::tab:selected { background: #FFFFFF; color: #000000; border-top: 2px solid #3A78C2; }"));
 
     // A pin or an exclusion set in either view shows in both: the model stores one value.
     for (int type = 0; type < kTypes; ++type) {
@@ -258,6 +264,7 @@ QWidget* TFPMCE_Sub_BasePinSignalSetting::BuildExpertOptTab() {
         NewMceNumberBox(TabItem_Expert_CountPayoutGames_Start_TypeCountCheck,
                         QStringLiteral("NumberBox_Expert_CountPayoutGames_Start_ThresholdGames"), 2, 29);
     countCheck->addWidget(NumberBox_Expert_CountPayoutGames_Start_ThresholdGames, 1, 1);
+    countCheck->setColumnMinimumWidth(0, kOptLabelWidth);
     countCheck->setColumnStretch(2, 1);
     TabItem_Expert_CountPayoutGames_Start_TypeSignalON =
         AddMceTabPage(TabContro_Expert_CountPayoutGames_Start_CountType,
@@ -294,6 +301,7 @@ QWidget* TFPMCE_Sub_BasePinSignalSetting::BuildExpertOptTab() {
     NumberBox_Expert_CountPayoutGames_End_ThresholdGames =
         NewMceNumberBox(endPage, QStringLiteral("NumberBox_Expert_CountPayoutGames_End_ThresholdGames"), 2, 30);
     endCheck->addWidget(NumberBox_Expert_CountPayoutGames_End_ThresholdGames, 1, 1);
+    endCheck->setColumnMinimumWidth(0, kOptLabelWidth);
     endCheck->setColumnStretch(2, 1);
     endGrid->addWidget(TabControl_Expert_CountPayoutGames_BonusOPT_EndSetting, 0, 0);
     column->addWidget(end);

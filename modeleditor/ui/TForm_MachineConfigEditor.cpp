@@ -90,8 +90,11 @@ TForm_MachineConfigEditor::TForm_MachineConfigEditor(const QUrl& uploaderPage, Q
     Label_StatusBar_FormActionHint = new QLabel(this);
     Label_StatusBar_FormActionHint->setObjectName(QStringLiteral("Label_StatusBar_FormActionHint"));
     Label_StatusBar_FormActionHint->setTextFormat(Qt::PlainText);
+    Label_StatusBar_FormActionHint->setContentsMargins(6, 0, 0, 0);
     statusBar()->addWidget(Label_StatusBar_FormActionHint, 1);
     statusBar()->setSizeGripEnabled(false);
+    // The same height with and without a message, so that the pages never move.
+    statusBar()->setFixedHeight(Label_StatusBar_FormActionHint->fontMetrics().height() + 8);
 
     Setting_01_MachineInfo = new TFPMCE_MachineInfoSetting;
     PlacePage(mcepMachineInfo, Setting_01_MachineInfo);

@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -318,6 +319,17 @@ private slots:
                                         .arg(room)));
             }
         }
+        // The expert view's five tabs stand side by side, none cut or scrolled away, also when the
+        // page needs its scroll bar.
+        expertMode->setChecked(true);
+        editor->ShowPageForTag(21);
+        QCoreApplication::sendPostedEvents();
+        QScrollArea* box = editor->Setting_02_BasePinSetting->FramedVertScrollBox_Base;
+        QTabWidget* tabs = editor->Setting_02_BasePinSetting->SettingSub_BasePinSignalSetting->TabControl_Expert_Base;
+        const int room =
+            tabs->width() - (box->verticalScrollBar()->isVisible() ? 0 : box->verticalScrollBar()->sizeHint().width());
+        QVERIFY2(tabs->tabBar()->sizeHint().width() <= room,
+                 qPrintable(QStringLiteral("%1 > %2").arg(tabs->tabBar()->sizeHint().width()).arg(room)));
     }
 
     void theEditorStartsOnTheMachineInfoPage() {
