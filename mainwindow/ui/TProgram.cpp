@@ -7,10 +7,15 @@
 #include "capture/TFtdiDriverLibftdi.h"
 #include "capture/TSampleBuffer.h"
 #include "capture/ui/TForm_ComPortDataNoReceive.h"
+#include "capture/ui/TForm_ExSetting_CounterValueChange.h"
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
+#include "capture/ui/TForm_PinMonitor.h"
+#include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
+#include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/TPinStateChangeLog.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
@@ -34,6 +39,10 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "playdata/TRefineBonusLog.h"
+#include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_PlayMemo.h"
+#include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
 #include <QApplication>
 
@@ -70,28 +79,81 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
-// What the engine and the program settings ask of the capture tools. The watchdog is built; the
-// pin monitor, the pin-state-change log and the virtual balance join as they are built.
+// What the engine and the program settings ask of the capture tools. A window created after
+// the engine misses the calls made before it exists (or already destroyed at shutdown) is
+// skipped; the pin-state-change log's store exists from the start.
 class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
 public:
     TForm_SignalCheckGames* watchdog = nullptr;
+    TForm_PinMonitor* pinMonitor = nullptr;
+    TForm_PinStateChangeLog* pinLog = nullptr;
+    TForm_VirtualBalance* virtualBalance = nullptr;
 
-    void PinMonitor_ShowPinData_Original(Word) override {}
-    void PinMonitor_ShowPinData_Fixed(Word) override {}
-    void PinMonitor_ShowBonusMode(Word) override {}
-    void PinMonitor_SetDataCaptureSkipCountText(const QString&) override {}
-    void PinMonitor_SetShowPayoutLog(int) override {}
-    void PinMonitor_AutoClearCountDown() override {}
-    void PinMonitor_SignalBitMask(Word) override {}
-    void PinMonitor_SetBonusOPT_UseSetting(bool) override {}
-    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetExceptBonusFlag(Word) override {}
-    void PinStateChangeDataAdd(int, int, Word) override {}
-    void PinStateChangeLogReset() override {}
-    void CalcVirtualBalance(int, int) override {}
-    void VirtualBalanceReset() override {}
-    void VirtualBalanceReCalc() override {}
+    void PinMonitor_ShowPinData_Original(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Original(value);
+    }
+    void PinMonitor_ShowPinData_Fixed(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Fixed(value);
+    }
+    void PinMonitor_ShowBonusMode(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowBonusMode(value);
+    }
+    void PinMonitor_SetDataCaptureSkipCountText(const QString& text) override {
+        if (pinMonitor)
+            pinMonitor->SetDataCaptureSkipCountText(text);
+    }
+    void PinMonitor_SetShowPayoutLog(int index) override {
+        if (pinMonitor)
+            pinMonitor->SetShowPayoutLog(index);
+    }
+    void PinMonitor_AutoClearCountDown() override {
+        if (pinMonitor)
+            pinMonitor->AutoClearCountDown();
+    }
+    void PinMonitor_SignalBitMask(Word mask) override {
+        if (pinMonitor)
+            pinMonitor->SetSignalBitMask(mask);
+    }
+    void PinMonitor_SetBonusOPT_UseSetting(bool use) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_UseSetting(use);
+    }
+    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_ON_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_OFF_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetExceptBonusFlag(Word flags) override {
+        if (pinMonitor)
+            pinMonitor->SetExceptBonusFlag(flags);
+    }
+    void PinStateChangeDataAdd(int allStartGames, int totalGames, Word code) override {
+        PinStateChangeLog.Add(allStartGames, totalGames, code);
+    }
+    void PinStateChangeLogReset() override {
+        if (pinLog)
+            pinLog->PinStateChangeLogReset();
+        else
+            PinStateChangeLog.Reset();
+    }
+    void CalcVirtualBalance(int coinIn, int coinOut) override {
+        if (virtualBalance)
+            virtualBalance->CalcVirtualBalance(coinIn, coinOut);
+    }
+    void VirtualBalanceReset() override {
+        if (virtualBalance)
+            virtualBalance->VirtualBalanceReset();
+    }
+    void VirtualBalanceReCalc() override {
+        if (virtualBalance)
+            virtualBalance->VirtualBalanceReCalc();
+    }
 
     void SignalCheckStart() override { watchdog->SignalCheckStart(); }
     void SignalCheckValueUpdate() override { watchdog->SignalCheckValueUpdate(); }
@@ -168,6 +230,9 @@ struct TProgram::Parts {
     // Owned by the main window's scene.
     QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
+    // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
+    // and hand its own over), the list is rebuilt with every bonus shown at each export.
+    TRefineBonusLog bonusRows;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -193,6 +258,13 @@ TProgram::~TProgram() {
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_VirtualBalance) {
+            TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
+                                       Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
+                .WriteAppSetting();
+            // Timers that run during the shutdown steps may still count coins.
+            m_parts->toolsLink.virtualBalance = nullptr;
+        }
         if (w == Form_Main)
             SetAppStatusView(nullptr);
         delete w;
@@ -258,6 +330,18 @@ void TProgram::Create() {
     Form_Help = new TForm_Help(sites.webSite, [driver] { return driver->LibraryVersion(); });
     Register(QStringLiteral("TForm_Help"), Form_Help);
 
+    // 15: the CSV export (it reaches the engine once that exists).
+    Form_DataExportCSV = new TForm_DataExportCSV;
+    Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
+    Form_DataExportCSV->RefineBonusLogSource = [this] {
+        m_parts->bonusRows.Rebuild();
+        return &m_parts->bonusRows;
+    };
+
+    // 18: the memo window.
+    Form_PlayMemo = new TForm_PlayMemo;
+    Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
@@ -277,6 +361,7 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+    Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -293,6 +378,24 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+
+    // 32, 33: the pin monitor and the pin-state-change log.
+    Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
+    Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
+    Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
+    m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    Form_PinStateChangeLog = new TForm_PinStateChangeLog;
+    Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
+    m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
+    Form_PinMonitor->OnShowPinStateChangeLog = [this] { ShowToolWindow(Form_PinStateChangeLog); };
+
+    // 34: the virtual balance, with its stored rates and place.
+    Form_VirtualBalance = new TForm_VirtualBalance;
+    Register(QStringLiteral("TForm_VirtualBalance"), Form_VirtualBalance);
+    TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
+                               Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
+        .ReadAppSetting();
+    m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
@@ -331,38 +434,49 @@ void TProgram::Create() {
     Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
     Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
 
+    // 47: the manual counter correction (extra menu).
+    Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
+    Register(QStringLiteral("TForm_ExSetting_CounterValueChange"), Form_ExSetting_CounterValueChange);
+
     QObject::connect(Form_Main->Action_DataCapture_Start, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Start(); });
     QObject::connect(Form_Main->Action_DataCapture_Stop, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
-    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help, [this] {
-        Form_Help->show();
-        Form_Help->raise();
-        Form_Help->activateWindow();
-    });
+    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
+                     [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
                      &TForm_Help::Button_Link_OnlineManualClick);
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
-    QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting, [this] {
-        Form_EnvironmentalSetting->show();
-        Form_EnvironmentalSetting->raise();
+    QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
+                     [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
+        Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
+        ShowToolWindow(Form_PinMonitor);
     });
-    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+    QObject::connect(Form_Main->Action_Help_ExMenu_BonusSignalChangePanel, &QAction::triggered, Form_PinMonitor,
                      [this] {
-                         Form_MachineConfigEditor->show();
-                         Form_MachineConfigEditor->raise();
-                         Form_MachineConfigEditor->activateWindow();
+                         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Enabled();
+                         ShowToolWindow(Form_PinMonitor);
                      });
-    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter, [this] {
-        Form_SubCounter->show();
-        Form_SubCounter->raise();
-        Form_SubCounter->activateWindow();
-    });
+    QObject::connect(Form_Main->Action_Tools_PinStatusChangeLog, &QAction::triggered, Form_PinStateChangeLog,
+                     [this] { ShowToolWindow(Form_PinStateChangeLog); });
+    QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
+                     [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] { ShowToolWindow(Form_MachineConfigEditor); });
+    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
+                     [this] { ShowToolWindow(Form_SubCounter); });
+    QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
+                     [this] { ShowToolWindow(Form_VirtualBalance); });
+    QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
+                     Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
-    // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter, Form_MachineConfigEditor});
+    // The program settings' position reset, in its order; the other windows of its list join as
+    // they are built.
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
+                           Form_PinMonitor, Form_PinStateChangeLog, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -374,6 +488,12 @@ void TProgram::Create() {
         return true;
     };
     RefreshDataCaptureMenu();
+}
+
+void TProgram::ShowToolWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TProgram::RunStep(const QString& name, const std::function<void()>& step) {

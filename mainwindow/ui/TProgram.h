@@ -12,21 +12,28 @@ class ILayoutFileLink;
 class TCaptureDeviceControl;
 class TForm_ComPortDataNoReceive;
 class TForm_DataCapture;
+class TForm_DataExportCSV;
+class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_Help;
 class TForm_MachineConfigEditor;
 class TForm_Main;
+class TForm_PinMonitor;
+class TForm_PinStateChangeLog;
+class TForm_PlayMemo;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
 class TForm_VersionCheck;
 class TForm_SoundUnit;
 class TForm_SubCounter;
+class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
 class QObject;
+class QWidget;
 
 // The program as a whole: every window created once, in a fixed order, alive for the run and
 // destroyed in reverse order, the main window first up and last down; the splash while they are
@@ -66,15 +73,21 @@ public:
     TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_Help* Form_Help = nullptr;
+    TForm_DataExportCSV* Form_DataExportCSV = nullptr;
+    TForm_PlayMemo* Form_PlayMemo = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
-    TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_SubCounter* Form_SubCounter = nullptr;
+    TForm_PinMonitor* Form_PinMonitor = nullptr;
+    TForm_PinStateChangeLog* Form_PinStateChangeLog = nullptr;
+    TForm_VirtualBalance* Form_VirtualBalance = nullptr;
+    TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
+    TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;
@@ -92,6 +105,7 @@ private:
     // The first show's steps after the update check, which may end later than the show.
     void MainFormFirstShowAfterVersionCheck();
     void RunStep(const QString& name, const std::function<void()>& step);
+    static void ShowToolWindow(QWidget* window);
 
     TOptions m_options;
     std::unique_ptr<Parts> m_parts;

@@ -12,6 +12,7 @@
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -39,24 +40,6 @@ private:
     QStringList* m_trace;
 };
 
-// A program over a temporary program folder and a fake FTDI driver.
-struct TProgramRig {
-    TTempAppPath app;
-    TFakeFtdiDriver driver;
-    TProgram::TOptions options;
-    std::unique_ptr<TProgram> program;
-    TProgramRig() {
-        options.ftdiDriver = &driver;
-        // Nothing here talks to the network (the update check has tests of its own).
-        options.versionCheck = [] {};
-    }
-    TProgram& create() {
-        program = std::make_unique<TProgram>(options);
-        program->Create();
-        return *program;
-    }
-};
-
 QByteArray SettingsDocument(const QString& layout, const QString& model, bool startCapture) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
                           "  <LoadingOnStartup>\r\n"
@@ -77,15 +60,30 @@ private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
-        QCOMPARE(
-            program.CreationOrder(),
-            (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames", "TForm_Help",
-                         "TForm_DataCapture", "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                         "TForm_ComPortDataNoReceive", "TForm_SubCounter", "TForm_VersionCheck",
-                         "TForm_EnvironmentalSetting", "TForm_MachineConfigEditor"}));
-        // The main window, the about box, the engine, the device window, the sub counters, the program settings and
-        // the model-definition editor step it.
-        QCOMPARE(StartupProgressCount(), 7);
+        QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_ProgramClose",
+                                                       "TForm_SoundUnit",
+                                                       "TForm_SignalCheckGames",
+                                                       "TForm_Help",
+                                                       "TForm_DataExportCSV",
+                                                       "TForm_PlayMemo",
+                                                       "TForm_DataCapture",
+                                                       "TCaptureDeviceControl",
+                                                       "TForm_FT245RLDeviceTypeCheck",
+                                                       "TForm_FT245RL",
+                                                       "TForm_ComPortDataNoReceive",
+                                                       "TForm_SubCounter",
+                                                       "TForm_PinMonitor",
+                                                       "TForm_PinStateChangeLog",
+                                                       "TForm_VirtualBalance",
+                                                       "TForm_VersionCheck",
+                                                       "TForm_EnvironmentalSetting",
+                                                       "TForm_MachineConfigEditor",
+                                                       "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the about box, the CSV export, the memo window, the engine, the device
+        // window, the sub counters, the pin monitor, the pin-state-change log, the virtual balance,
+        // the program settings and the model-definition editor step it.
+        QCOMPARE(StartupProgressCount(), 12);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
