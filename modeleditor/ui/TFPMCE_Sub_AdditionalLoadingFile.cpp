@@ -1,11 +1,7 @@
 #include "modeleditor/ui/TFPMCE_Sub_AdditionalLoadingFile.h"
 
-#include "core/AppPaths.h"
-#include "core/SharedTypes.h"
-#include "core/ui/MessageDialog.h"
-#include "core/ui/TFileDialogs.h"
 #include "modeleditor/ui/MachineConfigEditorWidgets.h"
-#include "windowsettings/StoredFileName.h"
+#include "windowsettings/ui/StoredFileChooser.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,17 +32,10 @@ TFPMCE_Sub_AdditionalLoadingFile::TFPMCE_Sub_AdditionalLoadingFile(const TAdditi
 }
 
 void TFPMCE_Sub_AdditionalLoadingFile::Button_ReferenceClick() {
-    const QString chosen =
-        TFileDialogs::getOpenFileName(this, m_kind.dialogTitle, AppPath() + m_kind.folder, m_kind.filter);
-    if (chosen.isEmpty())
-        return;
     // The data-file manager looks for the file only inside its folder.
-    const std::optional<QString> stored = StoredNameInFolder(chosen, m_kind.folder);
-    if (!stored) {
-        ShowMsgDialog(mmdtError, QStringLiteral("ファイルの指定"), StoredNameOutsideFolderMessage(m_kind.folder));
-        return;
-    }
-    m_edit->setText(*stored);
+    if (const std::optional<QString> stored =
+            ChooseStoredFileInFolder(this, m_kind.dialogTitle, m_kind.folder, m_kind.filter))
+        m_edit->setText(*stored);
 }
 
 void TFPMCE_Sub_AdditionalLoadingFile::Button_ItemClearClick() { m_edit->clear(); }
