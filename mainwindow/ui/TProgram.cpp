@@ -2,6 +2,7 @@
 
 #include "capture/ICaptureSettings.h"
 #include "capture/ICaptureTools.h"
+#include "capture/IHistoryWindows.h"
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TForm_DataCapture.h"
 #include "capture/TFtdiDriverLibftdi.h"
@@ -23,10 +24,11 @@
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
-#include "extras/ui/TSubCounterCaptionItem.h"
+#include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
@@ -165,6 +167,62 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
+// What the engine tells the history and chart windows. The games log is built; the bonus log,
+// the payout count, the coin chart and the text information window join as they are built, and
+// until then their calls do nothing. A window that does not exist yet (the engine's first data
+// reset runs before any of them) is skipped.
+class THistoryWindowsLink : public IHistoryWindows {
+public:
+    TForm_GamesLog* gamesLog = nullptr;
+
+    void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
+                                    bool gamesLogRenew) override {
+        if (gamesLog)
+            gamesLog->SetNowGamesStatus(games, coins, bonus, gamesLogRenew);
+    }
+    void GamesLog_SetNowBonusStatus(Word nowBonusFlag) override {
+        if (gamesLog)
+            gamesLog->SetNowBonusStatus(nowBonusFlag);
+    }
+    void GamesLog_DataRenew() override {
+        if (gamesLog)
+            gamesLog->DataRenew();
+    }
+    void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) override {
+        if (gamesLog)
+            gamesLog->GamesLogMemo_AddBonusText(nowAllStartGames, addText);
+    }
+    void GamesLog_DataReset_DataRowHide() override {
+        if (gamesLog)
+            gamesLog->DataReset_DataRowHide();
+    }
+    void GamesLog_ClearGridSelection() override {
+        if (gamesLog)
+            gamesLog->ClearRowSelection();
+    }
+    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override {
+        return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
+    }
+
+    void BonusLog_SetGridRenewFlag() override {}
+    void BonusLog_DataReset_DataRowHide() override {}
+    void BonusLog_ClearGridSelection() override {}
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
+    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void PayoutCount_PayoutCountAddData(int) override {}
+    void PayoutCount_IncCalcBaseGames(int, bool) override {}
+    void PayoutCount_PayoutCountReset() override {}
+    void CoinChart_CoinChartCopyFromMain() override {}
+    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
+    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
+                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
+                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+};
+
 // What the engine tells the sub counters, the sound unit and the speech link. The sub counters
 // and the sound unit are built; the speech link's calls do nothing until it exists.
 class TExtrasLink : public IExtrasLink {
@@ -200,11 +258,11 @@ public:
 // The main window's three items that mirror one sub counter.
 class TSubCounterMainItems : public ISubCounterMainItems {
 public:
-    TSubCounterCaptionItem* caption = nullptr;
+    TFPCaptionLabel* caption = nullptr;
     TFPCounter* value = nullptr;
     TFPCounter* ratio = nullptr;
 
-    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(text); }
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(cltbmNormal, text); }
     void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
     void SetCounterAutoCountLook(bool running) override {
         value->SetCounterImageType(running ? citAlwaysON : citNormal);
@@ -225,10 +283,9 @@ struct TProgram::Parts {
     IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    THistoryWindowsLink historyLink;
     TExtrasLink extrasLink;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
-    // Owned by the main window's scene.
-    QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
     // and hand its own over), the list is rebuilt with every bonus shown at each export.
@@ -244,7 +301,7 @@ TProgram::~TProgram() {
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
         Form_DataCapture->DataCapture_Stop();
-    // The stand-in's captions live in the main window's layers.
+    // The stand-in works on the main window's items; it goes before them.
     m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice
     // outlives every window that advances it.
@@ -254,6 +311,8 @@ TProgram::~TProgram() {
             Form_DataCapture->setLinks({});
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
+        if (w == Form_GamesLog)
+            m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
@@ -346,6 +405,7 @@ void TProgram::Create() {
     TEngineLinks links;
     links.display = m_parts->display.get();
     links.tools = &m_parts->toolsLink;
+    links.history = &m_parts->historyLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
     links.extras = &m_parts->extrasLink;
@@ -363,18 +423,23 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
+    // 24: the games log. It keeps its own settings document until its settings window exists.
+    Form_GamesLog = new TForm_GamesLog;
+    Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
+    Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_GamesLog->TakeSettingDocument();
+    m_parts->historyLink.gamesLog = Form_GamesLog;
+
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
     for (int i = 0; i < kSubCounterCount; ++i) {
         TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
-        items.caption = new TSubCounterCaptionItem(Form_Main->Layout_Layer6_SubCounter);
-        items.caption->setObjectName(QStringLiteral("CaptionLabel_SubCounter%1").arg(i + 1));
+        items.caption = Form_Main->CaptionLabel_SubCounter[i];
         items.value = Form_Main->Counter_SubCounterValue[i];
         items.ratio = Form_Main->Counter_SubCounterRatio[i];
-        m_parts->subCounterCaptions << items.caption;
         subCounterItems[std::size_t(i)] = &items;
     }
-    m_parts->layoutStandIn->SetSubCounterCaptions(m_parts->subCounterCaptions);
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
@@ -444,6 +509,8 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
+                     [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
@@ -475,8 +542,8 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
-                           Form_PinMonitor, Form_PinStateChangeLog, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PlayMemo, Form_SubCounter,
+                           Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

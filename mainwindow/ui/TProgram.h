@@ -17,6 +17,7 @@ class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_GamesLog;
 class TForm_Help;
 class TForm_MachineConfigEditor;
 class TForm_Main;
@@ -85,6 +86,7 @@ public:
     TForm_PinStateChangeLog* Form_PinStateChangeLog = nullptr;
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
+    TForm_GamesLog* Form_GamesLog = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;

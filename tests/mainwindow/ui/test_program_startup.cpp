@@ -72,6 +72,7 @@ private slots:
                                                        "TForm_FT245RLDeviceTypeCheck",
                                                        "TForm_FT245RL",
                                                        "TForm_ComPortDataNoReceive",
+                                                       "TForm_GamesLog",
                                                        "TForm_SubCounter",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
@@ -81,9 +82,9 @@ private slots:
                                                        "TForm_MachineConfigEditor",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the sub counters, the pin monitor, the pin-state-change log, the virtual balance,
-        // the program settings and the model-definition editor step it.
-        QCOMPARE(StartupProgressCount(), 12);
+        // window, the games log, the sub counters, the pin monitor, the pin-state-change log, the
+        // virtual balance, the program settings and the model-definition editor step it.
+        QCOMPARE(StartupProgressCount(), 13);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
