@@ -43,6 +43,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_PlayMemo.h"
@@ -565,6 +566,10 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 42: the model-definition editor.
+    Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
+    Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+
     // 46: the speech link, which the engine's hooks and the program settings' start-up loading
     // reach from now on.
     m_parts->bouLinkCounterTexts.display = m_parts->display.get();
@@ -607,6 +612,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_PinStateChangeLog); });
     QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
                      [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -621,8 +628,9 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
-                           Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PlayMemo, Form_SubCounter,
+                           Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting,
+                           Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

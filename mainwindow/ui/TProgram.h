@@ -21,6 +21,7 @@ class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_GamesLog;
 class TForm_Help;
+class TForm_MachineConfigEditor;
 class TForm_Main;
 class TForm_PinMonitor;
 class TForm_PinStateChangeLog;
@@ -90,6 +91,7 @@ public:
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+    TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
