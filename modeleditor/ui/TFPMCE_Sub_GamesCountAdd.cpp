@@ -15,8 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kRowCaptionWidth = 150;
-constexpr int kColumnWidth = 120;
+// The five columns of the end group fit the page at the window's first size.
+constexpr int kRowCaptionWidth = 140;
+constexpr int kColumnWidth = 110;
 
 QString gamesColumn(int column) {
     static const QString captions[] = {QStringLiteral("総ゲーム数"), QStringLiteral("ゲーム数１"),
@@ -55,15 +56,18 @@ TFPMCE_Sub_GamesCountAdd::TFPMCE_Sub_GamesCountAdd(QWidget* parent)
     settingLayout()->addWidget(GroupBox_Normal);
 
     QGridLayout* start = nullptr;
-    QGroupBox* startGroup =
-        NewMatrixGroup(QStringLiteral("ボーナス開始時のゲーム数リセット"), {gamesColumn(1), gamesColumn(2)}, &start);
+    QGroupBox* startGroup = NewMatrixGroup(QStringLiteral("ボーナス開始時のゲーム数リセット"),
+                                           {QString(), gamesColumn(1), gamesColumn(2)}, &start);
     QGridLayout* inBonus = nullptr;
     QGroupBox* inBonusGroup = NewMatrixGroup(QStringLiteral("ボーナス中のゲーム数加算"),
                                              {gamesColumn(0), gamesColumn(1), gamesColumn(2)}, &inBonus);
     QGridLayout* end = nullptr;
     QGroupBox* endGroup =
         NewMatrixGroup(QStringLiteral("ボーナス終了時のゲーム数リセット"),
-                       {gamesColumn(1), gamesColumn(2), QStringLiteral("枚数未達時はリセットしない")}, &end);
+                       {QString(), gamesColumn(1), gamesColumn(2), QStringLiteral("枚数未達時はリセットしない")}, &end);
+    // The reset groups have no total-games column: their games-count columns stay under those
+    // of the other groups.
+    constexpr int kResetFirstColumn = 2;
     static const char* const startColumns[] = {"Games1st", "Games2nd"};
     static const char* const inBonusColumns[] = {"TotalGames", "Games1st", "Games2nd"};
     for (int s = 0; s < kSignals; ++s) {
@@ -76,13 +80,13 @@ TFPMCE_Sub_GamesCountAdd::TFPMCE_Sub_GamesCountAdd(QWidget* parent)
         for (int c = 0; c < 2; ++c) {
             QCheckBox* reset = NewMceSwitch(
                 startGroup, QStringLiteral("Switch_JobStart_GamesReset_%1_%2").arg(key, startColumns[c]), QString());
-            start->addWidget(reset, row, c + 1, Qt::AlignHCenter);
+            start->addWidget(reset, row, c + kResetFirstColumn, Qt::AlignHCenter);
             Switch_JobStart_GamesReset[i][std::size_t(c)] = reset;
             connect(reset, &QCheckBox::toggled, this,
                     &TFPMCE_Sub_GamesCountAdd::Switch_JobStart_GamesReset_BIG_Games1stSwitch);
             QCheckBox* endReset = NewMceSwitch(
                 endGroup, QStringLiteral("Switch_JobEnd_GamesReset_%1_%2").arg(key, startColumns[c]), QString());
-            end->addWidget(endReset, row, c + 1, Qt::AlignHCenter);
+            end->addWidget(endReset, row, c + kResetFirstColumn, Qt::AlignHCenter);
             Switch_JobEnd_GamesReset[i][std::size_t(c)] = endReset;
             connect(endReset, &QCheckBox::toggled, this,
                     &TFPMCE_Sub_GamesCountAdd::Switch_JobEnd_GamesReset_BIG_Games1stSwitch);
@@ -99,7 +103,7 @@ TFPMCE_Sub_GamesCountAdd::TFPMCE_Sub_GamesCountAdd(QWidget* parent)
             QCheckBox* notReached = NewMceSwitch(
                 endGroup, QStringLiteral("Switch_JobEnd_GamesReset_PayoutCheck_%1_NotReached_NoReset").arg(key),
                 QString());
-            end->addWidget(notReached, row, 3, Qt::AlignHCenter);
+            end->addWidget(notReached, row, kResetFirstColumn + 2, Qt::AlignHCenter);
             Switch_JobEnd_GamesReset_PayoutCheck_NotReached_NoReset[i] = notReached;
             connect(notReached, &QCheckBox::toggled, this,
                     &TFPMCE_Sub_GamesCountAdd::Switch_JobEnd_GamesReset_BIG_Games1stSwitch);
@@ -115,10 +119,15 @@ QGroupBox* TFPMCE_Sub_GamesCountAdd::NewMatrixGroup(const QString& title, const 
     QGroupBox* group = NewMceGroup(Rectangle_SettingBase, title, grid);
     (*grid)->setColumnMinimumWidth(0, kRowCaptionWidth);
     for (int c = 0; c < columns.size(); ++c) {
+        (*grid)->setColumnMinimumWidth(c + 1, kColumnWidth);
+        if (columns[c].isEmpty())
+            continue;
         QLabel* caption = NewMceLabel(group, columns[c]);
         caption->setAlignment(Qt::AlignCenter);
+        // A long caption takes two lines rather than widening its column.
+        caption->setWordWrap(true);
+        caption->setMaximumWidth(kColumnWidth);
         (*grid)->addWidget(caption, 0, c + 1);
-        (*grid)->setColumnMinimumWidth(c + 1, kColumnWidth);
     }
     (*grid)->setColumnStretch(int(columns.size()) + 1, 1);
     return group;

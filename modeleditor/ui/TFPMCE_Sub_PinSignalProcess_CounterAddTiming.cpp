@@ -127,6 +127,8 @@ void TFPMCE_Sub_PinSignalProcess_CounterAddTiming::BuildJudgingPage(QWidget* pag
     decidedGrid->addWidget(*blinkCount, 0, 1);
     decidedGrid->setColumnStretch(2, 1);
     column->addWidget(decided);
+    // Height the page gets beyond its groups stays below them.
+    column->addStretch(1);
 }
 
 void TFPMCE_Sub_PinSignalProcess_CounterAddTiming::GetCounterNameBonusType_FromMachineInfoSetting() {
