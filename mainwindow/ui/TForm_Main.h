@@ -14,6 +14,7 @@ class QGraphicsView;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class TFPCoinChart;
 class TFPCounter;
 class TLayerItem;
 class TSizeGrip;
@@ -56,6 +57,10 @@ public:
     TLayerItem* Layout_Layer2_Games = nullptr;
     TLayerItem* Layout_Layer1_ItemMask = nullptr;
     TLayerItem* Layout_Layer0_LayerSetting = nullptr;
+
+    // ---- Information layer ----
+    // The coin-difference chart; the program makes it a child of Layout_Layer5_Infomation.
+    TFPCoinChart* Info_CoinChart = nullptr;
 
     // ---- Counters ----
     TFPCounter* Counter_Games_AllStartGames = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
 #include "extras/ui/TSubCounterCaptionItem.h"
+#include "historywindows/ui/TFPCoinChart.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr qreal kRowHeight = 34;
 constexpr QSizeF kImageCounterSize(96, 26);
 constexpr QSizeF kTextCounterSize(96, 22);
+// The window's display area (below the menu bar) and its status bar at the bottom.
+constexpr int kClientWidth = 760;
+constexpr int kClientHeight = 660;
+constexpr int kStatusBarHeight = 24;
 
 void Place(TFPCounter* c, qreal x, qreal y) {
     c->setPos(x, y);
@@ -139,6 +144,28 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
         value->setVisible(true);
         f->Counter_SubCounterRatio[i]->setVisible(false);
         y += kRowHeight;
+    }
+
+    // Under the three columns, across the window: the coin-difference chart, in the dark look of
+    // the panel, each bonus state's line in its own colour.
+    if (TFPCoinChart* chart = f->Info_CoinChart) {
+        f->SetNewFormClientSize(kClientWidth, kClientHeight);
+        chart->setPos(12, y + 6);
+        chart->SetSize(QSizeF(kClientWidth - 24, kClientHeight - kStatusBarHeight - (y + 6) - 8));
+        chart->SetChartBGColor(0xFF181818u);
+        chart->SetChartLabelColor(0xFFC8D8E8u);
+        chart->SetChartAxisColor(0xFF808080u);
+        chart->SetChartGridLineColor(0xFF383838u);
+        chart->SetFrameBoxLineThickness(0);
+        chart->SetCoinsLineColor(cclTotalCoins, 0xFFD3D3D3u);
+        chart->SetCoinsLineColor(cclBonus_BIG, 0xFFFF0000u);
+        chart->SetCoinsLineColor(cclBonus_REG, 0xFF00FF00u);
+        chart->SetCoinsLineColor(cclBonus_ART, 0xFFADD8E6u);
+        chart->SetCoinsLineColor(cclBonus_OPT, 0xFFFFFF00u);
+        chart->SetCoinsLineColor(cclExpectation, 0xFF800080u);
+        for (int line = 0; line < kCoinChartLineCount; ++line)
+            chart->SetChartLineWidth(TCoinChartLine(line), line == cclExpectation ? 1 : 2);
+        chart->setVisible(true);
     }
 
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 
+#include "historywindows/ui/TFPCoinChart.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 
@@ -116,4 +117,30 @@ QString TMainWindowEngineDisplay::CaptionText(TCaptionLabelId id) const {
         return {};
     const CaptionState& c = m_captions[size_t(i)];
     return c.defaultTexts[c.mode];
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartCoinNowUpdating(bool updateStart) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartCoinNowUpdating(updateStart);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn,
+                                                      int totalCoinOut) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartAddData(gamesMode, gamesIndex, totalCoinIn, totalCoinOut);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartDataReset() {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartDataReset();
+}
+
+void TMainWindowEngineDisplay::CoinChart_SetMachinePayoutRatioValue(int index, float value) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->SetMachinePayoutRatioValue(index, value);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChangeMachinePayoutRatioIndex(int index) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChangeMachinePayoutRatioIndex(index);
 }

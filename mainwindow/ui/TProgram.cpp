@@ -2,6 +2,7 @@
 
 #include "capture/ICaptureSettings.h"
 #include "capture/ICaptureTools.h"
+#include "capture/IHistoryWindows.h"
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TForm_DataCapture.h"
 #include "capture/TFtdiDriverLibftdi.h"
@@ -17,11 +18,16 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
-#include "mainwindow/VersionCheckRules.h"
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
 #include "extras/ui/TSubCounterCaptionItem.h"
+#include "historywindows/ui/TFPCoinChart.h"
+#include "historywindows/ui/TForm_CoinChart.h"
+#include "historywindows/ui/TForm_CoinChart_Setting.h"
+#include "historywindows/ui/TForm_PayoutCount.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
+#include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/TFPCounter.h"
@@ -150,6 +156,62 @@ public:
     }
 };
 
+// What the engine tells the history and chart windows. The payout count and the coin chart
+// window are built; the games log, the bonus log and the text information window join as they
+// are built, and until then their calls do nothing. A window that does not exist yet (the
+// engine's first data reset runs before the payout count window) is skipped.
+class THistoryWindowsLink : public IHistoryWindows {
+public:
+    TForm_PayoutCount* payoutCount = nullptr;
+    TForm_CoinChart* coinChart = nullptr;
+
+    void GamesLog_SetNowGamesStatus(const TGamesValue&, const TCoinsValue_New_d1&, const TBonusValue&, bool) override {}
+    void GamesLog_SetNowBonusStatus(Word) override {}
+    void GamesLog_DataRenew() override {}
+    void GamesLog_GamesLogMemo_AddBonusText(int, const QString&) override {}
+    void GamesLog_DataReset_DataRowHide() override {}
+    void GamesLog_ClearGridSelection() override {}
+    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override { return {}; }
+
+    void BonusLog_SetGridRenewFlag() override {}
+    void BonusLog_DataReset_DataRowHide() override {}
+    void BonusLog_ClearGridSelection() override {}
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
+    void BonusLogSetting_GetBonusLogCellColor() override {}
+
+    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
+        if (payoutCount)
+            payoutCount->PayoutCountAddData(logDataIndex);
+    }
+    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
+        if (payoutCount)
+            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
+    }
+    void PayoutCount_PayoutCountReset() override {
+        if (payoutCount)
+            payoutCount->PayoutCountReset();
+    }
+    void CoinChart_CoinChartCopyFromMain() override {
+        if (coinChart)
+            coinChart->CoinChartCopyFromMain();
+    }
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
+    }
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
+    }
+
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
+                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
+                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+};
+
 // The main window's three items that mirror one sub counter.
 class TSubCounterMainItems : public ISubCounterMainItems {
 public:
@@ -179,6 +241,7 @@ struct TProgram::Parts {
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
     TExtrasLink extrasLink;
+    THistoryWindowsLink historyLink;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     // Owned by the main window's scene.
     QList<TSubCounterCaptionItem*> subCounterCaptions;
@@ -211,6 +274,10 @@ TProgram::~TProgram() {
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_PayoutCount)
+            m_parts->historyLink.payoutCount = nullptr;
+        if (w == Form_CoinChart)
+            m_parts->historyLink.coinChart = nullptr;
         if (w == Form_VirtualBalance) {
             TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
                                        Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
@@ -251,6 +318,8 @@ void TProgram::Create() {
         m_options.layoutFile ? m_options.layoutFile : static_cast<ILayoutFileLink*>(m_parts->layoutStandIn.get());
     Form_Main->SetLayoutEditorLink(layoutEditor);
     m_parts->layoutEditor = layoutEditor;
+    // The coin-difference chart on the information layer.
+    Form_Main->Info_CoinChart = new TFPCoinChart(Form_Main->Layout_Layer5_Infomation);
 
     // 2: the message dialog (one for the run).
     MsgDialog();
@@ -291,9 +360,19 @@ void TProgram::Create() {
         return &m_parts->bonusRows;
     };
 
+    // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
+    // which binds itself to the window's chart and reads FormCoinChart.Setting.
+    Form_CoinChart = new TForm_CoinChart(Form_Main->Info_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart"), Form_CoinChart);
+    m_parts->historyLink.coinChart = Form_CoinChart;
+    Form_CoinChart_Setting = new TForm_CoinChart_Setting(Form_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
+    Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
+    links.history = &m_parts->historyLink;
     links.tools = &m_parts->toolsLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
@@ -311,6 +390,14 @@ void TProgram::Create() {
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
+
+    // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
+    Form_PayoutCount = new TForm_PayoutCount;
+    Register(QStringLiteral("TForm_PayoutCount"), Form_PayoutCount);
+    m_parts->historyLink.payoutCount = Form_PayoutCount;
+    Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
+    Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
+    Form_PayoutCount->SetSettingWindow(Form_PayoutCountSetting);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -391,6 +478,10 @@ void TProgram::Create() {
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this, bringUp] { bringUp(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
+                     [this, bringUp] { bringUp(Form_PayoutCount); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowCoinChartWindow, &QAction::triggered, Form_CoinChart,
+                     [this, bringUp] { bringUp(Form_CoinChart); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this, bringUp] { bringUp(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -400,7 +491,8 @@ void TProgram::Create() {
                      [this, bringUp] { bringUp(Form_ExSetting_CounterValueChange); });
 
     // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help, Form_SubCounter, Form_VirtualBalance});
+    SetCenterAllFormsList({Form_Main, Form_Help, Form_CoinChart, Form_CoinChart_Setting, Form_PayoutCount,
+                           Form_PayoutCountSetting, Form_SubCounter, Form_VirtualBalance});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -75,15 +75,30 @@ private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
-        QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
-                              "TForm_Help", "TForm_DataExportCSV", "TForm_DataCapture", "TCaptureDeviceControl",
-                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
-                              "TForm_SubCounter", "TForm_VirtualBalance", "TForm_VersionCheck",
-                              "TForm_EnvironmentalSetting", "TForm_ExSetting_CounterValueChange"}));
-        // The main window, the about box, the CSV export, the engine, the device window, the sub
-        // counters, the virtual balance and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 8);
+        QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_ProgramClose",
+                                                       "TForm_SoundUnit",
+                                                       "TForm_SignalCheckGames",
+                                                       "TForm_Help",
+                                                       "TForm_DataExportCSV",
+                                                       "TForm_CoinChart",
+                                                       "TForm_CoinChart_Setting",
+                                                       "TForm_DataCapture",
+                                                       "TCaptureDeviceControl",
+                                                       "TForm_FT245RLDeviceTypeCheck",
+                                                       "TForm_FT245RL",
+                                                       "TForm_ComPortDataNoReceive",
+                                                       "TForm_PayoutCount",
+                                                       "TForm_PayoutCountSetting",
+                                                       "TForm_SubCounter",
+                                                       "TForm_VirtualBalance",
+                                                       "TForm_VersionCheck",
+                                                       "TForm_EnvironmentalSetting",
+                                                       "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the about box, the CSV export, the coin chart window and its settings,
+        // the engine, the device window, the payout count window and its settings, the sub counters,
+        // the virtual balance and the program settings step it.
+        QCOMPARE(StartupProgressCount(), 12);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
