@@ -19,7 +19,7 @@ constexpr QSizeF kImageCounterSize(96, 26);
 constexpr QSizeF kTextCounterSize(96, 22);
 // The window's display area (below the menu bar) and its status bar at the bottom.
 constexpr int kClientWidth = 760;
-constexpr int kClientHeight = 660;
+constexpr int kClientHeight = 620;
 constexpr int kStatusBarHeight = 24;
 
 void Place(TFPCounter* c, qreal x, qreal y) {
