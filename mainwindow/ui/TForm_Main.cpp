@@ -282,6 +282,17 @@ void TForm_Main::BuildStatusBar(QWidget* parent) {
     indicatorRow->addWidget(Label_AppStatus_DataCapture_Running_Value);
     row->addWidget(Rectangle_AppStatus_DataCapture_Running);
 
+    Rectangle_AppStatus_SignalCheck = new QLabel(Layout_AppStatus);
+    Rectangle_AppStatus_SignalCheck->setObjectName(QStringLiteral("Rectangle_AppStatus_SignalCheck"));
+    Rectangle_AppStatus_SignalCheck->setFixedSize(14, 14);
+    Rectangle_AppStatus_SignalCheck->setAutoFillBackground(true);
+    Rectangle_AppStatus_SignalCheck->setFrameShape(QFrame::Box);
+    Rectangle_AppStatus_SignalCheck->setToolTip(QStringLiteral("コインイン/アウト信号"));
+    pal = Rectangle_AppStatus_SignalCheck->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(m_signalCheckColor));
+    Rectangle_AppStatus_SignalCheck->setPalette(pal);
+    row->addWidget(Rectangle_AppStatus_SignalCheck);
+
     Label_AppStatsu_AppInfoText = new QLabel(QStringLiteral("プログラムメッセージ"), Layout_AppStatus);
     Label_AppStatsu_AppInfoText->setObjectName(QStringLiteral("Label_AppStatsu_AppInfoText"));
     Label_AppStatsu_AppInfoText->setTextFormat(Qt::PlainText);
@@ -290,6 +301,15 @@ void TForm_Main::BuildStatusBar(QWidget* parent) {
 
     SizeGrip_FormMain = new TSizeGrip(this, Layout_AppStatus);
     row->addWidget(SizeGrip_FormMain, 0, Qt::AlignBottom);
+}
+
+void TForm_Main::SetSignalCheckIndicator(TAlphaColor color) {
+    if (color == m_signalCheckColor)
+        return;
+    m_signalCheckColor = color;
+    QPalette pal = Rectangle_AppStatus_SignalCheck->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(color));
+    Rectangle_AppStatus_SignalCheck->setPalette(pal);
 }
 
 void TForm_Main::BuildLoadLayoutSplash(QWidget* parent) {

@@ -11,9 +11,12 @@
 #include "capture/ui/TForm_ExSetting_CounterValueChange.h"
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
+#include "capture/ui/TForm_PinMonitor.h"
+#include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/TPinStateChangeLog.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
@@ -25,6 +28,7 @@
 #include "historywindows/ui/TFPCoinChart.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
+#include "historywindows/ui/TForm_GamesLog.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "mainwindow/VersionCheckRules.h"
@@ -43,6 +47,7 @@
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
 #include <QApplication>
@@ -80,27 +85,69 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
-// What the engine and the program settings ask of the capture tools. The watchdog and the virtual
-// balance are built; the pin monitor and the pin-state-change log join as they are built. A tool
-// not created yet (or already destroyed at shutdown) is skipped.
+// What the engine and the program settings ask of the capture tools. A window created after
+// the engine misses the calls made before it exists (or already destroyed at shutdown) is
+// skipped; the pin-state-change log's store exists from the start.
 class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
 public:
     TForm_SignalCheckGames* watchdog = nullptr;
+    TForm_PinMonitor* pinMonitor = nullptr;
+    TForm_PinStateChangeLog* pinLog = nullptr;
     TForm_VirtualBalance* virtualBalance = nullptr;
 
-    void PinMonitor_ShowPinData_Original(Word) override {}
-    void PinMonitor_ShowPinData_Fixed(Word) override {}
-    void PinMonitor_ShowBonusMode(Word) override {}
-    void PinMonitor_SetDataCaptureSkipCountText(const QString&) override {}
-    void PinMonitor_SetShowPayoutLog(int) override {}
-    void PinMonitor_AutoClearCountDown() override {}
-    void PinMonitor_SignalBitMask(Word) override {}
-    void PinMonitor_SetBonusOPT_UseSetting(bool) override {}
-    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetExceptBonusFlag(Word) override {}
-    void PinStateChangeDataAdd(int, int, Word) override {}
-    void PinStateChangeLogReset() override {}
+    void PinMonitor_ShowPinData_Original(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Original(value);
+    }
+    void PinMonitor_ShowPinData_Fixed(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Fixed(value);
+    }
+    void PinMonitor_ShowBonusMode(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowBonusMode(value);
+    }
+    void PinMonitor_SetDataCaptureSkipCountText(const QString& text) override {
+        if (pinMonitor)
+            pinMonitor->SetDataCaptureSkipCountText(text);
+    }
+    void PinMonitor_SetShowPayoutLog(int index) override {
+        if (pinMonitor)
+            pinMonitor->SetShowPayoutLog(index);
+    }
+    void PinMonitor_AutoClearCountDown() override {
+        if (pinMonitor)
+            pinMonitor->AutoClearCountDown();
+    }
+    void PinMonitor_SignalBitMask(Word mask) override {
+        if (pinMonitor)
+            pinMonitor->SetSignalBitMask(mask);
+    }
+    void PinMonitor_SetBonusOPT_UseSetting(bool use) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_UseSetting(use);
+    }
+    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_ON_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_OFF_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetExceptBonusFlag(Word flags) override {
+        if (pinMonitor)
+            pinMonitor->SetExceptBonusFlag(flags);
+    }
+    void PinStateChangeDataAdd(int allStartGames, int totalGames, Word code) override {
+        PinStateChangeLog.Add(allStartGames, totalGames, code);
+    }
+    void PinStateChangeLogReset() override {
+        if (pinLog)
+            pinLog->PinStateChangeLogReset();
+        else
+            PinStateChangeLog.Reset();
+    }
     void CalcVirtualBalance(int coinIn, int coinOut) override {
         if (virtualBalance)
             virtualBalance->CalcVirtualBalance(coinIn, coinOut);
@@ -122,6 +169,82 @@ public:
         watchdog->SetUpdateConfirmationFormShowPlaySoundType(NewValue);
     }
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
+};
+
+// What the engine tells the history and chart windows. The games log, the payout count and the
+// coin chart window are built; the bonus log and the text information window join as they are
+// built, and until then their calls do nothing. A window that does not exist yet (the engine's
+// first data reset runs before the payout count window and the games log) is skipped.
+class THistoryWindowsLink : public IHistoryWindows {
+public:
+    TForm_GamesLog* gamesLog = nullptr;
+    TForm_PayoutCount* payoutCount = nullptr;
+    TForm_CoinChart* coinChart = nullptr;
+
+    void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
+                                    bool gamesLogRenew) override {
+        if (gamesLog)
+            gamesLog->SetNowGamesStatus(games, coins, bonus, gamesLogRenew);
+    }
+    void GamesLog_SetNowBonusStatus(Word nowBonusFlag) override {
+        if (gamesLog)
+            gamesLog->SetNowBonusStatus(nowBonusFlag);
+    }
+    void GamesLog_DataRenew() override {
+        if (gamesLog)
+            gamesLog->DataRenew();
+    }
+    void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) override {
+        if (gamesLog)
+            gamesLog->GamesLogMemo_AddBonusText(nowAllStartGames, addText);
+    }
+    void GamesLog_DataReset_DataRowHide() override {
+        if (gamesLog)
+            gamesLog->DataReset_DataRowHide();
+    }
+    void GamesLog_ClearGridSelection() override {
+        if (gamesLog)
+            gamesLog->ClearRowSelection();
+    }
+    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override {
+        return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
+    }
+
+    void BonusLog_SetGridRenewFlag() override {}
+    void BonusLog_DataReset_DataRowHide() override {}
+    void BonusLog_ClearGridSelection() override {}
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
+    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
+        if (payoutCount)
+            payoutCount->PayoutCountAddData(logDataIndex);
+    }
+    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
+        if (payoutCount)
+            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
+    }
+    void PayoutCount_PayoutCountReset() override {
+        if (payoutCount)
+            payoutCount->PayoutCountReset();
+    }
+    void CoinChart_CoinChartCopyFromMain() override {
+        if (coinChart)
+            coinChart->CoinChartCopyFromMain();
+    }
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
+    }
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
+    }
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
+                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
+                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
 };
 
 // What the engine tells the sub counters, the sound unit and the speech link. The sub counters
@@ -156,62 +279,6 @@ public:
     }
 };
 
-// What the engine tells the history and chart windows. The payout count and the coin chart
-// window are built; the games log, the bonus log and the text information window join as they
-// are built, and until then their calls do nothing. A window that does not exist yet (the
-// engine's first data reset runs before the payout count window) is skipped.
-class THistoryWindowsLink : public IHistoryWindows {
-public:
-    TForm_PayoutCount* payoutCount = nullptr;
-    TForm_CoinChart* coinChart = nullptr;
-
-    void GamesLog_SetNowGamesStatus(const TGamesValue&, const TCoinsValue_New_d1&, const TBonusValue&, bool) override {}
-    void GamesLog_SetNowBonusStatus(Word) override {}
-    void GamesLog_DataRenew() override {}
-    void GamesLog_GamesLogMemo_AddBonusText(int, const QString&) override {}
-    void GamesLog_DataReset_DataRowHide() override {}
-    void GamesLog_ClearGridSelection() override {}
-    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override { return {}; }
-
-    void BonusLog_SetGridRenewFlag() override {}
-    void BonusLog_DataReset_DataRowHide() override {}
-    void BonusLog_ClearGridSelection() override {}
-    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
-    void BonusLogSetting_GetBonusLogCellColor() override {}
-
-    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
-        if (payoutCount)
-            payoutCount->PayoutCountAddData(logDataIndex);
-    }
-    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
-        if (payoutCount)
-            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
-    }
-    void PayoutCount_PayoutCountReset() override {
-        if (payoutCount)
-            payoutCount->PayoutCountReset();
-    }
-    void CoinChart_CoinChartCopyFromMain() override {
-        if (coinChart)
-            coinChart->CoinChartCopyFromMain();
-    }
-    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
-        if (coinChart)
-            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
-    }
-    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
-        if (coinChart)
-            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
-    }
-
-    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
-    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
-                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
-    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
-                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
-};
-
 // The main window's three items that mirror one sub counter.
 class TSubCounterMainItems : public ISubCounterMainItems {
 public:
@@ -240,8 +307,8 @@ struct TProgram::Parts {
     IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
-    TExtrasLink extrasLink;
     THistoryWindowsLink historyLink;
+    TExtrasLink extrasLink;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     // Owned by the main window's scene.
     QList<TSubCounterCaptionItem*> subCounterCaptions;
@@ -270,6 +337,8 @@ TProgram::~TProgram() {
             Form_DataCapture->setLinks({});
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
+        if (w == Form_GamesLog)
+            m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
@@ -369,11 +438,15 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
     Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
 
+    // 18: the memo window.
+    Form_PlayMemo = new TForm_PlayMemo;
+    Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
-    links.history = &m_parts->historyLink;
     links.tools = &m_parts->toolsLink;
+    links.history = &m_parts->historyLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
     links.extras = &m_parts->extrasLink;
@@ -390,6 +463,14 @@ void TProgram::Create() {
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
+
+    // 24: the games log. It keeps its own settings document until its settings window exists.
+    Form_GamesLog = new TForm_GamesLog;
+    Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
+    Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_GamesLog->TakeSettingDocument();
+    m_parts->historyLink.gamesLog = Form_GamesLog;
 
     // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
     Form_PayoutCount = new TForm_PayoutCount;
@@ -414,6 +495,16 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+
+    // 32, 33: the pin monitor and the pin-state-change log.
+    Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
+    Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
+    Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
+    m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    Form_PinStateChangeLog = new TForm_PinStateChangeLog;
+    Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
+    m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
+    Form_PinMonitor->OnShowPinStateChangeLog = [this] { ShowToolWindow(Form_PinStateChangeLog); };
 
     // 34: the virtual balance, with its stored rates and place.
     Form_VirtualBalance = new TForm_VirtualBalance;
@@ -466,33 +557,44 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
-    const auto bringUp = [](QWidget* window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    };
+    QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
+                     [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
-                     [this, bringUp] { bringUp(Form_Help); });
+                     [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
                      &TForm_Help::Button_Link_OnlineManualClick);
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
-                     [this, bringUp] { bringUp(Form_EnvironmentalSetting); });
+                     [this] { ShowToolWindow(Form_EnvironmentalSetting); });
     QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
-                     [this, bringUp] { bringUp(Form_PayoutCount); });
+                     [this] { ShowToolWindow(Form_PayoutCount); });
     QObject::connect(Form_Main->Action_ViewLog_ShowCoinChartWindow, &QAction::triggered, Form_CoinChart,
-                     [this, bringUp] { bringUp(Form_CoinChart); });
+                     [this] { ShowToolWindow(Form_CoinChart); });
+    QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
+        Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
+        ShowToolWindow(Form_PinMonitor);
+    });
+    QObject::connect(Form_Main->Action_Help_ExMenu_BonusSignalChangePanel, &QAction::triggered, Form_PinMonitor,
+                     [this] {
+                         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Enabled();
+                         ShowToolWindow(Form_PinMonitor);
+                     });
+    QObject::connect(Form_Main->Action_Tools_PinStatusChangeLog, &QAction::triggered, Form_PinStateChangeLog,
+                     [this] { ShowToolWindow(Form_PinStateChangeLog); });
+    QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
+                     [this] { ShowToolWindow(Form_PlayMemo); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
-                     [this, bringUp] { bringUp(Form_SubCounter); });
+                     [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
-                     [this, bringUp] { bringUp(Form_VirtualBalance); });
+                     [this] { ShowToolWindow(Form_VirtualBalance); });
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
-                     Form_ExSetting_CounterValueChange,
-                     [this, bringUp] { bringUp(Form_ExSetting_CounterValueChange); });
+                     Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
-    // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main, Form_Help, Form_CoinChart, Form_CoinChart_Setting, Form_PayoutCount,
-                           Form_PayoutCountSetting, Form_SubCounter, Form_VirtualBalance});
+    // The program settings' position reset, in its order; the other windows of its list join as
+    // they are built.
+    SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart,
+                           Form_CoinChart_Setting, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor,
+                           Form_PinStateChangeLog, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -504,6 +606,12 @@ void TProgram::Create() {
         return true;
     };
     RefreshDataCaptureMenu();
+}
+
+void TProgram::ShowToolWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TProgram::RunStep(const QString& name, const std::function<void()>& step) {

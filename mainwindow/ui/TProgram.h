@@ -19,10 +19,14 @@ class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_GamesLog;
 class TForm_Help;
 class TForm_Main;
 class TForm_PayoutCount;
 class TForm_PayoutCountSetting;
+class TForm_PinMonitor;
+class TForm_PinStateChangeLog;
+class TForm_PlayMemo;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
 class TForm_VersionCheck;
@@ -33,6 +37,7 @@ class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
 class QObject;
+class QWidget;
 
 // The program as a whole: every window created once, in a fixed order, alive for the run and
 // destroyed in reverse order, the main window first up and last down; the splash while they are
@@ -75,6 +80,7 @@ public:
     TForm_DataExportCSV* Form_DataExportCSV = nullptr;
     TForm_CoinChart* Form_CoinChart = nullptr;
     TForm_CoinChart_Setting* Form_CoinChart_Setting = nullptr;
+    TForm_PlayMemo* Form_PlayMemo = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
@@ -82,9 +88,12 @@ public:
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
     TForm_PayoutCount* Form_PayoutCount = nullptr;
     TForm_PayoutCountSetting* Form_PayoutCountSetting = nullptr;
+    TForm_SubCounter* Form_SubCounter = nullptr;
+    TForm_PinMonitor* Form_PinMonitor = nullptr;
+    TForm_PinStateChangeLog* Form_PinStateChangeLog = nullptr;
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
-    TForm_SubCounter* Form_SubCounter = nullptr;
+    TForm_GamesLog* Form_GamesLog = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
@@ -104,6 +113,7 @@ private:
     // The first show's steps after the update check, which may end later than the show.
     void MainFormFirstShowAfterVersionCheck();
     void RunStep(const QString& name, const std::function<void()>& step);
+    static void ShowToolWindow(QWidget* window);
 
     TOptions m_options;
     std::unique_ptr<Parts> m_parts;

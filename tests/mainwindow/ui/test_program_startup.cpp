@@ -11,6 +11,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
+#include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -37,24 +38,6 @@ private:
     QStringList* m_trace;
 };
 
-// A program over a temporary program folder and a fake FTDI driver.
-struct TProgramRig {
-    TTempAppPath app;
-    TFakeFtdiDriver driver;
-    TProgram::TOptions options;
-    std::unique_ptr<TProgram> program;
-    TProgramRig() {
-        options.ftdiDriver = &driver;
-        // Nothing here talks to the network (the update check has tests of its own).
-        options.versionCheck = [] {};
-    }
-    TProgram& create() {
-        program = std::make_unique<TProgram>(options);
-        program->Create();
-        return *program;
-    }
-};
-
 QByteArray SettingsDocument(const QString& layout, const QString& model, bool startCapture) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
                           "  <LoadingOnStartup>\r\n"
@@ -75,30 +58,20 @@ private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
-        QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
-                                                       "TForm_ProgramClose",
-                                                       "TForm_SoundUnit",
-                                                       "TForm_SignalCheckGames",
-                                                       "TForm_Help",
-                                                       "TForm_DataExportCSV",
-                                                       "TForm_CoinChart",
-                                                       "TForm_CoinChart_Setting",
-                                                       "TForm_DataCapture",
-                                                       "TCaptureDeviceControl",
-                                                       "TForm_FT245RLDeviceTypeCheck",
-                                                       "TForm_FT245RL",
-                                                       "TForm_ComPortDataNoReceive",
-                                                       "TForm_PayoutCount",
-                                                       "TForm_PayoutCountSetting",
-                                                       "TForm_SubCounter",
-                                                       "TForm_VirtualBalance",
-                                                       "TForm_VersionCheck",
-                                                       "TForm_EnvironmentalSetting",
-                                                       "TForm_ExSetting_CounterValueChange"}));
+        QCOMPARE(program.CreationOrder(),
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
+                              "TForm_Help", "TForm_DataExportCSV", "TForm_CoinChart", "TForm_CoinChart_Setting",
+                              "TForm_PlayMemo", "TForm_DataCapture", "TCaptureDeviceControl",
+                              "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL", "TForm_ComPortDataNoReceive",
+                              "TForm_GamesLog", "TForm_PayoutCount", "TForm_PayoutCountSetting", "TForm_SubCounter",
+                              "TForm_PinMonitor", "TForm_PinStateChangeLog", "TForm_VirtualBalance",
+                              "TForm_VersionCheck", "TForm_EnvironmentalSetting",
+                              "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,
-        // the engine, the device window, the payout count window and its settings, the sub counters,
-        // the virtual balance and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 12);
+        // the memo window, the engine, the device window, the games log, the payout count window and
+        // its settings, the sub counters, the pin monitor, the pin-state-change log, the virtual
+        // balance and the program settings step it.
+        QCOMPARE(StartupProgressCount(), 16);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
