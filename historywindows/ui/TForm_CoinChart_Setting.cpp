@@ -124,22 +124,23 @@ void TForm_CoinChart_Setting::buildControls() {
         l->setTextFormat(Qt::PlainText);
         return l;
     };
+    // A caption and its control on one row of a group.
+    const auto addRow = [&caption](QGridLayout* grid, int row, const QString& text, QWidget* control) {
+        grid->addWidget(caption(control->parentWidget(), text), row, 0);
+        grid->addWidget(control, row, 1);
+    };
 
     auto [area, areaGrid] = group(leftColumn, QStringLiteral("表示エリア"));
     ColorButton_CoinChart_Chart_BGColor = NewColorButton(area, "ColorButton_CoinChart_Chart_BGColor");
-    areaGrid->addWidget(caption(area, QStringLiteral("背景色")), 0, 0);
-    areaGrid->addWidget(ColorButton_CoinChart_Chart_BGColor, 0, 1);
+    addRow(areaGrid, 0, QStringLiteral("背景色"), ColorButton_CoinChart_Chart_BGColor);
 
     auto [basic, basicGrid] = group(leftColumn, QStringLiteral("差枚数グラフ色設定（基本設定）"));
     ColorButton_CoinChart_Chart_LabelColor = NewColorButton(basic, "ColorButton_CoinChart_Chart_LabelColor");
     ColorButton_CoinChart_Chart_AxisColor = NewColorButton(basic, "ColorButton_CoinChart_Chart_AxisColor");
     ColorButton_CoinChart_Chart_GridLineColor = NewColorButton(basic, "ColorButton_CoinChart_Chart_GridLineColor");
-    basicGrid->addWidget(caption(basic, QStringLiteral("文字色")), 0, 0);
-    basicGrid->addWidget(ColorButton_CoinChart_Chart_LabelColor, 0, 1);
-    basicGrid->addWidget(caption(basic, QStringLiteral("縦横軸色")), 1, 0);
-    basicGrid->addWidget(ColorButton_CoinChart_Chart_AxisColor, 1, 1);
-    basicGrid->addWidget(caption(basic, QStringLiteral("補助線色")), 2, 0);
-    basicGrid->addWidget(ColorButton_CoinChart_Chart_GridLineColor, 2, 1);
+    addRow(basicGrid, 0, QStringLiteral("文字色"), ColorButton_CoinChart_Chart_LabelColor);
+    addRow(basicGrid, 1, QStringLiteral("縦横軸色"), ColorButton_CoinChart_Chart_AxisColor);
+    addRow(basicGrid, 2, QStringLiteral("補助線色"), ColorButton_CoinChart_Chart_GridLineColor);
 
     auto [gradient, gradientGrid] = group(leftColumn, QStringLiteral("グラデーション背景"));
     Switch_CoinChart_UseHighLowColorBG = new QCheckBox(QStringLiteral("グラデーション背景を表示する"), gradient);
@@ -157,14 +158,10 @@ void TForm_CoinChart_Setting::buildControls() {
     NumberBox_CoinChart_HighLowColorBG_Opacity->setRange(0, 100);
     NumberBox_CoinChart_HighLowColorBG_Opacity->setValue(100);
     gradientGrid->addWidget(Switch_CoinChart_UseHighLowColorBG, 0, 0, 1, 2);
-    gradientGrid->addWidget(caption(gradient, QStringLiteral("プラス域")), 1, 0);
-    gradientGrid->addWidget(ColorButton_CoinChart_HighLowColorBG_ColorHigh, 1, 1);
-    gradientGrid->addWidget(caption(gradient, QStringLiteral("ゼロ")), 2, 0);
-    gradientGrid->addWidget(ColorButton_CoinChart_HighLowColorBG_ColorZero, 2, 1);
-    gradientGrid->addWidget(caption(gradient, QStringLiteral("マイナス域")), 3, 0);
-    gradientGrid->addWidget(ColorButton_CoinChart_HighLowColorBG_ColorLow, 3, 1);
-    gradientGrid->addWidget(caption(gradient, QStringLiteral("不透過度")), 4, 0);
-    gradientGrid->addWidget(NumberBox_CoinChart_HighLowColorBG_Opacity, 4, 1);
+    addRow(gradientGrid, 1, QStringLiteral("プラス域"), ColorButton_CoinChart_HighLowColorBG_ColorHigh);
+    addRow(gradientGrid, 2, QStringLiteral("ゼロ"), ColorButton_CoinChart_HighLowColorBG_ColorZero);
+    addRow(gradientGrid, 3, QStringLiteral("マイナス域"), ColorButton_CoinChart_HighLowColorBG_ColorLow);
+    addRow(gradientGrid, 4, QStringLiteral("不透過度"), NumberBox_CoinChart_HighLowColorBG_Opacity);
     leftColumn->addStretch(1);
 
     auto [lines, linesGrid] = group(rightColumn, QStringLiteral("差枚数グラフ色設定（状態別）"));
@@ -205,16 +202,31 @@ void TForm_CoinChart_Setting::buildControls() {
         view, QStringLiteral("PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine"),
         {QStringLiteral("期待値非表示"), QStringLiteral("設定１"), QStringLiteral("設定２"), QStringLiteral("設定３"),
          QStringLiteral("設定４"), QStringLiteral("設定５"), QStringLiteral("設定６")});
-    viewGrid->addWidget(caption(view, QStringLiteral("表示範囲(累計スタート数)")), 0, 0);
-    viewGrid->addWidget(PopupBox_CoinChart_DataView_ViewGamesRange, 0, 1);
-    viewGrid->addWidget(caption(view, QStringLiteral("差枚数表示方法")), 1, 0);
-    viewGrid->addWidget(PopupBox_CoinChart_DataView_ViewCoinsRange, 1, 1);
-    viewGrid->addWidget(caption(view, QStringLiteral("差枚期待値")), 2, 0);
-    viewGrid->addWidget(PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine, 2, 1);
+    addRow(viewGrid, 0, QStringLiteral("表示範囲(累計スタート数)"), PopupBox_CoinChart_DataView_ViewGamesRange);
+    addRow(viewGrid, 1, QStringLiteral("差枚数表示方法"), PopupBox_CoinChart_DataView_ViewCoinsRange);
+    addRow(viewGrid, 2, QStringLiteral("差枚期待値"), PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine);
     rightColumn->addStretch(1);
 }
 
 void TForm_CoinChart_Setting::connectHandlers() {
+    // Each colour button and what it sets in the chart, by the document's colour order.
+    using Set = void (TFPCoinChart::*)(TAlphaColor);
+    const auto plain = [](TColorButton* button, Set set) {
+        return TColorControl{button, [set](TFPCoinChart& chart, TAlphaColor c) { (chart.*set)(c); }};
+    };
+    m_colors = {plain(ColorButton_CoinChart_Chart_LabelColor, &TFPCoinChart::SetChartLabelColor),
+                plain(ColorButton_CoinChart_Chart_AxisColor, &TFPCoinChart::SetChartAxisColor),
+                plain(ColorButton_CoinChart_Chart_GridLineColor, &TFPCoinChart::SetChartGridLineColor),
+                plain(ColorButton_CoinChart_Chart_BGColor, &TFPCoinChart::SetChartBGColor),
+                plain(ColorButton_CoinChart_HighLowColorBG_ColorHigh, &TFPCoinChart::SetHighLowColorBG_ColorHigh),
+                plain(ColorButton_CoinChart_HighLowColorBG_ColorZero, &TFPCoinChart::SetHighLowColorBG_ColorZero),
+                plain(ColorButton_CoinChart_HighLowColorBG_ColorLow, &TFPCoinChart::SetHighLowColorBG_ColorLow)};
+    for (int i = 0; i < 6; ++i) {
+        const TCoinChartLine line = kSettingLines[i];
+        m_colors[std::size_t(ccscLineNormal + i)] = {
+            ColorButton_CoinChart_CoinsLineColor[std::size_t(i)],
+            [line](TFPCoinChart& chart, TAlphaColor c) { chart.SetCoinsLineColor(line, c); }};
+    }
     for (int c = 0; c < kCoinChartSettingColorCount; ++c) {
         const auto which = TCoinChartSettingColor(c);
         connect(colorButton(which), &TColorButton::colorChanged, this,
@@ -257,32 +269,12 @@ void TForm_CoinChart_Setting::connectHandlers() {
 }
 
 TColorButton* TForm_CoinChart_Setting::colorButton(TCoinChartSettingColor which) const {
-    switch (which) {
-    case ccscLabel: return ColorButton_CoinChart_Chart_LabelColor;
-    case ccscAxis: return ColorButton_CoinChart_Chart_AxisColor;
-    case ccscGridLine: return ColorButton_CoinChart_Chart_GridLineColor;
-    case ccscBG: return ColorButton_CoinChart_Chart_BGColor;
-    case ccscHighLowHigh: return ColorButton_CoinChart_HighLowColorBG_ColorHigh;
-    case ccscHighLowZero: return ColorButton_CoinChart_HighLowColorBG_ColorZero;
-    case ccscHighLowLow: return ColorButton_CoinChart_HighLowColorBG_ColorLow;
-    default: return ColorButton_CoinChart_CoinsLineColor[std::size_t(which - ccscLineNormal)];
-    }
+    return m_colors[std::size_t(which)].button;
 }
 
 void TForm_CoinChart_Setting::ColorButtonChange(TCoinChartSettingColor which, TAlphaColor color) {
-    TFPCoinChart* chart = workCoinChart;
-    if (!chart)
-        return;
-    switch (which) {
-    case ccscLabel: chart->SetChartLabelColor(color); break;
-    case ccscAxis: chart->SetChartAxisColor(color); break;
-    case ccscGridLine: chart->SetChartGridLineColor(color); break;
-    case ccscBG: chart->SetChartBGColor(color); break;
-    case ccscHighLowHigh: chart->SetHighLowColorBG_ColorHigh(color); break;
-    case ccscHighLowZero: chart->SetHighLowColorBG_ColorZero(color); break;
-    case ccscHighLowLow: chart->SetHighLowColorBG_ColorLow(color); break;
-    default: chart->SetCoinsLineColor(kSettingLines[which - ccscLineNormal], color); break;
-    }
+    if (workCoinChart)
+        m_colors[std::size_t(which)].apply(*workCoinChart, color);
 }
 
 void TForm_CoinChart_Setting::Switch_AutoDataReloadSwitch() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -86,6 +87,12 @@ private:
     void ColorButtonChange(TCoinChartSettingColor which, TAlphaColor color);
     void Switch_AutoDataReloadSwitch();
 
+    struct TColorControl {
+        TColorButton* button = nullptr;
+        std::function<void(TFPCoinChart&, TAlphaColor)> apply;
+    };
+
     TForm_CoinChart* m_window;
     TWidgetFormPlacement m_placement;
+    std::array<TColorControl, kCoinChartSettingColorCount> m_colors{};
 };

@@ -1,51 +1,24 @@
 // The coin chart and payout count window documents: their bytes key by key, the order in which the
 // reader pushes keys into the controls, the defaults of missing keys, and broken documents.
+#include "tests/support/TRecordingFormPlacement.h"
 #include "windowsettings/FormSetting_CoinChart.h"
 #include "windowsettings/FormSetting_PayoutCount.h"
 #include "windowsettings/ICoinChartSettingTarget.h"
-#include "windowsettings/IFormPlacement.h"
 #include "windowsettings/IPayoutCountSettingTarget.h"
 
 #include <QStringList>
 #include <QTest>
 
 namespace {
-// A resizable window at a place, writing down what is set.
-class TFakeWindow : public IFormPlacement {
-public:
-    int top = 10, left = 20, width = 300, height = 400;
-    TFormNormalBounds normal;
-    QStringList* sets = nullptr;
-
-    int Top() const override { return top; }
-    int Left() const override { return left; }
-    int Width() const override { return width; }
-    int Height() const override { return height; }
-    void SetTop(int v) override { note(QStringLiteral("Top=%1").arg(top = v)); }
-    void SetLeft(int v) override { note(QStringLiteral("Left=%1").arg(left = v)); }
-    void SetWidth(int v) override { note(QStringLiteral("Width=%1").arg(width = v)); }
-    void SetHeight(int v) override { note(QStringLiteral("Height=%1").arg(height = v)); }
-    QPoint CenteredPos() const override { return {500, 400}; }
-    void KeepOnDesktop() override {}
-    TFormNormalBounds NormalBounds() const override { return normal; }
-
-private:
-    void note(const QString& s) {
-        if (sets)
-            *sets << s;
-    }
-};
-
 class TFakeCoinChartSetting : public ICoinChartSettingTarget {
 public:
-    TFakeWindow window;
+    TRecordingFormPlacement window;
     QStringList sets;
     TAlphaColor colors[kCoinChartSettingColorCount] = {};
     int widths[6] = {};
     int opacity = 0, interval = 0;
     bool gradient = true, reload = false;
 
-    TFakeCoinChartSetting() { window.sets = &sets; }
     IFormPlacement& CoinChartPlacement() override { return window; }
     const IFormPlacement& CoinChartPlacement() const override { return window; }
     TAlphaColor SettingColor(TCoinChartSettingColor w) const override { return colors[w]; }
@@ -70,11 +43,10 @@ public:
 
 class TFakePayoutCountSetting : public IPayoutCountSettingTarget {
 public:
-    TFakeWindow window;
+    TRecordingFormPlacement window;
     bool rows[18] = {};
     QStringList sets;
 
-    TFakePayoutCountSetting() { window.sets = &sets; }
     IFormPlacement& PayoutCountPlacement() override { return window; }
     const IFormPlacement& PayoutCountPlacement() const override { return window; }
     bool ShowItem(int row) const override { return rows[row]; }
@@ -130,13 +102,15 @@ QByteArray DefaultCoinChartDocument() {
                     Key("AutoDataReload", "TimerEnabled", "True") + Key("AutoDataReload", "TimerInterval", "2")));
 }
 
+// The values of that document by control, colours in the order of TCoinChartSettingColor.
+constexpr TAlphaColor kDocumentColors[kCoinChartSettingColorCount] = {
+    0xFF000000u, 0xFF000000u, 0xFFD3D3D3u, 0xFFFFFFFFu, 0xFFFF0000u, 0xFF4B004Bu, 0xFF0000FFu,
+    0xFFD3D3D3u, 0xFFFF0000u, 0xFF00FF00u, 0xFFADD8E6u, 0xFFFFFF00u, 0xFF0000FFu};
+constexpr int kDocumentWidths[6] = {0, 1, 2, 3, 0, 1};
+
 void SetDefaults(TFakeCoinChartSetting& s) {
-    const TAlphaColor colors[kCoinChartSettingColorCount] = {
-        0xFF000000u, 0xFF000000u, 0xFFD3D3D3u, 0xFFFFFFFFu, 0xFFFF0000u, 0xFF4B004Bu, 0xFF0000FFu,
-        0xFFD3D3D3u, 0xFFFF0000u, 0xFF00FF00u, 0xFFADD8E6u, 0xFFFFFF00u, 0xFF0000FFu};
-    std::copy(std::begin(colors), std::end(colors), s.colors);
-    const int widths[6] = {0, 1, 2, 3, 0, 1};
-    std::copy(std::begin(widths), std::end(widths), s.widths);
+    std::copy(std::begin(kDocumentColors), std::end(kDocumentColors), s.colors);
+    std::copy(std::begin(kDocumentWidths), std::end(kDocumentWidths), s.widths);
     s.opacity = 100;
     s.gradient = false;
     s.reload = true;
@@ -162,19 +136,17 @@ private slots:
     void coinChartReaderPushesEveryKeyInDocumentOrder() {
         TFakeCoinChartSetting s;
         QVERIFY(FormSetting_CoinChart_StreamToDetail(DefaultCoinChartDocument(), s, true));
-        QStringList expected{"Top=120", "Left=340", "Width=500", "Height=260"};
-        for (int c : {0, 1, 2, 3, 4, 5, 6}) {
-            const TAlphaColor colors[] = {0xFF000000u, 0xFF000000u, 0xFFD3D3D3u, 0xFFFFFFFFu,
-                                          0xFFFF0000u, 0xFF4B004Bu, 0xFF0000FFu};
-            expected << QStringLiteral("color%1=%2").arg(c).arg(qint32(colors[c]));
+        QCOMPARE(s.window.steps, (QStringList{"Top=120", "Left=340", "Width=500", "Height=260", "Keep"}));
+        QStringList expected;
+        for (int c = 0; c < kCoinChartSettingColorCount; ++c) {
+            expected << QStringLiteral("color%1=%2").arg(c).arg(qint32(kDocumentColors[c]));
+            // The opacity and the switch follow the three gradient colours.
+            if (c == ccscHighLowLow)
+                expected << "opacity=100"
+                         << "gradient=0";
         }
-        expected << "opacity=100"
-                 << "gradient=0";
-        const TAlphaColor lines[] = {0xFFD3D3D3u, 0xFFFF0000u, 0xFF00FF00u, 0xFFADD8E6u, 0xFFFFFF00u, 0xFF0000FFu};
-        for (int c = 0; c < 6; ++c)
-            expected << QStringLiteral("color%1=%2").arg(7 + c).arg(qint32(lines[c]));
         for (int w = 0; w < 6; ++w)
-            expected << QStringLiteral("width%1=%2").arg(w).arg((QList<int>{0, 1, 2, 3, 0, 1})[w]);
+            expected << QStringLiteral("width%1=%2").arg(w).arg(kDocumentWidths[w]);
         expected << "reload=1"
                  << "interval=2";
         QCOMPARE(s.sets, expected);
@@ -192,8 +164,8 @@ private slots:
         const QByteArray doc =
             Document("FormSetting_PayoutCount", Section("AutoDataReload", Key("AutoDataReload", "TimerInterval", "9")));
         QVERIFY(FormSetting_CoinChart_StreamToDetail(doc, s, false));
-        QCOMPARE(s.window.top, 400); // centred: no FirstTime in the document
-        QVERIFY(!s.sets.contains(QStringLiteral("Width=350")));
+        // Centred (no FirstTime in the document), nothing else placed.
+        QCOMPARE(s.window.steps, (QStringList{"Left=11", "Top=22", "Keep"}));
         QVERIFY(!s.gradient); // the switch goes off though the form starts with it on
         QCOMPARE(s.opacity, 100);
         QCOMPARE(s.colors[ccscBG], 0xFFFFFFFFu);
@@ -218,9 +190,11 @@ private slots:
         TFakeCoinChartSetting chart;
         QVERIFY(!FormSetting_CoinChart_StreamToDetail(bytes, chart, true));
         QVERIFY(chart.sets.isEmpty());
+        QVERIFY(chart.window.steps.isEmpty());
         TFakePayoutCountSetting payout;
         QVERIFY(!FormSetting_PayoutCount_StreamToDetail(bytes, payout, true));
         QVERIFY(payout.sets.isEmpty());
+        QVERIFY(payout.window.steps.isEmpty());
     }
 
     void payoutCountDocumentRoundTrip() {
@@ -245,7 +219,7 @@ private slots:
         QCOMPARE(QPoint(back.window.left, back.window.top), QPoint(40, 30));
         for (int row = 0; row < 18; ++row)
             QCOMPARE(back.rows[row], row % 3 != 0);
-        QCOMPARE(back.sets.size(), 4 + 18);
+        QCOMPARE(back.sets.size(), 18);
     }
 
     void payoutCountDocumentWithoutRowsHidesOnlyTheZeroRow() {
@@ -256,7 +230,7 @@ private slots:
         for (int row = 1; row < 18; ++row)
             QVERIFY(s.rows[row]);
         // Without RestorePosition the stored placement is not applied.
-        QCOMPARE(QPoint(s.window.left, s.window.top), QPoint(20, 10));
+        QCOMPARE(QPoint(s.window.left, s.window.top), QPoint(200, 100));
     }
 };
 

@@ -11,35 +11,24 @@
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TProgram.h"
+#include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/support/TEngineHarness.h"
-#include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TSampleStreamBuilder.h"
-#include "tests/support/TTempAppPath.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 
 namespace {
-struct TProgramRig {
-    TTempAppPath app;
-    TFakeFtdiDriver driver;
-    std::unique_ptr<TProgram> program;
-    TProgramRig() {
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        options.versionCheck = [] {};
-        program = std::make_unique<TProgram>(options);
-        program->Create();
-    }
-};
-
 TXMLMachineConfigSetting ModelWithRatios() {
     TXMLMachineConfigSetting c = MakeTestMachineConfig();
     const float ratios[6] = {97.5f, 99.0f, 101.0f, 104.0f, 107.0f, 110.0f};
@@ -68,7 +57,7 @@ class TestProgramCoinChartPayout : public QObject {
 private slots:
     void generatedPlayFillsTheChartsAndThePayoutCounts() {
         TProgramRig rig;
-        TProgram& program = *rig.program;
+        TProgram& program = rig.create();
         TForm_Main& main = *program.Form_Main;
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -189,6 +178,13 @@ private slots:
         payout.grab().save(QStringLiteral("/tmp/payout_count_all_after_play.png"));
         program.Form_CoinChart_Setting->show();
         program.Form_CoinChart_Setting->grab().save(QStringLiteral("/tmp/coin_chart_setting_window.png"));
+        program.Form_CoinChart_Setting->Switch_CoinChart_UseHighLowColorBG->setChecked(true);
+        program.Form_CoinChart_Setting->NumberBox_CoinChart_HighLowColorBG_Opacity->setValue(35);
+        QVERIFY(window.FPCoinChart1->UseHighLowColorBG());
+        window.grab().save(QStringLiteral("/tmp/coin_chart_window_gradient.png"));
+        payout.MenuItem1_Sub_ShowSetting->trigger();
+        QVERIFY(program.Form_PayoutCountSetting->isVisible());
+        program.Form_PayoutCountSetting->grab().save(QStringLiteral("/tmp/payout_count_setting_window.png"));
         CloseSplash();
     }
 };
