@@ -176,7 +176,8 @@ private slots:
         payout.grab().save(QStringLiteral("/tmp/payout_count_big_after_play.png"));
         payout.TabControl1->setCurrentIndex(pctAll);
         payout.grab().save(QStringLiteral("/tmp/payout_count_all_after_play.png"));
-        program.Form_CoinChart_Setting->show();
+        window.MenuItem_Setting_FormSetting->trigger();
+        QVERIFY(program.Form_CoinChart_Setting->isVisible());
         program.Form_CoinChart_Setting->grab().save(QStringLiteral("/tmp/coin_chart_setting_window.png"));
         program.Form_CoinChart_Setting->Switch_CoinChart_UseHighLowColorBG->setChecked(true);
         program.Form_CoinChart_Setting->NumberBox_CoinChart_HighLowColorBG_Opacity->setValue(35);
