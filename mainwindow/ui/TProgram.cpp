@@ -21,10 +21,12 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "extras/IBouLinkCounterTexts.h"
 #include "extras/ISubCounterMainItems.h"
+#include "extras/ui/TForm_BouLink_MessageSendLog.h"
+#include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
-#include "extras/ui/TSubCounterCaptionItem.h"
 #include "historywindows/ui/TFPCoinChart.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
@@ -34,6 +36,7 @@
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
@@ -45,6 +48,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_PlayMemo.h"
@@ -247,12 +251,12 @@ public:
                                                  const TCoinsContinuousTotalValue_New_d1&) override {}
 };
 
-// What the engine tells the sub counters, the sound unit and the speech link. The sub counters
-// and the sound unit are built; the speech link's calls do nothing until it exists.
+// What the engine tells the sub counters, the sound unit and the speech link.
 class TExtrasLink : public IExtrasLink {
 public:
     TForm_SubCounter* subCounter = nullptr;
     TForm_SoundUnit* soundUnit = nullptr;
+    TForm_BouLink_Setting* bouLink = nullptr;
 
     TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
                                                                 bool enabledFixGamesCount) override {
@@ -264,29 +268,88 @@ public:
         if (subCounter)
             subCounter->GamesCountUp_AutoCount(otherFuncSEPlayFlag);
     }
-    void BouLink_UpdateCoinCount_TotalCoinIn(int) override {}
-    void BouLink_GamesMessage(const TGamesValue&) override {}
-    void BouLink_UpdateCoinCount_HighestTotalCoin(int) override {}
-    void BouLink_UpdateCoinCount_BestHoldingCoin(int) override {}
-    void BouLink_UpdateCoinCount_NowContinuousCoin(int) override {}
-    void BouLink_CountReset() override {}
-    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {}
-    void BouLink_BonusStartMessage(int) override {}
-    void BouLink_BonusEndMessage(int) override {}
+    void BouLink_UpdateCoinCount_TotalCoinIn(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_TotalCoinIn(v);
+    }
+    void BouLink_GamesMessage(const TGamesValue& games) override {
+        if (bouLink)
+            bouLink->BouLink_GamesMessage(games);
+    }
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_HighestTotalCoin(v);
+    }
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_BestHoldingCoin(v);
+    }
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_NowContinuousCoin(v);
+    }
+    void BouLink_CountReset() override {
+        if (bouLink)
+            bouLink->BouLink_CountReset();
+    }
+    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {
+        if (bouLink)
+            bouLink->BouLink_CountReset_OnlyNowContinuousCoinCount();
+    }
+    void BouLink_BonusStartMessage(int counterIdx) override {
+        if (bouLink)
+            bouLink->BouLink_BonusStartMessage(counterIdx);
+    }
+    void BouLink_BonusEndMessage(int counterIdx) override {
+        if (bouLink)
+            bouLink->BouLink_BonusEndMessage(counterIdx);
+    }
     void SoundUnit_PlaySEBeep02() override {
         if (soundUnit)
             soundUnit->PlaySEData(SEPlayBeep02);
     }
 };
 
+// The start-up loading of the program settings, over the speech link's settings window.
+class TBouLinkSettingLink : public IBouLinkSettingLink {
+public:
+    TForm_BouLink_Setting* window = nullptr;
+
+    bool BouLinkSetting_LoadFromFile(const QString& LoadFileName) override {
+        return window && window->BouLinkSetting_LoadFromFile(LoadFileName);
+    }
+    bool BouLinkEnabled() const override { return window && window->BouLinkEnabled(); }
+    void Button_BouLink_LinkStartEndClick() override {
+        if (window)
+            window->Button_BouLink_LinkStartEndClick();
+    }
+};
+
+// What the speech link's counter tags stand for: the main window's bonus counters and their
+// captions as they show now.
+class TBouLinkCounterTexts : public IBouLinkCounterTexts {
+public:
+    const TMainWindowEngineDisplay* display = nullptr;
+
+    QString BonusCounterText(int index) const override {
+        const TFPCounter* counter = display ? display->Counter(BonusValueCounter(index)) : nullptr;
+        return counter ? counter->CounterTextValue() : QString();
+    }
+    QString BonusCounterCaption(int index) const override {
+        return display ? display->CaptionText(
+                             TCaptionLabelId(int(TCaptionLabelId::CaptionLabel_Bonus_Bonus1_Caption) + index))
+                       : QString();
+    }
+};
+
 // The main window's three items that mirror one sub counter.
 class TSubCounterMainItems : public ISubCounterMainItems {
 public:
-    TSubCounterCaptionItem* caption = nullptr;
+    TFPCaptionLabel* caption = nullptr;
     TFPCounter* value = nullptr;
     TFPCounter* ratio = nullptr;
 
-    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(text); }
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(cltbmNormal, text); }
     void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
     void SetCounterAutoCountLook(bool running) override {
         value->SetCounterImageType(running ? citAlwaysON : citNormal);
@@ -309,9 +372,9 @@ struct TProgram::Parts {
     TCaptureToolsLink toolsLink;
     THistoryWindowsLink historyLink;
     TExtrasLink extrasLink;
+    TBouLinkSettingLink bouLinkSettingLink;
+    TBouLinkCounterTexts bouLinkCounterTexts;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
-    // Owned by the main window's scene.
-    QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
     // and hand its own over), the list is rebuilt with every bonus shown at each export.
@@ -327,7 +390,7 @@ TProgram::~TProgram() {
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
         Form_DataCapture->DataCapture_Stop();
-    // The stand-in's captions live in the main window's layers.
+    // The stand-in works on the main window's items; it goes before them.
     m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice
     // outlives every window that advances it.
@@ -347,6 +410,10 @@ TProgram::~TProgram() {
             m_parts->historyLink.payoutCount = nullptr;
         if (w == Form_CoinChart)
             m_parts->historyLink.coinChart = nullptr;
+        if (w == Form_BouLink_Setting) {
+            m_parts->extrasLink.bouLink = nullptr;
+            m_parts->bouLinkSettingLink.window = nullptr;
+        }
         if (w == Form_VirtualBalance) {
             TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
                                        Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
@@ -399,6 +466,9 @@ void TProgram::Create() {
     Form_SoundUnit = new TForm_SoundUnit;
     Register(QStringLiteral("TForm_SoundUnit"), Form_SoundUnit);
     m_parts->extrasLink.soundUnit = Form_SoundUnit;
+    // 6: the speech link's send log.
+    Form_BouLink_MessageSendLog = new TForm_BouLink_MessageSendLog;
+    Register(QStringLiteral("TForm_BouLink_MessageSendLog"), Form_BouLink_MessageSendLog);
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
@@ -484,14 +554,11 @@ void TProgram::Create() {
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
     for (int i = 0; i < kSubCounterCount; ++i) {
         TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
-        items.caption = new TSubCounterCaptionItem(Form_Main->Layout_Layer6_SubCounter);
-        items.caption->setObjectName(QStringLiteral("CaptionLabel_SubCounter%1").arg(i + 1));
+        items.caption = Form_Main->CaptionLabel_SubCounter[i];
         items.value = Form_Main->Counter_SubCounterValue[i];
         items.ratio = Form_Main->Counter_SubCounterRatio[i];
-        m_parts->subCounterCaptions << items.caption;
         subCounterItems[std::size_t(i)] = &items;
     }
-    m_parts->layoutStandIn->SetSubCounterCaptions(m_parts->subCounterCaptions);
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
@@ -547,6 +614,20 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 42: the model-definition editor.
+    Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
+    Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+
+    // 46: the speech link, which the engine's hooks and the program settings' start-up loading
+    // reach from now on.
+    m_parts->bouLinkCounterTexts.display = m_parts->display.get();
+    Form_BouLink_Setting = new TForm_BouLink_Setting(Form_BouLink_MessageSendLog, &m_parts->bouLinkCounterTexts);
+    Register(QStringLiteral("TForm_BouLink_Setting"), Form_BouLink_Setting);
+    m_parts->extrasLink.bouLink = Form_BouLink_Setting;
+    m_parts->bouLinkSettingLink.window = Form_BouLink_Setting;
+    settingLinks.bouLink = &m_parts->bouLinkSettingLink;
+    Form_EnvironmentalSetting->SetLinks(settingLinks);
+
     // 47: the manual counter correction (extra menu).
     Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
     Register(QStringLiteral("TForm_ExSetting_CounterValueChange"), Form_ExSetting_CounterValueChange);
@@ -583,6 +664,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_PinStateChangeLog); });
     QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
                      [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -590,11 +673,17 @@ void TProgram::Create() {
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
                      Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
+    QObject::connect(Form_Main->Action_Tools_BouLink, &QAction::triggered, Form_BouLink_Setting,
+                     [this] { ShowToolWindow(Form_BouLink_Setting); });
+    QObject::connect(Form_Main->Action_Tools_BouLink_MessageSendLog, &QAction::triggered, Form_BouLink_MessageSendLog,
+                     [this] { ShowToolWindow(Form_BouLink_MessageSendLog); });
+
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart,
-                           Form_CoinChart_Setting, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor,
-                           Form_PinStateChangeLog, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
+                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
+                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+                           Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

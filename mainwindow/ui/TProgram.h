@@ -10,6 +10,8 @@ class IFtdiDriver;
 class ILayoutEditorLink;
 class ILayoutFileLink;
 class TCaptureDeviceControl;
+class TForm_BouLink_MessageSendLog;
+class TForm_BouLink_Setting;
 class TForm_CoinChart;
 class TForm_CoinChart_Setting;
 class TForm_ComPortDataNoReceive;
@@ -21,6 +23,7 @@ class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_GamesLog;
 class TForm_Help;
+class TForm_MachineConfigEditor;
 class TForm_Main;
 class TForm_PayoutCount;
 class TForm_PayoutCountSetting;
@@ -75,6 +78,7 @@ public:
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SoundUnit* Form_SoundUnit = nullptr;
+    TForm_BouLink_MessageSendLog* Form_BouLink_MessageSendLog = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_Help* Form_Help = nullptr;
     TForm_DataExportCSV* Form_DataExportCSV = nullptr;
@@ -95,6 +99,8 @@ public:
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+    TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
+    TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
     // The windows in creation order, by class name.
