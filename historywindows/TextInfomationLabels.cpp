@@ -208,10 +208,30 @@ QString TextInfomationCarryOverText(int clearRemainGames) {
     return QStringLiteral("-----");
 }
 
+namespace {
+// The real-time coin labels both the one-second update and the coin update write, in their order.
+void AppendRealtimeCoinWrites(TTextInfomationLabelWrites& out, const TCoinsValue_New_d1& coins,
+                              const TCoinsContinuousTotalValue_New_d1& continuous) {
+    out.insert(out.end(),
+               {
+                   {V::Coins_TotalCoinOut, Number(coins.TotalCoinOut)},
+                   {V::Coins_TotalCoinIn, Number(coins.TotalCoinIn)},
+                   {V::Coins_PayoutRatio, TextInfomationWindowPayoutRatioText(coins.TotalCoinIn, coins.TotalCoinOut)},
+                   {V::Coins_TotalHighestCoin, Number(coins.Result_CoinsHighestCount)},
+                   {V::Coins_TotalLowestCoin, Number(coins.Result_CoinsLowestCount)},
+                   {V::Coins_BestHoldingCoin, Number(coins.Result_BestHoldingCoinsCount)},
+                   {V::Coins_NowHoldingCoin, Number(coins.NowHoldingCoinsCount)},
+                   {V::Coins_BestContinuousCoin, Number(continuous.Real_Result_BestContinuousTotal)},
+                   {V::Coins_NowContinuousCoin, Number(continuous.Real_ContinuousTotal)},
+                   {V::Coins_NowContinuousCoins_2nd, Number(continuous.Real_ContinuousTotal_2nd)},
+               });
+}
+} // namespace
+
 TTextInfomationLabelWrites TextInfomationNewValuesWrites(const TGamesValue& games, const TCoinsValue_New_d1& coins,
                                                          const TCoinsContinuousTotalValue_New_d1& continuous,
                                                          const TBonusValue& bonus) {
-    return {
+    TTextInfomationLabelWrites out{
         {V::Games_Now_AllStartGames, Number(games.Total_AllStartGames)},
         {V::Games_Now_TotalGames, Number(games.Total_TotalGames)},
         {V::Games_Now_NowGames1st, Number(games.NowGames_Games1st)},
@@ -225,34 +245,17 @@ TTextInfomationLabelWrites TextInfomationNewValuesWrites(const TGamesValue& game
         {V::Games_Total_InOPT, Number(games.ModeTotal_BonusOPT)},
         {V::Bonus_BestBonusChainCount, Number(bonus.BonusChainStatus.Result_BestBonusChainCount)},
         {V::Bonus_NowBonusChainCount, Number(bonus.BonusChainStatus.NowBonusChainCount)},
-        {V::Coins_TotalCoinOut, Number(coins.TotalCoinOut)},
-        {V::Coins_TotalCoinIn, Number(coins.TotalCoinIn)},
-        {V::Coins_PayoutRatio, TextInfomationWindowPayoutRatioText(coins.TotalCoinIn, coins.TotalCoinOut)},
-        {V::Coins_TotalHighestCoin, Number(coins.Result_CoinsHighestCount)},
-        {V::Coins_TotalLowestCoin, Number(coins.Result_CoinsLowestCount)},
-        {V::Coins_BestHoldingCoin, Number(coins.Result_BestHoldingCoinsCount)},
-        {V::Coins_NowHoldingCoin, Number(coins.NowHoldingCoinsCount)},
-        {V::Coins_BestContinuousCoin, Number(continuous.Real_Result_BestContinuousTotal)},
-        {V::Coins_NowContinuousCoin, Number(continuous.Real_ContinuousTotal)},
-        {V::Coins_NowContinuousCoins_2nd, Number(continuous.Real_ContinuousTotal_2nd)},
     };
+    AppendRealtimeCoinWrites(out, coins, continuous);
+    return out;
 }
 
 TTextInfomationLabelWrites TextInfomationCoinsRealtimeWrites(const TCoinsValue_New_d1& coins,
                                                              const TCoinsContinuousTotalValue_New_d1& continuous) {
-    return {
-        {V::Coins_TotalCoinOut, Number(coins.TotalCoinOut)},
-        {V::Coins_TotalCoinIn, Number(coins.TotalCoinIn)},
-        {V::Coins_PayoutRatio, TextInfomationWindowPayoutRatioText(coins.TotalCoinIn, coins.TotalCoinOut)},
-        {V::Coins_TotalHighestCoin, Number(coins.Result_CoinsHighestCount)},
-        {V::Coins_TotalLowestCoin, Number(coins.Result_CoinsLowestCount)},
-        {V::Coins_BestHoldingCoin, Number(coins.Result_BestHoldingCoinsCount)},
-        {V::Coins_NowHoldingCoin, Number(coins.NowHoldingCoinsCount)},
-        {V::Coins_BestContinuousCoin, Number(continuous.Real_Result_BestContinuousTotal)},
-        {V::Coins_NowContinuousCoin, Number(continuous.Real_ContinuousTotal)},
-        {V::Coins_NowContinuousCoins_2nd, Number(continuous.Real_ContinuousTotal_2nd)},
-        {V::Coins_ContinuousCheck, TextInfomationCarryOverText(continuous.ClearRemainGames)},
-    };
+    TTextInfomationLabelWrites out;
+    AppendRealtimeCoinWrites(out, coins, continuous);
+    out.emplace_back(V::Coins_ContinuousCheck, TextInfomationCarryOverText(continuous.ClearRemainGames));
+    return out;
 }
 
 TTextInfomationLabelWrites TextInfomationCoinsFixedWrites(const TGamesLogData_New_d1& record) {

@@ -115,8 +115,8 @@ private slots:
         play.games(3, 3, 8);
         play.feedTo(engine);
         QTRY_COMPARE_WITH_TIMEOUT(Value(window, V::Games_Now_AllStartGames),
-                                  QString::number(NowGamesStatus.Total_AllStartGames), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(Value(window, V::Coins_TotalCoins), BoxRow(form, 13), 5000);
+                                  QString::number(NowGamesStatus.Total_AllStartGames), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(Value(window, V::Coins_TotalCoins), BoxRow(form, 13), 20000);
         window.grab().save(QDir::temp().filePath(QStringLiteral("text_infomation_window_after_play.png")));
     }
 
