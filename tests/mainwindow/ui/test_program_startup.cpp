@@ -61,12 +61,15 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_TextInfomation",
                                                        "TForm_ProgramClose",
                                                        "TForm_SoundUnit",
                                                        "TForm_BouLink_MessageSendLog",
                                                        "TForm_SignalCheckGames",
                                                        "TForm_Help",
                                                        "TForm_DataExportCSV",
+                                                       "TForm_CoinChart",
+                                                       "TForm_CoinChart_Setting",
                                                        "TForm_PlayMemo",
                                                        "TForm_DataCapture",
                                                        "TCaptureDeviceControl",
@@ -74,6 +77,8 @@ private slots:
                                                        "TForm_FT245RL",
                                                        "TForm_ComPortDataNoReceive",
                                                        "TForm_GamesLog",
+                                                       "TForm_PayoutCount",
+                                                       "TForm_PayoutCountSetting",
                                                        "TForm_SubCounter",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
@@ -83,11 +88,12 @@ private slots:
                                                        "TForm_MachineConfigEditor",
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
-        // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the games log, the sub counters, the pin monitor, the pin-state-change log, the
-        // virtual balance, the program settings, the model-definition editor and the speech link's
-        // settings step it.
-        QCOMPARE(StartupProgressCount(), 14);
+        // The main window, the about box, the CSV export, the coin chart window and its settings,
+        // the memo window, the engine, the device window, the games log, the payout count window and
+        // its settings, the sub counters, the pin monitor, the pin-state-change log, the virtual
+        // balance, the program settings, the model-definition editor and the speech link's settings
+        // step it.
+        QCOMPARE(StartupProgressCount(), 18);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
