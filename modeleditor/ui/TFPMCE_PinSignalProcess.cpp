@@ -49,20 +49,21 @@ void TFPMCE_PinSignalProcess::SettingReset() {
     SetControlValue_Int(timing->PopupBox_CountAddTiming_SignalOn_CounterBlinkCount,
                         reset.CounterUp_SignalOn_CounterBlinkCount);
     SetControlValue_Int(timing->PopupBox_CounterAddTiming_CheckCoinCount_AfterCheckType, reset.CounterUpAfterCheckType);
-    for (std::size_t n = 0; n < 6; ++n)
-        SetControlValue_Int(timing->NumberBox_CounterAddTiming_CheckCoinCount_Counter_Threshold[n],
-                            reset.CounterUp_CheckCoinCount_Setting[n].ThresholdValue);
-    for (std::size_t n = 0; n < 6; ++n)
-        SetControlValue_Bool(timing->Switch_CounterAddTiming_CheckCoinCount_Counter_Enable[n],
-                             reset.CounterUp_CheckCoinCount_Setting[n].ThresholdEnable);
+    // The six thresholds, then their six switches.
+    auto resetThresholds = [](const auto& values, const auto& switches, const TCounterUpThresholdItem(&items)[6]) {
+        for (std::size_t n = 0; n < 6; ++n)
+            SetControlValue_Int(values[n], items[n].ThresholdValue);
+        for (std::size_t n = 0; n < 6; ++n)
+            SetControlValue_Bool(switches[n], items[n].ThresholdEnable);
+    };
+    resetThresholds(timing->NumberBox_CounterAddTiming_CheckCoinCount_Counter_Threshold,
+                    timing->Switch_CounterAddTiming_CheckCoinCount_Counter_Enable,
+                    reset.CounterUp_CheckCoinCount_Setting);
     SetControlValue_Int(timing->PopupBox_CounterAddTiming_CheckCoinCount_CounterBlinkCount,
                         reset.CounterUp_CheckCoinCount_CounterBlinkCount);
-    for (std::size_t n = 0; n < 6; ++n)
-        SetControlValue_Int(timing->NumberBox_CounterAddTiming_CheckGamesCount_Counter_Threshold[n],
-                            reset.CounterUp_CheckGamesCount_Setting[n].ThresholdValue);
-    for (std::size_t n = 0; n < 6; ++n)
-        SetControlValue_Bool(timing->Switch_CounterAddTiming_CheckGamesCount_Counter_Enable[n],
-                             reset.CounterUp_CheckGamesCount_Setting[n].ThresholdEnable);
+    resetThresholds(timing->NumberBox_CounterAddTiming_CheckGamesCount_Counter_Threshold,
+                    timing->Switch_CounterAddTiming_CheckGamesCount_Counter_Enable,
+                    reset.CounterUp_CheckGamesCount_Setting);
     SetControlValue_Int(timing->PopupBox_CounterAddTiming_CheckGamesCount_CounterBlinkCount,
                         reset.CounterUp_CheckGamesCount_CounterBlinkCount);
 

@@ -20,16 +20,9 @@ TFPMCE_Sub_PinSignalProcess_Job_BonusEnd::TFPMCE_Sub_PinSignalProcess_Job_BonusE
     setObjectName(QStringLiteral("SettingSub_PinSignalProcess_Job_BonusEnd"));
     QWidget* base = Rectangle_SettingBase;
 
-    QGridLayout* resetGrid = nullptr;
-    QGroupBox* reset = NewMceGroup(base, QStringLiteral("ゲーム数リセット"), &resetGrid);
-    Switch_Job_BonusEnd_Games1st_CountReset = NewMceSwitch(
-        reset, QStringLiteral("Switch_Job_BonusEnd_Games1st_CountReset"), QStringLiteral("ゲーム数１をリセットする"));
-    Switch_Job_BonusEnd_Games2nd_CountReset = NewMceSwitch(
-        reset, QStringLiteral("Switch_Job_BonusEnd_Games2nd_CountReset"), QStringLiteral("ゲーム数２をリセットする"));
-    resetGrid->addWidget(Switch_Job_BonusEnd_Games1st_CountReset, 0, 0);
-    resetGrid->addWidget(Switch_Job_BonusEnd_Games2nd_CountReset, 0, 1);
-    resetGrid->setColumnStretch(2, 1);
-    settingLayout()->addWidget(reset);
+    settingLayout()->addWidget(NewMceGamesResetGroup(base, QStringLiteral("Switch_Job_BonusEnd"),
+                                                     &Switch_Job_BonusEnd_Games1st_CountReset,
+                                                     &Switch_Job_BonusEnd_Games2nd_CountReset));
 
     QGridLayout* checkGrid = nullptr;
     GroupBox_Job_BonusEnd_CheckPayoutCount = NewMceGroup(base, QStringLiteral("獲得枚数判断終了時の設定"), &checkGrid,

@@ -20,16 +20,9 @@ TFPMCE_Sub_PinSignalProcess_Job_BonusStartBase::TFPMCE_Sub_PinSignalProcess_Job_
     separatorGrid->addWidget(Switch_Job_BonusStart_DisabledSlumpGraphSeparator, 0, 0);
     settingLayout()->addWidget(separator);
 
-    QGridLayout* resetGrid = nullptr;
-    QGroupBox* reset = NewMceGroup(base, QStringLiteral("ゲーム数リセット"), &resetGrid);
-    Switch_Job_BonusStart_Games1st_CountReset = NewMceSwitch(
-        reset, QStringLiteral("Switch_Job_BonusStart_Games1st_CountReset"), QStringLiteral("ゲーム数１をリセットする"));
-    Switch_Job_BonusStart_Games2nd_CountReset = NewMceSwitch(
-        reset, QStringLiteral("Switch_Job_BonusStart_Games2nd_CountReset"), QStringLiteral("ゲーム数２をリセットする"));
-    resetGrid->addWidget(Switch_Job_BonusStart_Games1st_CountReset, 0, 0);
-    resetGrid->addWidget(Switch_Job_BonusStart_Games2nd_CountReset, 0, 1);
-    resetGrid->setColumnStretch(2, 1);
-    settingLayout()->addWidget(reset);
+    settingLayout()->addWidget(NewMceGamesResetGroup(base, QStringLiteral("Switch_Job_BonusStart"),
+                                                     &Switch_Job_BonusStart_Games1st_CountReset,
+                                                     &Switch_Job_BonusStart_Games2nd_CountReset));
 
     // Placed by the frames themselves.
     Switch_Job_BonusStart_ShowGetCoinInBonus =
