@@ -72,6 +72,7 @@ private slots:
                                                        "TForm_FT245RL",
                                                        "TForm_ComPortDataNoReceive",
                                                        "TForm_GamesLog",
+                                                       "TForm_GamesLogSetting",
                                                        "TForm_SubCounter",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
@@ -81,9 +82,10 @@ private slots:
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the games log, the sub counters, the pin monitor, the pin-state-change log, the virtual balance,
-        // the program settings and the speech link's settings step it.
-        QCOMPARE(StartupProgressCount(), 13);
+        // window, the games log and its settings, the sub counters, the pin monitor, the
+        // pin-state-change log, the virtual balance, the program settings and the speech link's
+        // settings step it.
+        QCOMPARE(StartupProgressCount(), 14);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
