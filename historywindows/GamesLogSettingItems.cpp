@@ -2,8 +2,6 @@
 
 #include "core/EditorDialogRules.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -223,21 +221,3 @@ int GamesLogColumnWidthFromDocument(double stored, int current) {
 int GamesLogGridFontSizeFromDocument(int stored) { return std::clamp(stored, kFontDialogMinSize, kFontDialogMaxSize); }
 
 int GamesLogOpacityFromDocument(int stored) { return std::clamp(stored, kGamesLogOpacityMin, kGamesLogOpacityMax); }
-
-QString GamesLogSettingFileFilter() { return QStringLiteral("ゲーム履歴設定(*.GamesLogSetting)"); }
-
-QString GamesLogSettingSaveFileName(const QString& chosen) {
-    if (chosen.isEmpty() || !QFileInfo(chosen).suffix().isEmpty())
-        return chosen;
-    return chosen + QStringLiteral(".GamesLogSetting");
-}
-
-QString GamesLogSettingLoadFailedText(const QString& fileName, const QString& why) {
-    return QStringLiteral("ゲーム履歴表示設定ファイルを読み込めませんでした。\n%1\n\n%2\n\n設定は変更されていません。")
-        .arg(QFileInfo(fileName).fileName(), why);
-}
-
-QString GamesLogSettingSaveFailedText(const QString& fileName, const QString& why) {
-    return QStringLiteral("ゲーム履歴表示設定ファイルを保存できませんでした。\n%1\n\n%2")
-        .arg(QFileInfo(fileName).fileName(), why);
-}

@@ -2,15 +2,13 @@
 
 // What the games log settings window ("ゲーム履歴 表示項目設定") shows and which setting of the
 // games log window each of its controls drives: the column switches in their group boxes, the
-// header colour buttons with their reset colours, the automatic memo switches, the colour pairs
-// of the cell colour page, and the texts of its file actions. The window builds its controls
-// from these tables, so names, labels and targets are kept in one place.
+// header colour buttons with their reset colours, the automatic memo switches and the colour
+// pairs of the cell colour page. The window builds its controls from these tables, so names,
+// labels and targets are kept in one place.
 
 #include "capture/IHistoryWindows.h"
 #include "core/SharedTypes.h"
 #include "historywindows/GamesLogColumns.h"
-
-#include <QString>
 
 // ---- Page "表示ヘッダー" ------------------------------------------------------------------------
 
@@ -106,15 +104,3 @@ int GamesLogColumnWidthFromDocument(double stored, int current);
 int GamesLogGridFontSizeFromDocument(int stored);
 // A stored opacity as the track bar can show it.
 int GamesLogOpacityFromDocument(int stored);
-
-// ---- File actions -----------------------------------------------------------------------------
-
-// The file dialogs' filter.
-QString GamesLogSettingFileFilter();
-// The name a user file is saved under: the extension "GamesLogSetting" is added when none was
-// typed.
-QString GamesLogSettingSaveFileName(const QString& chosen);
-// Messages of a file that could not be loaded or saved: which file and why. A failed load
-// changed nothing.
-QString GamesLogSettingLoadFailedText(const QString& fileName, const QString& why);
-QString GamesLogSettingSaveFailedText(const QString& fileName, const QString& why);

@@ -24,5 +24,5 @@ bool FormSetting_GamesLog_StreamToDetail(const QByteArray& Stream, IGamesLogSett
 
 // The window-setting file in AppSetting\ and the user files' folder and extension.
 inline constexpr const char* kGamesLogSettingFileName = "FormGamesLog.Setting";
-inline constexpr const char* kGamesLogUserSettingFolder = "FormSetting/FormGamesLog/";
+inline constexpr const char* kGamesLogUserSettingFolder = "FormSetting/FormGamesLog";
 inline constexpr const char* kGamesLogUserSettingExtension = "GamesLogSetting";

@@ -1,15 +1,12 @@
 #include "historywindows/ui/TForm_GamesLogSetting.h"
 
-#include "core/AppPaths.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
-#include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TComboTrackBar.h"
 #include "core/ui/TDialog_FontSelect_FontOnly.h"
-#include "core/ui/TFileDialogs.h"
 #include "historywindows/ISlumpGraphColorSource.h"
 #include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TForm_GamesLog.h"
@@ -17,10 +14,10 @@
 #include "windowsettings/FormSettingLock.h"
 #include "windowsettings/FormSettingRules.h"
 #include "windowsettings/FormSetting_GamesLog.h"
+#include "windowsettings/ui/UserSettingFiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -60,12 +57,11 @@ QGroupBox* NamedGroup(const char* name, const QString& caption, QWidget* parent)
     return group;
 }
 
-QString GamesLogUserFolder() {
-    return AppPath().isEmpty() ? QString() : AppPath() + QString::fromLatin1(kGamesLogUserSettingFolder);
+TUserSettingFileKind UserFileKind() {
+    return {QStringLiteral("ゲーム履歴表示設定の読み込み"), QStringLiteral("ゲーム履歴表示設定の保存"),
+            QString::fromLatin1(kGamesLogUserSettingFolder), QStringLiteral("ゲーム履歴設定"),
+            QString::fromLatin1(kGamesLogUserSettingExtension)};
 }
-
-const QString kLoadCaption = QStringLiteral("ゲーム履歴表示設定の読み込み");
-const QString kSaveCaption = QStringLiteral("ゲーム履歴表示設定の保存");
 } // namespace
 
 TForm_GamesLogSetting::TForm_GamesLogSetting(TForm_GamesLog* gamesLog, ISlumpGraphColorSource* slumpGraph,
@@ -142,10 +138,10 @@ bool TForm_GamesLogSetting::ApplySettingDocument(const QByteArray& bytes, bool r
 void TForm_GamesLogSetting::buildMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));
     file->setObjectName(QStringLiteral("MenuItem_File"));
-    Action_FileLoad = file->addAction(kLoadCaption);
+    Action_FileLoad = file->addAction(UserFileKind().loadTitle);
     Action_FileLoad->setObjectName(QStringLiteral("Action_FileLoad"));
     file->addSeparator();
-    Action_FileSave = file->addAction(kSaveCaption);
+    Action_FileSave = file->addAction(UserFileKind().saveTitle);
     Action_FileSave->setObjectName(QStringLiteral("Action_FileSave"));
     connect(Action_FileLoad, &QAction::triggered, this, &TForm_GamesLogSetting::Action_FileLoadExecute);
     connect(Action_FileSave, &QAction::triggered, this, &TForm_GamesLogSetting::Action_FileSaveExecute);
@@ -612,37 +608,14 @@ void TForm_GamesLogSetting::Switch_Cell_WindowDeActive_ClearSelectedRowSwitch(bo
 // ---- File actions -------------------------------------------------------------------------------
 
 void TForm_GamesLogSetting::Action_FileLoadExecute() {
-    const QString file =
-        TFileDialogs::getOpenFileName(this, kLoadCaption, GamesLogUserFolder(), GamesLogSettingFileFilter());
-    if (file.isEmpty())
-        return;
-    QByteArray bytes;
-    QString why;
-    if (!LoadSettingFileBytes(file, bytes, &why)) {
-        ShowMsgDialog(
-            mmdtError, kLoadCaption,
-            GamesLogSettingLoadFailedText(file, why.isEmpty() ? QStringLiteral("ファイルが見つかりません。") : why));
-        return;
-    }
-    // The games log window keeps its place; everything else of the file takes effect at once.
-    if (!ApplySettingDocument(bytes, false, &why))
-        ShowMsgDialog(mmdtError, kLoadCaption, GamesLogSettingLoadFailedText(file, why));
+    // The games log window keeps its place; everything else of the file takes effect at once. A
+    // file that is no document changes nothing.
+    LoadUserSettingFile(this, UserFileKind(), [this](const QByteArray& stream, QString* why) {
+        return FormSetting_GamesLog_StreamToDetail(stream, *m_target, false, why);
+    });
 }
 
 void TForm_GamesLogSetting::Action_FileSaveExecute() {
-    const QString chosen =
-        TFileDialogs::getSaveFileName(this, kSaveCaption, GamesLogUserFolder(), GamesLogSettingFileFilter());
-    if (chosen.isEmpty())
-        return;
-    // The dialog asked about the name as typed; a name that gets its extension only now is asked
-    // about here before an existing file of that name is replaced.
-    const QString target = GamesLogSettingSaveFileName(chosen);
-    if (target != chosen && QFileInfo::exists(target) &&
-        ShowMsgDialog(mmdtConfirm, kSaveCaption,
-                      QStringLiteral("%1 は既に存在します。\n上書きしますか？").arg(QFileInfo(target).fileName())) !=
-            mrYes)
-        return;
-    QString why;
-    if (!SaveSettingFileBytes(target, SettingDocument(), &why))
-        ShowMsgDialog(mmdtError, kSaveCaption, GamesLogSettingSaveFailedText(target, why));
+    SaveUserSettingFile(this, UserFileKind(),
+                        [this](QByteArray& stream) { FormSetting_GamesLog_DetailToStream(stream, *m_target); });
 }
