@@ -16,10 +16,13 @@ class QMenu;
 class QProgressBar;
 class TDisplayItem;
 class TFPBackGround;
+class TFPBonusHitGameZone;
 class TFPCaptionLabel;
+class TFPCoinPayoutLog;
 class TFPCounter;
 class TFPLayerBasePanel;
 class TFPScenePicture;
+class TFPSlumpGraph;
 class TFPTextInfomation;
 class TLayerItem;
 class TSizeGrip;
@@ -74,7 +77,11 @@ public:
     TFPLayerBasePanel* LayerBasePanel_Layer4_Coins = nullptr;
     TFPLayerBasePanel* LayerBasePanel_Layer6_SubCounter = nullptr;
     TFPScenePicture* ScenePicture = nullptr;
+    // The information layer, front to back.
     TFPTextInfomation* Info_TextInfomation = nullptr;
+    TFPSlumpGraph* Info_SlumpGraph = nullptr;
+    TFPCoinPayoutLog* Info_CoinPayoutLog = nullptr;
+    TFPBonusHitGameZone* Info_BonusHitGameZone = nullptr;
 
     // ---- Caption labels ----
     TFPCaptionLabel* CaptionLabel_Games_AllStartGames = nullptr;
