@@ -18,6 +18,7 @@ class TDisplayItem;
 class TFPBackGround;
 class TFPBonusHitGameZone;
 class TFPCaptionLabel;
+class TFPCoinChart;
 class TFPCoinPayoutLog;
 class TFPCounter;
 class TFPLayerBasePanel;
@@ -114,6 +115,10 @@ public:
     TFPCaptionLabel* BonusCaption(int index) const;
     // Every caption label, in creation order.
     const QList<TFPCaptionLabel*>& CaptionLabels() const { return m_captions; }
+
+    // ---- Information layer ----
+    // The coin-difference chart; the program makes it a child of Layout_Layer5_Infomation.
+    TFPCoinChart* Info_CoinChart = nullptr;
 
     // ---- Counters ----
     TFPCounter* Counter_Games_AllStartGames = nullptr;

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
+#include "historywindows/ui/TFPCoinChart.h"
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-// Four columns over the display area; the status bar covers its last 24 pixels.
+// Four columns over the display area, the coin-difference chart across the window below them;
+// the status bar covers the last 24 pixels.
 constexpr qreal kMargin = 8;
 constexpr qreal kColumnWidth = 250;
 constexpr qreal kColumnA = kMargin;
@@ -29,8 +31,6 @@ constexpr qreal kColumnC = kColumnB + kColumnWidth + kMargin;
 constexpr qreal kColumnCWidth = 228;
 constexpr qreal kColumnD = kColumnC + kColumnCWidth + kMargin;
 constexpr int kClientWidth = int(kColumnD + kColumnWidth + kMargin);
-constexpr int kClientHeight = 476;
-constexpr qreal kStatusBarHeight = 24;
 constexpr qreal kRowPitch = 26;
 constexpr qreal kPanelPadding = 5;
 constexpr QSizeF kCounterSize(80, 21);
@@ -44,6 +44,11 @@ constexpr QRgb kCaptionColor = 0xFFC4D2E6;
 constexpr QRgb kCaptionOutline = 0xFF0A0E16;
 constexpr QRgb kValueColor = 0xFFF2F6FF;
 constexpr QRgb kRatioColor = 0xFFB8C8E0;
+constexpr QRgb kChartGridColor = 0xFF26324A;
+// Below the four columns: the coin-difference chart across the window, then the status bar.
+constexpr qreal kChartTop = 452;
+constexpr qreal kChartHeight = 140;
+constexpr int kStatusBarHeight = 24;
 
 QFont PixelFont(int pixels, bool bold) {
     QFont font;
@@ -118,7 +123,8 @@ void TLayoutStandIn::LayoutReset() {
 bool TLayoutStandIn::LoadAppDefaultLayout() {
     TForm_Main* f = m_form;
     f->Label_LoadLayoutSplash_Caption->setText(QStringLiteral("レイアウト初期化中"));
-    f->SetNewFormClientSize(kClientWidth, kClientHeight);
+    // The chart grows the area by its own height once it is placed.
+    f->SetNewFormClientSize(kClientWidth, int(kChartTop) + kStatusBarHeight);
     LayOutSurfaces();
     LayOutGames();
     LayOutCoins();
@@ -129,6 +135,7 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
     LayOutSlumpGraph();
     LayOutCoinPayoutLog();
     LayOutBonusHitZones();
+    LayOutCoinChart();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
     return true;
@@ -351,7 +358,7 @@ void TLayoutStandIn::LayOutBonusHitZones() {
     const qreal top = log->y() + log->Height() + kMargin;
     zones->setVisible(true);
     zones->setPos(kColumnD, top);
-    zones->SetSize(QSizeF(kColumnWidth, kClientHeight - kStatusBarHeight - kMargin - top));
+    zones->SetSize(QSizeF(kColumnWidth, kChartTop - kMargin - top));
     zones->SetFrameBackColor(kPanelColor);
     zones->SetFrameStrokeThickness(0);
     zones->SetItemFont(MonospaceFont(11));
@@ -365,4 +372,32 @@ void TLayoutStandIn::LayOutBonusHitZones() {
     zones->SetItemAreaWidth_ZoneHitGraph(64);
     zones->SetItemAreaWidth_ZoneStayCount(60);
     zones->SetShadowEnabled(true);
+}
+
+void TLayoutStandIn::LayOutCoinChart() {
+    TForm_Main* f = m_form;
+    TFPCoinChart* chart = f->Info_CoinChart;
+    if (!chart)
+        return;
+    const int width = f->clientAreaSize().width();
+    f->SetNewFormClientSize(width, int(kChartTop + kChartHeight + kMargin) + kStatusBarHeight);
+    chart->setVisible(true);
+    chart->setPos(kMargin, kChartTop);
+    chart->SetSize(QSizeF(width - 2 * kMargin, kChartHeight));
+    chart->SetChartBGColor(kPanelColor);
+    chart->SetFrameBoxLineThickness(0);
+    chart->SetUseShadowEffect(true);
+    chart->SetChartLabelColor(kCaptionColor);
+    chart->SetChartAxisColor(kPanelLine);
+    chart->SetChartGridLineColor(kChartGridColor);
+    chart->SetChartAxisFont(PixelFont(11, false));
+    // Each bonus state in its own colour over the total line.
+    chart->SetCoinsLineColor(cclTotalCoins, 0xFFD3D3D3u);
+    chart->SetCoinsLineColor(cclBonus_BIG, 0xFFFF3030u);
+    chart->SetCoinsLineColor(cclBonus_REG, 0xFF30E030u);
+    chart->SetCoinsLineColor(cclBonus_ART, 0xFF60B0FFu);
+    chart->SetCoinsLineColor(cclBonus_OPT, 0xFFFFE030u);
+    chart->SetCoinsLineColor(cclExpectation, 0xFFB070E0u);
+    for (int line = 0; line < kCoinChartLineCount; ++line)
+        chart->SetChartLineWidth(TCoinChartLine(line), line == cclExpectation ? 1 : 2);
 }

@@ -10,8 +10,9 @@ class TForm_Main;
 // Answers for the layout editor and the layout file until they exist: the built-in default look
 // lays the games and coin figures out in the first column, the bonus figures and the scene
 // picture in the second, the sub counters and the text information box in the third and the
-// slump graph, the payout log and the bonus-hit zones in the fourth, on panels over a dark
-// background, so the program is usable from the first start.
+// slump graph, the payout log and the bonus-hit zones in the fourth, with the coin-difference
+// chart across the window below them, on panels over a dark background, so the program is
+// usable from the first start.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -37,6 +38,7 @@ private:
     void LayOutSlumpGraph();
     void LayOutCoinPayoutLog();
     void LayOutBonusHitZones();
+    void LayOutCoinChart();
 
     TForm_Main* m_form;
 };

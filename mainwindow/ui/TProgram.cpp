@@ -27,7 +27,12 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/ui/TFPCoinChart.h"
+#include "historywindows/ui/TForm_CoinChart.h"
+#include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_PayoutCount.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
@@ -44,6 +49,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_PlayMemo.h"
@@ -170,13 +176,15 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
-// What the engine tells the history and chart windows. The games log is built; the bonus log,
-// the payout count, the coin chart and the text information window join as they are built, and
-// until then their calls do nothing. A window that does not exist yet (the engine's first data
-// reset runs before any of them) is skipped.
+// What the engine tells the history and chart windows. The games log, the payout count and the
+// coin chart window are built; the bonus log and the text information window join as they are
+// built, and until then their calls do nothing. A window that does not exist yet (the engine's
+// first data reset runs before the payout count window and the games log) is skipped.
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
+    TForm_PayoutCount* payoutCount = nullptr;
+    TForm_CoinChart* coinChart = nullptr;
 
     void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
                                     bool gamesLogRenew) override {
@@ -212,12 +220,30 @@ public:
     void BonusLog_ClearGridSelection() override {}
     void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
     void BonusLogSetting_GetBonusLogCellColor() override {}
-    void PayoutCount_PayoutCountAddData(int) override {}
-    void PayoutCount_IncCalcBaseGames(int, bool) override {}
-    void PayoutCount_PayoutCountReset() override {}
-    void CoinChart_CoinChartCopyFromMain() override {}
-    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
-    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
+        if (payoutCount)
+            payoutCount->PayoutCountAddData(logDataIndex);
+    }
+    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
+        if (payoutCount)
+            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
+    }
+    void PayoutCount_PayoutCountReset() override {
+        if (payoutCount)
+            payoutCount->PayoutCountReset();
+    }
+    void CoinChart_CoinChartCopyFromMain() override {
+        if (coinChart)
+            coinChart->CoinChartCopyFromMain();
+    }
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
+    }
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
+    }
     void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
                                      const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
     void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
@@ -381,6 +407,10 @@ TProgram::~TProgram() {
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_PayoutCount)
+            m_parts->historyLink.payoutCount = nullptr;
+        if (w == Form_CoinChart)
+            m_parts->historyLink.coinChart = nullptr;
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
             m_parts->bouLinkSettingLink.window = nullptr;
@@ -425,6 +455,8 @@ void TProgram::Create() {
         m_options.layoutFile ? m_options.layoutFile : static_cast<ILayoutFileLink*>(m_parts->layoutStandIn.get());
     Form_Main->SetLayoutEditorLink(layoutEditor);
     m_parts->layoutEditor = layoutEditor;
+    // The coin-difference chart on the information layer.
+    Form_Main->Info_CoinChart = new TFPCoinChart(Form_Main->Layout_Layer5_Infomation);
 
     // 2: the message dialog (one for the run).
     MsgDialog();
@@ -468,6 +500,15 @@ void TProgram::Create() {
         return &m_parts->bonusRows;
     };
 
+    // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
+    // which binds itself to the window's chart and reads FormCoinChart.Setting.
+    Form_CoinChart = new TForm_CoinChart(Form_Main->Info_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart"), Form_CoinChart);
+    m_parts->historyLink.coinChart = Form_CoinChart;
+    Form_CoinChart_Setting = new TForm_CoinChart_Setting(Form_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
+    Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
+
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
     Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
@@ -503,6 +544,14 @@ void TProgram::Create() {
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
     Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
+
+    // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
+    Form_PayoutCount = new TForm_PayoutCount;
+    Register(QStringLiteral("TForm_PayoutCount"), Form_PayoutCount);
+    m_parts->historyLink.payoutCount = Form_PayoutCount;
+    Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
+    Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
+    Form_PayoutCount->SetSettingWindow(Form_PayoutCountSetting);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -568,6 +617,10 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 42: the model-definition editor.
+    Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
+    Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+
     // 46: the speech link, which the engine's hooks and the program settings' start-up loading
     // reach from now on.
     m_parts->bouLinkCounterTexts.display = m_parts->display.get();
@@ -597,6 +650,10 @@ void TProgram::Create() {
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
+                     [this] { ShowToolWindow(Form_PayoutCount); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowCoinChartWindow, &QAction::triggered, Form_CoinChart,
+                     [this] { ShowToolWindow(Form_CoinChart); });
     QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
         ShowToolWindow(Form_PinMonitor);
@@ -610,6 +667,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_PinStateChangeLog); });
     QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
                      [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -624,8 +683,10 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
-                           Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
+                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
+                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+                           Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
