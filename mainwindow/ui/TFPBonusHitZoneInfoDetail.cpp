@@ -25,7 +25,8 @@ void DrawIn(QPainter* painter, const QRectF& rect, const QStaticText& text, bool
     const QSizeF size = text.size();
     const qreal x = leading ? rect.left() : rect.left() + std::max<qreal>(0, (rect.width() - size.width()) / 2);
     painter->save();
-    painter->setClipRect(rect);
+    // Within the clip the scroll box sets, so that rows below it stay hidden.
+    painter->setClipRect(rect, Qt::IntersectClip);
     painter->drawStaticText(QPointF(x, rect.top() + (rect.height() - size.height()) / 2), text);
     painter->restore();
 }

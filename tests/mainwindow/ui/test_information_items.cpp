@@ -204,6 +204,33 @@ private slots:
         QCOMPARE(row->HitStayCountRect().left(), row->ZoneGamesRect().right());
     }
 
+    // The 24 rows are taller than the box: those below it are cut at its edge, with the shadow on
+    // as well as off, and draw nothing over the items below.
+    void zonesDrawNoRowBelowTheBox_data() {
+        QTest::addColumn<bool>("shadow");
+        QTest::newRow("plain") << false;
+        QTest::newRow("shadow") << true;
+    }
+    void zonesDrawNoRowBelowTheBox() {
+        QFETCH(bool, shadow);
+        QGraphicsScene scene;
+        auto* zones = new TFPBonusHitGameZone;
+        scene.addItem(zones);
+        zones->SetSize(QSizeF(250, 100));
+        zones->SetFrameBackColor(0xFF000000);
+        zones->SetItemFontColor(0xFFFF0000);
+        zones->SetShadowEnabled(shadow);
+        const QImage image = RenderScene(scene, QRectF(0, 0, 260, 300));
+        bool redInside = false;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 250; ++x)
+                redInside = redInside || qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80;
+        QVERIFY(redInside);
+        for (int y = 110; y < 300; ++y)
+            for (int x = 0; x < 260; ++x)
+                QVERIFY2(image.pixel(x, y) == 0xFFFFFFFF, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
     void payoutLogCellsFollowTheGames() {
         TFPCoinPayoutLog log;
         QCOMPARE(log.Size(), QSizeF(6 * 34 + 4, 38));
