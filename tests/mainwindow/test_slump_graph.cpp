@@ -3,6 +3,7 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/SlumpGraph.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -287,6 +288,34 @@ private slots:
         // 0xA0 - 2 x 2 x 3 = 0x94 on every channel; alpha kept.
         QCOMPARE(SlumpGraphUnlitChipColor(s, 3), QRgb(0xFF949494));
         QCOMPARE(SlumpGraphUnlitChipColor(s, 50), QRgb(0xFF000000));
+    }
+
+    // Horizontal rows with the separator after every fifth chip and the gradation on: the bars
+    // run across the whole picture in the gaps, under the frame and the chips.
+    void horizontalGraphWithSeparators() {
+        TBonusLog log;
+        log.bonus(SignalBit::BIG, Counter(1), 730, 1, 1);
+        log.bonus(SignalBit::REG, Counter(2), 15, 2, 2);
+        log.bonus(SignalBit::ART, Counter(3), 260, 1, 1);
+        TSlumpGraphSetting s;
+        s.workSlumpGraphShowType = sgst_Hriz;
+        s.workShowGamesMaxCount = 12;
+        s.workGamesCountSeparatorLine_Enable = true;
+        s.workGamesCountGradation_Enable = true;
+        s.workGamesCountGradation_StepIndex = 3;
+        TSlumpGraphPlay play = log.play();
+        play.CounterKinds = {0, 4, 6, 0, 0, 0};
+        play.NowGames1st = 420;
+        const QImage graph = MakeSlumpGraphImage(s, play);
+        graph.save(QDir::temp().filePath(QStringLiteral("slump_graph_horizontal.png")));
+        // O 2, S 2, T 28, BW 28, I 2, GW 10, a chain column of 19 + 2: chips from xG = 68; the gaps
+        // before chips 5 and 10 carry the bars, in the chip rows and between them.
+        QCOMPARE(graph.size(), QSize(2 * 2 + 4 * 2 + 28 + 28 + 2 + 12 * 12 + 21, 2 * 2 + 3 * 2 + 4 + 2 + 14 * 7));
+        for (int x : {68 + 12 * 5 - 2, 68 + 12 * 10 - 1})
+            for (int y : {4, 30, 31, graph.height() - 3})
+                QCOMPARE(graph.pixel(x, y), s.workGamesCountSeparatorLine_LineColor);
+        // The outer frame covers the bars' ends.
+        QCOMPARE(graph.pixel(68 + 12 * 5 - 2, 0), s.workLineColor);
     }
 };
 
