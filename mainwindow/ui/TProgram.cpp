@@ -27,6 +27,8 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/ui/TForm_BonusLog.h"
+#include "historywindows/ui/TForm_BonusLogSetting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
@@ -44,7 +46,6 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
-#include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
@@ -177,6 +178,8 @@ public:
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
+    TForm_BonusLog* bonusLog = nullptr;
+    TForm_BonusLogSetting* bonusLogSetting = nullptr;
 
     void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
                                     bool gamesLogRenew) override {
@@ -207,11 +210,26 @@ public:
         return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
     }
 
-    void BonusLog_SetGridRenewFlag() override {}
-    void BonusLog_DataReset_DataRowHide() override {}
-    void BonusLog_ClearGridSelection() override {}
-    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
-    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void BonusLog_SetGridRenewFlag() override {
+        if (bonusLog)
+            bonusLog->SetGridRenewFlag();
+    }
+    void BonusLog_DataReset_DataRowHide() override {
+        if (bonusLog)
+            bonusLog->DataReset_DataRowHide();
+    }
+    void BonusLog_ClearGridSelection() override {
+        if (bonusLog)
+            bonusLog->ClearRowSelection();
+    }
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {
+        if (bonusLogSetting)
+            bonusLogSetting->GetMachineConfigCounterCaptionBonusType();
+    }
+    void BonusLogSetting_GetBonusLogCellColor() override {
+        if (bonusLogSetting)
+            bonusLogSetting->GetBonusLogCellColor();
+    }
     void PayoutCount_PayoutCountAddData(int) override {}
     void PayoutCount_IncCalcBaseGames(int, bool) override {}
     void PayoutCount_PayoutCountReset() override {}
@@ -351,9 +369,6 @@ struct TProgram::Parts {
     TBouLinkCounterTexts bouLinkCounterTexts;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
-    // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
-    // and hand its own over), the list is rebuilt with every bonus shown at each export.
-    TRefineBonusLog bonusRows;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -377,6 +392,10 @@ TProgram::~TProgram() {
         // that is gone.
         if (w == Form_GamesLog)
             m_parts->historyLink.gamesLog = nullptr;
+        if (w == Form_BonusLog)
+            m_parts->historyLink.bonusLog = nullptr;
+        if (w == Form_BonusLogSetting)
+            m_parts->historyLink.bonusLogSetting = nullptr;
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
@@ -463,9 +482,14 @@ void TProgram::Create() {
     // 15: the CSV export (it reaches the engine once that exists).
     Form_DataExportCSV = new TForm_DataExportCSV;
     Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
-    Form_DataExportCSV->RefineBonusLogSource = [this] {
-        m_parts->bonusRows.Rebuild();
-        return &m_parts->bonusRows;
+    // The bonus export writes the bonus log window's own rows, with its filters, once it exists. A
+    // rebuild still waiting for the window's next tick runs first, so that a bonus counted just
+    // before the export is in the file as it is in the window.
+    Form_DataExportCSV->RefineBonusLogSource = [this]() -> const TRefineBonusLog* {
+        if (!Form_BonusLog)
+            return nullptr;
+        Form_BonusLog->Timer1Timer();
+        return &Form_BonusLog->RefineBonusLog();
     };
 
     // 18: the memo window.
@@ -501,6 +525,23 @@ void TProgram::Create() {
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
     Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
+
+    // 25: the bonus log. A double click on a bonus shows its game in the games log.
+    Form_BonusLog = new TForm_BonusLog;
+    Register(QStringLiteral("TForm_BonusLog"), Form_BonusLog);
+    Form_BonusLog->SetEngineView(TBonusLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_BonusLog->ShowGameInGamesLog = [this](int game) {
+        Form_GamesLog->SelectGame(game);
+        ShowToolWindow(Form_GamesLog);
+    };
+    m_parts->historyLink.bonusLog = Form_BonusLog;
+
+    // 27: the bonus log's settings window, which owns the bonus log's settings document.
+    Form_BonusLogSetting = new TForm_BonusLogSetting(*Form_BonusLog);
+    Register(QStringLiteral("TForm_BonusLogSetting"), Form_BonusLogSetting);
+    Form_BonusLogSetting->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
+    m_parts->historyLink.bonusLogSetting = Form_BonusLogSetting;
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -592,6 +633,8 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataReset(true); });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowBonusLog, &QAction::triggered, Form_BonusLog,
+                     [this] { ShowToolWindow(Form_BonusLog); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
@@ -628,9 +671,9 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PlayMemo, Form_SubCounter,
-                           Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting,
-                           Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_BonusLog, Form_BonusLogSetting,
+                           Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+                           Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

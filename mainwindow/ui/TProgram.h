@@ -19,6 +19,8 @@ class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_BonusLog;
+class TForm_BonusLogSetting;
 class TForm_GamesLog;
 class TForm_Help;
 class TForm_MachineConfigEditor;
@@ -90,6 +92,8 @@ public:
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
+    TForm_BonusLog* Form_BonusLog = nullptr;
+    TForm_BonusLogSetting* Form_BonusLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;

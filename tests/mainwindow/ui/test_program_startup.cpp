@@ -74,6 +74,8 @@ private slots:
                                                        "TForm_FT245RL",
                                                        "TForm_ComPortDataNoReceive",
                                                        "TForm_GamesLog",
+                                                       "TForm_BonusLog",
+                                                       "TForm_BonusLogSetting",
                                                        "TForm_SubCounter",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
@@ -84,10 +86,10 @@ private slots:
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the games log, the sub counters, the pin monitor, the pin-state-change log, the
-        // virtual balance, the program settings, the model-definition editor and the speech link's
-        // settings step it.
-        QCOMPARE(StartupProgressCount(), 14);
+        // window, the games log, the bonus log and its settings, the sub counters, the pin monitor, the
+        // pin-state-change log, the virtual balance, the program settings, the model-definition editor and the speech
+        // link's settings step it.
+        QCOMPARE(StartupProgressCount(), 16);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
