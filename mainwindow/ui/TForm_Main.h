@@ -17,6 +17,7 @@ class QProgressBar;
 class TDisplayItem;
 class TFPBackGround;
 class TFPCaptionLabel;
+class TFPCoinChart;
 class TFPCounter;
 class TFPLayerBasePanel;
 class TFPScenePicture;
@@ -107,6 +108,10 @@ public:
     TFPCaptionLabel* BonusCaption(int index) const;
     // Every caption label, in creation order.
     const QList<TFPCaptionLabel*>& CaptionLabels() const { return m_captions; }
+
+    // ---- Information layer ----
+    // The coin-difference chart; the program makes it a child of Layout_Layer5_Infomation.
+    TFPCoinChart* Info_CoinChart = nullptr;
 
     // ---- Counters ----
     TFPCounter* Counter_Games_AllStartGames = nullptr;

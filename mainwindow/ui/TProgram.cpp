@@ -27,9 +27,14 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/ui/TFPCoinChart.h"
 #include "historywindows/ui/TForm_BonusLog.h"
 #include "historywindows/ui/TForm_BonusLogSetting.h"
+#include "historywindows/ui/TForm_CoinChart.h"
+#include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_PayoutCount.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
@@ -171,15 +176,17 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
-// What the engine tells the history and chart windows. The games log is built; the bonus log,
-// the payout count, the coin chart and the text information window join as they are built, and
-// until then their calls do nothing. A window that does not exist yet (the engine's first data
-// reset runs before any of them) is skipped.
+// What the engine tells the history and chart windows. The games log, the payout count and the
+// coin chart window are built; the bonus log and the text information window join as they are
+// built, and until then their calls do nothing. A window that does not exist yet (the engine's
+// first data reset runs before the payout count window and the games log) is skipped.
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
     TForm_BonusLog* bonusLog = nullptr;
     TForm_BonusLogSetting* bonusLogSetting = nullptr;
+    TForm_PayoutCount* payoutCount = nullptr;
+    TForm_CoinChart* coinChart = nullptr;
 
     void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
                                     bool gamesLogRenew) override {
@@ -230,12 +237,30 @@ public:
         if (bonusLogSetting)
             bonusLogSetting->GetBonusLogCellColor();
     }
-    void PayoutCount_PayoutCountAddData(int) override {}
-    void PayoutCount_IncCalcBaseGames(int, bool) override {}
-    void PayoutCount_PayoutCountReset() override {}
-    void CoinChart_CoinChartCopyFromMain() override {}
-    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
-    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
+        if (payoutCount)
+            payoutCount->PayoutCountAddData(logDataIndex);
+    }
+    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
+        if (payoutCount)
+            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
+    }
+    void PayoutCount_PayoutCountReset() override {
+        if (payoutCount)
+            payoutCount->PayoutCountReset();
+    }
+    void CoinChart_CoinChartCopyFromMain() override {
+        if (coinChart)
+            coinChart->CoinChartCopyFromMain();
+    }
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
+    }
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
+    }
     void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
                                      const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
     void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
@@ -400,6 +425,10 @@ TProgram::~TProgram() {
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_PayoutCount)
+            m_parts->historyLink.payoutCount = nullptr;
+        if (w == Form_CoinChart)
+            m_parts->historyLink.coinChart = nullptr;
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
             m_parts->bouLinkSettingLink.window = nullptr;
@@ -444,6 +473,8 @@ void TProgram::Create() {
         m_options.layoutFile ? m_options.layoutFile : static_cast<ILayoutFileLink*>(m_parts->layoutStandIn.get());
     Form_Main->SetLayoutEditorLink(layoutEditor);
     m_parts->layoutEditor = layoutEditor;
+    // The coin-difference chart on the information layer.
+    Form_Main->Info_CoinChart = new TFPCoinChart(Form_Main->Layout_Layer5_Infomation);
 
     // 2: the message dialog (one for the run).
     MsgDialog();
@@ -491,6 +522,15 @@ void TProgram::Create() {
         Form_BonusLog->Timer1Timer();
         return &Form_BonusLog->RefineBonusLog();
     };
+
+    // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
+    // which binds itself to the window's chart and reads FormCoinChart.Setting.
+    Form_CoinChart = new TForm_CoinChart(Form_Main->Info_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart"), Form_CoinChart);
+    m_parts->historyLink.coinChart = Form_CoinChart;
+    Form_CoinChart_Setting = new TForm_CoinChart_Setting(Form_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
+    Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
 
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
@@ -542,6 +582,14 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_BonusLogSetting"), Form_BonusLogSetting);
     Form_BonusLogSetting->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
     m_parts->historyLink.bonusLogSetting = Form_BonusLogSetting;
+
+    // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
+    Form_PayoutCount = new TForm_PayoutCount;
+    Register(QStringLiteral("TForm_PayoutCount"), Form_PayoutCount);
+    m_parts->historyLink.payoutCount = Form_PayoutCount;
+    Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
+    Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
+    Form_PayoutCount->SetSettingWindow(Form_PayoutCountSetting);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -642,6 +690,10 @@ void TProgram::Create() {
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
+                     [this] { ShowToolWindow(Form_PayoutCount); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowCoinChartWindow, &QAction::triggered, Form_CoinChart,
+                     [this] { ShowToolWindow(Form_CoinChart); });
     QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
         ShowToolWindow(Form_PinMonitor);
@@ -672,6 +724,7 @@ void TProgram::Create() {
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
     SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_BonusLog, Form_BonusLogSetting,
+                           Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting,
                            Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
                            Form_BouLink_Setting, Form_Help});
 

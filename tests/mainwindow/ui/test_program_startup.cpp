@@ -67,6 +67,8 @@ private slots:
                                                        "TForm_SignalCheckGames",
                                                        "TForm_Help",
                                                        "TForm_DataExportCSV",
+                                                       "TForm_CoinChart",
+                                                       "TForm_CoinChart_Setting",
                                                        "TForm_PlayMemo",
                                                        "TForm_DataCapture",
                                                        "TCaptureDeviceControl",
@@ -76,6 +78,8 @@ private slots:
                                                        "TForm_GamesLog",
                                                        "TForm_BonusLog",
                                                        "TForm_BonusLogSetting",
+                                                       "TForm_PayoutCount",
+                                                       "TForm_PayoutCountSetting",
                                                        "TForm_SubCounter",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
@@ -85,11 +89,12 @@ private slots:
                                                        "TForm_MachineConfigEditor",
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
-        // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the games log, the bonus log and its settings, the sub counters, the pin monitor, the
-        // pin-state-change log, the virtual balance, the program settings, the model-definition editor and the speech
-        // link's settings step it.
-        QCOMPARE(StartupProgressCount(), 16);
+        // The main window, the about box, the CSV export, the coin chart window and its settings,
+        // the memo window, the engine, the device window, the games log, the bonus log and its
+        // settings, the payout count window and its settings, the sub counters, the pin monitor, the
+        // pin-state-change log, the virtual balance, the program settings, the model-definition
+        // editor and the speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 20);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
