@@ -99,7 +99,7 @@ QPushButton* Button(const QString& name, const QString& text, QWidget* parent) {
 TColorButton* ColorButton(const QString& name, QWidget* parent) {
     auto* button = new TColorButton(parent);
     button->setObjectName(name);
-    button->setFixedSize(56, 20);
+    button->setFixedSize(44, 20);
     AttachColorChoiceDialog(button);
     return button;
 }
@@ -304,20 +304,22 @@ QWidget* TForm_BonusLogSetting::buildHeaderPage() {
     connect(Button_HeaderColor_Reset, &QPushButton::clicked, this,
             &TForm_BonusLogSetting::Button_HeaderColor_ResetClick);
 
+    // The thirteen switches of the left column take the page's whole height; the options and the
+    // header colours stand under the two coin groups.
     auto* layout = new QGridLayout(page);
     auto* left = new QVBoxLayout;
     left->addWidget(GroupBox_ShowHeader_Games);
     left->addWidget(GroupBox_ShowHeader_Bonus);
     left->addWidget(GroupBox_ShowHeader_Other);
     left->addStretch(1);
-    layout->addLayout(left, 0, 0);
+    layout->addLayout(left, 0, 0, 2, 1);
     layout->addWidget(GroupBox_ShowHeader_Coins1_RealTime, 0, 1);
     layout->addWidget(GroupBox_ShowHeader_Coins2_Fixed, 0, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(options);
     bottom->addWidget(GroupBox_ShowHeader_HeaderColor);
     bottom->addStretch(1);
-    layout->addLayout(bottom, 1, 0, 1, 3);
+    layout->addLayout(bottom, 1, 1, 1, 2);
     layout->setRowStretch(0, 1);
     return page;
 }
@@ -451,8 +453,8 @@ QWidget* TForm_BonusLogSetting::buildCellPage() {
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(GroupBox_CellColor, 1);
     layout->addLayout(right);
-    GroupBox_CellFont->setFixedWidth(230);
-    deactive->setFixedWidth(230);
+    GroupBox_CellFont->setFixedWidth(210);
+    deactive->setFixedWidth(210);
     return page;
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/TTempAppPath.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -154,6 +155,11 @@ private slots:
         for (int p = 0; p < 3; ++p) {
             program.Form_BonusLogSetting->TabControl_SettingBase->setCurrentIndex(p);
             program.Form_BonusLogSetting->grab().save(QStringLiteral("/tmp/bonus_log_setting_%1.png").arg(pages[p]));
+        }
+        program.Form_BonusLogSetting->TabControl_SettingBase->setCurrentIndex(1);
+        for (int mode : {1, 2}) {
+            program.Form_BonusLogSetting->PopupBox_CellColor_BGColorMode->setCurrentIndex(mode);
+            program.Form_BonusLogSetting->grab().save(QStringLiteral("/tmp/bonus_log_setting_cell_%1.png").arg(mode));
         }
     }
 };
