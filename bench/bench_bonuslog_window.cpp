@@ -12,6 +12,7 @@
 // in processor time of the user-interface thread (on a shared, busy machine the wall clock
 // mostly measures waiting for a processor); open_wall_ms and repaint_wall_ms are the wall clock.
 
+#include "bench/BenchStopwatch.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
 #include "historywindows/ui/TForm_BonusLog.h"
@@ -24,26 +25,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <memory>
 
 namespace {
 constexpr int kRecords = kBonusLogMaxRecords;
-
-struct Stopwatch {
-    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-    double cpu = ThreadCpuMs();
-    static double ThreadCpuMs() {
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-    }
-    double cpuMs() const { return ThreadCpuMs() - cpu; }
-    double wallMs() const {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
-    }
-};
 
 void SetRecord(int i, Word signal, bool start, int startIndex, int endIndex, int game, int counter) {
     TBonusLogData& r = BonusLogData[i];
@@ -105,7 +90,7 @@ void BM_BonusLogWindow_FullBonusLog(benchmark::State& state) {
     for (auto _ : state) {
         auto form = std::make_unique<TForm_BonusLog>();
         form->SetEngineView({&config, {}});
-        const Stopwatch building;
+        const TBenchStopwatch building;
         form->SetGridRenewFlag();
         form->Timer1Timer();
         worstRows = std::max(worstRows, building.cpuMs());
@@ -114,7 +99,7 @@ void BM_BonusLogWindow_FullBonusLog(benchmark::State& state) {
             state.SkipWithError("the grid does not show the list");
 
         // The user opens it from the main window's menu.
-        const Stopwatch opening;
+        const TBenchStopwatch opening;
         form->show();
         QCoreApplication::processEvents();
         form->repaint();
@@ -124,7 +109,7 @@ void BM_BonusLogWindow_FullBonusLog(benchmark::State& state) {
         // Closing only hides the window; opening it again is what the user sees from then on.
         form->hide();
         QCoreApplication::processEvents();
-        const Stopwatch reopening;
+        const TBenchStopwatch reopening;
         form->show();
         QCoreApplication::processEvents();
         form->repaint();
@@ -134,7 +119,7 @@ void BM_BonusLogWindow_FullBonusLog(benchmark::State& state) {
         const auto repaintAt = [&](int row) {
             grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtCenter);
             QCoreApplication::processEvents();
-            const Stopwatch painting;
+            const TBenchStopwatch painting;
             grid->viewport()->repaint();
             worstRepaint = std::max(worstRepaint, painting.cpuMs());
             worstRepaintWall = std::max(worstRepaintWall, painting.wallMs());

@@ -37,17 +37,6 @@ std::int32_t OwnSignalField(Word signalTypeFlag, std::int32_t big, std::int32_t 
 
 QString Number(std::int32_t value) { return QString::number(value); }
 
-// The mode total of a single signal flag; false for any other flag.
-bool ModeTotalOf(const TGamesValue& g, Word flag, std::int32_t& value) {
-    switch (flag) {
-    case SignalBit::BIG: value = g.ModeTotal_BonusBIG; return true;
-    case SignalBit::REG: value = g.ModeTotal_BonusREG; return true;
-    case SignalBit::ART: value = g.ModeTotal_BonusART; return true;
-    case SignalBit::OPT: value = g.ModeTotal_BonusOPT; return true;
-    default: return false;
-    }
-}
-
 class TCellText {
 public:
     TCellText(int rowIndex, const TBonusLogData& row, const TBonusLogCellSource& source)
@@ -142,8 +131,8 @@ private:
         if (m_start)
             return QStringLiteral("0");
         std::int32_t s = 0, e = 0;
-        if (!ModeTotalOf(S.GamesLog.GamesCount, R.SignalTypeFlag, s) ||
-            !ModeTotalOf(E.GamesLog.GamesCount, R.SignalTypeFlag, e))
+        if (!BonusModeTotalOf(S.GamesLog.GamesCount, R.SignalTypeFlag, s) ||
+            !BonusModeTotalOf(E.GamesLog.GamesCount, R.SignalTypeFlag, e))
             return {};
         return Number(e - s);
     }
