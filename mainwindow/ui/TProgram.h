@@ -37,6 +37,7 @@ class TForm_SignalCheckGames;
 class TForm_VersionCheck;
 class TForm_SoundUnit;
 class TForm_SubCounter;
+class TForm_TextInfomation;
 class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
@@ -78,6 +79,7 @@ public:
     void Create();
 
     TForm_Main* Form_Main = nullptr;
+    TForm_TextInfomation* Form_TextInfomation = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_BouLink_MessageSendLog* Form_BouLink_MessageSendLog = nullptr;

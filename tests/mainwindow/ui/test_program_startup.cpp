@@ -61,6 +61,7 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_TextInfomation",
                                                        "TForm_ProgramClose",
                                                        "TForm_SoundUnit",
                                                        "TForm_BouLink_MessageSendLog",
