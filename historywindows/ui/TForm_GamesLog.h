@@ -23,7 +23,8 @@ class QPushButton;
 class QTableView;
 class TGamesLogCellDelegate;
 class TGamesLogGridModel;
-class TGamesLogHeaderView;
+class TLogGridColumns;
+class TLogGridHeaderView;
 struct TXMLMachineConfigSetting;
 
 // What the window reads of the counting engine: the model in use (bonus captions, signal lines)
@@ -71,6 +72,9 @@ public:
     // Selects row r in the current column (-1: none).
     void SelectGridRow(int row);
     int SelectedGridRow() const;
+    // Selects the row of game g (a double click in the bonus log), moves the memo editor to it and
+    // scrolls it into view; a game the grid does not list (yet) leaves no row selected.
+    void SelectGame(int g);
 
     // ---- Memo (see GamesLogMemo.h) --------------------------------------------------------
     void GamesLogMemo_AddBonusText(int NowAllStartGames, const QString& AddText);
@@ -158,7 +162,6 @@ private:
     void PopupMenu1Popup();
     void columnMenuItemToggled(int tag, bool checked);
     void subMenuAll(int subMenu, bool on);
-    void Grid_GamesLogColumnMoved();
     void Button_QuickItem_JyakuClick(QPushButton* sender);
     void repaintGrid();
     QString* userTextField(int i);
@@ -166,14 +169,13 @@ private:
     TGamesLogCellColors m_colors;
     bool workWindowDeactivedClearSelect = false;
     std::array<bool, kGamesLogTagTableSize> workColumnTextAlign{}; // true: Trailing
-    std::array<int, kGamesLogColumnCount> m_columnWidths{};
     int m_currentColumn = 0;
     bool m_programmaticSelection = false;
-    bool m_movingColumns = false;
     TGamesLogEngineView m_engine;
     TGamesLogSettingWindowLinks m_settingLinks;
     TGamesLogGridModel* m_model = nullptr;
     TGamesLogCellDelegate* m_delegate = nullptr;
-    TGamesLogHeaderView* m_header = nullptr;
+    TLogGridHeaderView* m_header = nullptr;
+    TLogGridColumns* m_columns = nullptr;
     std::array<QAction*, kGamesLogColumnCount> m_columnMenuItems{};
 };

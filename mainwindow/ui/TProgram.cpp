@@ -30,6 +30,8 @@
 #include "historywindows/ISlumpGraphColorSource.h"
 #include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TFPCoinChart.h"
+#include "historywindows/ui/TForm_BonusLog.h"
+#include "historywindows/ui/TForm_BonusLogSetting.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
@@ -55,7 +57,6 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
-#include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
@@ -188,6 +189,8 @@ public:
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
+    TForm_BonusLog* bonusLog = nullptr;
+    TForm_BonusLogSetting* bonusLogSetting = nullptr;
     TForm_PayoutCount* payoutCount = nullptr;
     TForm_CoinChart* coinChart = nullptr;
     TForm_TextInfomation* textInfomation = nullptr;
@@ -221,11 +224,26 @@ public:
         return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
     }
 
-    void BonusLog_SetGridRenewFlag() override {}
-    void BonusLog_DataReset_DataRowHide() override {}
-    void BonusLog_ClearGridSelection() override {}
-    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
-    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void BonusLog_SetGridRenewFlag() override {
+        if (bonusLog)
+            bonusLog->SetGridRenewFlag();
+    }
+    void BonusLog_DataReset_DataRowHide() override {
+        if (bonusLog)
+            bonusLog->DataReset_DataRowHide();
+    }
+    void BonusLog_ClearGridSelection() override {
+        if (bonusLog)
+            bonusLog->ClearRowSelection();
+    }
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {
+        if (bonusLogSetting)
+            bonusLogSetting->GetMachineConfigCounterCaptionBonusType();
+    }
+    void BonusLogSetting_GetBonusLogCellColor() override {
+        if (bonusLogSetting)
+            bonusLogSetting->GetBonusLogCellColor();
+    }
     void PayoutCount_PayoutCountAddData(int logDataIndex) override {
         if (payoutCount)
             payoutCount->PayoutCountAddData(logDataIndex);
@@ -389,15 +407,17 @@ public:
     void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
 };
 
-// The main window's slump graph as the log settings windows copy its colours. The slump graph
-// item is not on the main window yet; until it is, this answers what a new graph holds, whose
-// chip colours are the log grids' default backgrounds (black for keys without a colour of their
-// own), and the main window's item takes its place once it exists.
+// The main window's slump graph as the log settings windows copy its colours: its chip colour of
+// each key, opaque black for keys without a colour of their own. Before the graph exists (and
+// after it is gone) a new graph's colours are answered.
 class TSlumpGraphColorLink : public ISlumpGraphColorSource {
 public:
+    const TFPSlumpGraph* graph = nullptr;
     TAlphaColor GetBonusTypeColor(TSlumpGraphTargetBonusType key) const override {
         if (key == sgtbtNormal_Normal || !TGamesLogCellColors::HasPair(key))
             return 0xFF000000u;
+        if (graph)
+            return TAlphaColor(graph->GetBonusTypeColor(key));
         return TGamesLogCellColors::DefaultBonusTypeColor(key).BGColor;
     }
 };
@@ -423,9 +443,6 @@ struct TProgram::Parts {
     TSlumpGraphColorLink slumpGraphColors;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
-    // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
-    // and hand its own over), the list is rebuilt with every bonus shown at each export.
-    TRefineBonusLog bonusRows;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -453,6 +470,10 @@ TProgram::~TProgram() {
         // that is gone.
         if (w == Form_GamesLog)
             m_parts->historyLink.gamesLog = nullptr;
+        if (w == Form_BonusLog)
+            m_parts->historyLink.bonusLog = nullptr;
+        if (w == Form_BonusLogSetting)
+            m_parts->historyLink.bonusLogSetting = nullptr;
         if (w == Form_TextInfomation) {
             m_parts->historyLink.textInfomation = nullptr;
             m_parts->textInfomationLink.window = nullptr;
@@ -476,8 +497,10 @@ TProgram::~TProgram() {
             // Timers that run during the shutdown steps may still count coins.
             m_parts->toolsLink.virtualBalance = nullptr;
         }
-        if (w == Form_Main)
+        if (w == Form_Main) {
             SetAppStatusView(nullptr);
+            m_parts->slumpGraphColors.graph = nullptr;
+        }
         delete w;
     }
     m_windows.clear();
@@ -566,9 +589,14 @@ void TProgram::Create() {
     // 15: the CSV export (it reaches the engine once that exists).
     Form_DataExportCSV = new TForm_DataExportCSV;
     Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
-    Form_DataExportCSV->RefineBonusLogSource = [this] {
-        m_parts->bonusRows.Rebuild();
-        return &m_parts->bonusRows;
+    // The bonus export writes the bonus log window's own rows, with its filters, once it exists. A
+    // rebuild still waiting for the window's next tick runs first, so that a bonus counted just
+    // before the export is in the file as it is in the window.
+    Form_DataExportCSV->RefineBonusLogSource = [this]() -> const TRefineBonusLog* {
+        if (!Form_BonusLog)
+            return nullptr;
+        Form_BonusLog->Timer1Timer();
+        return &Form_BonusLog->RefineBonusLog();
     };
 
     // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
@@ -596,6 +624,7 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
     // The slump graph gives each bonus the kind its counter has in the model in use.
     Form_Main->Info_SlumpGraph->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
+    m_parts->slumpGraphColors.graph = Form_Main->Info_SlumpGraph;
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
@@ -615,10 +644,29 @@ void TProgram::Create() {
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
     m_parts->historyLink.gamesLog = Form_GamesLog;
 
+    // 25: the bonus log. A double click on a bonus shows its game in the games log.
+    Form_BonusLog = new TForm_BonusLog;
+    Register(QStringLiteral("TForm_BonusLog"), Form_BonusLog);
+    Form_BonusLog->SetEngineView(TBonusLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_BonusLog->ShowGameInGamesLog = [this](int game) {
+        Form_GamesLog->SelectGame(game);
+        ShowToolWindow(Form_GamesLog);
+    };
+    m_parts->historyLink.bonusLog = Form_BonusLog;
+
     // 26: the games log's settings window, which owns the games log's settings document and
     // answers the games log window's menu.
     Form_GamesLogSetting = new TForm_GamesLogSetting(Form_GamesLog, &m_parts->slumpGraphColors);
     Register(QStringLiteral("TForm_GamesLogSetting"), Form_GamesLogSetting);
+
+    // 27: the bonus log's settings window, which owns the bonus log's settings document.
+    Form_BonusLogSetting = new TForm_BonusLogSetting(*Form_BonusLog);
+    Register(QStringLiteral("TForm_BonusLogSetting"), Form_BonusLogSetting);
+    Form_BonusLogSetting->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
+    Form_BonusLogSetting->SetSlumpGraphColorSource(
+        [this](TSlumpGraphTargetBonusType key) { return m_parts->slumpGraphColors.GetBonusTypeColor(key); });
+    m_parts->historyLink.bonusLogSetting = Form_BonusLogSetting;
 
     // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
     Form_PayoutCount = new TForm_PayoutCount;
@@ -718,6 +766,8 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataReset(true); });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowBonusLog, &QAction::triggered, Form_BonusLog,
+                     [this] { ShowToolWindow(Form_BonusLog); });
     QObject::connect(Form_Main->Action_ViewLog_ShowTextInfomationWindow, &QAction::triggered, Form_TextInfomation,
                      [this] { ShowToolWindow(Form_TextInfomation); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
@@ -760,9 +810,9 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
-                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
-                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_BonusLog, Form_BonusLogSetting,
+                           Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting,
+                           Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
                            Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };

@@ -21,6 +21,8 @@ class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_BonusLog;
+class TForm_BonusLogSetting;
 class TForm_GamesLog;
 class TForm_GamesLogSetting;
 class TForm_Help;
@@ -102,6 +104,8 @@ public:
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
     TForm_GamesLogSetting* Form_GamesLogSetting = nullptr;
+    TForm_BonusLog* Form_BonusLog = nullptr;
+    TForm_BonusLogSetting* Form_BonusLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
