@@ -22,6 +22,7 @@ class TForm_FT245RLDeviceTypeCheck;
 class TForm_GamesLog;
 class TForm_Help;
 class TForm_Main;
+class TForm_MakeBackupData_Splash;
 class TForm_PinMonitor;
 class TForm_PinStateChangeLog;
 class TForm_PlayMemo;
@@ -78,6 +79,7 @@ public:
     TForm_Help* Form_Help = nullptr;
     TForm_DataExportCSV* Form_DataExportCSV = nullptr;
     TForm_PlayMemo* Form_PlayMemo = nullptr;
+    TForm_MakeBackupData_Splash* Form_MakeBackupData_Splash = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;

@@ -66,6 +66,7 @@ private slots:
                                                        "TForm_Help",
                                                        "TForm_DataExportCSV",
                                                        "TForm_PlayMemo",
+                                                       "TForm_MakeBackupData_Splash",
                                                        "TForm_DataCapture",
                                                        "TCaptureDeviceControl",
                                                        "TForm_FT245RLDeviceTypeCheck",
