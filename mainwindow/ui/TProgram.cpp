@@ -631,8 +631,14 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Start(); });
     QObject::connect(Form_Main->Action_DataCapture_Stop, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Stop(); });
-    QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
-                     [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture, [this] {
+        if (!Form_DataCapture->DataReset(true))
+            return;
+        // The backups of the play that is gone go too (nothing without a device).
+        const QString id = DeviceControl->workTargetDeviceSerialNumber();
+        m_parts->autoBackup->ClearAutoBackupFolder(id, 0);
+        m_parts->autoBackup->ClearAutoBackupFolder(id, 1);
+    });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,

@@ -1,6 +1,7 @@
 // The automatic backups inside the whole program: a capture started from an FT245RL with automatic
 // backup on fills both slot folders under the backup notice, the engine's backup timer writes
-// the next slot with the play counted so far, capture stop writes the other one, and a slot
+// the next slot with the play counted so far, the menu's data reset empties the slots, capture
+// stop writes the other one, and a slot
 // rebuilds into an archive the program loads.
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TDeviceListFile.h"
@@ -10,7 +11,9 @@
 #include "core/AppStatusLine.h"
 #include "core/CaptureState.h"
 #include "core/TAppStatusHistory.h"
+#include "core/ui/TDialog_MyDialog.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
+#include "mainwindow/ui/TForm_Main.h"
 #include "playdata/AutoBackupInfo.h"
 #include "playdata/TAutoBackupRebuild.h"
 #include "playdata/TPlayDataArchiveLinks.h"
@@ -21,6 +24,7 @@
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -95,6 +99,21 @@ private slots:
         QCOMPARE(engine.AutoBackupFolderIndex, 1);
         QCOMPARE(SharedSampleBuffer().Count(), 0);
         QCOMPARE(NowGamesStatus.Total_AllStartGames, 18);
+
+        // The menu's data reset empties both slots of the device.
+        TDialog_MyDialog::answerHook().setNextAnswer(mrNo);
+        program.Form_Main->Action_DataCapture_DataReset->trigger();
+        QVERIFY(HasInfo(0));
+        TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
+        program.Form_Main->Action_DataCapture_DataReset->trigger();
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 0);
+        for (int slot = 0; slot < 2; ++slot) {
+            QVERIFY(QFileInfo(AutoBackupFiles::SlotFolder(kSerial, slot)).isDir());
+            QVERIFY(QDir(AutoBackupFiles::SlotFolder(kSerial, slot)).isEmpty());
+        }
+        rig.driver.queueBytes(DeviceBytes(samples, ThreadFT245RLRead::kDecimation));
+        QVERIFY(rig.driver.waitUntilTaken(20000));
+        engine.Timer_DataProcessMainTimer();
 
         // Capture stop backs up into the other slot.
         engine.DataCapture_Stop();
