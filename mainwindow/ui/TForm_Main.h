@@ -17,6 +17,7 @@ class QProgressBar;
 class TDisplayItem;
 class TFPBackGround;
 class TFPCaptionLabel;
+class TFPCoinChart;
 class TFPCounter;
 class TFPLayerBasePanel;
 class TFPScenePicture;
@@ -24,6 +25,7 @@ class TFPTextInfomation;
 class TLayerItem;
 class TSizeGrip;
 class ILayoutEditorLink;
+class ITextInfomationWindowLink;
 
 // The main window: a stack of layers holding every display item, under a menu bar and over a
 // status bar. The public item fields are the one registry through which the counting engine,
@@ -43,6 +45,9 @@ public:
     bool NowSizeGripResizing() const { return workNowSizeGripResize; }
     // The layout editor's window-client page, once the editor exists.
     void SetLayoutEditorLink(ILayoutEditorLink* link) { m_layoutEditor = link; }
+    // The text information window, once it exists: the text information box passes it every row
+    // text it writes, and every caption tells it when its text changes.
+    void SetTextInfomationWindowLink(ITextInfomationWindowLink* link);
 
     QGraphicsScene* DisplayScene() const { return m_scene; }
     QGraphicsView* DisplayView() const { return m_view; }
@@ -107,6 +112,10 @@ public:
     TFPCaptionLabel* BonusCaption(int index) const;
     // Every caption label, in creation order.
     const QList<TFPCaptionLabel*>& CaptionLabels() const { return m_captions; }
+
+    // ---- Information layer ----
+    // The coin-difference chart; the program makes it a child of Layout_Layer5_Infomation.
+    TFPCoinChart* Info_CoinChart = nullptr;
 
     // ---- Counters ----
     TFPCounter* Counter_Games_AllStartGames = nullptr;

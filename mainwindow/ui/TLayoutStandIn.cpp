@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
+#include "historywindows/ui/TFPCoinChart.h"
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
@@ -36,6 +37,11 @@ constexpr QRgb kCaptionColor = 0xFFC4D2E6;
 constexpr QRgb kCaptionOutline = 0xFF0A0E16;
 constexpr QRgb kValueColor = 0xFFF2F6FF;
 constexpr QRgb kRatioColor = 0xFFB8C8E0;
+constexpr QRgb kChartGridColor = 0xFF26324A;
+// Below the three columns: the coin-difference chart across the window, then the status bar.
+constexpr qreal kChartTop = 452;
+constexpr qreal kChartHeight = 140;
+constexpr int kStatusBarHeight = 24;
 
 QFont PixelFont(int pixels, bool bold) {
     QFont font;
@@ -117,6 +123,7 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
     LayOutScenePicture();
     LayOutSubCounters();
     LayOutTextInfomation();
+    LayOutCoinChart();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
     return true;
@@ -271,4 +278,32 @@ void TLayoutStandIn::LayOutSubCounters() {
         PlaceCounter(f->Counter_SubCounterValue[i], valueX, RowY(y, i));
         f->Counter_SubCounterRatio[i]->setVisible(false);
     }
+}
+
+void TLayoutStandIn::LayOutCoinChart() {
+    TForm_Main* f = m_form;
+    TFPCoinChart* chart = f->Info_CoinChart;
+    if (!chart)
+        return;
+    const int width = f->clientAreaSize().width();
+    f->SetNewFormClientSize(width, int(kChartTop + kChartHeight + kMargin) + kStatusBarHeight);
+    chart->setVisible(true);
+    chart->setPos(kMargin, kChartTop);
+    chart->SetSize(QSizeF(width - 2 * kMargin, kChartHeight));
+    chart->SetChartBGColor(kPanelColor);
+    chart->SetFrameBoxLineThickness(0);
+    chart->SetUseShadowEffect(true);
+    chart->SetChartLabelColor(kCaptionColor);
+    chart->SetChartAxisColor(kPanelLine);
+    chart->SetChartGridLineColor(kChartGridColor);
+    chart->SetChartAxisFont(PixelFont(11, false));
+    // Each bonus state in its own colour over the total line.
+    chart->SetCoinsLineColor(cclTotalCoins, 0xFFD3D3D3u);
+    chart->SetCoinsLineColor(cclBonus_BIG, 0xFFFF3030u);
+    chart->SetCoinsLineColor(cclBonus_REG, 0xFF30E030u);
+    chart->SetCoinsLineColor(cclBonus_ART, 0xFF60B0FFu);
+    chart->SetCoinsLineColor(cclBonus_OPT, 0xFFFFE030u);
+    chart->SetCoinsLineColor(cclExpectation, 0xFFB070E0u);
+    for (int line = 0; line < kCoinChartLineCount; ++line)
+        chart->SetChartLineWidth(TCoinChartLine(line), line == cclExpectation ? 1 : 2);
 }

@@ -9,8 +9,9 @@ class TForm_Main;
 
 // Answers for the layout editor and the layout file until they exist: the built-in default look
 // lays the games and coin figures out in the left column, the bonus figures and the scene
-// picture in the middle and the sub counters and the text information box on the right, on
-// panels over a dark background, so the program is usable from the first start.
+// picture in the middle and the sub counters and the text information box on the right, with the
+// coin-difference chart across the window below them, on panels over a dark background, so the
+// program is usable from the first start.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -33,6 +34,7 @@ private:
     void LayOutScenePicture();
     void LayOutTextInfomation();
     void LayOutSubCounters();
+    void LayOutCoinChart();
 
     TForm_Main* m_form;
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 
+#include "historywindows/ui/TFPCoinChart.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPScenePicture.h"
@@ -160,4 +161,30 @@ void TMainWindowEngineDisplay::TextInfomation_ChangeItemsStatusRenew() {
 
 void TMainWindowEngineDisplay::ScenePictureChange(Word bonusFlag) {
     m_form->ScenePicture->ScenePictureChange(bonusFlag);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartCoinNowUpdating(bool updateStart) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartCoinNowUpdating(updateStart);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn,
+                                                      int totalCoinOut) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartAddData(gamesMode, gamesIndex, totalCoinIn, totalCoinOut);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartDataReset() {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartDataReset();
+}
+
+void TMainWindowEngineDisplay::CoinChart_SetMachinePayoutRatioValue(int index, float value) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->SetMachinePayoutRatioValue(index, value);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChangeMachinePayoutRatioIndex(int index) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChangeMachinePayoutRatioIndex(index);
 }

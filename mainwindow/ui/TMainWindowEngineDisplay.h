@@ -51,11 +51,12 @@ public:
     void CoinPayoutLog_setStartLogIndex(int) override {}
     void CoinPayoutLog_RefreshPayoutCoinLog() override {}
     void CoinPayoutLog_Init() override {}
-    void CoinChart_ChartCoinNowUpdating(bool) override {}
-    void CoinChart_ChartAddData(Word, int, int, int) override {}
-    void CoinChart_ChartDataReset() override {}
-    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
-    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
+    // The coin-difference chart (Info_CoinChart), once the program has placed it.
+    void CoinChart_ChartCoinNowUpdating(bool updateStart) override;
+    void CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn, int totalCoinOut) override;
+    void CoinChart_ChartDataReset() override;
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override;
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override;
     void ScenePictureChange(Word bonusFlag) override;
 
 private:

@@ -27,10 +27,17 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/ui/TFPCoinChart.h"
+#include "historywindows/ui/TForm_CoinChart.h"
+#include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_PayoutCount.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
+#include "historywindows/ui/TForm_TextInfomation.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/ITextInfomationWindowLink.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
@@ -44,6 +51,7 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TProgramArchiveParts.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TAutoBackup.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TDialog_DataFolderRename.h"
@@ -173,13 +181,16 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
-// What the engine tells the history and chart windows. The games log is built; the bonus log,
-// the payout count, the coin chart and the text information window join as they are built, and
-// until then their calls do nothing. A window that does not exist yet (the engine's first data
-// reset runs before any of them) is skipped.
+// What the engine tells the history and chart windows. The games log, the payout count, the
+// coin chart and the text information window are built; the bonus log joins as it is built, and
+// until then its calls do nothing. A window that does not exist yet (the engine's
+// first data reset runs before the payout count window and the games log) is skipped.
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
+    TForm_PayoutCount* payoutCount = nullptr;
+    TForm_CoinChart* coinChart = nullptr;
+    TForm_TextInfomation* textInfomation = nullptr;
 
     void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
                                     bool gamesLogRenew) override {
@@ -215,18 +226,61 @@ public:
     void BonusLog_ClearGridSelection() override {}
     void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
     void BonusLogSetting_GetBonusLogCellColor() override {}
-    void PayoutCount_PayoutCountAddData(int) override {}
-    void PayoutCount_IncCalcBaseGames(int, bool) override {}
-    void PayoutCount_PayoutCountReset() override {}
-    void CoinChart_CoinChartCopyFromMain() override {}
-    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
-    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
-    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
-    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
-                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
-    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
-                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
+        if (payoutCount)
+            payoutCount->PayoutCountAddData(logDataIndex);
+    }
+    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
+        if (payoutCount)
+            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
+    }
+    void PayoutCount_PayoutCountReset() override {
+        if (payoutCount)
+            payoutCount->PayoutCountReset();
+    }
+    void CoinChart_CoinChartCopyFromMain() override {
+        if (coinChart)
+            coinChart->CoinChartCopyFromMain();
+    }
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
+    }
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
+    }
+    void TextInfomation_SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
+                                     const TCoinsContinuousTotalValue_New_d1& continuous,
+                                     const TBonusValue& bonus) override {
+        if (textInfomation)
+            textInfomation->SetNewValues(games, coins, continuous, bonus);
+    }
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1& coins,
+                                                    const TCoinsContinuousTotalValue_New_d1& continuous) override {
+        if (textInfomation)
+            textInfomation->SetNewValues_Coins_Realtime(coins, continuous);
+    }
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1& record,
+                                                 const TCoinsContinuousTotalValue_New_d1& continuous) override {
+        if (textInfomation)
+            textInfomation->SetNewValues_Coins_Fixed(record, continuous);
+    }
+};
+
+// What the main window's text information box and captions tell the text information window.
+class TTextInfomationWindowLink : public ITextInfomationWindowLink {
+public:
+    TForm_TextInfomation* window = nullptr;
+
+    void TextInfomationRowText(int row, const QString& text) override {
+        if (window)
+            window->SetBoxRowText(row, text);
+    }
+    void GetCounterCaptionText() override {
+        if (window)
+            window->GetCounterCaptionText();
+    }
 };
 
 // What the engine tells the sub counters, the sound unit and the speech link.
@@ -349,6 +403,7 @@ struct TProgram::Parts {
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
     THistoryWindowsLink historyLink;
+    TTextInfomationWindowLink textInfomationLink;
     TExtrasLink extrasLink;
     TBouLinkSettingLink bouLinkSettingLink;
     TBouLinkCounterTexts bouLinkCounterTexts;
@@ -378,13 +433,21 @@ TProgram::~TProgram() {
     // outlives every window that advances it.
     for (int i = int(m_windows.size()) - 1; i >= 0; --i) {
         QObject* w = m_windows[i].window;
-        if (w == Form_DataCapture)
+        if (w == Form_DataCapture) {
             Form_DataCapture->setLinks({});
+            // The report names the engine's model; once the engine is gone it names none.
+            if (Form_TextInfomation)
+                Form_TextInfomation->SetSources({});
+        }
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
         if (w == Form_GamesLog) {
             m_parts->historyLink.gamesLog = nullptr;
             m_parts->archiveParts.gamesLog = nullptr;
+        }
+        if (w == Form_TextInfomation) {
+            m_parts->historyLink.textInfomation = nullptr;
+            m_parts->textInfomationLink.window = nullptr;
         }
         if (w == Form_SubCounter) {
             m_parts->extrasLink.subCounter = nullptr;
@@ -400,6 +463,10 @@ TProgram::~TProgram() {
             m_parts->autoBackup.reset();
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_PayoutCount)
+            m_parts->historyLink.payoutCount = nullptr;
+        if (w == Form_CoinChart)
+            m_parts->historyLink.coinChart = nullptr;
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
             m_parts->archiveParts.bouLink = nullptr;
@@ -448,9 +515,28 @@ void TProgram::Create() {
         m_options.layoutFile ? m_options.layoutFile : static_cast<ILayoutFileLink*>(m_parts->layoutStandIn.get());
     Form_Main->SetLayoutEditorLink(layoutEditor);
     m_parts->layoutEditor = layoutEditor;
+    // The coin-difference chart on the information layer.
+    Form_Main->Info_CoinChart = new TFPCoinChart(Form_Main->Layout_Layer5_Infomation);
 
     // 2: the message dialog (one for the run).
     MsgDialog();
+    // 3: the text information window. The box and the captions of the main window reach it from
+    // now on; the engine does once it exists.
+    Form_TextInfomation = new TForm_TextInfomation;
+    Register(QStringLiteral("TForm_TextInfomation"), Form_TextInfomation);
+    Form_TextInfomation->SetSources(TTextInfomationSources{
+        [this](const QString& itemName) {
+            for (const TFPCaptionLabel* caption : Form_Main->CaptionLabels())
+                if (caption->objectName() == itemName)
+                    return caption->CaptionText();
+            return QString();
+        },
+        [this] { return Form_DataCapture ? Form_DataCapture->DataCaptureMachineConfig.MachineName : QString(); },
+        {}});
+    m_parts->textInfomationLink.window = Form_TextInfomation;
+    m_parts->historyLink.textInfomation = Form_TextInfomation;
+    Form_Main->SetTextInfomationWindowLink(&m_parts->textInfomationLink);
+    Form_TextInfomation->GetCounterCaptionText();
     // 4: the shutdown notice.
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
@@ -490,6 +576,15 @@ void TProgram::Create() {
         m_parts->bonusRows.Rebuild();
         return &m_parts->bonusRows;
     };
+
+    // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
+    // which binds itself to the window's chart and reads FormCoinChart.Setting.
+    Form_CoinChart = new TForm_CoinChart(Form_Main->Info_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart"), Form_CoinChart);
+    m_parts->historyLink.coinChart = Form_CoinChart;
+    Form_CoinChart_Setting = new TForm_CoinChart_Setting(Form_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
+    Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
 
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
@@ -541,6 +636,14 @@ void TProgram::Create() {
     Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
     m_parts->archiveParts.gamesLog = Form_GamesLog;
+
+    // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
+    Form_PayoutCount = new TForm_PayoutCount;
+    Register(QStringLiteral("TForm_PayoutCount"), Form_PayoutCount);
+    m_parts->historyLink.payoutCount = Form_PayoutCount;
+    Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
+    Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
+    Form_PayoutCount->SetSettingWindow(Form_PayoutCountSetting);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
@@ -612,6 +715,10 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 42: the model-definition editor.
+    Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
+    Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+
     // 46: the speech link, which the engine's hooks and the program settings' start-up loading
     // reach from now on.
     m_parts->bouLinkCounterTexts.display = m_parts->display.get();
@@ -641,6 +748,8 @@ void TProgram::Create() {
     });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowTextInfomationWindow, &QAction::triggered, Form_TextInfomation,
+                     [this] { ShowToolWindow(Form_TextInfomation); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
@@ -648,6 +757,10 @@ void TProgram::Create() {
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
+                     [this] { ShowToolWindow(Form_PayoutCount); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowCoinChartWindow, &QAction::triggered, Form_CoinChart,
+                     [this] { ShowToolWindow(Form_CoinChart); });
     QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
         ShowToolWindow(Form_PinMonitor);
@@ -661,6 +774,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_PinStateChangeLog); });
     QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
                      [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -675,8 +790,10 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_GamesLog, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance,
-                           Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
+                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
+                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+                           Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
