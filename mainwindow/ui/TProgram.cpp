@@ -27,10 +27,13 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/ISlumpGraphColorSource.h"
+#include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TFPCoinChart.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_GamesLogSetting.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "historywindows/ui/TForm_TextInfomation.h"
@@ -389,6 +392,19 @@ public:
     void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
 };
 
+// The main window's slump graph as the log settings windows copy its colours. The slump graph
+// item is not on the main window yet; until it is, this answers what a new graph holds, whose
+// chip colours are the log grids' default backgrounds (black for keys without a colour of their
+// own), and the main window's item takes its place once it exists.
+class TSlumpGraphColorLink : public ISlumpGraphColorSource {
+public:
+    TAlphaColor GetBonusTypeColor(TSlumpGraphTargetBonusType key) const override {
+        if (key == sgtbtNormal_Normal || !TGamesLogCellColors::HasPair(key))
+            return 0xFF000000u;
+        return TGamesLogCellColors::DefaultBonusTypeColor(key).BGColor;
+    }
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -407,6 +423,7 @@ struct TProgram::Parts {
     TExtrasLink extrasLink;
     TBouLinkSettingLink bouLinkSettingLink;
     TBouLinkCounterTexts bouLinkCounterTexts;
+    TSlumpGraphColorLink slumpGraphColors;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
@@ -441,10 +458,10 @@ TProgram::~TProgram() {
         }
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
-        if (w == Form_GamesLog) {
+        if (w == Form_GamesLog)
             m_parts->historyLink.gamesLog = nullptr;
-            m_parts->archiveParts.gamesLog = nullptr;
-        }
+        if (w == Form_GamesLogSetting)
+            m_parts->archiveParts.gamesLogSetting = nullptr;
         if (w == Form_TextInfomation) {
             m_parts->historyLink.textInfomation = nullptr;
             m_parts->textInfomationLink.window = nullptr;
@@ -628,14 +645,18 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
-    // 24: the games log. It keeps its own settings document until its settings window exists.
+    // 24: the games log.
     Form_GamesLog = new TForm_GamesLog;
     Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
     Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
-    Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
-    m_parts->archiveParts.gamesLog = Form_GamesLog;
+
+    // 26: the games log's settings window, which owns the games log's settings document and
+    // answers the games log window's menu.
+    Form_GamesLogSetting = new TForm_GamesLogSetting(Form_GamesLog, &m_parts->slumpGraphColors);
+    Register(QStringLiteral("TForm_GamesLogSetting"), Form_GamesLogSetting);
+    m_parts->archiveParts.gamesLogSetting = Form_GamesLogSetting;
 
     // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
     Form_PayoutCount = new TForm_PayoutCount;

@@ -22,6 +22,7 @@ class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_GamesLog;
+class TForm_GamesLogSetting;
 class TForm_Help;
 class TForm_MachineConfigEditor;
 class TForm_Main;
@@ -102,6 +103,7 @@ public:
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
+    TForm_GamesLogSetting* Form_GamesLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
