@@ -43,6 +43,7 @@
 #include "mainwindow/ui/ITextInfomationWindowLink.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -633,6 +634,8 @@ void TProgram::Create() {
     m_parts->autoBackup = std::make_unique<TAutoBackup>(archiveLinks, Form_MakeBackupData_Splash);
     links.backup = m_parts->autoBackup.get();
     Form_DataCapture->setLinks(links);
+    // The slump graph gives each bonus the kind its counter has in the model in use.
+    Form_Main->Info_SlumpGraph->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
