@@ -55,9 +55,13 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
+#include "mainwindow/ui/TProgramArchiveParts.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "playdata/TAutoBackup.h"
+#include "playdata/ui/TDialog_DataFolderRename.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_MakeBackupData_Splash.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
@@ -443,6 +447,10 @@ struct TProgram::Parts {
     TSlumpGraphColorLink slumpGraphColors;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
+    // What the windows put into backups (and archives), and the automatic backups the engine
+    // writes at capture start and stop and on its timer.
+    TProgramArchiveParts archiveParts;
+    std::unique_ptr<TAutoBackup> autoBackup;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -474,12 +482,24 @@ TProgram::~TProgram() {
             m_parts->historyLink.bonusLog = nullptr;
         if (w == Form_BonusLogSetting)
             m_parts->historyLink.bonusLogSetting = nullptr;
+        if (w == Form_GamesLogSetting)
+            m_parts->archiveParts.gamesLogSetting = nullptr;
         if (w == Form_TextInfomation) {
             m_parts->historyLink.textInfomation = nullptr;
             m_parts->textInfomationLink.window = nullptr;
         }
-        if (w == Form_SubCounter)
+        if (w == Form_SubCounter) {
             m_parts->extrasLink.subCounter = nullptr;
+            m_parts->archiveParts.subCounter = nullptr;
+        }
+        if (w == Form_PinMonitor)
+            m_parts->archiveParts.pinMonitor = nullptr;
+        if (w == Form_PlayMemo)
+            m_parts->archiveParts.playMemo = nullptr;
+        if (w == Form_EnvironmentalSetting)
+            m_parts->archiveParts.settings = nullptr;
+        if (w == Form_MakeBackupData_Splash)
+            m_parts->autoBackup.reset();
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_PayoutCount)
@@ -488,6 +508,7 @@ TProgram::~TProgram() {
             m_parts->historyLink.coinChart = nullptr;
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
+            m_parts->archiveParts.bouLink = nullptr;
             m_parts->bouLinkSettingLink.window = nullptr;
         }
         if (w == Form_VirtualBalance) {
@@ -496,10 +517,12 @@ TProgram::~TProgram() {
                 .WriteAppSetting();
             // Timers that run during the shutdown steps may still count coins.
             m_parts->toolsLink.virtualBalance = nullptr;
+            m_parts->archiveParts.virtualBalance = nullptr;
         }
         if (w == Form_Main) {
             SetAppStatusView(nullptr);
             m_parts->slumpGraphColors.graph = nullptr;
+            m_parts->archiveParts.main = nullptr;
         }
         delete w;
     }
@@ -611,6 +634,12 @@ void TProgram::Create() {
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
     Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+    m_parts->archiveParts.main = Form_Main;
+    m_parts->archiveParts.playMemo = Form_PlayMemo;
+
+    // 19: the notice of a full backup and of a rebuild from a backup.
+    Form_MakeBackupData_Splash = new TForm_MakeBackupData_Splash;
+    Register(QStringLiteral("TForm_MakeBackupData_Splash"), Form_MakeBackupData_Splash);
 
     // 21: the capture engine.
     TEngineLinks links;
@@ -622,6 +651,16 @@ void TProgram::Create() {
     links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
+    // The automatic backups, with the parts of the windows that exist (each joins as it is
+    // created). The data-file manager's load/save flag holds off the timer's backups once the
+    // manager exists.
+    TPlayDataArchiveLinks archiveLinks;
+    archiveLinks.engine = Form_DataCapture;
+    archiveLinks.parts = &m_parts->archiveParts;
+    archiveLinks.prompt = &m_parts->prompt;
+    m_parts->autoBackup = std::make_unique<TAutoBackup>(archiveLinks, Form_MakeBackupData_Splash);
+    links.backup = m_parts->autoBackup.get();
+    Form_DataCapture->setLinks(links);
     // The slump graph gives each bonus the kind its counter has in the model in use.
     Form_Main->Info_SlumpGraph->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
     m_parts->slumpGraphColors.graph = Form_Main->Info_SlumpGraph;
@@ -659,6 +698,7 @@ void TProgram::Create() {
     // answers the games log window's menu.
     Form_GamesLogSetting = new TForm_GamesLogSetting(Form_GamesLog, &m_parts->slumpGraphColors);
     Register(QStringLiteral("TForm_GamesLogSetting"), Form_GamesLogSetting);
+    m_parts->archiveParts.gamesLogSetting = Form_GamesLogSetting;
 
     // 27: the bonus log's settings window, which owns the bonus log's settings document.
     Form_BonusLogSetting = new TForm_BonusLogSetting(*Form_BonusLog);
@@ -688,12 +728,14 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+    m_parts->archiveParts.subCounter = Form_SubCounter;
 
     // 32, 33: the pin monitor and the pin-state-change log.
     Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
     Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
     Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
     m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    m_parts->archiveParts.pinMonitor = Form_PinMonitor;
     Form_PinStateChangeLog = new TForm_PinStateChangeLog;
     Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
     m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
@@ -706,12 +748,15 @@ void TProgram::Create() {
                                Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
         .ReadAppSetting();
     m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
+    m_parts->archiveParts.virtualBalance = Form_VirtualBalance;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
     Dialog_ColorChoice();
     Dialog_FontSelect();
     Dialog_FontSelect_FontOnly();
+    // 38: the data-folder rename dialog, one for the run.
+    Dialog_DataFolderRename();
 
     // 39: the update check.
     Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
@@ -732,6 +777,7 @@ void TProgram::Create() {
     links = Form_DataCapture->links();
     links.settings = Form_EnvironmentalSetting;
     Form_DataCapture->setLinks(links);
+    m_parts->archiveParts.settings = Form_EnvironmentalSetting;
     TVersionCheckLinks versionLinks;
     versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
     versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
@@ -750,6 +796,7 @@ void TProgram::Create() {
     Form_BouLink_Setting = new TForm_BouLink_Setting(Form_BouLink_MessageSendLog, &m_parts->bouLinkCounterTexts);
     Register(QStringLiteral("TForm_BouLink_Setting"), Form_BouLink_Setting);
     m_parts->extrasLink.bouLink = Form_BouLink_Setting;
+    m_parts->archiveParts.bouLink = Form_BouLink_Setting;
     m_parts->bouLinkSettingLink.window = Form_BouLink_Setting;
     settingLinks.bouLink = &m_parts->bouLinkSettingLink;
     Form_EnvironmentalSetting->SetLinks(settingLinks);
@@ -762,8 +809,14 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Start(); });
     QObject::connect(Form_Main->Action_DataCapture_Stop, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Stop(); });
-    QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
-                     [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture, [this] {
+        if (!Form_DataCapture->DataReset(true))
+            return;
+        // The backups of the play that is gone go too (nothing without a device).
+        const QString id = DeviceControl->workTargetDeviceSerialNumber();
+        m_parts->autoBackup->ClearAutoBackupFolder(id, 0);
+        m_parts->autoBackup->ClearAutoBackupFolder(id, 1);
+    });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_ViewLog_ShowBonusLog, &QAction::triggered, Form_BonusLog,

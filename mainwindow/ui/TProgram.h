@@ -28,6 +28,7 @@ class TForm_GamesLogSetting;
 class TForm_Help;
 class TForm_MachineConfigEditor;
 class TForm_Main;
+class TForm_MakeBackupData_Splash;
 class TForm_PayoutCount;
 class TForm_PayoutCountSetting;
 class TForm_PinMonitor;
@@ -90,6 +91,7 @@ public:
     TForm_CoinChart* Form_CoinChart = nullptr;
     TForm_CoinChart_Setting* Form_CoinChart_Setting = nullptr;
     TForm_PlayMemo* Form_PlayMemo = nullptr;
+    TForm_MakeBackupData_Splash* Form_MakeBackupData_Splash = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
