@@ -93,7 +93,7 @@ TSubCounterRatio SubCounterRatio(TSubCounterRatioCalcBaseType base, int counterV
     return {QString::asprintf("1/%.2f", double(x)), x};
 }
 
-QString FullWidthNumber(int number) {
+QString SubCounterFullWidthNumber(int number) {
     QString text = QString::number(number);
     for (QChar& c : text)
         if (c.isDigit())
@@ -103,16 +103,18 @@ QString FullWidthNumber(int number) {
 
 QString SubCounterKeyIndexText(int keyIndex) {
     if (keyIndex >= 1 && keyIndex <= 10)
-        return FullWidthNumber(keyIndex - 1);
+        return SubCounterFullWidthNumber(keyIndex - 1);
     if (keyIndex >= 11 && keyIndex < kSubCounterKeyIndexCount)
         return QString(QChar(char16_t(0xFF21 + keyIndex - 11)));
     return QStringLiteral("無効");
 }
 
-QString SubCounterPayoutSizeText(int size) { return FullWidthNumber(size) + QStringLiteral("枚払出"); }
+QString SubCounterPayoutSizeText(int size) { return SubCounterFullWidthNumber(size) + QStringLiteral("枚払出"); }
 
-QString SubCounterGamePadText(int padIndex) { return QStringLiteral("ゲームパッド") + FullWidthNumber(padIndex + 1); }
+QString SubCounterGamePadText(int padIndex) {
+    return QStringLiteral("ゲームパッド") + SubCounterFullWidthNumber(padIndex + 1);
+}
 
 QString SubCounterGamePadButtonText(int buttonIndex) {
-    return QStringLiteral("ボタン") + FullWidthNumber(buttonIndex + 1);
+    return QStringLiteral("ボタン") + SubCounterFullWidthNumber(buttonIndex + 1);
 }

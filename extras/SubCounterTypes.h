@@ -149,7 +149,7 @@ int SubCounterRatioGames(TSubCounterRatioCalcBaseType base, const TGamesValue& g
 
 // ---- The lists of the settings window ----
 // A number in full-width digits ("１８").
-QString FullWidthNumber(int number);
+QString SubCounterFullWidthNumber(int number);
 // The key index list: "無効" (0), "０" .. "９" (1..10), "Ａ" .. "Ｚ" (11..36).
 inline constexpr int kSubCounterKeyIndexCount = 37;
 QString SubCounterKeyIndexText(int keyIndex);

@@ -40,6 +40,14 @@ QSpinBox* NumberBox(int min, int max, const char* name, QWidget* parent) {
     return box;
 }
 
+// A control with a switch beside it, as one row of a group.
+QHBoxLayout* Beside(QWidget* control, QWidget* beside) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(control, 1);
+    row->addWidget(beside);
+    return row;
+}
+
 // A page of the trigger types: its groups one under the other, the rest of the page empty.
 QWidget* TriggerPage(std::initializer_list<QGroupBox*> groups) {
     auto* page = new QWidget;
@@ -144,18 +152,18 @@ QWidget* TFPSubCounter_Setting::BuildTriggerPages() {
     auto* upStart = new QGroupBox(QStringLiteral("自動カウントアップ開始"));
     auto* upStartLayout = new QFormLayout(upStart);
     PopupBox_AutoCountUp_TriggerValue = PayoutSizeBox("PopupBox_AutoCountUp_TriggerValue", upStart);
-    upStartLayout->addRow(QStringLiteral("払出枚数"), PopupBox_AutoCountUp_TriggerValue);
     Switch_AutoCountUp_NoReWrite =
         Switch(QStringLiteral("カウント上書きしない"), "Switch_AutoCountUp_NoReWrite", upStart);
-    upStartLayout->addRow(Switch_AutoCountUp_NoReWrite);
+    upStartLayout->addRow(QStringLiteral("払出枚数"),
+                          Beside(PopupBox_AutoCountUp_TriggerValue, Switch_AutoCountUp_NoReWrite));
     auto* upLimit = new QGroupBox(QStringLiteral("自動カウントアップ上限"));
     auto* upLimitLayout = new QFormLayout(upLimit);
     NumberBox_AutoCountUp_MaxValue =
         NumberBox(kSubCounterLimitMin, kSubCounterLimitMax, "NumberBox_AutoCountUp_MaxValue", upLimit);
-    upLimitLayout->addRow(QStringLiteral("カウントアップ上限数"), NumberBox_AutoCountUp_MaxValue);
     Switch_AutoCountUp_MaxToReset =
         Switch(QStringLiteral("上限値到達時リセット"), "Switch_AutoCountUp_MaxToReset", upLimit);
-    upLimitLayout->addRow(Switch_AutoCountUp_MaxToReset);
+    upLimitLayout->addRow(QStringLiteral("カウントアップ上限数"),
+                          Beside(NumberBox_AutoCountUp_MaxValue, Switch_AutoCountUp_MaxToReset));
     TabControl_TriggerType->addWidget(TriggerPage({upStart, upLimit}));
 
     // 自動カウントダウン
@@ -182,7 +190,7 @@ QWidget* TFPSubCounter_Setting::BuildTriggerPages() {
     auto* sum = new QGroupBox(QStringLiteral("加算対象 (手動/払出枚数)"));
     auto* sumLayout = new QGridLayout(sum);
     for (int j = 0; j < kSubCounterCount; ++j) {
-        QCheckBox* box = Switch(QStringLiteral("サブカウンタ") + FullWidthNumber(j + 1), "", sum);
+        QCheckBox* box = Switch(QStringLiteral("サブカウンタ") + SubCounterFullWidthNumber(j + 1), "", sum);
         box->setObjectName(QStringLiteral("Switch_CalcTargetCounter%1").arg(j + 1));
         Switch_CalcTargetCounter[std::size_t(j)] = box;
         sumLayout->addWidget(box, j / 4, j % 4);
@@ -196,7 +204,7 @@ QWidget* TFPSubCounter_Setting::BuildTriggerPages() {
     pointLayout->addWidget(new QLabel(QStringLiteral("ポイント倍率"), point), 0, 1);
     pointLayout->addWidget(new QLabel(QStringLiteral("ポイント倍率"), point), 0, 3);
     for (int j = 0; j < kSubCounterCount; ++j) {
-        auto* label = new QLabel(QStringLiteral("サブカウンタ") + FullWidthNumber(j + 1), point);
+        auto* label = new QLabel(QStringLiteral("サブカウンタ") + SubCounterFullWidthNumber(j + 1), point);
         QSpinBox* box = NumberBox(-kSubCounterMagnificationMax, kSubCounterMagnificationMax, "", point);
         box->setObjectName(QStringLiteral("NumberBox_CounterPointMag%1").arg(j + 1));
         Label_CounterPointMag[std::size_t(j)] = label;

@@ -40,6 +40,7 @@ QWidget* HeadedPage(const QString& heading, QTabWidget* pages) {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* label = new QLabel(heading, page);
+    label->setWordWrap(true);
     layout->addWidget(label);
     layout->addWidget(pages, 1);
     return page;
@@ -110,15 +111,17 @@ TForm_SubCounterSetting::TForm_SubCounterSetting(TForm_SubCounter* subCounter, Q
     TabControl_Main->setObjectName(QStringLiteral("TabControl_Main"));
     TabControl_Main->addTab(BuildOperationPages(), QStringLiteral("操作設定"));
     TabControl_Main->addTab(BuildCounterPages(), QStringLiteral("サブカウンタ設定"));
+    // The notice stands at the right, beside the two main tabs, so that the status bar keeps its
+    // whole width for the action-log line.
+    auto* notice = new QLabel(QStringLiteral("※設定変更時は必ず適用ボタンを押してください"), TabControl_Main);
+    notice->setObjectName(QStringLiteral("Label_Info_NeedApply"));
+    TabControl_Main->setCornerWidget(notice, Qt::TopRightCorner);
     setCentralWidget(TabControl_Main);
 
     Label_Status_ActionLog = new QLabel(QStringLiteral("---"), this);
     Label_Status_ActionLog->setObjectName(QStringLiteral("Label_Status_ActionLog"));
     Label_Status_ActionLog->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(Label_Status_ActionLog, 1);
-    auto* notice = new QLabel(QStringLiteral("※設定変更時は必ず適用ボタンを押してください"), this);
-    notice->setObjectName(QStringLiteral("Label_Info_NeedApply"));
-    statusBar()->addPermanentWidget(notice);
     statusBar()->setSizeGripEnabled(false);
 
     CenterFormOnScreen(this);
@@ -158,8 +161,9 @@ QWidget* TForm_SubCounterSetting::BuildKeyBoardPage() {
     grid->addWidget(new QLabel(QStringLiteral("数値加算/開始"), group), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("数値減算"), group), 0, 2);
     for (int row = 0; row <= kSubCounterCount; ++row) {
-        const QString caption = row < kSubCounterCount ? QStringLiteral("サブカウンタ") + FullWidthNumber(row + 1)
-                                                       : QStringLiteral("選択中項目");
+        const QString caption = row < kSubCounterCount
+                                    ? QStringLiteral("サブカウンタ") + SubCounterFullWidthNumber(row + 1)
+                                    : QStringLiteral("選択中項目");
         grid->addWidget(new QLabel(caption, group), row + 1, 0);
         PopupBox_KeyUp[std::size_t(row)] = ListBox(kSubCounterKeyIndexCount, &SubCounterKeyIndexText,
                                                    QStringLiteral("PopupBox_KeyUp%1").arg(row + 1), group);

@@ -27,6 +27,8 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "extras/ui/TForm_SubCounterSetting.h"
+#include "extras/ui/TSubCounterArchiveParts.h"
 #include "historywindows/ui/TFPCoinChart.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
@@ -375,6 +377,7 @@ struct TProgram::Parts {
     TBouLinkSettingLink bouLinkSettingLink;
     TBouLinkCounterTexts bouLinkCounterTexts;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
+    TSubCounterArchiveParts subCounterArchiveParts;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
     // and hand its own over), the list is rebuilt with every bonus shown at each export.
@@ -404,6 +407,8 @@ TProgram::~TProgram() {
             m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
+        if (w == Form_SubCounterSetting)
+            m_parts->subCounterArchiveParts.window = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_PayoutCount)
@@ -429,6 +434,8 @@ TProgram::~TProgram() {
 }
 
 void TProgram::Register(const QString& className, QObject* window) { m_windows.append(Entry{className, window}); }
+
+TSubCounterArchiveParts& TProgram::SubCounterArchiveParts() { return m_parts->subCounterArchiveParts; }
 
 QStringList TProgram::CreationOrder() const {
     QStringList out;
@@ -563,6 +570,15 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
 
+    // 31: the sub-counter settings window, which hands the counters' settings, keys, gamepad and
+    // sound switches to the sub counters as it is created.
+    Form_SubCounterSetting = new TForm_SubCounterSetting(Form_SubCounter, Form_Main);
+    Register(QStringLiteral("TForm_SubCounterSetting"), Form_SubCounterSetting);
+    m_parts->subCounterArchiveParts.window = Form_SubCounterSetting;
+    Form_SubCounter->Action_ShowSubCounterSetting->setEnabled(true);
+    QObject::connect(Form_SubCounter->Action_ShowSubCounterSetting, &QAction::triggered, Form_SubCounterSetting,
+                     [this] { ShowToolWindow(Form_SubCounterSetting); });
+
     // 32, 33: the pin monitor and the pin-state-change log.
     Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
     Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
@@ -668,6 +684,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
+    QObject::connect(Form_Main->Action_Tools_SubCounterSetting, &QAction::triggered, Form_SubCounterSetting,
+                     [this] { ShowToolWindow(Form_SubCounterSetting); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
                      [this] { ShowToolWindow(Form_VirtualBalance); });
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
@@ -682,8 +700,8 @@ void TProgram::Create() {
     // they are built.
     SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
                            Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
-                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
-                           Form_BouLink_Setting, Form_Help});
+                           Form_SubCounter, Form_SubCounterSetting, Form_VirtualBalance, Form_PinMonitor,
+                           Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -79,6 +79,7 @@ private slots:
                                                        "TForm_PayoutCount",
                                                        "TForm_PayoutCountSetting",
                                                        "TForm_SubCounter",
+                                                       "TForm_SubCounterSetting",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
                                                        "TForm_VirtualBalance",
@@ -89,10 +90,10 @@ private slots:
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,
         // the memo window, the engine, the device window, the games log, the payout count window and
-        // its settings, the sub counters, the pin monitor, the pin-state-change log, the virtual
-        // balance, the program settings, the model-definition editor and the speech link's settings
-        // step it.
-        QCOMPARE(StartupProgressCount(), 18);
+        // its settings, the sub counters and their settings, the pin monitor, the pin-state-change
+        // log, the virtual balance, the program settings, the model-definition editor and the speech
+        // link's settings step it.
+        QCOMPARE(StartupProgressCount(), 19);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
