@@ -1,14 +1,10 @@
 #include "historywindows/ui/TForm_GamesLog.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/AppPaths.h"
-#include "core/AppStatusLine.h"
 #include "core/CaptureState.h"
 #include "core/TVirtualGridModel.h"
 #include "core/ui/FormPlacement.h"
-#include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
-#include "core/ui/TFileDialogs.h"
 #include "core/ui/WidgetHelpers.h"
 #include "historywindows/GamesLogCells.h"
 #include "historywindows/GamesLogMemo.h"
@@ -16,10 +12,6 @@
 #include "historywindows/ui/TGamesLogCellDelegate.h"
 #include "historywindows/ui/TGamesLogGridModel.h"
 #include "historywindows/ui/TGamesLogHeaderView.h"
-#include "historywindows/ui/TGamesLogOwnSettingTarget.h"
-#include "windowsettings/FormSettingLock.h"
-#include "windowsettings/FormSettingRules.h"
-#include "windowsettings/FormSetting_GamesLog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -112,7 +104,6 @@ TForm_GamesLog::TForm_GamesLog(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     buildMenus();
 
-    m_settingTarget = std::make_unique<TGamesLogOwnSettingTarget>(*this);
     SetUserDefinedText();
 
     resize(1093, 674);
@@ -130,14 +121,7 @@ TForm_GamesLog::TForm_GamesLog(QWidget* parent) : QMainWindow(parent) {
     Timer1.start();
 }
 
-TForm_GamesLog::~TForm_GamesLog() {
-    Timer1.stop();
-    if (m_ownsSettingDocument && !AppSettingFilePath(QString::fromLatin1(kGamesLogSettingFileName)).isEmpty()) {
-        QByteArray bytes;
-        WithFormSettingLock([&] { FormSetting_GamesLog_DetailToStream(bytes, *m_settingTarget); });
-        WriteAppSettingFile(QString::fromLatin1(kGamesLogSettingFileName), bytes);
-    }
-}
+TForm_GamesLog::~TForm_GamesLog() { Timer1.stop(); }
 
 // ---- Building -------------------------------------------------------------------------------
 
@@ -314,11 +298,10 @@ void TForm_GamesLog::buildMenus() {
         if (m_settingLinks.ShowSetting)
             m_settingLinks.ShowSetting();
     });
+    Action_LoadSetting->setEnabled(false);
     connect(Action_LoadSetting, &QAction::triggered, this, [this] {
         if (m_settingLinks.LoadSetting)
             m_settingLinks.LoadSetting();
-        else
-            loadUserSettingFile();
     });
 
     PopupMenu1 = new QMenu(this);
@@ -367,41 +350,7 @@ void TForm_GamesLog::SetEngineView(TGamesLogEngineView view) {
 void TForm_GamesLog::SetSettingWindowLinks(TGamesLogSettingWindowLinks links) {
     m_settingLinks = std::move(links);
     Action_ShowSetting->setEnabled(bool(m_settingLinks.ShowSetting));
-}
-
-void TForm_GamesLog::TakeSettingDocument() {
-    m_ownsSettingDocument = true;
-    QByteArray bytes;
-    if (!ReadAppSettingFile(QString::fromLatin1(kGamesLogSettingFileName), bytes))
-        return;
-    const bool read =
-        WithFormSettingLock([&] { return FormSetting_GamesLog_StreamToDetail(bytes, *m_settingTarget, true); });
-    if (!read)
-        AddAppStatusMessage(
-            QStringLiteral("ゲーム履歴の表示設定(FormGamesLog.Setting)が壊れているため、初期設定で表示します。"));
-}
-
-void TForm_GamesLog::loadUserSettingFile() {
-    const QString folder =
-        AppPath().isEmpty() ? QString() : AppPath() + QString::fromLatin1(kGamesLogUserSettingFolder);
-    const QString file = TFileDialogs::getOpenFileName(
-        this, QStringLiteral("ゲーム履歴表示設定の読み込み"), folder,
-        QStringLiteral("ゲーム履歴設定 (*.%1)").arg(QString::fromLatin1(kGamesLogUserSettingExtension)));
-    if (file.isEmpty())
-        return;
-    QByteArray bytes;
-    QString error;
-    if (!LoadSettingFileBytes(file, bytes, &error)) {
-        ShowMsgDialog(mmdtError, QStringLiteral("ゲーム履歴表示設定の読み込み"),
-                      error.isEmpty() ? QStringLiteral("ファイルが見つかりません。") : error);
-        return;
-    }
-    const bool read =
-        WithFormSettingLock([&] { return FormSetting_GamesLog_StreamToDetail(bytes, *m_settingTarget, false); });
-    if (!read)
-        ShowMsgDialog(
-            mmdtError, QStringLiteral("ゲーム履歴表示設定の読み込み"),
-            QStringLiteral("ゲーム履歴表示設定ファイルではないか、壊れています。\r\n設定は変更されていません。"));
+    Action_LoadSetting->setEnabled(bool(m_settingLinks.LoadSetting));
 }
 
 // ---- Fed from outside -------------------------------------------------------------------------

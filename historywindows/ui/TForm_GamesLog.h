@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QFrame;
@@ -25,7 +24,6 @@ class QTableView;
 class TGamesLogCellDelegate;
 class TGamesLogGridModel;
 class TGamesLogHeaderView;
-class TGamesLogOwnSettingTarget;
 struct TXMLMachineConfigSetting;
 
 // What the window reads of the counting engine: the model in use (bonus captions, signal lines)
@@ -39,8 +37,7 @@ struct TGamesLogEngineView {
 struct TGamesLogSettingWindowLinks {
     // "表示項目の設定": shows the settings window.
     std::function<void()> ShowSetting;
-    // "ゲーム履歴表示設定の読み込み": the settings window's file load. Without it the window
-    // loads a user settings file itself.
+    // "ゲーム履歴表示設定の読み込み": the settings window's file load.
     std::function<void()> LoadSetting;
     // A column was shown or hidden through the grid's menu: the switches follow.
     std::function<void()> ColumnVisibilityChanged;
@@ -60,12 +57,6 @@ public:
 
     void SetEngineView(TGamesLogEngineView view);
     void SetSettingWindowLinks(TGamesLogSettingWindowLinks links);
-
-    // Reads AppSetting\FormGamesLog.Setting now and writes it back when the window is destroyed.
-    // The games log settings window takes this over once it exists.
-    void TakeSettingDocument();
-    // The document's view of this window (placement and every option).
-    TGamesLogOwnSettingTarget& SettingTarget() { return *m_settingTarget; }
 
     // ---- Fed by the engine, the data reset and the play-data workflows ------------------------
     void SetNowGamesStatus(const TGamesValue& NowGamesStatus, const TCoinsValue_New_d1& NowCoinsStatus,
@@ -169,7 +160,6 @@ private:
     void subMenuAll(int subMenu, bool on);
     void Grid_GamesLogColumnMoved();
     void Button_QuickItem_JyakuClick(QPushButton* sender);
-    void loadUserSettingFile();
     void repaintGrid();
     QString* userTextField(int i);
 
@@ -180,12 +170,10 @@ private:
     int m_currentColumn = 0;
     bool m_programmaticSelection = false;
     bool m_movingColumns = false;
-    bool m_ownsSettingDocument = false;
     TGamesLogEngineView m_engine;
     TGamesLogSettingWindowLinks m_settingLinks;
     TGamesLogGridModel* m_model = nullptr;
     TGamesLogCellDelegate* m_delegate = nullptr;
     TGamesLogHeaderView* m_header = nullptr;
     std::array<QAction*, kGamesLogColumnCount> m_columnMenuItems{};
-    std::unique_ptr<TGamesLogOwnSettingTarget> m_settingTarget;
 };

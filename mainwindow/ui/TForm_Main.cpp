@@ -568,6 +568,12 @@ void TForm_Main::PlaceOverlays() {
         Layout_LoadLayoutSplash->raise();
 }
 
+void TForm_Main::SetTextInfomationWindowLink(ITextInfomationWindowLink* link) {
+    Info_TextInfomation->TextInfomationWindow = link;
+    for (TFPCaptionLabel* caption : m_captions)
+        caption->TextInfomationWindow = link;
+}
+
 void TForm_Main::SetNewFormClientSize(int NewClientWidth, int NewClientHeight) {
     if (workNowSizeGripResize)
         return;

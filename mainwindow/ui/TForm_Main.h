@@ -25,6 +25,7 @@ class TFPTextInfomation;
 class TLayerItem;
 class TSizeGrip;
 class ILayoutEditorLink;
+class ITextInfomationWindowLink;
 
 // The main window: a stack of layers holding every display item, under a menu bar and over a
 // status bar. The public item fields are the one registry through which the counting engine,
@@ -44,6 +45,9 @@ public:
     bool NowSizeGripResizing() const { return workNowSizeGripResize; }
     // The layout editor's window-client page, once the editor exists.
     void SetLayoutEditorLink(ILayoutEditorLink* link) { m_layoutEditor = link; }
+    // The text information window, once it exists: the text information box passes it every row
+    // text it writes, and every caption tells it when its text changes.
+    void SetTextInfomationWindowLink(ITextInfomationWindowLink* link);
 
     QGraphicsScene* DisplayScene() const { return m_scene; }
     QGraphicsView* DisplayView() const { return m_view; }

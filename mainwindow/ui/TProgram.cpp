@@ -29,15 +29,20 @@
 #include "extras/ui/TForm_SubCounter.h"
 #include "extras/ui/TForm_SubCounterSetting.h"
 #include "extras/ui/TSubCounterArchiveParts.h"
+#include "historywindows/ISlumpGraphColorSource.h"
+#include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TFPCoinChart.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_GamesLogSetting.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
+#include "historywindows/ui/TForm_TextInfomation.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/ITextInfomationWindowLink.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
@@ -177,15 +182,16 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
-// What the engine tells the history and chart windows. The games log, the payout count and the
-// coin chart window are built; the bonus log and the text information window join as they are
-// built, and until then their calls do nothing. A window that does not exist yet (the engine's
+// What the engine tells the history and chart windows. The games log, the payout count, the
+// coin chart and the text information window are built; the bonus log joins as it is built, and
+// until then its calls do nothing. A window that does not exist yet (the engine's
 // first data reset runs before the payout count window and the games log) is skipped.
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
     TForm_PayoutCount* payoutCount = nullptr;
     TForm_CoinChart* coinChart = nullptr;
+    TForm_TextInfomation* textInfomation = nullptr;
 
     void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
                                     bool gamesLogRenew) override {
@@ -245,12 +251,37 @@ public:
         if (coinChart)
             coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
     }
-    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
-    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
-                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
-    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
-                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
+                                     const TCoinsContinuousTotalValue_New_d1& continuous,
+                                     const TBonusValue& bonus) override {
+        if (textInfomation)
+            textInfomation->SetNewValues(games, coins, continuous, bonus);
+    }
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1& coins,
+                                                    const TCoinsContinuousTotalValue_New_d1& continuous) override {
+        if (textInfomation)
+            textInfomation->SetNewValues_Coins_Realtime(coins, continuous);
+    }
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1& record,
+                                                 const TCoinsContinuousTotalValue_New_d1& continuous) override {
+        if (textInfomation)
+            textInfomation->SetNewValues_Coins_Fixed(record, continuous);
+    }
+};
+
+// What the main window's text information box and captions tell the text information window.
+class TTextInfomationWindowLink : public ITextInfomationWindowLink {
+public:
+    TForm_TextInfomation* window = nullptr;
+
+    void TextInfomationRowText(int row, const QString& text) override {
+        if (window)
+            window->SetBoxRowText(row, text);
+    }
+    void GetCounterCaptionText() override {
+        if (window)
+            window->GetCounterCaptionText();
+    }
 };
 
 // What the engine tells the sub counters, the sound unit and the speech link.
@@ -359,6 +390,19 @@ public:
     void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
 };
 
+// The main window's slump graph as the log settings windows copy its colours. The slump graph
+// item is not on the main window yet; until it is, this answers what a new graph holds, whose
+// chip colours are the log grids' default backgrounds (black for keys without a colour of their
+// own), and the main window's item takes its place once it exists.
+class TSlumpGraphColorLink : public ISlumpGraphColorSource {
+public:
+    TAlphaColor GetBonusTypeColor(TSlumpGraphTargetBonusType key) const override {
+        if (key == sgtbtNormal_Normal || !TGamesLogCellColors::HasPair(key))
+            return 0xFF000000u;
+        return TGamesLogCellColors::DefaultBonusTypeColor(key).BGColor;
+    }
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -373,9 +417,11 @@ struct TProgram::Parts {
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
     THistoryWindowsLink historyLink;
+    TTextInfomationWindowLink textInfomationLink;
     TExtrasLink extrasLink;
     TBouLinkSettingLink bouLinkSettingLink;
     TBouLinkCounterTexts bouLinkCounterTexts;
+    TSlumpGraphColorLink slumpGraphColors;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     TSubCounterArchiveParts subCounterArchiveParts;
     ILayoutEditorLink* layoutEditor = nullptr;
@@ -399,12 +445,20 @@ TProgram::~TProgram() {
     // outlives every window that advances it.
     for (int i = int(m_windows.size()) - 1; i >= 0; --i) {
         QObject* w = m_windows[i].window;
-        if (w == Form_DataCapture)
+        if (w == Form_DataCapture) {
             Form_DataCapture->setLinks({});
+            // The report names the engine's model; once the engine is gone it names none.
+            if (Form_TextInfomation)
+                Form_TextInfomation->SetSources({});
+        }
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
         if (w == Form_GamesLog)
             m_parts->historyLink.gamesLog = nullptr;
+        if (w == Form_TextInfomation) {
+            m_parts->historyLink.textInfomation = nullptr;
+            m_parts->textInfomationLink.window = nullptr;
+        }
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SubCounterSetting)
@@ -466,6 +520,23 @@ void TProgram::Create() {
 
     // 2: the message dialog (one for the run).
     MsgDialog();
+    // 3: the text information window. The box and the captions of the main window reach it from
+    // now on; the engine does once it exists.
+    Form_TextInfomation = new TForm_TextInfomation;
+    Register(QStringLiteral("TForm_TextInfomation"), Form_TextInfomation);
+    Form_TextInfomation->SetSources(TTextInfomationSources{
+        [this](const QString& itemName) {
+            for (const TFPCaptionLabel* caption : Form_Main->CaptionLabels())
+                if (caption->objectName() == itemName)
+                    return caption->CaptionText();
+            return QString();
+        },
+        [this] { return Form_DataCapture ? Form_DataCapture->DataCaptureMachineConfig.MachineName : QString(); },
+        {}});
+    m_parts->textInfomationLink.window = Form_TextInfomation;
+    m_parts->historyLink.textInfomation = Form_TextInfomation;
+    Form_Main->SetTextInfomationWindowLink(&m_parts->textInfomationLink);
+    Form_TextInfomation->GetCounterCaptionText();
     // 4: the shutdown notice.
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
@@ -541,13 +612,17 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
-    // 24: the games log. It keeps its own settings document until its settings window exists.
+    // 24: the games log.
     Form_GamesLog = new TForm_GamesLog;
     Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
     Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
-    Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
+
+    // 26: the games log's settings window, which owns the games log's settings document and
+    // answers the games log window's menu.
+    Form_GamesLogSetting = new TForm_GamesLogSetting(Form_GamesLog, &m_parts->slumpGraphColors);
+    Register(QStringLiteral("TForm_GamesLogSetting"), Form_GamesLogSetting);
 
     // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
     Form_PayoutCount = new TForm_PayoutCount;
@@ -656,6 +731,8 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataReset(true); });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowTextInfomationWindow, &QAction::triggered, Form_TextInfomation,
+                     [this] { ShowToolWindow(Form_TextInfomation); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,

@@ -22,6 +22,7 @@ class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
 class TForm_GamesLog;
+class TForm_GamesLogSetting;
 class TForm_Help;
 class TForm_MachineConfigEditor;
 class TForm_Main;
@@ -37,6 +38,7 @@ class TForm_SoundUnit;
 class TForm_SubCounter;
 class TForm_SubCounterSetting;
 class TSubCounterArchiveParts;
+class TForm_TextInfomation;
 class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
@@ -78,6 +80,7 @@ public:
     void Create();
 
     TForm_Main* Form_Main = nullptr;
+    TForm_TextInfomation* Form_TextInfomation = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_BouLink_MessageSendLog* Form_BouLink_MessageSendLog = nullptr;
@@ -101,6 +104,7 @@ public:
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
+    TForm_GamesLogSetting* Form_GamesLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
