@@ -11,11 +11,11 @@
 #include "extras/TSubCounterSettingDocument.h"
 #include "extras/ui/TFPSubCounter_Setting.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "windowsettings/FormSettingRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -450,13 +450,14 @@ bool TForm_SubCounterSetting::SubCounterSetting_LoadFromMemoryStream(const QByte
 }
 
 bool TForm_SubCounterSetting::SubCounterSetting_LoadFromFile(const QString& LoadFileName, QString* errorText) {
-    QFile file(LoadFileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString why;
+    if (!LoadSettingFileBytes(LoadFileName, bytes, &why)) {
         if (errorText)
-            *errorText = QStringLiteral("ファイルを開けません（%1）").arg(file.errorString());
+            *errorText = why.isEmpty() ? QStringLiteral("ファイルが見つかりません") : why;
         return false;
     }
-    if (!SubCounterSetting_StreamToDetail(file.readAll(), errorText))
+    if (!SubCounterSetting_StreamToDetail(bytes, errorText))
         return false;
     AddSubCounterActionLog(QStringLiteral("設定ファイルを読み込みました。"));
     return true;
