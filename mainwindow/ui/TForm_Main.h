@@ -16,11 +16,14 @@ class QMenu;
 class QProgressBar;
 class TDisplayItem;
 class TFPBackGround;
+class TFPBonusHitGameZone;
 class TFPCaptionLabel;
 class TFPCoinChart;
+class TFPCoinPayoutLog;
 class TFPCounter;
 class TFPLayerBasePanel;
 class TFPScenePicture;
+class TFPSlumpGraph;
 class TFPTextInfomation;
 class TLayerItem;
 class TSizeGrip;
@@ -79,7 +82,11 @@ public:
     TFPLayerBasePanel* LayerBasePanel_Layer4_Coins = nullptr;
     TFPLayerBasePanel* LayerBasePanel_Layer6_SubCounter = nullptr;
     TFPScenePicture* ScenePicture = nullptr;
+    // The information layer, front to back.
     TFPTextInfomation* Info_TextInfomation = nullptr;
+    TFPSlumpGraph* Info_SlumpGraph = nullptr;
+    TFPCoinPayoutLog* Info_CoinPayoutLog = nullptr;
+    TFPBonusHitGameZone* Info_BonusHitGameZone = nullptr;
 
     // ---- Caption labels ----
     TFPCaptionLabel* CaptionLabel_Games_AllStartGames = nullptr;

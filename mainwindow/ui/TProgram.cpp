@@ -45,6 +45,7 @@
 #include "mainwindow/ui/ITextInfomationWindowLink.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -600,6 +601,8 @@ void TProgram::Create() {
     links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
+    // The slump graph gives each bonus the kind its counter has in the model in use.
+    Form_Main->Info_SlumpGraph->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
