@@ -1,6 +1,7 @@
 #include "extras/BouLinkRequests.h"
 
 #include "extras/BouLinkTypes.h"
+#include "extras/SettingFileName.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -105,11 +106,5 @@ QString BouLinkArchiveStartRefusal(const TBouLinkConnection& loaded, const TBouL
 }
 
 QString BouLinkSettingFileName(const QString& chosen) {
-    static const QString extension = QStringLiteral(".BouLinkSetting");
-    const int slash = int(std::max(chosen.lastIndexOf(QLatin1Char('/')), chosen.lastIndexOf(QLatin1Char('\\'))));
-    const int dot = int(chosen.lastIndexOf(QLatin1Char('.')));
-    // A dot that starts the file name ("/x/.hidden") is no extension.
-    if (dot > slash + 1)
-        return chosen.left(dot) + extension;
-    return chosen + extension;
+    return SettingFileNameWithExtension(chosen, QStringLiteral(".BouLinkSetting"));
 }

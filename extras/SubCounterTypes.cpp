@@ -92,3 +92,29 @@ TSubCounterRatio SubCounterRatio(TSubCounterRatioCalcBaseType base, int counterV
     const float x = float(double(SubCounterRatioGames(base, games)) / double(counterValue));
     return {QString::asprintf("1/%.2f", double(x)), x};
 }
+
+QString SubCounterFullWidthNumber(int number) {
+    QString text = QString::number(number);
+    for (QChar& c : text)
+        if (c.isDigit())
+            c = QChar(char16_t(0xFF10 + c.digitValue()));
+    return text;
+}
+
+QString SubCounterKeyIndexText(int keyIndex) {
+    if (keyIndex >= 1 && keyIndex <= 10)
+        return SubCounterFullWidthNumber(keyIndex - 1);
+    if (keyIndex >= 11 && keyIndex < kSubCounterKeyIndexCount)
+        return QString(QChar(char16_t(0xFF21 + keyIndex - 11)));
+    return QStringLiteral("無効");
+}
+
+QString SubCounterPayoutSizeText(int size) { return SubCounterFullWidthNumber(size) + QStringLiteral("枚払出"); }
+
+QString SubCounterGamePadText(int padIndex) {
+    return QStringLiteral("ゲームパッド") + SubCounterFullWidthNumber(padIndex + 1);
+}
+
+QString SubCounterGamePadButtonText(int buttonIndex) {
+    return QStringLiteral("ボタン") + SubCounterFullWidthNumber(buttonIndex + 1);
+}

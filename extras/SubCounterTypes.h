@@ -146,3 +146,18 @@ struct TSubCounterRatio {
 TSubCounterRatio SubCounterRatio(TSubCounterRatioCalcBaseType base, int counterValue, const TGamesValue& games);
 // The game count a ratio base divides (0 for scrcbtNone and unknown bases).
 int SubCounterRatioGames(TSubCounterRatioCalcBaseType base, const TGamesValue& games);
+
+// ---- The lists of the settings window ----
+// A number in full-width digits ("１８").
+QString SubCounterFullWidthNumber(int number);
+// The key index list: "無効" (0), "０" .. "９" (1..10), "Ａ" .. "Ｚ" (11..36).
+inline constexpr int kSubCounterKeyIndexCount = 37;
+QString SubCounterKeyIndexText(int keyIndex);
+// "１枚払出" .. "１８枚払出" (sizes 1..18).
+inline constexpr int kSubCounterPayoutSizeMax = 18;
+QString SubCounterPayoutSizeText(int size);
+// "ゲームパッド１", "ゲームパッド２" (pads 0, 1) and "ボタン１" .. "ボタン８" (buttons 0..7).
+inline constexpr int kSubCounterGamePads = 2;
+inline constexpr int kSubCounterGamePadButtons = 8;
+QString SubCounterGamePadText(int padIndex);
+QString SubCounterGamePadButtonText(int buttonIndex);

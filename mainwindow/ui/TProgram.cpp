@@ -27,6 +27,8 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "extras/ui/TForm_SubCounterSetting.h"
+#include "extras/ui/TSubCounterArchiveParts.h"
 #include "historywindows/ISlumpGraphColorSource.h"
 #include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TFPCoinChart.h"
@@ -446,6 +448,7 @@ struct TProgram::Parts {
     TBouLinkCounterTexts bouLinkCounterTexts;
     TSlumpGraphColorLink slumpGraphColors;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
+    TSubCounterArchiveParts subCounterArchiveParts;
     ILayoutEditorLink* layoutEditor = nullptr;
     // What the windows put into backups (and archives), and the automatic backups the engine
     // writes at capture start and stop and on its timer.
@@ -480,8 +483,14 @@ TProgram::~TProgram() {
             m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_BonusLog)
             m_parts->historyLink.bonusLog = nullptr;
-        if (w == Form_BonusLogSetting)
+        if (w == Form_BonusLogSetting) {
             m_parts->historyLink.bonusLogSetting = nullptr;
+            m_parts->archiveParts.bonusLogSetting = nullptr;
+        }
+        if (w == Form_PayoutCountSetting)
+            m_parts->archiveParts.payoutCountSetting = nullptr;
+        if (w == Form_CoinChart_Setting)
+            m_parts->archiveParts.coinChartSetting = nullptr;
         if (w == Form_GamesLogSetting)
             m_parts->archiveParts.gamesLogSetting = nullptr;
         if (w == Form_TextInfomation) {
@@ -500,6 +509,8 @@ TProgram::~TProgram() {
             m_parts->archiveParts.settings = nullptr;
         if (w == Form_MakeBackupData_Splash)
             m_parts->autoBackup.reset();
+        if (w == Form_SubCounterSetting)
+            m_parts->subCounterArchiveParts.window = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_PayoutCount)
@@ -530,6 +541,8 @@ TProgram::~TProgram() {
 }
 
 void TProgram::Register(const QString& className, QObject* window) { m_windows.append(Entry{className, window}); }
+
+TSubCounterArchiveParts& TProgram::SubCounterArchiveParts() { return m_parts->subCounterArchiveParts; }
 
 QStringList TProgram::CreationOrder() const {
     QStringList out;
@@ -629,6 +642,7 @@ void TProgram::Create() {
     m_parts->historyLink.coinChart = Form_CoinChart;
     Form_CoinChart_Setting = new TForm_CoinChart_Setting(Form_CoinChart);
     Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
+    m_parts->archiveParts.coinChartSetting = Form_CoinChart_Setting;
     Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
 
     // 18: the memo window.
@@ -703,6 +717,7 @@ void TProgram::Create() {
     // 27: the bonus log's settings window, which owns the bonus log's settings document.
     Form_BonusLogSetting = new TForm_BonusLogSetting(*Form_BonusLog);
     Register(QStringLiteral("TForm_BonusLogSetting"), Form_BonusLogSetting);
+    m_parts->archiveParts.bonusLogSetting = Form_BonusLogSetting;
     Form_BonusLogSetting->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
     Form_BonusLogSetting->SetSlumpGraphColorSource(
         [this](TSlumpGraphTargetBonusType key) { return m_parts->slumpGraphColors.GetBonusTypeColor(key); });
@@ -714,6 +729,7 @@ void TProgram::Create() {
     m_parts->historyLink.payoutCount = Form_PayoutCount;
     Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
     Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
+    m_parts->archiveParts.payoutCountSetting = Form_PayoutCountSetting;
     Form_PayoutCount->SetSettingWindow(Form_PayoutCountSetting);
 
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
@@ -729,6 +745,16 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
     m_parts->archiveParts.subCounter = Form_SubCounter;
+
+    // 31: the sub-counter settings window, which hands the counters' settings, keys, gamepad and
+    // sound switches to the sub counters as it is created.
+    Form_SubCounterSetting = new TForm_SubCounterSetting(Form_SubCounter, Form_Main);
+    Register(QStringLiteral("TForm_SubCounterSetting"), Form_SubCounterSetting);
+    m_parts->subCounterArchiveParts.window = Form_SubCounterSetting;
+    m_parts->archiveParts.subCounterParts = &m_parts->subCounterArchiveParts;
+    Form_SubCounter->Action_ShowSubCounterSetting->setEnabled(true);
+    QObject::connect(Form_SubCounter->Action_ShowSubCounterSetting, &QAction::triggered, Form_SubCounterSetting,
+                     [this] { ShowToolWindow(Form_SubCounterSetting); });
 
     // 32, 33: the pin monitor and the pin-state-change log.
     Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
@@ -851,6 +877,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
+    QObject::connect(Form_Main->Action_Tools_SubCounterSetting, &QAction::triggered, Form_SubCounterSetting,
+                     [this] { ShowToolWindow(Form_SubCounterSetting); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
                      [this] { ShowToolWindow(Form_VirtualBalance); });
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
@@ -863,10 +891,11 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_BonusLog, Form_BonusLogSetting,
-                           Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting,
-                           Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
-                           Form_BouLink_Setting, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_GamesLogSetting, Form_BonusLog,
+                           Form_BonusLogSetting, Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart,
+                           Form_CoinChart_Setting, Form_PlayMemo, Form_SubCounter, Form_SubCounterSetting,
+                           Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting,
+                           Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -39,6 +39,8 @@ class TForm_SignalCheckGames;
 class TForm_VersionCheck;
 class TForm_SoundUnit;
 class TForm_SubCounter;
+class TForm_SubCounterSetting;
+class TSubCounterArchiveParts;
 class TForm_TextInfomation;
 class TForm_VirtualBalance;
 class TLayoutStandIn;
@@ -100,6 +102,7 @@ public:
     TForm_PayoutCount* Form_PayoutCount = nullptr;
     TForm_PayoutCountSetting* Form_PayoutCountSetting = nullptr;
     TForm_SubCounter* Form_SubCounter = nullptr;
+    TForm_SubCounterSetting* Form_SubCounterSetting = nullptr;
     TForm_PinMonitor* Form_PinMonitor = nullptr;
     TForm_PinStateChangeLog* Form_PinStateChangeLog = nullptr;
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
@@ -115,6 +118,8 @@ public:
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;
+    // What the sub counters put into play-data archives and backups and take back from them.
+    TSubCounterArchiveParts& SubCounterArchiveParts();
 
     // The close query of the main window: refused while the splash is up; otherwise asks, stops a
     // running capture and shows the shutdown notice.

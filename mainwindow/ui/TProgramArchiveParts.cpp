@@ -4,26 +4,33 @@
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "extras/ui/TSubCounterArchiveParts.h"
+#include "historywindows/ui/TForm_BonusLogSetting.h"
+#include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLogSetting.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "playdata/TPlayMemoTexts.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/FormSettingLock.h"
+#include "windowsettings/FormSetting_BonusLog.h"
+#include "windowsettings/FormSetting_CoinChart.h"
 #include "windowsettings/FormSetting_GamesLog.h"
 #include "windowsettings/FormSetting_MainForm.h"
+#include "windowsettings/FormSetting_PayoutCount.h"
 #include "windowsettings/FormSetting_SubCounter.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 #include "windowsettings/ui/TWidgetFormPlacement.h"
 
 bool TProgramArchiveParts::SubCounterSetting_DetailToStream(QByteArray& Stream) {
     Stream.clear();
-    return true;
+    return !subCounterParts || subCounterParts->SubCounterSetting_DetailToStream(Stream);
 }
 
 bool TProgramArchiveParts::SubCounterStatus_WriteToStream(QByteArray& Stream) {
     Stream.clear();
-    return true;
+    return !subCounterParts || subCounterParts->SubCounterStatus_WriteToStream(Stream);
 }
 
 bool TProgramArchiveParts::BouLinkSetting_DetailToStream(QByteArray& Stream) {
@@ -31,9 +38,13 @@ bool TProgramArchiveParts::BouLinkSetting_DetailToStream(QByteArray& Stream) {
     return !bouLink || bouLink->BouLinkSetting_DetailToStream(Stream);
 }
 
-bool TProgramArchiveParts::SubCounterSetting_LoadFromMemoryStream(const QByteArray&) { return true; }
+bool TProgramArchiveParts::SubCounterSetting_LoadFromMemoryStream(const QByteArray& Stream) {
+    return !subCounterParts || subCounterParts->SubCounterSetting_LoadFromMemoryStream(Stream);
+}
 
-bool TProgramArchiveParts::SubCounterStatus_LoadFromStream(const QByteArray&) { return true; }
+bool TProgramArchiveParts::SubCounterStatus_LoadFromStream(const QByteArray& Stream) {
+    return !subCounterParts || subCounterParts->SubCounterStatus_LoadFromStream(Stream);
+}
 
 bool TProgramArchiveParts::BouLinkSetting_LoadFromMemoryStream(const QByteArray& Stream) {
     return !bouLink || bouLink->BouLinkSetting_LoadFromMemoryStream(Stream);
@@ -84,8 +95,17 @@ bool TProgramArchiveParts::FormSetting_DetailToStream(TArchiveFormDocument docum
             Stream = pinMonitor->FormSettingDetailToStream();
         break;
     case D::BonusLog:
+        if (bonusLogSetting)
+            WithFormSettingLock([&] { FormSetting_BonusLog_DetailToStream(Stream, bonusLogSetting->SettingTarget()); });
+        break;
     case D::PayoutCount:
-    case D::CoinChart: break;
+        if (payoutCountSetting)
+            WithFormSettingLock([&] { FormSetting_PayoutCount_DetailToStream(Stream, *payoutCountSetting); });
+        break;
+    case D::CoinChart:
+        if (coinChartSetting)
+            WithFormSettingLock([&] { FormSetting_CoinChart_DetailToStream(Stream, *coinChartSetting); });
+        break;
     }
     return true;
 }
@@ -133,8 +153,21 @@ bool TProgramArchiveParts::FormSetting_StreamToDetail(TArchiveFormDocument docum
             return pinMonitor->FormSettingStreamToDetail(Stream, RestorePosition);
         break;
     case D::BonusLog:
+        if (bonusLogSetting)
+            return WithFormSettingLock([&] {
+                return FormSetting_BonusLog_StreamToDetail(Stream, bonusLogSetting->SettingTarget(), RestorePosition);
+            });
+        break;
     case D::PayoutCount:
-    case D::CoinChart: break;
+        if (payoutCountSetting)
+            return WithFormSettingLock(
+                [&] { return FormSetting_PayoutCount_StreamToDetail(Stream, *payoutCountSetting, RestorePosition); });
+        break;
+    case D::CoinChart:
+        if (coinChartSetting)
+            return WithFormSettingLock(
+                [&] { return FormSetting_CoinChart_StreamToDetail(Stream, *coinChartSetting, RestorePosition); });
+        break;
     }
     return true;
 }

@@ -3,21 +3,24 @@
 // What the windows of the program contribute to play-data archives and automatic backups, over
 // the real windows: the speech-link settings, the play-history memo and the window documents of
 // the main window, the games log, the memo window, the sub counters, the virtual balance and the
-// pin monitor. Windows not built yet (the sub counters' settings and values, the bonus log, the
-// payout count and the coin chart) give an empty part and take any part without change, so that
-// archives stay complete until they contribute their own. A window that is gone (shutdown) is
-// skipped the same way.
+// pin monitor, the sub counters' settings and values, the bonus log, the payout count and the coin
+// chart. A window that is gone (shutdown) or not there gives an empty part and takes any part
+// without change, so that archives stay complete.
 
 #include "playdata/IPlayDataArchiveParts.h"
 
+class TForm_BonusLogSetting;
 class TForm_BouLink_Setting;
+class TForm_CoinChart_Setting;
 class TForm_EnvironmentalSetting;
 class TForm_GamesLogSetting;
 class TForm_Main;
+class TForm_PayoutCountSetting;
 class TForm_PinMonitor;
 class TForm_PlayMemo;
 class TForm_SubCounter;
 class TForm_VirtualBalance;
+class TSubCounterArchiveParts;
 
 class TProgramArchiveParts : public IPlayDataArchiveParts {
 public:
@@ -30,6 +33,10 @@ public:
     TForm_PinMonitor* pinMonitor = nullptr;
     TForm_BouLink_Setting* bouLink = nullptr;
     TForm_EnvironmentalSetting* settings = nullptr;
+    TSubCounterArchiveParts* subCounterParts = nullptr;
+    TForm_BonusLogSetting* bonusLogSetting = nullptr;
+    TForm_PayoutCountSetting* payoutCountSetting = nullptr;
+    TForm_CoinChart_Setting* coinChartSetting = nullptr;
 
     bool SubCounterSetting_DetailToStream(QByteArray& Stream) override;
     bool SubCounterStatus_WriteToStream(QByteArray& Stream) override;

@@ -84,6 +84,7 @@ private slots:
                                                        "TForm_PayoutCount",
                                                        "TForm_PayoutCountSetting",
                                                        "TForm_SubCounter",
+                                                       "TForm_SubCounterSetting",
                                                        "TForm_PinMonitor",
                                                        "TForm_PinStateChangeLog",
                                                        "TForm_VirtualBalance",
@@ -94,10 +95,10 @@ private slots:
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,
         // the memo window, the engine, the device window, the games log and its settings, the bonus log
-        // and its settings, the payout count window and its settings, the sub counters, the pin
-        // monitor, the pin-state-change log, the virtual balance, the program settings, the
-        // model-definition editor and the speech link's settings step it.
-        QCOMPARE(StartupProgressCount(), 21);
+        // and its settings, the payout count window and its settings, the sub counters and their
+        // settings, the pin monitor, the pin-state-change log, the virtual balance, the program
+        // settings, the model-definition editor and the speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 22);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();

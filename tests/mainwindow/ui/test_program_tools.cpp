@@ -9,6 +9,12 @@
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
+#include "extras/ui/TFPSubCounter.h"
+#include "extras/ui/TFPSubCounter_Setting.h"
+#include "extras/ui/TForm_SubCounter.h"
+#include "extras/ui/TForm_SubCounterSetting.h"
+#include "extras/ui/TSubCounterArchiveParts.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TProgram.h"
@@ -125,6 +131,34 @@ private slots:
         QCOMPARE(NowBonusStatus.BonusCount[0], 7);
         QCOMPARE(p.program->Form_Main->Counter_Bonus_Bonus1_Value->CounterTextValue(), QStringLiteral("7"));
         QCOMPARE(p.program->Form_Main->Counter_Games_NowGames1st->CounterTextValue(), QStringLiteral("4"));
+    }
+
+    void subCounterSettingsDriveTheCountersOfThePlay() {
+        TPlayingProgram p;
+        TForm_SubCounterSetting* settings = p.program->Form_SubCounterSetting;
+        QVERIFY(!settings->isVisible());
+        p.program->Form_Main->Action_Tools_SubCounterSetting->trigger();
+        QVERIFY(settings->isVisible());
+        settings->hide();
+        p.program->Form_SubCounter->Action_ShowSubCounterSetting->trigger();
+        QVERIFY(settings->isVisible());
+
+        // Counter 1 counts the BIG's 15-coin payouts under its new name, on the main window too.
+        TFPSubCounter_Setting* page = settings->SettingSub_SubCounter(0);
+        page->Edit_CounterCaption->setText(QStringLiteral("15枚"));
+        page->PopupBox_TriggerType->setCurrentIndex(scttPayoutCount);
+        page->PopupBox_PayoutCount_TriggerValue->setCurrentIndex(14);
+        page->Button_SettingWrite->click();
+        QCOMPARE(p.program->Form_Main->CaptionLabel_SubCounter[0]->CaptionText(), QStringLiteral("15枚"));
+        p.save(settings, "sub_counter_setting");
+        p.playSome();
+        QCOMPARE(p.program->Form_SubCounter->SubCounter(0)->ValueText(), QStringLiteral("6"));
+        QCOMPARE(p.program->Form_Main->Counter_SubCounterValue[0]->CounterTextValue(), QStringLiteral("6"));
+
+        // What the archive and the backups take from the program.
+        QByteArray status;
+        QVERIFY(p.program->SubCounterArchiveParts().SubCounterStatus_WriteToStream(status));
+        QVERIFY(status.startsWith("\xEF\xBB\xBFSubCounter1Value=6\r\n"));
     }
 
     // No main-window menu leads to the CSV export (the data-file manager's button will): its public
