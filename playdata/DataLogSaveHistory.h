@@ -9,18 +9,13 @@
 // folder name with a comma reads back whole; lines written before that read as they always did,
 // split at every comma.
 
+#include "playdata/TDataLogSaveHistory.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <array>
 
-struct TDataLogSaveHistory {
-    QString SaveDate;        // "yyyy/MM/dd hh:mm:ss"; empty: a free entry
-    QString SaveLogFileName; // relative to the program folder
-    QString SaveLogFileMemo; // for display only, never written
-    QString UseMachineConfigFileName;
-    int SaveLogFileCheck = 0;
-};
 
 namespace DataLogSaveHistoryFile {
 
