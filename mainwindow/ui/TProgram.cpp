@@ -47,10 +47,14 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
+#include "mainwindow/ui/TProgramArchiveParts.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "playdata/TAutoBackup.h"
 #include "playdata/TRefineBonusLog.h"
+#include "playdata/ui/TDialog_DataFolderRename.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_MakeBackupData_Splash.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
@@ -379,6 +383,10 @@ struct TProgram::Parts {
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
     // and hand its own over), the list is rebuilt with every bonus shown at each export.
     TRefineBonusLog bonusRows;
+    // What the windows put into backups (and archives), and the automatic backups the engine
+    // writes at capture start and stop and on its timer.
+    TProgramArchiveParts archiveParts;
+    std::unique_ptr<TAutoBackup> autoBackup;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -400,10 +408,22 @@ TProgram::~TProgram() {
             Form_DataCapture->setLinks({});
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
-        if (w == Form_GamesLog)
+        if (w == Form_GamesLog) {
             m_parts->historyLink.gamesLog = nullptr;
-        if (w == Form_SubCounter)
+            m_parts->archiveParts.gamesLog = nullptr;
+        }
+        if (w == Form_SubCounter) {
             m_parts->extrasLink.subCounter = nullptr;
+            m_parts->archiveParts.subCounter = nullptr;
+        }
+        if (w == Form_PinMonitor)
+            m_parts->archiveParts.pinMonitor = nullptr;
+        if (w == Form_PlayMemo)
+            m_parts->archiveParts.playMemo = nullptr;
+        if (w == Form_EnvironmentalSetting)
+            m_parts->archiveParts.settings = nullptr;
+        if (w == Form_MakeBackupData_Splash)
+            m_parts->autoBackup.reset();
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_PayoutCount)
@@ -412,6 +432,7 @@ TProgram::~TProgram() {
             m_parts->historyLink.coinChart = nullptr;
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
+            m_parts->archiveParts.bouLink = nullptr;
             m_parts->bouLinkSettingLink.window = nullptr;
         }
         if (w == Form_VirtualBalance) {
@@ -420,9 +441,12 @@ TProgram::~TProgram() {
                 .WriteAppSetting();
             // Timers that run during the shutdown steps may still count coins.
             m_parts->toolsLink.virtualBalance = nullptr;
+            m_parts->archiveParts.virtualBalance = nullptr;
         }
-        if (w == Form_Main)
+        if (w == Form_Main) {
             SetAppStatusView(nullptr);
+            m_parts->archiveParts.main = nullptr;
+        }
         delete w;
     }
     m_windows.clear();
@@ -511,6 +535,12 @@ void TProgram::Create() {
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
     Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+    m_parts->archiveParts.main = Form_Main;
+    m_parts->archiveParts.playMemo = Form_PlayMemo;
+
+    // 19: the notice of a full backup and of a rebuild from a backup.
+    Form_MakeBackupData_Splash = new TForm_MakeBackupData_Splash;
+    Register(QStringLiteral("TForm_MakeBackupData_Splash"), Form_MakeBackupData_Splash);
 
     // 21: the capture engine.
     TEngineLinks links;
@@ -522,6 +552,16 @@ void TProgram::Create() {
     links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
+    // The automatic backups, with the parts of the windows that exist (each joins as it is
+    // created). The data-file manager's load/save flag holds off the timer's backups once the
+    // manager exists.
+    TPlayDataArchiveLinks archiveLinks;
+    archiveLinks.engine = Form_DataCapture;
+    archiveLinks.parts = &m_parts->archiveParts;
+    archiveLinks.prompt = &m_parts->prompt;
+    m_parts->autoBackup = std::make_unique<TAutoBackup>(archiveLinks, Form_MakeBackupData_Splash);
+    links.backup = m_parts->autoBackup.get();
+    Form_DataCapture->setLinks(links);
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
@@ -541,6 +581,7 @@ void TProgram::Create() {
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
     Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
+    m_parts->archiveParts.gamesLog = Form_GamesLog;
 
     // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
     Form_PayoutCount = new TForm_PayoutCount;
@@ -562,12 +603,14 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+    m_parts->archiveParts.subCounter = Form_SubCounter;
 
     // 32, 33: the pin monitor and the pin-state-change log.
     Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
     Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
     Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
     m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    m_parts->archiveParts.pinMonitor = Form_PinMonitor;
     Form_PinStateChangeLog = new TForm_PinStateChangeLog;
     Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
     m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
@@ -580,12 +623,15 @@ void TProgram::Create() {
                                Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
         .ReadAppSetting();
     m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
+    m_parts->archiveParts.virtualBalance = Form_VirtualBalance;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
     Dialog_ColorChoice();
     Dialog_FontSelect();
     Dialog_FontSelect_FontOnly();
+    // 38: the data-folder rename dialog, one for the run.
+    Dialog_DataFolderRename();
 
     // 39: the update check.
     Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
@@ -606,6 +652,7 @@ void TProgram::Create() {
     links = Form_DataCapture->links();
     links.settings = Form_EnvironmentalSetting;
     Form_DataCapture->setLinks(links);
+    m_parts->archiveParts.settings = Form_EnvironmentalSetting;
     TVersionCheckLinks versionLinks;
     versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
     versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
@@ -624,6 +671,7 @@ void TProgram::Create() {
     Form_BouLink_Setting = new TForm_BouLink_Setting(Form_BouLink_MessageSendLog, &m_parts->bouLinkCounterTexts);
     Register(QStringLiteral("TForm_BouLink_Setting"), Form_BouLink_Setting);
     m_parts->extrasLink.bouLink = Form_BouLink_Setting;
+    m_parts->archiveParts.bouLink = Form_BouLink_Setting;
     m_parts->bouLinkSettingLink.window = Form_BouLink_Setting;
     settingLinks.bouLink = &m_parts->bouLinkSettingLink;
     Form_EnvironmentalSetting->SetLinks(settingLinks);

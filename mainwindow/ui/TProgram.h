@@ -27,6 +27,7 @@ class TForm_MachineConfigEditor;
 class TForm_Main;
 class TForm_PayoutCount;
 class TForm_PayoutCountSetting;
+class TForm_MakeBackupData_Splash;
 class TForm_PinMonitor;
 class TForm_PinStateChangeLog;
 class TForm_PlayMemo;
@@ -85,6 +86,7 @@ public:
     TForm_CoinChart* Form_CoinChart = nullptr;
     TForm_CoinChart_Setting* Form_CoinChart_Setting = nullptr;
     TForm_PlayMemo* Form_PlayMemo = nullptr;
+    TForm_MakeBackupData_Splash* Form_MakeBackupData_Splash = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;

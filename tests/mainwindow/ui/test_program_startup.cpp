@@ -70,6 +70,7 @@ private slots:
                                                        "TForm_CoinChart",
                                                        "TForm_CoinChart_Setting",
                                                        "TForm_PlayMemo",
+                                                       "TForm_MakeBackupData_Splash",
                                                        "TForm_DataCapture",
                                                        "TCaptureDeviceControl",
                                                        "TForm_FT245RLDeviceTypeCheck",
