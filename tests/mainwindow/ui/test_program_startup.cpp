@@ -85,15 +85,16 @@ private slots:
                                                        "TForm_VirtualBalance",
                                                        "TForm_VersionCheck",
                                                        "TForm_EnvironmentalSetting",
+                                                       "TForm_DataFileManager",
                                                        "TForm_MachineConfigEditor",
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,
         // the memo window, the engine, the device window, the games log, the payout count window and
         // its settings, the sub counters, the pin monitor, the pin-state-change log, the virtual
-        // balance, the program settings, the model-definition editor and the speech link's settings
-        // step it.
-        QCOMPARE(StartupProgressCount(), 18);
+        // balance, the program settings, the data-file manager, the model-definition editor and the
+        // speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 19);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
