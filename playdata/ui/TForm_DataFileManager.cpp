@@ -822,7 +822,8 @@ void TForm_DataFileManager::Button_Menu_UseLastSaveDataClick() {
     if (!m_workflows)
         return;
     const TLastSaveFile last = ReadLastSaveFile(SettingFile());
-    Finished(m_workflows->ResumeLastSave(last.MachineConfigFile, last.DataLogFile, workDataLoadWithDataCaptureStart));
+    LoadSucceeded(
+        m_workflows->ResumeLastSave(last.MachineConfigFile, last.DataLogFile, workDataLoadWithDataCaptureStart));
 }
 
 void TForm_DataFileManager::Button_Menu_GoDataLoadClick() {
