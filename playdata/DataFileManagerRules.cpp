@@ -56,20 +56,29 @@ bool WriteLastSaveFile(const QString& settingFile, const TLastSaveFile& last) {
     });
 }
 
-// Names relative to the program folder that must stay inside one of its folders.
-static std::optional<QString> ResolveInside(const QString& storedName, const QString& folder) {
-    std::optional<QString> path = ResolveStoredName(storedName, QString());
-    if (path && !path->startsWith(AppPath() + folder))
+std::optional<QString> BelowFolder(const QString& storedName, const QString& topFolder) {
+    const QString name = storedName.trimmed();
+    if (name.size() <= topFolder.size() || !name.startsWith(topFolder, Qt::CaseInsensitive))
         return std::nullopt;
-    return path;
+    const QChar separator = name[topFolder.size()];
+    if (separator != QLatin1Char('\\') && separator != QLatin1Char('/'))
+        return std::nullopt;
+    return name.mid(topFolder.size() + 1);
+}
+
+std::optional<QString> ResolveInFolder(const QString& storedName, const QString& topFolder) {
+    const std::optional<QString> below = BelowFolder(storedName, topFolder);
+    if (!below)
+        return std::nullopt;
+    return ResolveStoredName(*below, topFolder + QLatin1Char('/'));
 }
 
 std::optional<QString> ArchivePath(const QString& storedName) {
-    return ResolveInside(storedName, QStringLiteral("GamesLog/"));
+    return ResolveInFolder(storedName, QStringLiteral("GamesLog"));
 }
 
 std::optional<QString> ModelPath(const QString& storedName) {
-    return ResolveInside(storedName, QStringLiteral("MachineConfig/"));
+    return ResolveInFolder(storedName, QStringLiteral("MachineConfig"));
 }
 
 std::optional<QString> LayoutPath(const QString& layoutFileName) {

@@ -22,6 +22,12 @@ bool WriteLastSaveFile(const QString& settingFile, const TLastSaveFile& last);
 
 // Stored names (relative to the program folder, backslash form) as real paths: archives only
 // inside GamesLog\, models only inside MachineConfig\, additional files inside their folders.
+// A stored name ("GamesLog\sub\x.qxjpz") as a real path when it lies inside topFolder
+// ("GamesLog", "MachineConfig") of the program folder.
+// The name without its first folder when that folder is topFolder (either separator, any case,
+// as names written on another system may come).
+std::optional<QString> BelowFolder(const QString& storedName, const QString& topFolder);
+std::optional<QString> ResolveInFolder(const QString& storedName, const QString& topFolder);
 std::optional<QString> ArchivePath(const QString& storedName);
 std::optional<QString> ModelPath(const QString& storedName);
 std::optional<QString> LayoutPath(const QString& layoutFileName);

@@ -91,6 +91,7 @@ QCheckBox* newSwitch(QWidget* parent, const char* name) {
 QPushButton* addBottomBar(QVBoxLayout* box, QWidget* page, QCheckBox* startSwitch, QPushButton* action) {
     auto* bar = new QHBoxLayout;
     QPushButton* back = newButton(kReturnMenu, page, "Button_ReturnMenu");
+    back->setMinimumWidth(120);
     bar->addWidget(back);
     bar->addStretch(1);
     if (startSwitch)
