@@ -4,9 +4,9 @@
 // backup copies the play; the samples wait in the shared buffer and are counted afterwards.
 //
 // Counters: backup_seconds = the time of the incremental backup (after a full backup into the
-// same slot, as at a capture start); samples_lost = samples the shared buffer could not take;
-// counts_equal = 1 when the engine's counts after the stream equal those of the same stream
-// counted without a backup; games_counted = the games of the stream.
+// same slot, as at a capture start); full_backup_seconds = that full backup; samples_lost = samples the shared buffer
+// could not take; counts_equal = 1 when the engine's counts after the stream equal those of the same stream counted
+// without a backup; games_counted = the games of the stream.
 
 #include "bench/BenchFullPlay.h"
 #include "capture/TSampleBuffer.h"
@@ -14,6 +14,8 @@
 #include "playdata/TAutoBackup.h"
 #include "tests/playdata/PlayDataTestPlay.h"
 #include "tests/support/TTempAppPath.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +49,7 @@ struct TCounts {
 struct TRun {
     TCounts counts;
     double backupSeconds = 0;
+    double fullBackupSeconds = 0;
     int refusedSamples = 0;
     bool backupWritten = false;
 };
@@ -60,12 +63,14 @@ TRun CountStream(const std::vector<std::uint8_t>& stream, bool withBackup) {
     BenchFullPlay::FillFullPlay(kGames);
     TArchiveRig rig;
     TAutoBackup backup(rig.links(*h, 4));
+    TRun run;
     if (withBackup) {
         backup.ClearAutoBackupFolder(kDevice, 0);
+        const auto t0 = std::chrono::steady_clock::now();
         backup.WriteAutoBackupFull(kDevice, 0);
+        run.fullBackupSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
 
-    TRun run;
     std::atomic<std::size_t> fed{0};
     std::atomic<int> refused{0};
     std::thread device([&] {
@@ -108,6 +113,7 @@ void BM_IncrementalBackupWhileCounting(benchmark::State& state) {
             return;
         }
         state.counters["backup_seconds"] = withBackup.backupSeconds;
+        state.counters["full_backup_seconds"] = withBackup.fullBackupSeconds;
         state.counters["samples_lost"] = withBackup.refusedSamples + without.refusedSamples;
         state.counters["counts_equal"] = withBackup.counts == without.counts ? 1 : 0;
         state.counters["games_counted"] = withBackup.counts.games.Total_AllStartGames - kGames;
@@ -116,4 +122,11 @@ void BM_IncrementalBackupWhileCounting(benchmark::State& state) {
 BENCHMARK(BM_IncrementalBackupWhileCounting)->Iterations(1)->Unit(benchmark::kSecond);
 } // namespace
 
-BENCHMARK_MAIN();
+// The engine's timers want an application object, as in the program.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,8 +4,7 @@
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SubCounter.h"
-#include "historywindows/ui/TForm_GamesLog.h"
-#include "historywindows/ui/TGamesLogOwnSettingTarget.h"
+#include "historywindows/ui/TForm_GamesLogSetting.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "playdata/TPlayMemoTexts.h"
@@ -59,8 +58,8 @@ bool TProgramArchiveParts::FormSetting_DetailToStream(TArchiveFormDocument docum
             WithFormSettingLock([&] { FormSetting_MainForm_DetailToStream(Stream, TWidgetFormPlacement(main)); });
         break;
     case D::GamesLog:
-        if (gamesLog)
-            WithFormSettingLock([&] { FormSetting_GamesLog_DetailToStream(Stream, gamesLog->SettingTarget()); });
+        if (gamesLogSetting)
+            WithFormSettingLock([&] { FormSetting_GamesLog_DetailToStream(Stream, gamesLogSetting->SettingTarget()); });
         break;
     case D::PlayMemo:
         if (playMemo)
@@ -103,9 +102,9 @@ bool TProgramArchiveParts::FormSetting_StreamToDetail(TArchiveFormDocument docum
         }
         break;
     case D::GamesLog:
-        if (gamesLog)
+        if (gamesLogSetting)
             return WithFormSettingLock([&] {
-                return FormSetting_GamesLog_StreamToDetail(Stream, gamesLog->SettingTarget(), RestorePosition);
+                return FormSetting_GamesLog_StreamToDetail(Stream, gamesLogSetting->SettingTarget(), RestorePosition);
             });
         break;
     case D::PlayMemo:

@@ -12,7 +12,7 @@
 
 class TForm_BouLink_Setting;
 class TForm_EnvironmentalSetting;
-class TForm_GamesLog;
+class TForm_GamesLogSetting;
 class TForm_Main;
 class TForm_PinMonitor;
 class TForm_PlayMemo;
@@ -22,7 +22,8 @@ class TForm_VirtualBalance;
 class TProgramArchiveParts : public IPlayDataArchiveParts {
 public:
     TForm_Main* main = nullptr;
-    TForm_GamesLog* gamesLog = nullptr;
+    // The games log's document is the one its settings window owns.
+    TForm_GamesLogSetting* gamesLogSetting = nullptr;
     TForm_PlayMemo* playMemo = nullptr;
     TForm_SubCounter* subCounter = nullptr;
     TForm_VirtualBalance* virtualBalance = nullptr;

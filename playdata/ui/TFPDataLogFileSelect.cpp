@@ -8,14 +8,14 @@
 #include <QMenu>
 
 TFPDataLogFileSelect::TFPDataLogFileSelect(QWidget* parent)
-    : TFPFolderFileSelect({QStringLiteral("TFPDataLogFileSelect"),
-                           QStringLiteral("データログファイルの選択"),
-                           QStringLiteral("データログフォルダ"),
-                           QStringLiteral("GamesLog"),
-                           QStringLiteral("データログファイル"),
-                           QStringLiteral("Grid_DataLogFile"),
-                           {180, 140, 170}},
-                          parent) {
+    : TFPListFileSelect({QStringLiteral("TFPDataLogFileSelect"),
+                         QStringLiteral("データログファイルの選択"),
+                         QStringLiteral("データログフォルダ"),
+                         QStringLiteral("GamesLog"),
+                         QStringLiteral("データログファイル"),
+                         QStringLiteral("Grid_DataLogFile"),
+                         {180, 140, 170}},
+                        parent) {
     Grid_DataLogFile = m_grid;
     MenuItem_CreateFolder = PopupMenu_FolderMenu->addAction(QStringLiteral("データフォルダの作成"));
     MenuItem_CreateFolder->setObjectName(QStringLiteral("MenuItem_CreateFolder"));

@@ -7,14 +7,13 @@
 #include "playdata/TDataLogFileList.h"
 #include "playdata/ui/TFPFolderFileSelect.h"
 
-class TFPDataLogFileSelect : public TFPFolderFileSelect {
+class TFPDataLogFileSelect : public TFPListFileSelect<TDataLogFileList> {
     Q_OBJECT
 public:
     explicit TFPDataLogFileSelect(QWidget* parent = nullptr);
 
     // The file name (with extension) of the selected row; empty when none.
     QString SelectedDataLogFileName;
-    const TDataLogFileList& FileList() const { return m_list; }
 
     // The rename entry is enabled only for a sub-folder.
     void PrepareFolderMenu() override;
@@ -26,15 +25,6 @@ public:
     QAction* MenuItem_RenameFolder = nullptr;
 
 protected:
-    void ListFolder(const QString& path) override { m_list.MakeList(path); }
-    int FileCount() const override { return m_list.Count(); }
-    QString FileName(int row) const override { return m_list.Rows()[size_t(row)].FileName; }
-    QString CellText(int row, int column) const override { return m_list.CellText(row, column); }
-    QString HeaderText(int column) const override { return m_list.SortState().Header(column); }
-    void SortByColumn(int column) override { m_list.HeaderClick(column); }
     void SetSelectedFileName(const QString& fileName) override { SelectedDataLogFileName = fileName; }
     QString SelectedFileName() const override { return SelectedDataLogFileName; }
-
-private:
-    TDataLogFileList m_list;
 };

@@ -83,3 +83,21 @@ private:
     TPickerGridModel* m_model = nullptr;
     QAbstractButton* workNextActionButton = nullptr;
 };
+
+// The picker over one of the file lists of playdata/ (TDataLogFileList, TMachineConfigFileList):
+// the grid shows the list, which the picker rebuilds from each folder chosen.
+template <typename List> class TFPListFileSelect : public TFPFolderFileSelect {
+public:
+    const List& FileList() const { return m_list; }
+
+protected:
+    using TFPFolderFileSelect::TFPFolderFileSelect;
+    void ListFolder(const QString& path) override { m_list.MakeList(path); }
+    int FileCount() const override { return m_list.Count(); }
+    QString FileName(int row) const override { return m_list.Rows()[size_t(row)].FileName; }
+    QString CellText(int row, int column) const override { return m_list.CellText(row, column); }
+    QString HeaderText(int column) const override { return m_list.SortState().Header(column); }
+    void SortByColumn(int column) override { m_list.HeaderClick(column); }
+
+    List m_list;
+};

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 75;
@@ -47,6 +49,10 @@ void TForm_MakeBackupData_Splash::ShowMessage(const QString& text) {
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     Label_Message->setText(shown);
+    // Three lines of 18 pixels need more than 75 pixels with fonts of tall line spacing (the
+    // CJK fonts here): the notice grows rather than cut off the device's name.
+    const QMargins margins = layout()->contentsMargins();
+    setFixedSize(kWidth, std::max(kHeight, Label_Message->sizeHint().height() + margins.top() + margins.bottom()));
     CenterFormOnScreen(this);
     show();
     raise();

@@ -7,6 +7,7 @@
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 #include "playdata/TPlayDataArchiveLinks.h"
+#include "playdata/TPlayDataZipReader.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TRecordingArchiveParts.h"
 #include "tests/support/TRecordingLoadReplay.h"
@@ -74,3 +75,14 @@ struct TArchiveRig {
         return l;
     }
 };
+
+// The entry names of an archive in the order it holds them; none when it cannot be read.
+inline QStringList EntryNames(const QString& path) {
+    TPlayDataZipReader zip;
+    if (!zip.Open(path, nullptr))
+        return {};
+    QStringList names;
+    for (const TPlayDataZipReader::TEntry& e : zip.Entries())
+        names << QString::fromLatin1(e.name);
+    return names;
+}

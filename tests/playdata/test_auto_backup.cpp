@@ -109,16 +109,6 @@ struct TBackupRig {
     }
 };
 
-QStringList EntryNames(const QString& path) {
-    TPlayDataZipReader zip;
-    if (!zip.Open(path, nullptr))
-        return {};
-    QStringList names;
-    for (const TPlayDataZipReader::TEntry& e : zip.Entries())
-        names << QString::fromLatin1(e.name);
-    return names;
-}
-
 bool ReadAll(const QString& path, QByteArray& out) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
