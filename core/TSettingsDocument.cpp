@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -19,7 +20,9 @@ QString fromUtf8(const char* s) { return QString::fromUtf8(s); }
 
 // pugixml writes LF; the files have always had CR LF. A value that already holds CR LF (a memo
 // typed on Windows) keeps it as it is: a second CR would read back as an extra empty line, one
-// more on every save.
+// more on every save. Any other CR (only a character reference can put one into a value) is
+// written as a reference again, since the parser reads a raw one back as a line feed; that
+// includes the CR of a CR LF that follows a CR, or the two would pair up on the next save.
 class CrLfWriter : public pugi::xml_writer {
 public:
     explicit CrLfWriter(QByteArray* out) : m_out(out) {}
@@ -28,20 +31,61 @@ public:
         const char* end = p + size;
         const char* run = p;
         for (; p != end; ++p) {
-            if (*p == '\n' && !m_afterCr) {
-                m_out->append(run, p - run);
-                m_out->append('\r');
-                run = p;
+            if (*p != '\r' && *p != '\n' && !m_pendingCr)
+                continue;
+            m_out->append(run, p - run);
+            run = p + 1;
+            if (*p == '\n') {
+                m_out->append(m_pendingCr && m_pendingAfterCr ? "&#13;\r\n" : "\r\n");
+                m_pendingCr = false;
+                continue;
             }
-            m_afterCr = *p == '\r';
+            const bool afterCr = m_pendingCr;
+            if (m_pendingCr)
+                m_out->append("&#13;");
+            // A CR waits for the next character, which may come in the next chunk.
+            m_pendingCr = *p == '\r';
+            m_pendingAfterCr = afterCr;
+            if (!m_pendingCr)
+                run = p;
         }
         m_out->append(run, end - run);
+    }
+    void finish() {
+        if (m_pendingCr)
+            m_out->append("&#13;");
+        m_pendingCr = false;
     }
 
 private:
     QByteArray* m_out;
-    bool m_afterCr = false; // chunks may split a CR LF pair
+    bool m_pendingCr = false;
+    bool m_pendingAfterCr = false;
 };
+
+// Blank text beside other nodes (between the elements of a damaged document) is what the
+// parser drops when it reads a saved document back; dropping it at once keeps the first save
+// equal to every later one, and what the program reads equal before and after it. Blank text
+// alone in an element is a value and stays. The walk is not recursive: a hostile document may
+// nest deeper than the stack.
+void dropBlankTextBesideNodes(pugi::xml_document& doc) {
+    struct Collect : pugi::xml_tree_walker {
+        std::vector<pugi::xml_node> blank;
+        bool for_each(pugi::xml_node& n) override {
+            if (n.type() == pugi::node_pcdata && (n.previous_sibling() || n.next_sibling())) {
+                const char* v = n.value();
+                while (*v == ' ' || *v == '\t' || *v == '\r' || *v == '\n')
+                    ++v;
+                if (!*v)
+                    blank.push_back(n);
+            }
+            return true;
+        }
+    } collect;
+    doc.traverse(collect);
+    for (pugi::xml_node n : collect.blank)
+        n.parent().remove_child(n);
+}
 
 } // namespace
 
@@ -151,6 +195,7 @@ bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorTex
         d->reset(QStringLiteral("Setting"));
         return false;
     }
+    dropBlankTextBesideNodes(d->doc);
     d->root = root;
     return true;
 }
@@ -171,6 +216,7 @@ QByteArray TSettingsDocument::toBytes() const {
     CrLfWriter w(&out);
     d->doc.save(w, "  ", pugi::format_indent | pugi::format_no_empty_element_tags | pugi::format_no_declaration,
                 pugi::encoding_utf8);
+    w.finish();
     // format_no_declaration only suppresses the automatic one; ours is a node of the document.
     return out;
 }
