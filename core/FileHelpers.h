@@ -8,7 +8,8 @@
 bool CreateEmptyTextFile(const QString& fileName);
 
 // Replaces the file with the bytes through a temporary file, so a failed write keeps the previous
-// file. On failure errorText says why, in the program's words.
+// file. On failure errorText says why, in the program's words. Temporaries an earlier save of
+// the same file left behind ("<name>.XXXXXX", six letters) are removed first.
 bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText = nullptr);
 
 // The user's desktop folder with a trailing "/"; "/" alone when the system names none.
