@@ -9,6 +9,7 @@ pkgs=(
   libftdi1-dev libsdl2-dev
   dbus-daemon dbus-session-bus-common
   libbenchmark-dev
+  clang libclang-rt-14-dev libfuzzer-14-dev llvm-14
   fonts-noto-cjk xvfb xauth x11-apps imagemagick
   qt6-qpa-plugins
 )
