@@ -1,4 +1,5 @@
 #include "core/AppPaths.h"
+#include "core/ui/QtJapaneseTranslation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TProgram.h"
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Qt's file dialogs and edit-box menus speak Japanese like the rest; without the translation
+    // file they stay English and the program runs as before.
+    InstallQtJapaneseTranslation();
     SetAppPath(GetAppPath());
     MakeAppFolders();
     int rc = 0;

@@ -229,6 +229,15 @@ enum TCounterBlinkType : Byte {
 // Which look a coin-difference counter takes while a bonus runs (the engine writes it).
 enum TCounterInBonusType : Byte { cibtNormal = 0, cibtBIG = 1, cibtREG = 2, cibtART = 3, cibtPayoutCheck = 4 };
 
+// One event of the pin-state-change log, stored in files as its 12-byte image.
+struct TPinStateChangeLogData {
+    std::int32_t AllStartGames;
+    std::int32_t TotalGames;
+    Word ChangePinStatus; // event code, see PinStateChangeCode
+    Byte LatePayoutFlag;  // 1: an event of an older game than the highest logged before
+    Byte Reserved;
+};
+
 struct TCounterBlinkMode {
     TCounterBlinkType BlinkType;
     std::int32_t BlinkCount;
@@ -302,6 +311,10 @@ static_assert(offsetof(TBonusLogData, LastPinData_Backup) == 586);
 static_assert(offsetof(TBonusLogData, PinData) == 588);
 static_assert(offsetof(TBonusLogData, BonusCounterStatus) == 590);
 static_assert(offsetof(TBonusLogData, NowSectionOfBonusModeLog) == 592);
+
+static_assert(sizeof(TPinStateChangeLogData) == 12);
+static_assert(offsetof(TPinStateChangeLogData, ChangePinStatus) == 8);
+static_assert(offsetof(TPinStateChangeLogData, LatePayoutFlag) == 10);
 
 static_assert(sizeof(TCounterBlinkMode) == 12);
 static_assert(offsetof(TCounterBlinkMode, BlinkCount) == 4);

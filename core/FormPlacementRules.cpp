@@ -24,3 +24,10 @@ QPoint KeepFormPosOnDesktop(const QRect& frame, const QRect& desktop, const QSiz
         left = desktop.left();
     return {left, top};
 }
+
+QPoint PickerPosAtControl(const QPoint& controlBottomLeft, int pickerHeight, int screenBottom) {
+    QPoint pos = controlBottomLeft;
+    if (pos.y() + pickerHeight > screenBottom)
+        pos.ry() -= pickerHeight;
+    return pos;
+}

@@ -17,3 +17,7 @@ QPoint CalcCenteredFormPos(const QSize& screen, int width, int height, double sc
 // the desktop's top or below its bottom edge becomes the desktop's top, and likewise a left
 // outside the desktop's left and right edges becomes the desktop's left.
 QPoint KeepFormPosOnDesktop(const QRect& frame, const QRect& desktop, const QSize& screen, bool shiftDown);
+
+// Where a picker opened at a control goes: its top-left corner at the control's bottom-left
+// corner; when it would reach past the screen's bottom edge it moves up by its own height.
+QPoint PickerPosAtControl(const QPoint& controlBottomLeft, int pickerHeight, int screenBottom);

@@ -100,6 +100,18 @@ QPoint GetControlScreenPos(const QWidget* control, bool belowControl) {
     return control->mapToGlobal(QPoint(0, belowControl ? control->height() : 0));
 }
 
+void PlacePickerAtControl(QWidget* picker, const QWidget* control) {
+    if (!picker || !control)
+        return;
+    const QPoint below = GetControlScreenPos(control, true);
+    const QScreen* screen = QGuiApplication::screenAt(below);
+    if (!screen)
+        screen = control->screen();
+    const int screenBottom =
+        screen ? screen->geometry().y() + screen->geometry().height() : below.y() + picker->height();
+    picker->move(PickerPosAtControl(below, picker->frameGeometry().height(), screenBottom));
+}
+
 bool IsShiftKeyDown() {
     if (g_shiftOverride)
         return *g_shiftOverride;

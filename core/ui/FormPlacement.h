@@ -32,6 +32,9 @@ void CenterAllForms();
 // The screen position of a control's top-left corner, or of its bottom-left corner when
 // belowControl (where a picker opened at the control appears).
 QPoint GetControlScreenPos(const QWidget* control, bool belowControl);
+// Moves a picker window (colour dialog, image pickers) to the control's bottom-left corner, or
+// up by its own height where it would reach past the bottom of the control's screen.
+void PlacePickerAtControl(QWidget* picker, const QWidget* control);
 
 // Whether Shift is held at this moment.
 bool IsShiftKeyDown();

@@ -1,5 +1,7 @@
 #include "core/ui/TColorButton.h"
 
+#include "core/ui/TColorSwatch.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -33,16 +35,8 @@ void TColorButton::paintEvent(QPaintEvent*) {
     if (swatch.width() <= 0 || swatch.height() <= 0)
         return;
     // Checkerboard under the colour so that its transparency shows.
-    constexpr int cell = 4;
-    p.save();
-    p.setClipRect(swatch);
-    p.fillRect(swatch, Qt::white);
-    for (int y = swatch.top(); y <= swatch.bottom(); y += cell) {
-        for (int x = swatch.left() + (((y - swatch.top()) / cell) % 2) * cell; x <= swatch.right(); x += 2 * cell)
-            p.fillRect(QRect(x, y, cell, cell), QColor(0xCC, 0xCC, 0xCC));
-    }
+    PaintTransparencyChecker(p, swatch);
     p.fillRect(swatch, QColor::fromRgba(m_color));
-    p.restore();
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.setBrush(Qt::NoBrush);
     p.drawRect(swatch.adjusted(0, 0, -1, -1));

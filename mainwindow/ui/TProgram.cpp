@@ -11,6 +11,7 @@
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "core/AppStatusLine.h"
+#include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
@@ -193,6 +194,12 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+
+    // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
+    // windows and the layout editor's pages reach them through EditorDialogs.h.
+    Dialog_ColorChoice();
+    Dialog_FontSelect();
+    Dialog_FontSelect_FontOnly();
 
     // 40: the program settings.
     m_parts->settingsLink.engine = Form_DataCapture;
