@@ -4,23 +4,15 @@
 // Input: the file's bytes, then two device IDs, apart by the ASCII record separator (0x1E).
 
 #include "capture/TDeviceListFile.h"
+#include "fuzz/FuzzRequire.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_device_list: %s\n", what);
-        std::abort();
-    }
-}
-
 using Rates = std::array<int, 3>;
 } // namespace
 
@@ -39,21 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString b = parts.size() > 2 ? QString::fromUtf8(parts[2]) : QStringLiteral("A9XK3LQ2_Count");
     {
         QFile f(TDeviceListFile::FilePath());
-        require(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the file");
+        FuzzRequire(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the file");
         f.write(parts[0]);
     }
     TDeviceListFile::ReadSpeedType(a, -1);
     TDeviceListFile::ReadRates(b);
 
-    require(TDeviceListFile::WriteCalibration(a, 1, {1100, 2, 3}), "first calibration not written");
-    require(TDeviceListFile::WriteCalibration(b, 2, {4, 2300, 6}), "second calibration not written");
+    FuzzRequire(TDeviceListFile::WriteCalibration(a, 1, {1100, 2, 3}), "first calibration not written");
+    FuzzRequire(TDeviceListFile::WriteCalibration(b, 2, {4, 2300, 6}), "second calibration not written");
     if (!b.trimmed().isEmpty()) {
-        require(TDeviceListFile::ReadSpeedType(b, -1) == 2, "second speed type lost");
-        require(TDeviceListFile::ReadRates(b) == Rates{4, 2300, 6}, "second rates lost");
+        FuzzRequire(TDeviceListFile::ReadSpeedType(b, -1) == 2, "second speed type lost");
+        FuzzRequire(TDeviceListFile::ReadRates(b) == Rates{4, 2300, 6}, "second rates lost");
     }
     if (!a.trimmed().isEmpty() && a != b) {
-        require(TDeviceListFile::ReadSpeedType(a, -1) == 1, "first speed type overwritten");
-        require(TDeviceListFile::ReadRates(a) == Rates{1100, 2, 3}, "first rates overwritten");
+        FuzzRequire(TDeviceListFile::ReadSpeedType(a, -1) == 1, "first speed type overwritten");
+        FuzzRequire(TDeviceListFile::ReadRates(a) == Rates{1100, 2, 3}, "first rates overwritten");
     }
     return 0;
 }

@@ -2,26 +2,18 @@
 // after one save, whether it was loaded or written key by key.
 
 #include "core/TIniFile.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_ini_file: %s\n", what);
-        std::abort();
-    }
-}
-
 // Every value a reader can reach (first section, first key of a name) is the same in both.
 void requireSameValues(const TIniFile& a, const TIniFile& b) {
     for (const QString& section : a.sections()) {
         for (const QString& key : a.keys(section))
-            require(a.readString(section, key) == b.readString(section, key), "a value changed after a save");
+            FuzzRequire(a.readString(section, key) == b.readString(section, key), "a value changed after a save");
     }
-    require(a.sections().size() == b.sections().size(), "the sections changed after a save");
+    FuzzRequire(a.sections().size() == b.sections().size(), "the sections changed after a save");
 }
 
 void requireStableSave(const TIniFile& ini) {
@@ -30,7 +22,7 @@ void requireStableSave(const TIniFile& ini) {
     back.loadFromText(text);
     requireSameValues(ini, back);
     requireSameValues(back, ini);
-    require(back.toText() == text, "a second save differs from the first");
+    FuzzRequire(back.toText() == text, "a second save differs from the first");
 }
 } // namespace
 
@@ -49,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (parts.size() != 3)
             continue;
         if (written.writeString(parts[0], parts[1], parts[2]))
-            require(written.readString(parts[0], parts[1]) == parts[2], "a write does not read back");
+            FuzzRequire(written.readString(parts[0], parts[1]) == parts[2], "a write does not read back");
     }
     requireStableSave(written);
     return 0;

@@ -2,19 +2,9 @@
 // a usable one saves to a file that reads back to the same bytes.
 
 #include "capture/MachineConfigFile.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_machine_config: %s\n", what);
-        std::abort();
-    }
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
@@ -24,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString error;
     if (!ReadMachineConfig(bytes, setting, &error))
         return 0;
-    require(header.UsableMachineConfigFile, "the header reader refuses a usable file");
+    FuzzRequire(header.UsableMachineConfigFile, "the header reader refuses a usable file");
 
     const QByteArray saved = MachineConfigToBytes(setting);
     TXMLMachineConfigSetting back;
-    require(ReadMachineConfig(saved, back), "a saved definition does not read");
-    require(MachineConfigToBytes(back) == saved, "a saved definition reads back different");
+    FuzzRequire(ReadMachineConfig(saved, back), "a saved definition does not read");
+    FuzzRequire(MachineConfigToBytes(back) == saved, "a saved definition reads back different");
     return 0;
 }

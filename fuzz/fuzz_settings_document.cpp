@@ -2,19 +2,11 @@
 // stable form at once (a second load and save gives the same bytes and the same values).
 
 #include "core/TSettingsDocument.h"
+#include "fuzz/FuzzRequire.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_settings_document: %s\n", what);
-        std::abort();
-    }
-}
-
 // Every section and key name the reader sees, with what each read gives.
 QStringList readings(const TSettingsDocument& doc, const QStringList& sections) {
     QStringList out;
@@ -37,19 +29,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray first = doc.toBytes();
 
     TSettingsDocument back;
-    require(back.loadFromBytes(first), "a saved document does not load");
-    require(back.rootName() == doc.rootName(), "the root changed after a save");
-    require(back.toBytes() == first, "a second save differs from the first");
+    FuzzRequire(back.loadFromBytes(first), "a saved document does not load");
+    FuzzRequire(back.rootName() == doc.rootName(), "the root changed after a save");
+    FuzzRequire(back.toBytes() == first, "a second save differs from the first");
 
     // Section names to ask for: a few fixed ones and every line of the input.
     QStringList sections{QStringLiteral("General"), QStringLiteral("Setting"), QStringLiteral("A")};
     for (const QByteArray& line : bytes.split('\n').mid(0, 8))
         sections << QString::fromUtf8(line).trimmed();
-    require(readings(back, sections) == readings(doc, sections), "a value changed after a save");
+    FuzzRequire(readings(back, sections) == readings(doc, sections), "a value changed after a save");
 
     // Writing into a loaded document keeps it loadable.
     doc.writeString(QStringLiteral("Fuzz Section"), QString::fromUtf8(bytes.left(16)), QString::fromUtf8(bytes));
     TSettingsDocument written;
-    require(written.loadFromBytes(doc.toBytes()), "a written document does not load");
+    FuzzRequire(written.loadFromBytes(doc.toBytes()), "a written document does not load");
     return 0;
 }
