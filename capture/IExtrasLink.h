@@ -5,15 +5,27 @@
 
 #include "core/CaptureRecords.h"
 
+#include <cstdint>
+
+// The sound a sub-counter step asks for. The engine carries it unchanged from the payout hook
+// to the games hook, which merges it with the sounds of the running automatic counts (a start
+// wins over an end, an end over a step) and plays at most one.
+enum TSubCounterPlaySEType : std::uint8_t {
+    scpseNone = 0,
+    scpseAutoCountStart = 1,
+    scpseCountUpDown = 2,
+    scpseAutoCountEndClear = 3,
+};
+
 class IExtrasLink {
 public:
     virtual ~IExtrasLink() = default;
 
     // Sub counters. The result of CountUpTrigger_PayoutCount is a sound request that the engine
     // only hands on to GamesCountUp_AutoCount.
-    virtual bool SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
-                                                       bool enabledFixGamesCount) = 0;
-    virtual void SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) = 0;
+    virtual TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                                                        bool enabledFixGamesCount) = 0;
+    virtual void SubCounter_GamesCountUp_AutoCount(TSubCounterPlaySEType otherFuncSEPlayFlag) = 0;
 
     // Speech link.
     virtual void BouLink_UpdateCoinCount_TotalCoinIn(int totalCoinIn) = 0;

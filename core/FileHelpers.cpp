@@ -35,6 +35,11 @@ void RemoveStaleTemporaries(const QString& fileName) {
 } // namespace
 
 bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText) {
+    return WriteFileReplacingWith(
+        fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, errorText);
+}
+
+bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QIODevice&)>& write, QString* errorText) {
     RemoveStaleTemporaries(fileName);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -42,7 +47,13 @@ bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QStrin
             *errorText = QStringLiteral("ファイルを作成できません：%1").arg(file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!write(file)) {
+        if (errorText)
+            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
         if (errorText)
             *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(file.errorString());
         return false;

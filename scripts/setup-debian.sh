@@ -7,6 +7,7 @@ pkgs=(
   libgl-dev libxkbcommon-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool
   libftdi1-dev libsdl2-dev
+  python3
   dbus-daemon dbus-session-bus-common
   libbenchmark-dev
   clang libclang-rt-14-dev libfuzzer-14-dev llvm-14

@@ -37,6 +37,12 @@ void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& fo
 }
 
 void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form, const TFormPlacementRules& rules) {
+    FormSettingWritePlacementKeys(doc, form, rules);
+    FormSettingWriteFirstTime(doc);
+}
+
+void FormSettingWritePlacementKeys(TSettingsDocument& doc, const IFormPlacement& form,
+                                   const TFormPlacementRules& rules) {
     int top = form.Top();
     int left = form.Left();
     int width = form.Width();
@@ -54,8 +60,9 @@ void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& f
         doc.writeInteger(kForm, QStringLiteral("Width"), width);
         doc.writeInteger(kForm, QStringLiteral("Height"), height);
     }
-    doc.writeBool(kForm, QStringLiteral("FirstTime"), false);
 }
+
+void FormSettingWriteFirstTime(TSettingsDocument& doc) { doc.writeBool(kForm, QStringLiteral("FirstTime"), false); }
 
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream) { stream = doc.toBytes(); }
 
@@ -103,4 +110,20 @@ bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes) {
     AddAppStatusMessage(error);
     qWarning("%s", qUtf8Printable(error));
     return false;
+}
+
+void ApplyAppSettingFile(const QString& fileName, const QString& windowCaption,
+                         const std::function<bool(const QByteArray&)>& apply) {
+    QByteArray bytes;
+    if (!ReadAppSettingFile(fileName, bytes))
+        return;
+    if (!apply(bytes))
+        AddAppStatusMessage(QStringLiteral("%1の設定ファイル(%2)が壊れているため、既定の設定で表示します。")
+                                .arg(windowCaption, fileName));
+}
+
+void WriteAppSettingDocument(const QString& fileName, const std::function<QByteArray()>& build) {
+    if (AppSettingFilePath(fileName).isEmpty())
+        return;
+    WriteAppSettingFile(fileName, build());
 }

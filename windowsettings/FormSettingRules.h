@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class IFormPlacement;
 class TSettingsDocument;
 
@@ -38,6 +40,10 @@ void FormSettingReadFormSection(const TSettingsDocument& doc, IFormPlacement& fo
 // Writer step 3: "Top", "Left" (then "Width", "Height" for a resizable window) and
 // "FirstTime" False.
 void FormSettingWriteFormSection(TSettingsDocument& doc, const IFormPlacement& form, const TFormPlacementRules& rules);
+// The two halves of step 3, for a document that keeps a key of its own between them.
+void FormSettingWritePlacementKeys(TSettingsDocument& doc, const IFormPlacement& form,
+                                   const TFormPlacementRules& rules);
+void FormSettingWriteFirstTime(TSettingsDocument& doc);
 
 // Writer step 5: the buffer's whole content becomes the document.
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream);
@@ -58,3 +64,12 @@ bool ReadAppSettingFile(const QString& fileName, QByteArray& bytes);
 // Writes an AppSetting\ file, replacing it; a failure is said on the status line. Nothing
 // happens without a program folder.
 bool WriteAppSettingFile(const QString& fileName, const QByteArray& bytes);
+
+// A window's creation step: reads its AppSetting\ file and applies it with apply (which takes
+// the settings lock around the document call). Nothing happens without the file; a document
+// apply refuses as not well-formed is said on the status line, naming the window.
+void ApplyAppSettingFile(const QString& fileName, const QString& windowCaption,
+                         const std::function<bool(const QByteArray&)>& apply);
+// A window's destruction step: writes the document build returns, replacing the file; nothing
+// without a program folder.
+void WriteAppSettingDocument(const QString& fileName, const std::function<QByteArray()>& build);

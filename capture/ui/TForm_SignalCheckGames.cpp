@@ -11,6 +11,9 @@ TForm_SignalCheckGames::TForm_SignalCheckGames(QWidget* mainWindow)
       m_mainWindow(mainWindow) {
     setObjectName(QStringLiteral("TForm_SignalCheckGames"));
     setWindowTitle(QStringLiteral("コインイン/アウト信号の更新確認"));
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
     auto* col = new QVBoxLayout(this);
     for (const char16_t* line : {u"コインイン/アウト信号の更新が一定期間ありません。", u"～表示される理由～",
                                  u"・単にプレイしていない", u"・USBデバイスが誤動作している"}) {

@@ -9,9 +9,8 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
 #include "windowsettings/FormSettingLock.h"
-#include "windowsettings/FormSettingRules.h"
 #include "windowsettings/FormSetting_MainForm.h"
-#include "windowsettings/ui/TWidgetFormPlacement.h"
+#include "windowsettings/ui/FormPlacementFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,23 +135,13 @@ const QString kMainFormSettingFile = QStringLiteral("FormMain.Setting");
 } // namespace
 
 void TForm_Main::FormSettingRead() {
-    QByteArray bytes;
-    if (!ReadAppSettingFile(kMainFormSettingFile, bytes))
-        return;
-    TWidgetFormPlacement placement(this);
-    const bool read = WithFormSettingLock([&] { return FormSetting_MainForm_StreamToDetail(bytes, placement, true); });
-    if (!read)
-        AddAppStatusMessage(
-            QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
+    ReadFormPlacementFile(
+        this, kMainFormSettingFile, FormSetting_MainForm_StreamToDetail,
+        QStringLiteral("メインフォームの位置情報(FormMain.Setting)が壊れているため、画面中央に表示します。"));
 }
 
 void TForm_Main::FormSettingWrite() {
-    if (AppSettingFilePath(kMainFormSettingFile).isEmpty())
-        return;
-    TWidgetFormPlacement placement(this);
-    QByteArray bytes;
-    WithFormSettingLock([&] { FormSetting_MainForm_DetailToStream(bytes, placement); });
-    WriteAppSettingFile(kMainFormSettingFile, bytes);
+    WriteFormPlacementFile(this, kMainFormSettingFile, FormSetting_MainForm_DetailToStream);
 }
 
 void TForm_Main::BuildMenus() {
@@ -293,6 +282,17 @@ void TForm_Main::BuildStatusBar(QWidget* parent) {
     indicatorRow->addWidget(Label_AppStatus_DataCapture_Running_Value);
     row->addWidget(Rectangle_AppStatus_DataCapture_Running);
 
+    Rectangle_AppStatus_SignalCheck = new QLabel(Layout_AppStatus);
+    Rectangle_AppStatus_SignalCheck->setObjectName(QStringLiteral("Rectangle_AppStatus_SignalCheck"));
+    Rectangle_AppStatus_SignalCheck->setFixedSize(14, 14);
+    Rectangle_AppStatus_SignalCheck->setAutoFillBackground(true);
+    Rectangle_AppStatus_SignalCheck->setFrameShape(QFrame::Box);
+    Rectangle_AppStatus_SignalCheck->setToolTip(QStringLiteral("コインイン/アウト信号"));
+    pal = Rectangle_AppStatus_SignalCheck->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(m_signalCheckColor));
+    Rectangle_AppStatus_SignalCheck->setPalette(pal);
+    row->addWidget(Rectangle_AppStatus_SignalCheck);
+
     Label_AppStatsu_AppInfoText = new QLabel(QStringLiteral("プログラムメッセージ"), Layout_AppStatus);
     Label_AppStatsu_AppInfoText->setObjectName(QStringLiteral("Label_AppStatsu_AppInfoText"));
     Label_AppStatsu_AppInfoText->setTextFormat(Qt::PlainText);
@@ -301,6 +301,15 @@ void TForm_Main::BuildStatusBar(QWidget* parent) {
 
     SizeGrip_FormMain = new TSizeGrip(this, Layout_AppStatus);
     row->addWidget(SizeGrip_FormMain, 0, Qt::AlignBottom);
+}
+
+void TForm_Main::SetSignalCheckIndicator(TAlphaColor color) {
+    if (color == m_signalCheckColor)
+        return;
+    m_signalCheckColor = color;
+    QPalette pal = Rectangle_AppStatus_SignalCheck->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgba(color));
+    Rectangle_AppStatus_SignalCheck->setPalette(pal);
 }
 
 void TForm_Main::BuildLoadLayoutSplash(QWidget* parent) {

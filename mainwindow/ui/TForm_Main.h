@@ -99,6 +99,9 @@ public:
     QWidget* Layout_AppStatus = nullptr;
     QLabel* Rectangle_AppStatus_DataCapture_Running = nullptr;
     QLabel* Label_AppStatus_DataCapture_Running_Value = nullptr;
+    // Coin-signal indicator: red while coin in or coin out was ON within the pin monitor's
+    // last 200 ms, white otherwise.
+    QLabel* Rectangle_AppStatus_SignalCheck = nullptr;
     QLabel* Label_AppStatsu_AppInfoText = nullptr;
     TSizeGrip* SizeGrip_FormMain = nullptr;
     QWidget* Layout_LoadLayoutSplash = nullptr;
@@ -141,6 +144,9 @@ public:
     void setAppStatusHint(const QString& hint) override;
     void setDataCaptureIndicator(TAlphaColor fill, const QString& text) override;
     void setDataCaptureMenuEnabled(bool startEnabled, bool stopEnabled) override;
+    // The pin monitor's timer colours the coin-signal indicator; repaints only on a change.
+    void SetSignalCheckIndicator(TAlphaColor color);
+    TAlphaColor SignalCheckIndicator() const { return m_signalCheckColor; }
     // The window caption (capture start adds the device ID when the settings ask for it).
     void SetMainFormCaption(const QString& caption) override { setWindowTitle(caption); }
 
@@ -178,6 +184,7 @@ private:
     int workFormStyleClientDiffWidth = 0;
     bool workNowSizeGripResize = false;
     bool m_firstShowDone = false;
+    TAlphaColor m_signalCheckColor = 0xFFFFFFFF;
 
 public:
     // False from creation until the first activation (start-up tells first show from later ones).

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TForm_Splash.h"
 
+#include "core/AppVersion.h"
 #include "core/ui/FormPlacement.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ TForm_Splash::TForm_Splash(QWidget* parent)
 
     Label_buildText = new QLabel(this);
     Label_buildText->setObjectName(QStringLiteral("Label_buildText"));
-    Label_buildText->setText(QString::asprintf("%s (build%d.%d)", "", 20250720, 0));
+    Label_buildText->setText(QString::asprintf("%s (build%d.%d)", "", kAppBuildDate, kAppBuildSub));
     Label_buildText->setGeometry(kWidth - 200, kBandHeight + 6, 192, 16);
     Label_buildText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

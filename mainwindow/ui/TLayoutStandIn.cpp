@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
+#include "extras/ui/TSubCounterCaptionItem.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
@@ -123,11 +124,22 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
         Place(row.counter, x + 90, y);
         y += kRowHeight;
     }
-    // The sub counters have no place in the default look until the user lays them out.
-    for (TFPCounter* c : f->Counter_SubCounterValue)
-        c->setVisible(false);
-    for (TFPCounter* c : f->Counter_SubCounterRatio)
-        c->setVisible(false);
+    // Below them, after a gap, the eight sub counters: caption and value, the ratios hidden.
+    y += kRowHeight;
+    for (int i = 0; i < 8; ++i) {
+        if (i < m_subCounterCaptions.size()) {
+            TSubCounterCaptionItem* caption = m_subCounterCaptions[i];
+            caption->SetSize(QSizeF(88, 20));
+            caption->SetTextAlignHriz(Qt::AlignLeft);
+            caption->setPos(x - 1, y + 3);
+            caption->setVisible(true);
+        }
+        TFPCounter* value = f->Counter_SubCounterValue[i];
+        Place(value, x + 90, y);
+        value->setVisible(true);
+        f->Counter_SubCounterRatio[i]->setVisible(false);
+        y += kRowHeight;
+    }
 
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();

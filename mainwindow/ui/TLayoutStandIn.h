@@ -6,6 +6,7 @@
 
 class QGraphicsItem;
 class TForm_Main;
+class TSubCounterCaptionItem;
 
 // Answers for the layout editor and the layout file until they exist: the built-in default look
 // places the counters in three columns with their captions, so the program is usable from the
@@ -24,8 +25,13 @@ public:
     bool LoadLayoutFromFile(const QString&) override { return false; }
     bool LoadAppDefaultLayout() override;
 
+    // The sub counters' captions on the main window (the program makes them); the default look
+    // places them with the sub counters' values.
+    void SetSubCounterCaptions(const QList<TSubCounterCaptionItem*>& captions) { m_subCounterCaptions = captions; }
+
 private:
     void AddCaption(QGraphicsItem* layer, const QString& text, qreal x, qreal y);
     TForm_Main* m_form;
     QList<QGraphicsItem*> m_captions;
+    QList<TSubCounterCaptionItem*> m_subCounterCaptions;
 };

@@ -7,23 +7,41 @@
 #include "capture/TFtdiDriverLibftdi.h"
 #include "capture/TSampleBuffer.h"
 #include "capture/ui/TForm_ComPortDataNoReceive.h"
+#include "capture/ui/TForm_ExSetting_CounterValueChange.h"
 #include "capture/ui/TForm_FT245RL.h"
 #include "capture/ui/TForm_FT245RLDeviceTypeCheck.h"
+#include "capture/ui/TForm_PinMonitor.h"
+#include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TForm_SignalCheckGames.h"
+#include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/TPinStateChangeLog.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "extras/ISubCounterMainItems.h"
+#include "extras/ui/TForm_SoundUnit.h"
+#include "extras/ui/TForm_SubCounter.h"
+#include "extras/ui/TSubCounterCaptionItem.h"
+#include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
+#include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TForm_Splash.h"
+#include "mainwindow/ui/TForm_VersionCheck.h"
+#include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "playdata/TRefineBonusLog.h"
+#include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_PlayMemo.h"
+#include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
 #include <QApplication>
 
@@ -60,28 +78,81 @@ public:
     bool DataReadThreadEnabled() const override { return control && control->isWorkingDataReadThread(); }
 };
 
-// What the engine and the program settings ask of the capture tools. The watchdog is built; the
-// pin monitor, the pin-state-change log and the virtual balance join as they are built.
+// What the engine and the program settings ask of the capture tools. A window created after
+// the engine misses the calls made before it exists (or already destroyed at shutdown) is
+// skipped; the pin-state-change log's store exists from the start.
 class TCaptureToolsLink : public ICaptureTools, public ISignalCheckGamesLink {
 public:
     TForm_SignalCheckGames* watchdog = nullptr;
+    TForm_PinMonitor* pinMonitor = nullptr;
+    TForm_PinStateChangeLog* pinLog = nullptr;
+    TForm_VirtualBalance* virtualBalance = nullptr;
 
-    void PinMonitor_ShowPinData_Original(Word) override {}
-    void PinMonitor_ShowPinData_Fixed(Word) override {}
-    void PinMonitor_ShowBonusMode(Word) override {}
-    void PinMonitor_SetDataCaptureSkipCountText(const QString&) override {}
-    void PinMonitor_SetShowPayoutLog(int) override {}
-    void PinMonitor_AutoClearCountDown() override {}
-    void PinMonitor_SignalBitMask(Word) override {}
-    void PinMonitor_SetBonusOPT_UseSetting(bool) override {}
-    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int, int) override {}
-    void PinMonitor_SetExceptBonusFlag(Word) override {}
-    void PinStateChangeDataAdd(int, int, Word) override {}
-    void PinStateChangeLogReset() override {}
-    void CalcVirtualBalance(int, int) override {}
-    void VirtualBalanceReset() override {}
-    void VirtualBalanceReCalc() override {}
+    void PinMonitor_ShowPinData_Original(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Original(value);
+    }
+    void PinMonitor_ShowPinData_Fixed(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowPinData_Fixed(value);
+    }
+    void PinMonitor_ShowBonusMode(Word value) override {
+        if (pinMonitor)
+            pinMonitor->ShowBonusMode(value);
+    }
+    void PinMonitor_SetDataCaptureSkipCountText(const QString& text) override {
+        if (pinMonitor)
+            pinMonitor->SetDataCaptureSkipCountText(text);
+    }
+    void PinMonitor_SetShowPayoutLog(int index) override {
+        if (pinMonitor)
+            pinMonitor->SetShowPayoutLog(index);
+    }
+    void PinMonitor_AutoClearCountDown() override {
+        if (pinMonitor)
+            pinMonitor->AutoClearCountDown();
+    }
+    void PinMonitor_SignalBitMask(Word mask) override {
+        if (pinMonitor)
+            pinMonitor->SetSignalBitMask(mask);
+    }
+    void PinMonitor_SetBonusOPT_UseSetting(bool use) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_UseSetting(use);
+    }
+    void PinMonitor_SetBonusOPT_ON_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_ON_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetBonusOPT_OFF_CheckGamesLengthThreshold(int length, int threshold) override {
+        if (pinMonitor)
+            pinMonitor->SetBonusOPT_OFF_CheckGamesLengthThreshold(length, threshold);
+    }
+    void PinMonitor_SetExceptBonusFlag(Word flags) override {
+        if (pinMonitor)
+            pinMonitor->SetExceptBonusFlag(flags);
+    }
+    void PinStateChangeDataAdd(int allStartGames, int totalGames, Word code) override {
+        PinStateChangeLog.Add(allStartGames, totalGames, code);
+    }
+    void PinStateChangeLogReset() override {
+        if (pinLog)
+            pinLog->PinStateChangeLogReset();
+        else
+            PinStateChangeLog.Reset();
+    }
+    void CalcVirtualBalance(int coinIn, int coinOut) override {
+        if (virtualBalance)
+            virtualBalance->CalcVirtualBalance(coinIn, coinOut);
+    }
+    void VirtualBalanceReset() override {
+        if (virtualBalance)
+            virtualBalance->VirtualBalanceReset();
+    }
+    void VirtualBalanceReCalc() override {
+        if (virtualBalance)
+            virtualBalance->VirtualBalanceReCalc();
+    }
 
     void SignalCheckStart() override { watchdog->SignalCheckStart(); }
     void SignalCheckValueUpdate() override { watchdog->SignalCheckValueUpdate(); }
@@ -91,6 +162,53 @@ public:
         watchdog->SetUpdateConfirmationFormShowPlaySoundType(NewValue);
     }
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
+};
+
+// What the engine tells the sub counters, the sound unit and the speech link. The sub counters
+// and the sound unit are built; the speech link's calls do nothing until it exists.
+class TExtrasLink : public IExtrasLink {
+public:
+    TForm_SubCounter* subCounter = nullptr;
+    TForm_SoundUnit* soundUnit = nullptr;
+
+    TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                                                bool enabledFixGamesCount) override {
+        return subCounter
+                   ? subCounter->CountUpTrigger_PayoutCount(nowGamesIndex, payoutStartIndex, enabledFixGamesCount)
+                   : scpseNone;
+    }
+    void SubCounter_GamesCountUp_AutoCount(TSubCounterPlaySEType otherFuncSEPlayFlag) override {
+        if (subCounter)
+            subCounter->GamesCountUp_AutoCount(otherFuncSEPlayFlag);
+    }
+    void BouLink_UpdateCoinCount_TotalCoinIn(int) override {}
+    void BouLink_GamesMessage(const TGamesValue&) override {}
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int) override {}
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int) override {}
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int) override {}
+    void BouLink_CountReset() override {}
+    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {}
+    void BouLink_BonusStartMessage(int) override {}
+    void BouLink_BonusEndMessage(int) override {}
+    void SoundUnit_PlaySEBeep02() override {
+        if (soundUnit)
+            soundUnit->PlaySEData(SEPlayBeep02);
+    }
+};
+
+// The main window's three items that mirror one sub counter.
+class TSubCounterMainItems : public ISubCounterMainItems {
+public:
+    TSubCounterCaptionItem* caption = nullptr;
+    TFPCounter* value = nullptr;
+    TFPCounter* ratio = nullptr;
+
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(text); }
+    void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
+    void SetCounterAutoCountLook(bool running) override {
+        value->SetCounterImageType(running ? citAlwaysON : citNormal);
+    }
+    void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
 };
 
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
@@ -103,9 +221,17 @@ struct TProgram::Parts {
     TUserPromptAdapter prompt;
     std::unique_ptr<TLayoutStandIn> layoutStandIn;
     std::unique_ptr<TFtdiDriverLibftdi> ownDriver;
+    IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    TExtrasLink extrasLink;
+    std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
+    // Owned by the main window's scene.
+    QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
+    // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
+    // and hand its own over), the list is rebuilt with every bonus shown at each export.
+    TRefineBonusLog bonusRows;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -125,6 +251,19 @@ TProgram::~TProgram() {
         QObject* w = m_windows[i].window;
         if (w == Form_DataCapture)
             Form_DataCapture->setLinks({});
+        // Events still run between the windows' shutdown steps: nothing may reach a window
+        // that is gone.
+        if (w == Form_SubCounter)
+            m_parts->extrasLink.subCounter = nullptr;
+        if (w == Form_SoundUnit)
+            m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_VirtualBalance) {
+            TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
+                                       Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
+                .WriteAppSetting();
+            // Timers that run during the shutdown steps may still count coins.
+            m_parts->toolsLink.virtualBalance = nullptr;
+        }
         if (w == Form_Main)
             SetAppStatusView(nullptr);
         delete w;
@@ -164,12 +303,43 @@ void TProgram::Create() {
     // 4: the shutdown notice.
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
+    // 5: the sound unit, before every window that plays a sound.
+    Form_SoundUnit = new TForm_SoundUnit;
+    Register(QStringLiteral("TForm_SoundUnit"), Form_SoundUnit);
+    m_parts->extrasLink.soundUnit = Form_SoundUnit;
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
-    Form_SignalCheckGames->PlayWarningSound = [] { PlayMessageBeep(1); };
+    Form_SignalCheckGames->PlayWarningSound = [this] { Form_SoundUnit->PlaySEData(SEPlayBeep02); };
     Register(QStringLiteral("TForm_SignalCheckGames"), Form_SignalCheckGames);
     m_parts->toolsLink.watchdog = Form_SignalCheckGames;
+
+    // The FTDI driver (no window): the about box shows its version, the device windows use it.
+    m_parts->driver = m_options.ftdiDriver;
+    if (!m_parts->driver) {
+        m_parts->ownDriver = std::make_unique<TFtdiDriverLibftdi>();
+        m_parts->driver = m_parts->ownDriver.get();
+    }
+    IFtdiDriver* driver = m_parts->driver;
+
+    // 14: the about box.
+    TUpdateSites sites = ReadUpdateSites(VersionCheckFileName());
+    if (m_options.updateServer.isValid())
+        sites.updateServer = m_options.updateServer;
+    Form_Help = new TForm_Help(sites.webSite, [driver] { return driver->LibraryVersion(); });
+    Register(QStringLiteral("TForm_Help"), Form_Help);
+
+    // 15: the CSV export (it reaches the engine once that exists).
+    Form_DataExportCSV = new TForm_DataExportCSV;
+    Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
+    Form_DataExportCSV->RefineBonusLogSource = [this] {
+        m_parts->bonusRows.Rebuild();
+        return &m_parts->bonusRows;
+    };
+
+    // 18: the memo window.
+    Form_PlayMemo = new TForm_PlayMemo;
+    Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
 
     // 21: the capture engine.
     TEngineLinks links;
@@ -177,15 +347,11 @@ void TProgram::Create() {
     links.tools = &m_parts->toolsLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
+    links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
-    IFtdiDriver* driver = m_options.ftdiDriver;
-    if (!driver) {
-        m_parts->ownDriver = std::make_unique<TFtdiDriverLibftdi>();
-        driver = m_parts->ownDriver.get();
-    }
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
     Register(QStringLiteral("TCaptureDeviceControl"), DeviceControl);
     Form_FT245RLDeviceTypeCheck = new TForm_FT245RLDeviceTypeCheck(DeviceControl->ft245());
@@ -194,12 +360,53 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
+    Form_DataExportCSV->SetDataCapture(Form_DataCapture);
+
+    // 30: the sub counters, mirrored on the main window's sub-counter layer.
+    std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
+    for (int i = 0; i < kSubCounterCount; ++i) {
+        TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
+        items.caption = new TSubCounterCaptionItem(Form_Main->Layout_Layer6_SubCounter);
+        items.caption->setObjectName(QStringLiteral("CaptionLabel_SubCounter%1").arg(i + 1));
+        items.value = Form_Main->Counter_SubCounterValue[i];
+        items.ratio = Form_Main->Counter_SubCounterRatio[i];
+        m_parts->subCounterCaptions << items.caption;
+        subCounterItems[std::size_t(i)] = &items;
+    }
+    m_parts->layoutStandIn->SetSubCounterCaptions(m_parts->subCounterCaptions);
+    Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
+    Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
+    m_parts->extrasLink.subCounter = Form_SubCounter;
+
+    // 32, 33: the pin monitor and the pin-state-change log.
+    Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
+    Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
+    Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
+    m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    Form_PinStateChangeLog = new TForm_PinStateChangeLog;
+    Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
+    m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
+    Form_PinMonitor->OnShowPinStateChangeLog = [this] { ShowToolWindow(Form_PinStateChangeLog); };
+
+    // 34: the virtual balance, with its stored rates and place.
+    Form_VirtualBalance = new TForm_VirtualBalance;
+    Register(QStringLiteral("TForm_VirtualBalance"), Form_VirtualBalance);
+    TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
+                               Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
+        .ReadAppSetting();
+    m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
     Dialog_ColorChoice();
     Dialog_FontSelect();
     Dialog_FontSelect_FontOnly();
+
+    // 39: the update check.
+    Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
+    if (m_options.updateCheckTimeoutMs > 0)
+        Form_VersionCheck->SetTimeoutMs(m_options.updateCheckTimeoutMs);
+    Register(QStringLiteral("TForm_VersionCheck"), Form_VersionCheck);
 
     // 40: the program settings.
     m_parts->settingsLink.engine = Form_DataCapture;
@@ -214,6 +421,17 @@ void TProgram::Create() {
     links = Form_DataCapture->links();
     links.settings = Form_EnvironmentalSetting;
     Form_DataCapture->setLinks(links);
+    TVersionCheckLinks versionLinks;
+    versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
+    versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
+    Form_VersionCheck->SetLinks(versionLinks);
+    Form_Help->OnCheckNewVersion = [this] { Form_VersionCheck->CheckAppNewVersion(); };
+    QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
+                     &TForm_Help::SetUpdateCheckRunning);
+
+    // 47: the manual counter correction (extra menu).
+    Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
+    Register(QStringLiteral("TForm_ExSetting_CounterValueChange"), Form_ExSetting_CounterValueChange);
 
     QObject::connect(Form_Main->Action_DataCapture_Start, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Start(); });
@@ -221,13 +439,37 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
-    QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting, [this] {
-        Form_EnvironmentalSetting->show();
-        Form_EnvironmentalSetting->raise();
+    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
+                     [this] { ShowToolWindow(Form_Help); });
+    QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
+                     &TForm_Help::Button_Link_OnlineManualClick);
+    Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
+    QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
+                     [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
+        Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
+        ShowToolWindow(Form_PinMonitor);
     });
+    QObject::connect(Form_Main->Action_Help_ExMenu_BonusSignalChangePanel, &QAction::triggered, Form_PinMonitor,
+                     [this] {
+                         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Enabled();
+                         ShowToolWindow(Form_PinMonitor);
+                     });
+    QObject::connect(Form_Main->Action_Tools_PinStatusChangeLog, &QAction::triggered, Form_PinStateChangeLog,
+                     [this] { ShowToolWindow(Form_PinStateChangeLog); });
+    QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
+                     [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
+                     [this] { ShowToolWindow(Form_SubCounter); });
+    QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
+                     [this] { ShowToolWindow(Form_VirtualBalance); });
+    QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
+                     Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
-    // The program settings' position reset; the other windows of its list join as they are built.
-    SetCenterAllFormsList({Form_Main});
+    // The program settings' position reset, in its order; the other windows of its list join as
+    // they are built.
+    SetCenterAllFormsList({Form_Main, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor,
+                           Form_PinStateChangeLog, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -239,6 +481,12 @@ void TProgram::Create() {
         return true;
     };
     RefreshDataCaptureMenu();
+}
+
+void TProgram::ShowToolWindow(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void TProgram::RunStep(const QString& name, const std::function<void()>& step) {
@@ -266,10 +514,22 @@ void TProgram::MainFormFirstShow() {
     // Whatever happened above, the splash is gone now, so the program can always be closed.
     if (SplashExists())
         CloseSplash();
-    RunStep(QStringLiteral("CheckAppNewVersionOnStarting"), [this] {
-        if (m_options.versionCheck)
+    // The check asks the server in the background, so the window comes up at once; the start-up
+    // model follows when the check is over, as it would after a check that held the window.
+    bool checkStarted = false;
+    RunStep(QStringLiteral("CheckAppNewVersionOnStarting"), [this, &checkStarted] {
+        if (m_options.versionCheck) {
             m_options.versionCheck();
+            return;
+        }
+        checkStarted = true;
+        Form_VersionCheck->CheckAppNewVersionOnStarting([this] { MainFormFirstShowAfterVersionCheck(); });
     });
+    if (!checkStarted)
+        MainFormFirstShowAfterVersionCheck();
+}
+
+void TProgram::MainFormFirstShowAfterVersionCheck() {
     RunStep(QStringLiteral("LoadingOnStartup_LoadMachineConfigFile"),
             [this] { Form_EnvironmentalSetting->LoadingOnStartup_LoadMachineConfigFile(); });
     Form_DataCapture->CounterValueAllRenew();

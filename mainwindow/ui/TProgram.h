@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -11,16 +12,27 @@ class ILayoutFileLink;
 class TCaptureDeviceControl;
 class TForm_ComPortDataNoReceive;
 class TForm_DataCapture;
+class TForm_DataExportCSV;
+class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_Help;
 class TForm_Main;
+class TForm_PinMonitor;
+class TForm_PinStateChangeLog;
+class TForm_PlayMemo;
 class TForm_ProgramClose;
 class TForm_SignalCheckGames;
+class TForm_VersionCheck;
+class TForm_SoundUnit;
+class TForm_SubCounter;
+class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
 class QObject;
+class QWidget;
 
 // The program as a whole: every window created once, in a fixed order, alive for the run and
 // destroyed in reverse order, the main window first up and last down; the splash while they are
@@ -30,8 +42,13 @@ public:
     struct TOptions {
         // The FTDI driver; the program's own (libftdi) when null.
         IFtdiDriver* ftdiDriver = nullptr;
-        // The update check of the first show; none when empty.
+        // Replaces the update check of the first show (tests record the call); the program's
+        // own check when empty.
         std::function<void()> versionCheck;
+        // Where the update check asks, in place of the program's setting; and the time-out of
+        // each exchange (10 s when 0). Tests point the check at a local server.
+        QUrl updateServer;
+        int updateCheckTimeoutMs = 0;
         // Replaces the built-in layout stand-in (tests record the calls).
         ILayoutEditorLink* layoutEditor = nullptr;
         ILayoutFileLink* layoutFile = nullptr;
@@ -52,13 +69,23 @@ public:
 
     TForm_Main* Form_Main = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
+    TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
+    TForm_Help* Form_Help = nullptr;
+    TForm_DataExportCSV* Form_DataExportCSV = nullptr;
+    TForm_PlayMemo* Form_PlayMemo = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
     TForm_FT245RL* Form_FT245RL = nullptr;
     TForm_ComPortDataNoReceive* Form_ComPortDataNoReceive = nullptr;
+    TForm_SubCounter* Form_SubCounter = nullptr;
+    TForm_PinMonitor* Form_PinMonitor = nullptr;
+    TForm_PinStateChangeLog* Form_PinStateChangeLog = nullptr;
+    TForm_VirtualBalance* Form_VirtualBalance = nullptr;
+    TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+    TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;
@@ -73,7 +100,10 @@ private:
     struct Parts;
     void Register(const QString& className, QObject* window);
     void MainFormFirstShow();
+    // The first show's steps after the update check, which may end later than the show.
+    void MainFormFirstShowAfterVersionCheck();
     void RunStep(const QString& name, const std::function<void()>& step);
+    static void ShowToolWindow(QWidget* window);
 
     TOptions m_options;
     std::unique_ptr<Parts> m_parts;

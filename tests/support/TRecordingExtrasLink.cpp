@@ -1,11 +1,12 @@
 #include "tests/support/TRecordingExtrasLink.h"
 
-bool TRecordingExtrasLink::SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
-                                                                 bool enabledFixGamesCount) {
+TSubCounterPlaySEType TRecordingExtrasLink::SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex,
+                                                                                  int payoutStartIndex,
+                                                                                  bool enabledFixGamesCount) {
     payoutTriggers.append({nowGamesIndex, payoutStartIndex, enabledFixGamesCount});
     return triggerResult;
 }
-void TRecordingExtrasLink::SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) {
+void TRecordingExtrasLink::SubCounter_GamesCountUp_AutoCount(TSubCounterPlaySEType otherFuncSEPlayFlag) {
     autoCountFlags << otherFuncSEPlayFlag;
 }
 void TRecordingExtrasLink::BouLink_UpdateCoinCount_TotalCoinIn(int) {

@@ -22,12 +22,12 @@ public:
     QList<int> bonusStartMessages;
     QList<int> bonusEndMessages;
     QList<int> gamesMessages; // Total_AllStartGames of each games message
-    bool triggerResult = false;
-    QList<bool> autoCountFlags;
+    TSubCounterPlaySEType triggerResult = scpseNone;
+    QList<TSubCounterPlaySEType> autoCountFlags;
 
-    bool SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
-                                               bool enabledFixGamesCount) override;
-    void SubCounter_GamesCountUp_AutoCount(bool otherFuncSEPlayFlag) override;
+    TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
+                                                                bool enabledFixGamesCount) override;
+    void SubCounter_GamesCountUp_AutoCount(TSubCounterPlaySEType otherFuncSEPlayFlag) override;
     void BouLink_UpdateCoinCount_TotalCoinIn(int totalCoinIn) override;
     void BouLink_GamesMessage(const TGamesValue& nowGamesStatus) override;
     void BouLink_UpdateCoinCount_HighestTotalCoin(int value) override;

@@ -11,6 +11,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
+#include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -37,20 +38,6 @@ private:
     QStringList* m_trace;
 };
 
-// A program over a temporary program folder and a fake FTDI driver.
-struct TProgramRig {
-    TTempAppPath app;
-    TFakeFtdiDriver driver;
-    TProgram::TOptions options;
-    std::unique_ptr<TProgram> program;
-    TProgramRig() { options.ftdiDriver = &driver; }
-    TProgram& create() {
-        program = std::make_unique<TProgram>(options);
-        program->Create();
-        return *program;
-    }
-};
-
 QByteArray SettingsDocument(const QString& layout, const QString& model, bool startCapture) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
                           "  <LoadingOnStartup>\r\n"
@@ -72,11 +59,16 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SignalCheckGames", "TForm_DataCapture",
+                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
+                              "TForm_Help", "TForm_DataExportCSV", "TForm_PlayMemo", "TForm_DataCapture",
                               "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                              "TForm_ComPortDataNoReceive", "TForm_EnvironmentalSetting"}));
-        // The main window, the engine, the device window and the program settings step it.
-        QCOMPARE(StartupProgressCount(), 4);
+                              "TForm_ComPortDataNoReceive", "TForm_SubCounter", "TForm_PinMonitor",
+                              "TForm_PinStateChangeLog", "TForm_VirtualBalance", "TForm_VersionCheck",
+                              "TForm_EnvironmentalSetting", "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the about box, the CSV export, the memo window, the engine, the device
+        // window, the sub counters, the pin monitor, the pin-state-change log, the virtual balance and
+        // the program settings step it.
+        QCOMPARE(StartupProgressCount(), 11);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
