@@ -55,5 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     TSampleStreamBuilder::kTickSamples, &h.device.stopped);
     SharedSampleBuffer().Reset();
     h.engine->LoadNowDataCaptureStatusFromBuffer(base);
+    // The fakes record every call; fresh ones keep a long run from growing without end.
+    h.display = TRecordingEngineDisplay();
+    h.history = TRecordingHistoryWindows();
+    h.tools = TRecordingCaptureTools();
+    h.extras = TRecordingExtrasLink();
+    h.device = TRecordingDeviceControl();
+    h.prompt = TRecordingUserPrompt();
     return 0;
 }
