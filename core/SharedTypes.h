@@ -28,6 +28,68 @@ struct TFormNormalBounds {
     std::int32_t ShowCmd = 1;
 };
 
+// The colour keys of the slump graph and the two log windows: which kind of bonus row a colour
+// (or a text and background pair) belongs to. Ordinals are stored in files.
+enum TSlumpGraphTargetBonusType : int {
+    sgtbtNormal_Normal = 0,
+    sgtbtSignal_BIG,
+    sgtbtSignal_REG,
+    sgtbtSignal_ART,
+    sgtbtSignal_OPT,
+    sgtbtSignal_NowChecking,
+    sgtbtSignal_NotReached,
+    sgtbtDetail_BIG,
+    sgtbtDetail_NBB,
+    sgtbtDetail_SBB,
+    sgtbtDetail_HBB,
+    sgtbtDetail_REG,
+    sgtbtDetail_MID,
+    sgtbtDetail_ART,
+    sgtbtDetail_AT,
+    sgtbtDetail_RT,
+    sgtbtDetail_CT,
+    sgtbtDetail_SIN,
+    sgtbtDetail_NEW,
+    sgtbtDetail_ETC,
+    sgtbtDetail_ChanceZone,
+    sgtbtDetail_ChanceBonus,
+    sgtbtDetail_BonusTrigger,
+    sgtbtDetail_Reserve03,
+    sgtbtDetail_Reserve04,
+    sgtbtDetail_NowChecking,
+    sgtbtDetail_NotReached,
+    sgtbtDetail_Reserve07,
+    sgtbtDetail_Reserve08,
+    sgtbtDetail_Reserve09,
+    sgtbtDetail_Reserve10,
+    sgtbtDetail_Reserve11,
+    sgtbtDetail_Reserve12,
+    sgtbtCounter_Counter01,
+    sgtbtCounter_Counter02,
+    sgtbtCounter_Counter03,
+    sgtbtCounter_Counter04,
+    sgtbtCounter_Counter05,
+    sgtbtCounter_Counter06,
+    sgtbtCounter_Counter07,
+    sgtbtCounter_Counter08,
+    sgtbtCounter_Counter09,
+    sgtbtCounter_Counter10,
+    sgtbtCounter_Counter11,
+    sgtbtCounter_Counter12,
+    sgtbtCounter_NowChecking,
+    sgtbtCounter_NotReached,
+};
+inline constexpr int kSlumpGraphTargetBonusTypeCount = 47;
+static_assert(sgtbtCounter_NotReached == kSlumpGraphTargetBonusTypeCount - 1);
+
+// How bonus rows are coloured: by the bonus signal, by the bonus type of the counter, or by the
+// counter itself. Ordinals are stored in files.
+enum TSlumpGraphBonusTypeBGColorMode : int {
+    sgbtbgcmBonusSignal = 0,
+    sgbtbgcmBonusDetail = 1,
+    sgbtbgcmBonusCounter = 2,
+};
+
 // Kinds of the message dialog.
 enum TMyMsgDlgType : int {
     mmdtNone = 0,

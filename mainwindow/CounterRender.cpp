@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -51,9 +52,11 @@ QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
         return {};
     QImage image(draw.Width, draw.Height, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor::fromRgba(draw.BackColor));
-    const QFontMetricsF metrics(draw.Font);
-    const QPointF origin = CounterTextOrigin(draw, metrics.horizontalAdvance(draw.Text), metrics.height());
-    const QPointF baseline = origin + QPointF(0, metrics.ascent());
+    // Shaped once, then drawn as often as the outline asks.
+    QStaticText text(draw.Text);
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), draw.Font);
+    const QPointF origin = CounterTextOrigin(draw, text.size().width(), QFontMetricsF(draw.Font).height());
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -64,9 +67,9 @@ QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
         for (int i = -t; i <= t; ++i)
             for (int j = -t; j <= t; ++j)
                 if (i != 0 || j != 0)
-                    painter.drawText(baseline + QPointF(i, j), draw.Text);
+                    painter.drawStaticText(origin + QPointF(i, j), text);
     }
     painter.setPen(QColor::fromRgba(draw.FontColor));
-    painter.drawText(baseline, draw.Text);
+    painter.drawStaticText(origin, text);
     return image;
 }

@@ -13,8 +13,10 @@ const QString kSection = QStringLiteral("VersionCheck");
 const QString kNextCheckDayKey = QStringLiteral("NextCheckDay");
 const QString kUpdateServerKey = QStringLiteral("UpdateServer");
 const QString kWebSiteKey = QStringLiteral("WebSite");
+const QString kUploaderSiteKey = QStringLiteral("UploaderSite");
 
 const QString kProgramFolder = QStringLiteral("/program/win_rwk_next/");
+const QString kUploaderFolder = QStringLiteral("/uploader/RWK-Next/");
 
 // No server of this program's maker is known here: the reserved ".example" name never resolves,
 // so an unconfigured program asks nobody and says so on its status line.
@@ -51,7 +53,7 @@ int lineValue(const QStringList& lines, int index) {
 }
 } // namespace
 
-TUpdateSites DefaultUpdateSites() { return {QUrl(kDefaultSite), QUrl(kDefaultSite)}; }
+TUpdateSites DefaultUpdateSites() { return {QUrl(kDefaultSite), QUrl(kDefaultSite), QUrl(kDefaultSite)}; }
 
 std::optional<QUrl> SiteFromSetting(const QString& text) {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
@@ -75,6 +77,10 @@ TUpdateSites ReadUpdateSites(const QString& fileName) {
         sites.updateServer = *server;
     if (const auto site = SiteFromSetting(ini.readString(kSection, kWebSiteKey)))
         sites.webSite = *site;
+    // The uploader lives on the maker's web site unless a site of its own is named.
+    sites.uploaderSite = sites.webSite;
+    if (const auto site = SiteFromSetting(ini.readString(kSection, kUploaderSiteKey)))
+        sites.uploaderSite = *site;
     return sites;
 }
 
@@ -82,6 +88,7 @@ QUrl VersionFileUrl(const QUrl& updateServer) { return withPath(updateServer, kP
 QUrl UpdateLogUrl(const QUrl& updateServer) { return withPath(updateServer, kProgramFolder + "update.txt"); }
 QUrl HomePageUrl(const QUrl& webSite) { return withPath(webSite, kProgramFolder); }
 QUrl OnlineManualUrl(const QUrl& webSite) { return withPath(webSite, kProgramFolder + "manual/"); }
+QUrl UploaderPageUrl(const QUrl& uploaderSite) { return withPath(uploaderSite, kUploaderFolder); }
 
 QString VersionCheckFileName() { return AppPath() + QStringLiteral("AppSetting/VersionCheck.data"); }
 

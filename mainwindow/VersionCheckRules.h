@@ -18,25 +18,29 @@ inline constexpr qint64 kUpdateBodyLimitBytes = 256 * 1024;
 // The answer of CheckToHP_AppNewVersion.
 enum TVersionCheckResult { vcrUnknown = -1, vcrNoNewer = 0, vcrNewer = 1 };
 
-// The update server and the web site of the home page and the manual, each
-// "scheme://host[:port]"; the paths below them are fixed.
+// The update server, the web site of the home page and the manual, and the site of the
+// model-file uploader, each "scheme://host[:port]"; the paths below them are fixed.
 struct TUpdateSites {
     QUrl updateServer;
     QUrl webSite;
+    QUrl uploaderSite;
 };
 TUpdateSites DefaultUpdateSites();
 // A site as a setting names it. Only https is taken, or plain http to this machine (a local
 // mirror, the tests); user names, paths, queries and fragments are dropped. nullopt for anything
 // else, so that a mistyped setting never sends the check or the browser somewhere unchecked.
 std::optional<QUrl> SiteFromSetting(const QString& text);
-// The sites from VersionCheck.data ([VersionCheck] "UpdateServer" and "WebSite"); a missing
-// file, a missing key or an unusable address gives that site's default.
+// The sites from VersionCheck.data ([VersionCheck] "UpdateServer", "WebSite" and
+// "UploaderSite"); a missing file, a missing key or an unusable address gives that site's
+// default, the web site's for the uploader.
 TUpdateSites ReadUpdateSites(const QString& fileName);
 
 QUrl VersionFileUrl(const QUrl& updateServer);
 QUrl UpdateLogUrl(const QUrl& updateServer);
 QUrl HomePageUrl(const QUrl& webSite);
 QUrl OnlineManualUrl(const QUrl& webSite);
+// The model-file uploader page the model-definition editor opens.
+QUrl UploaderPageUrl(const QUrl& uploaderSite);
 
 // AppPath + "AppSetting/VersionCheck.data".
 QString VersionCheckFileName();

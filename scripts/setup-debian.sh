@@ -5,7 +5,7 @@ pkgs=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libqcustomplot-dev
   libgl-dev libxkbcommon-dev
-  libpugixml-dev libzip-dev zipcmp zipmerge ziptool
+  libpugixml-dev libzip-dev zipcmp zipmerge ziptool libdeflate-dev libminizip-dev zlib1g-dev
   libftdi1-dev libsdl2-dev
   python3
   dbus-daemon dbus-session-bus-common

@@ -32,3 +32,12 @@ std::optional<QString> StoredNameInFolder(const QString& filePath, const QString
         return std::nullopt;
     return stored;
 }
+
+QString StoredNameOutsideFolderMessage(const QString& baseFolder) {
+    QString folder = baseFolder;
+    if (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return QStringLiteral("「%1」フォルダの外にあるファイルは指定できません。\n"
+                          "ファイルを「%1」フォルダの中に置いてから選択してください。")
+        .arg(folder);
+}

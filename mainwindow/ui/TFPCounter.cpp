@@ -1,47 +1,23 @@
 #include "mainwindow/ui/TFPCounter.h"
 
 #include "mainwindow/CounterBlink.h"
+#include "mainwindow/CounterEffect.h"
 #include "mainwindow/CounterFormat.h"
 #include "mainwindow/CounterRender.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/ICounterSettingPage.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
 #include "mainwindow/ui/TCounterValueImage.h"
+#include "mainwindow/ui/TFrameBoxItem.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPen>
+#include <QPropertyAnimation>
 
 #include <cmath>
-#include <numbers>
 
-namespace {
-
-// The main window draws its items with the application font at 12 pixels.
-QFont MainWindowCanvasFont() {
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(12);
-    return font;
-}
-
-QPointF RotationCentreFraction(TCounterFrameRotateReferencePoint point) {
-    switch (point) {
-    case frrpUpperLeft: return {0.0001, 0.0001};
-    case frrpUpperRight: return {0.9999, 0.0001};
-    case frrpLowerRight: return {0.9999, 0.9999};
-    case frrpLowerLeft: return {0.0001, 0.9999};
-    case frrpCenter: break;
-    }
-    return {0.5, 0.5};
-}
-
-} // namespace
-
-TFPCounter::TFPCounter(QGraphicsItem* parent) : QGraphicsObject(parent) {
-    setAcceptedMouseButtons(Qt::LeftButton);
-
+TFPCounter::TFPCounter(QGraphicsItem* parent) : TDisplayItem(QSizeF(80, 21), parent) {
     m_valueLayout = new QGraphicsRectItem(this);
     m_valueLayout->setPen(Qt::NoPen);
     m_valueLayout->setBrush(Qt::NoBrush);
@@ -57,40 +33,27 @@ TFPCounter::TFPCounter(QGraphicsItem* parent) : QGraphicsObject(parent) {
     m_imageSub->SetSize(QSizeF(80, 21));
     m_imageSub->setVisible(false);
 
-    m_frameLine = new QGraphicsRectItem(this);
-    m_frameLine->setBrush(Qt::NoBrush);
-    m_frameLine->setAcceptedMouseButtons(Qt::NoButton);
+    m_animationMain = new QPropertyAnimation(m_imageMain, "rotation", this);
+    m_animationSub = new QPropertyAnimation(m_imageSub, "y", this);
+    for (QPropertyAnimation* animation : {m_animationMain, m_animationSub})
+        animation->setDuration(500);
+    connect(m_animationMain, &QPropertyAnimation::finished, this, &TFPCounter::FloatAnimation_CounterValue_MainFinish);
+    connect(m_animationSub, &QPropertyAnimation::finished, this, &TFPCounter::FloatAnimation_CounterValue_SubFinish);
+
+    m_frameLine = new TFrameBoxItem(this);
     m_frameLine->setZValue(1);
-    QPen framePen(QColor::fromRgba(0xFF000000));
-    framePen.setJoinStyle(Qt::MiterJoin);
-    m_frameLine->setPen(framePen);
 
-    m_shadow = new QGraphicsDropShadowEffect;
-    // Distance 3 towards 45 degrees (down and to the right).
-    m_shadow->setOffset(3 * std::cos(std::numbers::pi / 4), 3 * std::sin(std::numbers::pi / 4));
-    m_shadow->setBlurRadius(3);
-    m_shadow->setColor(QColor(0, 0, 0, 153));
-    setGraphicsEffect(m_shadow);
-
+    // The shadow is on from creation until UseShadowEffect is first written.
+    SetShadowEnabled(true);
     m_textFont = MainWindowCanvasFont();
     FrameResized();
 }
 
 TFPCounter::~TFPCounter() = default;
 
-QRectF TFPCounter::boundingRect() const { return QRectF(QPointF(0, 0), m_size); }
-
 void TFPCounter::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (qAlpha(m_work.workCounterBackGroundColor) != 0)
         painter->fillRect(boundingRect(), QColor::fromRgba(m_work.workCounterBackGroundColor));
-}
-
-void TFPCounter::SetSize(const QSizeF& size) {
-    if (size == m_size)
-        return;
-    prepareGeometryChange();
-    m_size = size;
-    FrameResized();
 }
 
 const QImage& TFPCounter::ShownValueBitmap() const { return m_imageMain->Bitmap(); }
@@ -194,8 +157,6 @@ void TFPCounter::ExecuteCounterBlink() {
 }
 
 // ---- Change effects --------------------------------------------------------------------------
-// Only the plain change (cetNormal) is drawn so far: the value images are set up for it and the
-// rotations and slides keep their settings for the animations that will run them.
 
 void TFPCounter::PrepareCounterEffect() {
     for (TCounterValueImage* image : {m_imageMain, m_imageSub}) {
@@ -205,27 +166,94 @@ void TFPCounter::PrepareCounterEffect() {
         image->setTransformOriginPoint(image->Size().width() / 2, image->Size().height() / 2);
     }
     m_imageSub->SetBitmap(m_imageMain->Bitmap());
-    m_valueLayout->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
-    m_imageSub->setPos(0, Height());
+    const TCounterEffectSetup setup = CounterEffectSetup(m_work.workCounterEffectType, Width(), Height());
+    if (setup.ResetOnly)
+        return;
+    m_valueLayout->setFlag(QGraphicsItem::ItemClipsChildrenToShape, setup.ClipValueLayout);
+    m_imageSub->setPos(setup.SubParkedAt);
     m_imageMain->setVisible(true);
     m_imageSub->setVisible(false);
+    m_animationMain->stop();
+    m_animationSub->stop();
+    if (setup.Animation == TEffectAnimation::Main) {
+        const QSizeF size = m_imageMain->Size();
+        m_imageMain->setTransformOriginPoint(size.width() * setup.MainRotationCentre.x(),
+                                             size.height() * setup.MainRotationCentre.y());
+        m_animationMain->setStartValue(setup.From);
+        m_animationMain->setEndValue(setup.To);
+    } else if (setup.Animation == TEffectAnimation::Sub) {
+        m_animationSub->setPropertyName(setup.Property == TEffectProperty::PositionX ? "x" : "y");
+        m_animationSub->setStartValue(setup.From);
+        m_animationSub->setEndValue(setup.To);
+    }
 }
 
 void TFPCounter::CounterEffectAnimationStart_TextValue(const QString& LastValue, const QString& NewValue,
                                                        bool TestFlag) {
-    Q_UNUSED(LastValue);
-    Q_UNUSED(NewValue);
     Q_UNUSED(TestFlag);
+    const TCounterEffectStart start = CounterEffectStart(m_work.workCounterEffectType, LastValue, NewValue, Height());
+    QPropertyAnimation* keep = start.KeepWhenRunning == TEffectAnimation::Main  ? m_animationMain
+                               : start.KeepWhenRunning == TEffectAnimation::Sub ? m_animationSub
+                                                                                : nullptr;
+    // A running turn or slide goes on undisturbed, its image in view.
+    if (keep && keep->state() == QAbstractAnimation::Running && m_work.workCounterEffectNoResetStartPos)
+        return;
     m_imageSub->setVisible(false);
+    if (start.ShowMain)
+        m_imageMain->setVisible(true);
+    if (start.ShowSub)
+        m_imageSub->setVisible(true);
+    QPropertyAnimation* animation = start.Start == TEffectAnimation::Main  ? m_animationMain
+                                    : start.Start == TEffectAnimation::Sub ? m_animationSub
+                                                                           : nullptr;
+    if (!animation)
+        return;
+    animation->stop();
+    if (start.From)
+        animation->setStartValue(*start.From);
+    if (start.To)
+        animation->setEndValue(*start.To);
+    animation->start();
+    // The shadow would have to be rendered anew for every step: it is off while the value moves.
+    if (m_work.workUseShadowEffect)
+        SetShadowEnabled(false);
 }
 
 void TFPCounter::CounterEffectAnimationStart_Test() {
     CounterEffectAnimationStart_TextValue(m_work.workCounterString, m_work.workCounterString, true);
 }
 
+bool TFPCounter::CounterEffectRunning() const {
+    return m_animationMain->state() == QAbstractAnimation::Running ||
+           m_animationSub->state() == QAbstractAnimation::Running;
+}
+
+void TFPCounter::FloatAnimation_CounterValue_MainFinish() { ShadowRefresh(); }
+
+void TFPCounter::FloatAnimation_CounterValue_SubFinish() {
+    m_imageSub->setVisible(false);
+    const QByteArray property = m_animationSub->propertyName();
+    const TSubAnimationFinish finish = CounterSubAnimationFinish(
+        m_work.workCounterEffectType, property == "x" ? TEffectProperty::PositionX : TEffectProperty::PositionY,
+        Width(), Height());
+    if (finish.CopySubToMain)
+        m_imageMain->SetBitmap(m_imageSub->Bitmap());
+    if (finish.ParkX)
+        m_imageSub->setX(*finish.ParkX);
+    if (finish.ParkY)
+        m_imageSub->setY(*finish.ParkY);
+    ShadowRefresh();
+}
+
 void TFPCounter::PlaceValueBitmap(const QImage& bitmap, bool forced) {
-    Q_UNUSED(forced);
-    m_imageMain->SetBitmap(bitmap);
+    const TValueBitmapPlacement placement = CounterValueBitmapPlacement(
+        m_work.workCounterEffectType, m_work.workCounterImageType, forced, m_work.workCounterEffectOnlyBlinkOn);
+    if (placement.SubTakesOldMain)
+        m_imageSub->SetBitmap(m_imageMain->Bitmap());
+    if (placement.Sub)
+        m_imageSub->SetBitmap(bitmap);
+    if (placement.Main)
+        m_imageMain->SetBitmap(bitmap);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
@@ -278,39 +306,19 @@ void TFPCounter::DrawText(TCounterLookSlot slot, bool forced) {
 }
 
 void TFPCounter::ShadowRefresh() {
-    if (!m_work.workUseShadowEffect)
+    if (!m_work.workUseShadowEffect || CounterEffectRunning())
         return;
-    m_shadow->setEnabled(false);
-    m_shadow->setEnabled(true);
+    RestartShadow();
 }
 
-void TFPCounter::ApplyFrameBoxLine() {
-    const int t = m_work.workFrameBoxLineThickness;
-    if (t <= 0) {
-        // A zero-width pen would still draw a hairline.
-        m_frameLine->setVisible(false);
-        return;
-    }
-    QPen pen = m_frameLine->pen();
-    pen.setWidth(t);
-    m_frameLine->setPen(pen);
-    // The stroke lies on the rectangle's edge, so this puts the whole line outside the value area.
-    m_frameLine->setRect(-t / 2.0, -t / 2.0, Width() + t, Height() + t);
-    m_frameLine->setVisible(true);
+QPainterPath TFPCounter::OpaqueCoverage() const {
+    return OpaqueBackgroundCoverage(m_work.workCounterBackGroundColor, m_work.workFrameBoxLineThickness,
+                                    FrameBoxLineColor());
 }
 
-void TFPCounter::ApplyRotationCentre() {
-    const QPointF fraction = RotationCentreFraction(m_work.workFrameRotateReferencePoint);
-    setTransformOriginPoint(Width() * fraction.x(), Height() * fraction.y());
-}
+void TFPCounter::ApplyFrameBoxLine() { m_frameLine->SetLineAround(Size(), m_work.workFrameBoxLineThickness); }
 
 // ---- Handlers --------------------------------------------------------------------------------
-
-void TFPCounter::FrameClick() {
-    IObjectMoveSelection* selection = ObjectMoveSelection();
-    if (selection && selection->EnabledSelection() && SynchronizeLayoutSettingFrame)
-        selection->SetSelectionTarget(this);
-}
 
 void TFPCounter::FrameDblClick() {
     const IObjectMoveSelection* selection = ObjectMoveSelection();
@@ -324,20 +332,13 @@ void TFPCounter::FrameDblClick() {
 
 void TFPCounter::FrameResized() {
     m_valueLayout->setRect(boundingRect());
-    m_imageMain->SetSize(m_size);
-    m_imageSub->SetSize(m_size);
+    m_imageMain->SetSize(Size());
+    m_imageSub->SetSize(Size());
     m_imageSub->setPos(Width(), Height());
     ApplyFrameBoxLine();
-    ApplyRotationCentre();
+    ApplyRotationCentre(m_work.workFrameRotateReferencePoint);
     if (SynchronizeLayoutSettingFrame)
         Redraw();
-}
-
-void TFPCounter::mousePressEvent(QGraphicsSceneMouseEvent* event) { event->accept(); }
-
-void TFPCounter::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-    if (boundingRect().contains(event->pos()))
-        FrameClick();
 }
 
 void TFPCounter::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
@@ -483,26 +484,18 @@ void TFPCounter::SetFrameBoxLineThickness(int thickness) {
     ShadowRefresh();
 }
 
-QRgb TFPCounter::FrameBoxLineColor() const { return m_frameLine->pen().color().rgba(); }
+QRgb TFPCounter::FrameBoxLineColor() const { return m_frameLine->LineColor(); }
 
-void TFPCounter::SetFrameBoxLineColor(QRgb color) {
-    QPen pen = m_frameLine->pen();
-    pen.setColor(QColor::fromRgba(color));
-    m_frameLine->setPen(pen);
-}
+void TFPCounter::SetFrameBoxLineColor(QRgb color) { m_frameLine->SetLineColor(color); }
 
 void TFPCounter::SetUseShadowEffect(bool use) {
     m_work.workUseShadowEffect = use;
-    m_shadow->setEnabled(use);
+    SetShadowEnabled(use && !CounterEffectRunning());
 }
-
-int TFPCounter::FrameRotateAngle() const { return int(std::floor(rotation())); }
-
-void TFPCounter::SetFrameRotateAngle(int degrees) { setRotation(degrees); }
 
 void TFPCounter::SetFrameRotateReferencePoint(TCounterFrameRotateReferencePoint point) {
     m_work.workFrameRotateReferencePoint = point;
-    ApplyRotationCentre();
+    ApplyRotationCentre(m_work.workFrameRotateReferencePoint);
 }
 
 // ---- Effect settings -------------------------------------------------------------------------
@@ -512,7 +505,12 @@ void TFPCounter::SetCounterEffectType(TCounterEffectType type) {
     PrepareCounterEffect();
 }
 
-void TFPCounter::SetCounterEffectDuration(float seconds) { m_work.workCounterEffectDuration = seconds; }
+void TFPCounter::SetCounterEffectDuration(float seconds) {
+    m_work.workCounterEffectDuration = seconds;
+    const int ms = std::max(int(std::lround(double(seconds) * 1000)), 0);
+    m_animationMain->setDuration(ms);
+    m_animationSub->setDuration(ms);
+}
 
 void TFPCounter::SetCounterEffectOnlyBlonkOn(bool on) { m_work.workCounterEffectOnlyBlinkOn = on; }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "mainwindow/TCounterSettings.h"
+#include "mainwindow/ui/TDisplayItem.h"
 
 #include <QFont>
-#include <QGraphicsObject>
 
 class ICounterSettingPage;
-class ILayoutSettingPage;
-class QGraphicsDropShadowEffect;
 class QGraphicsRectItem;
+class QPropertyAnimation;
 class TCounterValueImage;
+class TFrameBoxItem;
 
 // One number of the main window (games, bonus counts, probabilities, coin figures, chains, sub
 // counters), drawn as digit images from CounterImageTable or as outlined text, in one of five
@@ -19,23 +19,17 @@ class TCounterValueImage;
 //
 // The per-state settings (ImageIndex_Normal .. _PayoutCheck, TextFontColor_*, TextBorderColor_*,
 // TextBackColor_*) are set by state: SetImageIndex(clsNormal, 0) is ImageIndex_Normal := 0.
-class TFPCounter : public QGraphicsObject {
+//
+// Change effects run on Qt's animation clock: a turn of the main value image, or the second
+// value image sliding in with the new value or out with the old one.
+class TFPCounter : public TDisplayItem {
     Q_OBJECT
 public:
     explicit TFPCounter(QGraphicsItem* parent = nullptr);
     ~TFPCounter() override;
 
-    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
-    // The item's size (80 x 21 when created); a change runs FrameResized.
-    QSizeF Size() const { return m_size; }
-    qreal Width() const { return m_size.width(); }
-    qreal Height() const { return m_size.height(); }
-    void SetSize(const QSizeF& size);
-
-    // The layout-editor page bound to this counter, or nullptr.
-    ILayoutSettingPage* SynchronizeLayoutSettingFrame = nullptr;
     // While False nothing is drawn; values are only remembered.
     bool CounterDrawEnabled = false;
 
@@ -43,6 +37,9 @@ public:
     const TCounterSettings& Settings() const { return m_work; }
     // The bitmap the value area shows now (null when nothing is drawn).
     const QImage& ShownValueBitmap() const;
+    // The two value images: the main one shows the value, the second one slides in or out.
+    const TCounterValueImage* ValueImageMain() const { return m_imageMain; }
+    const TCounterValueImage* ValueImageSub() const { return m_imageSub; }
 
     // Resets every look setting to its default, then shows "0" as text in the normal state.
     void SettingInit();
@@ -62,10 +59,16 @@ public:
     void CounterEffectAnimationStart_TextValue(const QString& LastValue, const QString& NewValue, bool TestFlag);
     void CounterEffectAnimationStart_Test();
 
-    // Mouse and size handlers.
-    void FrameClick();
+    // The animations' finish handlers.
+    void FloatAnimation_CounterValue_MainFinish();
+    void FloatAnimation_CounterValue_SubFinish();
+    // Whether a change effect is moving the value images now.
+    bool CounterEffectRunning() const;
+
+    // Mouse and size handlers (the item is 80 x 21 when created).
     void FrameDblClick();
-    void FrameResized();
+    void FrameResized() override;
+    QPainterPath OpaqueCoverage() const override;
 
     // Values.
     void SetCounterIntValue(int value);
@@ -119,8 +122,6 @@ public:
     QRgb FrameBoxLineColor() const;
     void SetFrameBoxLineColor(QRgb color);
     void SetUseShadowEffect(bool use);
-    int FrameRotateAngle() const;
-    void SetFrameRotateAngle(int degrees);
     TCounterFrameRotateReferencePoint FrameRotateReferencePoint() const { return m_work.workFrameRotateReferencePoint; }
     void SetFrameRotateReferencePoint(TCounterFrameRotateReferencePoint point);
 
@@ -138,8 +139,6 @@ public:
     int GetBasicObjectHeight() const { return m_work.workBasicObjectHeight; }
 
 protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
@@ -155,16 +154,15 @@ private:
     // Prepares the value images and animations for the configured change effect.
     void PrepareCounterEffect();
     void ApplyFrameBoxLine();
-    void ApplyRotationCentre();
-    void ShadowRefresh();
+    void ShadowRefresh() override;
     ICounterSettingPage* BoundCounterPage() const;
 
     TCounterSettings m_work;
-    QSizeF m_size{80, 21};
-    QFont m_textFont;                           // the font the text rendering uses
-    QGraphicsRectItem* m_valueLayout = nullptr; // clips the value images
-    TCounterValueImage* m_imageMain = nullptr;  // shows the value
-    TCounterValueImage* m_imageSub = nullptr;   // slides in or out in the frame effects
-    QGraphicsRectItem* m_frameLine = nullptr;   // frame line around the value area
-    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    QFont m_textFont;                              // the font the text rendering uses
+    QGraphicsRectItem* m_valueLayout = nullptr;    // clips the value images
+    TCounterValueImage* m_imageMain = nullptr;     // shows the value
+    TCounterValueImage* m_imageSub = nullptr;      // slides in or out in the frame effects
+    QPropertyAnimation* m_animationMain = nullptr; // turns the main image
+    QPropertyAnimation* m_animationSub = nullptr;  // moves the second image
+    TFrameBoxItem* m_frameLine = nullptr;          // frame line around the value area
 };

@@ -5,15 +5,13 @@
 #include "core/TAppStatusHistory.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
-#include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
-#include "core/ui/TFileDialogs.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TDBusAwakeRequest.h"
 #include "windowsettings/EnvironmentalSettingDocument.h"
 #include "windowsettings/FormSettingLock.h"
 #include "windowsettings/FormSettingRules.h"
-#include "windowsettings/StoredFileName.h"
+#include "windowsettings/ui/StoredFileChooser.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -478,21 +476,10 @@ void TForm_EnvironmentalSetting::Timer_SystemSettingTimer() {
 // ---- Start-up files --------------------------------------------------------------------------
 
 void TForm_EnvironmentalSetting::BrowseStartupFile(QLineEdit* edit, const TStartupFileKind& kind) {
-    const QString chosen = TFileDialogs::getOpenFileName(this, kind.title, AppPath() + kind.folder,
-                                                         kind.filter + QStringLiteral(";;全てのファイル(*.*)"));
-    if (chosen.isEmpty())
-        return;
-    const std::optional<QString> stored = StoredNameInFolder(chosen, kind.folder);
-    if (!stored) {
-        // Start-up finds its files only inside their folder, so a name outside it would never load.
-        const QString folder = kind.folder.chopped(1);
-        ShowMsgDialog(mmdtError, QStringLiteral("ファイルの指定"),
-                      QStringLiteral("「%1」フォルダの外にあるファイルは指定できません。\n"
-                                     "ファイルを「%1」フォルダの中に置いてから選択してください。")
-                          .arg(folder));
-        return;
-    }
-    edit->setText(*stored);
+    // Start-up finds its files only inside their folder.
+    if (const std::optional<QString> stored = ChooseStoredFileInFolder(
+            this, kind.title, kind.folder, kind.filter + QStringLiteral(";;全てのファイル(*.*)")))
+        edit->setText(*stored);
 }
 
 void TForm_EnvironmentalSetting::LoadingOnStartup_LoadLayoutFile() {

@@ -5,7 +5,12 @@
 #include "core/ui/MessageDialog.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/ILayoutLinks.h"
+#include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
 #include "windowsettings/FormSettingLock.h"
@@ -339,16 +344,33 @@ void TForm_Main::BuildLoadLayoutSplash(QWidget* parent) {
     Layout_LoadLayoutSplash->raise();
 }
 
+void TForm_Main::Register(TDisplayItem* item, TLayerItem* layer, const QString& name) {
+    item->setObjectName(name);
+    item->setParentItem(layer);
+    // Inside a layer the items created first lie in front.
+    item->setZValue(-double(layer->childItems().size()));
+    m_items << item;
+}
+
 TFPCounter* TForm_Main::NewCounter(TLayerItem* layer, const char* name, bool imageKind, int ratioFormat) {
-    auto* c = new TFPCounter(layer);
-    c->setObjectName(QString::fromLatin1(name));
+    auto* c = new TFPCounter;
+    Register(c, layer, QString::fromLatin1(name));
     c->SettingInit();
     c->SetCounterValueType(imageKind ? cvtImage : cvtText);
     if (ratioFormat >= 0)
         c->SetRatioCounterFormatType(TRatioCounterFormatType(ratioFormat));
-    // Inside a layer the items created first lie in front.
-    c->setZValue(-double(layer->childItems().size()));
-    m_items << c;
+    return c;
+}
+
+TFPCaptionLabel* TForm_Main::NewCaption(TLayerItem* layer, const char* name, const QString& text) {
+    auto* c = new TFPCaptionLabel;
+    Register(c, layer, QString::fromLatin1(name));
+    c->SetDefaultText(cltbmNormal, text);
+    c->SetTextBonusMode(cltbmNormal);
+    c->SetCaptionLabelRefreshEnabled(true);
+    c->CaptionLabelRefresh();
+    c->SetCaptionLabelRefreshEnabled(false);
+    m_captions << c;
     return c;
 }
 
@@ -359,6 +381,7 @@ void TForm_Main::BuildLayersAndItems() {
         const char* name;
     };
     const LayerDef layers[] = {
+        {&Layout_MainFormBG, "Layout_MainFormBG"},
         {&Layout_Layer99_BackGround, "Layout_Layer99_BackGround"},
         {&Layout_Layer7_ScenePicture, "Layout_Layer7_ScenePicture"},
         {&Layout_Layer6_SubCounter, "Layout_Layer6_SubCounter"},
@@ -369,7 +392,7 @@ void TForm_Main::BuildLayersAndItems() {
         {&Layout_Layer1_ItemMask, "Layout_Layer1_ItemMask"},
         {&Layout_Layer0_LayerSetting, "Layout_Layer0_LayerSetting"},
     };
-    int z = 0;
+    int z = -1;
     for (const LayerDef& l : layers) {
         auto* layer = new TLayerItem(QString::fromLatin1(l.name));
         layer->setZValue(z++);
@@ -378,28 +401,64 @@ void TForm_Main::BuildLayersAndItems() {
         *l.field = layer;
     }
 
+    MainFormBackGround = new TFPBackGround;
+    Register(MainFormBackGround, Layout_MainFormBG, QStringLiteral("MainFormBackGround"));
+
+    for (int i = 0; i < 6; ++i) {
+        ObjectMask_Mask[i] = new TFPBackGround;
+        Register(ObjectMask_Mask[i], Layout_Layer1_ItemMask, QStringLiteral("ObjectMask_Mask%1").arg(i + 1));
+    }
+
+    const auto panel = [this](TLayerItem* layer, const char* name) {
+        auto* p = new TFPLayerBasePanel;
+        Register(p, layer, QString::fromLatin1(name));
+        // The base panel lies behind everything else of its layer.
+        p->setZValue(-1000);
+        return p;
+    };
+
     constexpr bool image = true;
     constexpr bool text = false;
     constexpr int percent = rcftRatioPercent;
     constexpr int fraction = rcftRatioFraction;
 
     TLayerItem* games = Layout_Layer2_Games;
+    LayerBasePanel_Layer2_Games = panel(games, "LayerBasePanel_Layer2_Games");
+    CaptionLabel_Games_AllStartGames =
+        NewCaption(games, "CaptionLabel_Games_AllStartGames", QStringLiteral("累計スタート数"));
+    CaptionLabel_Games_TotalGames = NewCaption(games, "CaptionLabel_Games_TotalGames", QStringLiteral("総ゲーム数"));
+    CaptionLabel_Games_NowGames1st = NewCaption(games, "CaptionLabel_Games_NowGames1st", QStringLiteral("ゲーム数１"));
+    CaptionLabel_Games_NowGames2nd = NewCaption(games, "CaptionLabel_Games_NowGames2nd", QStringLiteral("ゲーム数２"));
     Counter_Games_AllStartGames = NewCounter(games, "Counter_Games_AllStartGames", text);
     Counter_Games_TotalGames = NewCounter(games, "Counter_Games_TotalGames", image);
     Counter_Games_NowGames1st = NewCounter(games, "Counter_Games_NowGames1st", image);
     Counter_Games_NowGames2nd = NewCounter(games, "Counter_Games_NowGames2nd", image);
 
     TLayerItem* bonus = Layout_Layer3_Bonus;
+    LayerBasePanel_Layer3_Bonus = panel(bonus, "LayerBasePanel_Layer3_Bonus");
+    TFPCaptionLabel** captions[6] = {&CaptionLabel_Bonus_Bonus1_Caption, &CaptionLabel_Bonus_Bonus2_Caption,
+                                     &CaptionLabel_Bonus_Bonus3_Caption, &CaptionLabel_Bonus_Bonus4_Caption,
+                                     &CaptionLabel_Bonus_Bonus5_Caption, &CaptionLabel_Bonus_Bonus6_Caption};
     TFPCounter** values[6] = {&Counter_Bonus_Bonus1_Value, &Counter_Bonus_Bonus2_Value, &Counter_Bonus_Bonus3_Value,
                               &Counter_Bonus_Bonus4_Value, &Counter_Bonus_Bonus5_Value, &Counter_Bonus_Bonus6_Value};
     TFPCounter** ratios[6] = {&Counter_Bonus_Bonus1_Ratio, &Counter_Bonus_Bonus2_Ratio, &Counter_Bonus_Bonus3_Ratio,
                               &Counter_Bonus_Bonus4_Ratio, &Counter_Bonus_Bonus5_Ratio, &Counter_Bonus_Bonus6_Ratio};
+    // Each bonus row: its caption in front of its value, the value in front of its odds.
     for (int i = 0; i < 6; ++i) {
-        const QByteArray v = "Counter_Bonus_Bonus" + QByteArray::number(i + 1) + "_Value";
-        const QByteArray r = "Counter_Bonus_Bonus" + QByteArray::number(i + 1) + "_Ratio";
-        *values[i] = NewCounter(bonus, v.constData(), image);
-        *ratios[i] = NewCounter(bonus, r.constData(), text, fraction);
+        const QByteArray n = "Counter_Bonus_Bonus" + QByteArray::number(i + 1);
+        const QByteArray c = "CaptionLabel_Bonus_Bonus" + QByteArray::number(i + 1) + "_Caption";
+        *captions[i] = NewCaption(bonus, c.constData(), QStringLiteral("ボーナス") + QChar(u'１' + i));
+        *values[i] = NewCounter(bonus, (n + "_Value").constData(), image);
+        *ratios[i] = NewCounter(bonus, (n + "_Ratio").constData(), text, fraction);
     }
+    CaptionLabel_Bonus_BonusCalcRatio1_Caption =
+        NewCaption(bonus, "CaptionLabel_Bonus_BonusCalcRatio1_Caption", QStringLiteral("ボーナス合算１"));
+    CaptionLabel_Bonus_BonusCalcRatio2_Caption =
+        NewCaption(bonus, "CaptionLabel_Bonus_BonusCalcRatio2_Caption", QStringLiteral("ボーナス合算２"));
+    CaptionLabel_Bonus_BonusChain_NowChainCount_Caption =
+        NewCaption(bonus, "CaptionLabel_Bonus_BonusChain_NowChainCount_Caption", QStringLiteral("現在継続回数"));
+    CaptionLabel_Bonus_BonusChain_BestChainCount_Caption =
+        NewCaption(bonus, "CaptionLabel_Bonus_BonusChain_BestChainCount_Caption", QStringLiteral("最高継続回数"));
     Counter_Bonus_BonusCalcRatio1_Value = NewCounter(bonus, "Counter_Bonus_BonusCalcRatio1_Value", text, fraction);
     Counter_Bonus_BonusCalcRatio2_Value = NewCounter(bonus, "Counter_Bonus_BonusCalcRatio2_Value", text, fraction);
     Counter_Bonus_BonusChain_NowChainCount_Value =
@@ -408,6 +467,26 @@ void TForm_Main::BuildLayersAndItems() {
         NewCounter(bonus, "Counter_Bonus_BonusChain_BestChainCount_Value", text);
 
     TLayerItem* coins = Layout_Layer4_Coins;
+    LayerBasePanel_Layer4_Coins = panel(coins, "LayerBasePanel_Layer4_Coins");
+    const struct {
+        TFPCaptionLabel** field;
+        const char* name;
+        const char16_t* text;
+    } coinCaptions[] = {
+        {&CaptionLabel_Coins_TotalCoin, "CaptionLabel_Coins_TotalCoin", u"差枚数"},
+        {&CaptionLabel_Coins_PayoutRatio, "CaptionLabel_Coins_PayoutRatio", u"出玉率"},
+        {&CaptionLabel_Coins_BestHoldingCoins, "CaptionLabel_Coins_BestHoldingCoins", u"最高手持ち枚数"},
+        {&CaptionLabel_Coins_NowHoldingCoins, "CaptionLabel_Coins_NowHoldingCoins", u"現在手持ち枚数"},
+        {&CaptionLabel_Coins_BestCoinsContinuousTotal, "CaptionLabel_Coins_BestCoinsContinuousTotal", u"最高継続枚数"},
+        {&CaptionLabel_Coins_NowCoinsContinuousTotal, "CaptionLabel_Coins_NowCoinsContinuousTotal", u"現在継続枚数"},
+        {&CaptionLabel_Coins_TotalCoinIn, "CaptionLabel_Coins_TotalCoinIn", u"累計投入枚数"},
+        {&CaptionLabel_Coins_TotalCoinOut, "CaptionLabel_Coins_TotalCoinOut", u"累計払出枚数"},
+        {&CaptionLabel_Coins_HighestTotalCoins, "CaptionLabel_Coins_HighestTotalCoins", u"最高差枚数"},
+        {&CaptionLabel_Coins_LowestTotalCoins, "CaptionLabel_Coins_LowestTotalCoins", u"最低差枚数"},
+        {&CaptionLabel_Coins_BonusGetCoins, "CaptionLabel_Coins_BonusGetCoins", u"獲得枚数"},
+    };
+    for (const auto& c : coinCaptions)
+        *c.field = NewCaption(coins, c.name, QString::fromUtf16(c.text));
     Counter_Coins_TotalCoin = NewCounter(coins, "Counter_Coins_TotalCoin", image);
     Counter_Coins_BestHoldingCoins = NewCounter(coins, "Counter_Coins_BestHoldingCoins", image);
     Counter_Coins_BestCoinsContinuousTotal = NewCounter(coins, "Counter_Coins_BestCoinsContinuousTotal", image);
@@ -420,7 +499,17 @@ void TForm_Main::BuildLayersAndItems() {
     Counter_Coins_LowestTotalCoins = NewCounter(coins, "Counter_Coins_LowestTotalCoins", text);
     Counter_Coins_BonusGetCoins = NewCounter(coins, "Counter_Coins_BonusGetCoins", text);
 
+    // The text information box; the charts and logs of this layer join it as they are built.
+    Info_TextInfomation = new TFPTextInfomation;
+    Register(Info_TextInfomation, Layout_Layer5_Infomation, QStringLiteral("Info_TextInfomation"));
+    Info_TextInfomation->SetFrameSize();
+
     TLayerItem* subs = Layout_Layer6_SubCounter;
+    LayerBasePanel_Layer6_SubCounter = panel(subs, "LayerBasePanel_Layer6_SubCounter");
+    for (int i = 0; i < 8; ++i) {
+        const QByteArray c = "CaptionLabel_SubCounter" + QByteArray::number(i + 1);
+        CaptionLabel_SubCounter[i] = NewCaption(subs, c.constData(), QStringLiteral("項目") + QChar(u'１' + i));
+    }
     for (int i = 0; i < 8; ++i) {
         const QByteArray v = "Counter_SubCounterValue" + QByteArray::number(i + 1);
         Counter_SubCounterValue[i] = NewCounter(subs, v.constData(), image);
@@ -429,6 +518,20 @@ void TForm_Main::BuildLayersAndItems() {
         const QByteArray r = "Counter_SubCounterRatio" + QByteArray::number(i + 1);
         Counter_SubCounterRatio[i] = NewCounter(subs, r.constData(), text, fraction);
     }
+
+    ScenePicture = new TFPScenePicture;
+    Register(ScenePicture, Layout_Layer7_ScenePicture, QStringLiteral("ScenePicture"));
+    for (int i = 0; i < 6; ++i) {
+        BackGround_BG[i] = new TFPBackGround;
+        Register(BackGround_BG[i], Layout_Layer99_BackGround, QStringLiteral("BackGround_BG%1").arg(i + 1));
+    }
+}
+
+TFPCaptionLabel* TForm_Main::BonusCaption(int index) const {
+    TFPCaptionLabel* const all[6] = {CaptionLabel_Bonus_Bonus1_Caption, CaptionLabel_Bonus_Bonus2_Caption,
+                                     CaptionLabel_Bonus_Bonus3_Caption, CaptionLabel_Bonus_Bonus4_Caption,
+                                     CaptionLabel_Bonus_Bonus5_Caption, CaptionLabel_Bonus_Bonus6_Caption};
+    return index >= 0 && index < 6 ? all[index] : nullptr;
 }
 
 TFPCounter* TForm_Main::BonusValueCounter(int index) const {
@@ -448,6 +551,7 @@ void TForm_Main::ApplyClientSize(int width, int height) {
     height = std::max(height, 1);
     m_view->setFixedSize(width, height);
     m_scene->setSceneRect(0, 0, width, height);
+    MainFormBackGround->SetSize(QSizeF(width, height));
     m_central->setFixedSize(width, height);
     PlaceOverlays();
     setFixedSize(width + workFormStyleClientDiffWidth, height + workFormStyleClientDiffHeight + kMenuBarHeight);

@@ -14,7 +14,14 @@ class QGraphicsView;
 class QLabel;
 class QMenu;
 class QProgressBar;
+class TDisplayItem;
+class TFPBackGround;
+class TFPCaptionLabel;
+class TFPCoinChart;
 class TFPCounter;
+class TFPLayerBasePanel;
+class TFPScenePicture;
+class TFPTextInfomation;
 class TLayerItem;
 class TSizeGrip;
 class ILayoutEditorLink;
@@ -47,6 +54,8 @@ public:
     bool ExtraMenuUnlocked() const { return workClickSuccess; }
 
     // ---- Layers, back to front ----
+    // Holds the window background under every layer.
+    TLayerItem* Layout_MainFormBG = nullptr;
     TLayerItem* Layout_Layer99_BackGround = nullptr;
     TLayerItem* Layout_Layer7_ScenePicture = nullptr;
     TLayerItem* Layout_Layer6_SubCounter = nullptr;
@@ -56,6 +65,53 @@ public:
     TLayerItem* Layout_Layer2_Games = nullptr;
     TLayerItem* Layout_Layer1_ItemMask = nullptr;
     TLayerItem* Layout_Layer0_LayerSetting = nullptr;
+
+    // ---- Surfaces ----
+    TFPBackGround* MainFormBackGround = nullptr;
+    TFPBackGround* BackGround_BG[6] = {};   // BackGround_BG1 .. BG6, BG1 in front
+    TFPBackGround* ObjectMask_Mask[6] = {}; // ObjectMask_Mask1 .. Mask6, Mask1 in front
+    TFPLayerBasePanel* LayerBasePanel_Layer2_Games = nullptr;
+    TFPLayerBasePanel* LayerBasePanel_Layer3_Bonus = nullptr;
+    TFPLayerBasePanel* LayerBasePanel_Layer4_Coins = nullptr;
+    TFPLayerBasePanel* LayerBasePanel_Layer6_SubCounter = nullptr;
+    TFPScenePicture* ScenePicture = nullptr;
+    TFPTextInfomation* Info_TextInfomation = nullptr;
+
+    // ---- Caption labels ----
+    TFPCaptionLabel* CaptionLabel_Games_AllStartGames = nullptr;
+    TFPCaptionLabel* CaptionLabel_Games_TotalGames = nullptr;
+    TFPCaptionLabel* CaptionLabel_Games_NowGames1st = nullptr;
+    TFPCaptionLabel* CaptionLabel_Games_NowGames2nd = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_Bonus1_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_Bonus2_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_Bonus3_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_Bonus4_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_Bonus5_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_Bonus6_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_BonusCalcRatio1_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_BonusCalcRatio2_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_BonusChain_NowChainCount_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Bonus_BonusChain_BestChainCount_Caption = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_TotalCoin = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_PayoutRatio = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_BestHoldingCoins = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_NowHoldingCoins = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_BestCoinsContinuousTotal = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_NowCoinsContinuousTotal = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_TotalCoinIn = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_TotalCoinOut = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_HighestTotalCoins = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_LowestTotalCoins = nullptr;
+    TFPCaptionLabel* CaptionLabel_Coins_BonusGetCoins = nullptr;
+    TFPCaptionLabel* CaptionLabel_SubCounter[8] = {}; // CaptionLabel_SubCounter1 .. 8
+    // Bonus captions 1..6 by index.
+    TFPCaptionLabel* BonusCaption(int index) const;
+    // Every caption label, in creation order.
+    const QList<TFPCaptionLabel*>& CaptionLabels() const { return m_captions; }
+
+    // ---- Information layer ----
+    // The coin-difference chart; the program makes it a child of Layout_Layer5_Infomation.
+    TFPCoinChart* Info_CoinChart = nullptr;
 
     // ---- Counters ----
     TFPCounter* Counter_Games_AllStartGames = nullptr;
@@ -160,6 +216,9 @@ private:
     void BuildLoadLayoutSplash(QWidget* parent);
     void BuildLayersAndItems();
     TFPCounter* NewCounter(TLayerItem* layer, const char* name, bool imageKind, int ratioFormat = -1);
+    TFPCaptionLabel* NewCaption(TLayerItem* layer, const char* name, const QString& text);
+    // Makes the item a child of its layer, in front of the layer's later items.
+    void Register(TDisplayItem* item, TLayerItem* layer, const QString& name);
     // Sizes the display area and the window around it, whoever asks.
     void ApplyClientSize(int width, int height);
     void PlaceOverlays();
@@ -173,6 +232,7 @@ private:
     QGraphicsView* m_view = nullptr;
     QWidget* m_central = nullptr;
     QList<QGraphicsObject*> m_items;
+    QList<TFPCaptionLabel*> m_captions;
     QAction* m_extraMenuSeparator = nullptr;
     ILayoutEditorLink* m_layoutEditor = nullptr;
     QPoint m_gripStartGlobal;

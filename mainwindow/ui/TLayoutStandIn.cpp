@@ -1,43 +1,111 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
-#include "extras/ui/TSubCounterCaptionItem.h"
+#include "historywindows/ui/TFPCoinChart.h"
+#include "mainwindow/BuiltinPictures.h"
+#include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
-#include "mainwindow/ui/TLayerItem.h"
+#include "mainwindow/ui/TFrameBoxItem.h"
 
-#include <QBrush>
 #include <QFont>
-#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 
 namespace {
-constexpr qreal kRowHeight = 34;
-constexpr QSizeF kImageCounterSize(96, 26);
-constexpr QSizeF kTextCounterSize(96, 22);
 
-void Place(TFPCounter* c, qreal x, qreal y) {
-    c->setPos(x, y);
-    const bool image = c->CounterValueType() == cvtImage;
-    c->SetSize(image ? kImageCounterSize : kTextCounterSize);
-    if (!image) {
-        // Light digits on the dark panel.
-        c->SetTextFontColor(clsNormal, 0xFFF0F0F0);
-        QFont f = c->CounterTextFont();
-        f.setPixelSize(16);
-        f.setBold(true);
-        c->SetCounterTextFont(f);
-        c->SetCounterTextAlignHriz(TTextAlign::Trailing);
-        c->SetCounterTextAlignVert(TTextAlign::Center);
-    }
-    c->CounterRefresh();
+// Three columns over the display area; the status bar covers its last 24 pixels.
+constexpr qreal kMargin = 8;
+constexpr qreal kColumnWidth = 250;
+constexpr qreal kColumnA = kMargin;
+constexpr qreal kColumnB = kColumnA + kColumnWidth + kMargin;
+constexpr qreal kColumnC = kColumnB + kColumnWidth + kMargin;
+constexpr qreal kRowPitch = 26;
+constexpr qreal kPanelPadding = 5;
+constexpr QSizeF kCounterSize(80, 21);
+// Odds ("1/273.5") need less room than five digit cells.
+constexpr qreal kRatioWidth = 64;
+
+constexpr QRgb kWindowColor = 0xFF0E1118;
+constexpr QRgb kPanelColor = 0xFF182030;
+constexpr QRgb kPanelLine = 0xFF34445E;
+constexpr QRgb kCaptionColor = 0xFFC4D2E6;
+constexpr QRgb kCaptionOutline = 0xFF0A0E16;
+constexpr QRgb kValueColor = 0xFFF2F6FF;
+constexpr QRgb kRatioColor = 0xFFB8C8E0;
+constexpr QRgb kChartGridColor = 0xFF26324A;
+// Below the three columns: the coin-difference chart across the window, then the status bar.
+constexpr qreal kChartTop = 452;
+constexpr qreal kChartHeight = 140;
+constexpr int kStatusBarHeight = 24;
+
+QFont PixelFont(int pixels, bool bold) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
 }
+
+// A panel whose rows start kPanelPadding below its top.
+void PlacePanel(TFPLayerBasePanel* panel, qreal x, qreal y, int rows) {
+    panel->setVisible(true);
+    panel->setPos(x, y);
+    panel->SetSize(QSizeF(kColumnWidth, rows * kRowPitch + 2 * kPanelPadding));
+    panel->Rectangle_LayerBasePanel->SetFillColor(kPanelColor);
+    panel->SetFrameBoxLineColor(kPanelLine);
+    panel->SetFrameBoxLineCornerType(fblctInnerFrameRound);
+    panel->SetFrameBoxLineCornerRadius(6);
+    panel->SetFrameBoxLineThickness(1);
+    panel->SetShadowEnabled(true);
+}
+
+void PlaceCaption(TFPCaptionLabel* caption, qreal x, qreal y, qreal width) {
+    caption->setVisible(true);
+    // Kana and kanji sit lower in their line than digits: a pixel up centres them on the value.
+    caption->setPos(x, y - 1);
+    caption->SetSize(QSizeF(width, kCounterSize.height()));
+    caption->SetTextFont(PixelFont(13, false));
+    caption->SetTextFontColor(kCaptionColor);
+    caption->SetTextBorderColor(kCaptionOutline);
+    caption->SetTextBorderThickness(0);
+    caption->SetTextAlignHriz(TTextAlign::Leading);
+    caption->SetTextAlignVert(TTextAlign::Center);
+    caption->SetBaseBGColor(0);
+    caption->SetUseShadowEffect(false);
+    caption->CaptionLabelRefresh();
+}
+
+// Digit images keep the strips' own size; text is right-aligned in the same box.
+void PlaceCounter(TFPCounter* counter, qreal x, qreal y, int textPixels = 15, QRgb textColor = kValueColor,
+                  qreal width = kCounterSize.width()) {
+    counter->setVisible(true);
+    counter->setPos(x, y);
+    counter->SetSize(QSizeF(width, kCounterSize.height()));
+    counter->SetUseShadowEffect(false);
+    if (counter->CounterValueType() == cvtText) {
+        counter->SetTextFontColor(clsNormal, textColor);
+        counter->SetTextFontColor(clsBlinkOFF, textColor);
+        counter->SetCounterTextFont(PixelFont(textPixels, true));
+        counter->SetCounterTextAlignHriz(TTextAlign::Trailing);
+        counter->SetCounterTextAlignVert(TTextAlign::Center);
+    }
+    counter->CounterRefresh();
+}
+
+// The y of row `row` of a panel at panelY, centred in its pitch.
+qreal RowY(qreal panelY, int row) {
+    return panelY + kPanelPadding + row * kRowPitch + (kRowPitch - kCounterSize.height()) / 2;
+}
+
 } // namespace
 
 TLayoutStandIn::TLayoutStandIn(TForm_Main* form) : m_form(form) {}
 
-TLayoutStandIn::~TLayoutStandIn() { qDeleteAll(m_captions); }
+TLayoutStandIn::~TLayoutStandIn() = default;
 
 void TLayoutStandIn::LayoutReset() {
     m_form->menuBar()->setEnabled(false);
@@ -45,103 +113,197 @@ void TLayoutStandIn::LayoutReset() {
     m_form->menuBar()->setEnabled(true);
 }
 
-void TLayoutStandIn::AddCaption(QGraphicsItem* layer, const QString& text, qreal x, qreal y) {
-    auto* t = new QGraphicsSimpleTextItem(text, layer);
-    QFont f = t->font();
-    f.setPixelSize(13);
-    t->setFont(f);
-    t->setBrush(QColor(0xC8, 0xD8, 0xE8));
-    t->setPos(x, y + 3);
-    m_captions << t;
-}
-
 bool TLayoutStandIn::LoadAppDefaultLayout() {
     TForm_Main* f = m_form;
     f->Label_LoadLayoutSplash_Caption->setText(QStringLiteral("レイアウト初期化中"));
-    qDeleteAll(m_captions);
-    m_captions.clear();
-
-    // Column 1: games, then the coin figures.
-    qreal x = 12, y = 12;
-    const struct {
-        TFPCounter* counter;
-        const char16_t* caption;
-    } left[] = {
-        {f->Counter_Games_AllStartGames, u"累計スタート数"},
-        {f->Counter_Games_TotalGames, u"総ゲーム数"},
-        {f->Counter_Games_NowGames1st, u"ゲーム数１"},
-        {f->Counter_Games_NowGames2nd, u"ゲーム数２"},
-        {f->Counter_Coins_TotalCoin, u"差枚数"},
-        {f->Counter_Coins_PayoutRatio, u"出玉率"},
-        {f->Counter_Coins_TotalCoinIn, u"累計投入枚数"},
-        {f->Counter_Coins_TotalCoinOut, u"累計払出枚数"},
-        {f->Counter_Coins_HighestTotalCoins, u"最高差枚数"},
-        {f->Counter_Coins_LowestTotalCoins, u"最低差枚数"},
-        {f->Counter_Coins_BonusGetCoins, u"獲得枚数"},
-    };
-    for (const auto& row : left) {
-        AddCaption(row.counter->parentItem(), QString::fromUtf16(row.caption), x, y);
-        Place(row.counter, x + 110, y);
-        y += kRowHeight;
-    }
-
-    // Column 2: the six bonus counters with their odds, combined odds and chains.
-    x = 250;
-    y = 12;
-    for (int i = 0; i < 6; ++i) {
-        TFPCounter* value = f->BonusValueCounter(i);
-        AddCaption(value->parentItem(), QStringLiteral("ボーナス%1").arg(QChar(u'１' + i)), x, y);
-        Place(value, x + 90, y);
-        Place(f->BonusRatioCounter(i), x + 192, y + 2);
-        y += kRowHeight;
-    }
-    AddCaption(f->Layout_Layer3_Bonus, QStringLiteral("ボーナス合算１"), x, y);
-    Place(f->Counter_Bonus_BonusCalcRatio1_Value, x + 192, y);
-    y += kRowHeight;
-    AddCaption(f->Layout_Layer3_Bonus, QStringLiteral("ボーナス合算２"), x, y);
-    Place(f->Counter_Bonus_BonusCalcRatio2_Value, x + 192, y);
-    y += kRowHeight;
-    AddCaption(f->Layout_Layer3_Bonus, QStringLiteral("現在継続回数"), x, y);
-    Place(f->Counter_Bonus_BonusChain_NowChainCount_Value, x + 192, y);
-    y += kRowHeight;
-    AddCaption(f->Layout_Layer3_Bonus, QStringLiteral("最高継続回数"), x, y);
-    Place(f->Counter_Bonus_BonusChain_BestChainCount_Value, x + 192, y);
-
-    // Column 3: holdings and chain totals.
-    x = 560;
-    y = 12;
-    const struct {
-        TFPCounter* counter;
-        const char16_t* caption;
-    } right[] = {
-        {f->Counter_Coins_BestHoldingCoins, u"最高手持ち"},
-        {f->Counter_Coins_NowHoldingCoins, u"現在手持ち"},
-        {f->Counter_Coins_BestCoinsContinuousTotal, u"最高継続枚数"},
-        {f->Counter_Coins_NowCoinsContinuousTotal, u"現在継続枚数"},
-    };
-    for (const auto& row : right) {
-        AddCaption(row.counter->parentItem(), QString::fromUtf16(row.caption), x, y);
-        Place(row.counter, x + 90, y);
-        y += kRowHeight;
-    }
-    // Below them, after a gap, the eight sub counters: caption and value, the ratios hidden.
-    y += kRowHeight;
-    for (int i = 0; i < 8; ++i) {
-        if (i < m_subCounterCaptions.size()) {
-            TSubCounterCaptionItem* caption = m_subCounterCaptions[i];
-            caption->SetSize(QSizeF(88, 20));
-            caption->SetTextAlignHriz(Qt::AlignLeft);
-            caption->setPos(x - 1, y + 3);
-            caption->setVisible(true);
-        }
-        TFPCounter* value = f->Counter_SubCounterValue[i];
-        Place(value, x + 90, y);
-        value->setVisible(true);
-        f->Counter_SubCounterRatio[i]->setVisible(false);
-        y += kRowHeight;
-    }
-
+    LayOutSurfaces();
+    LayOutGames();
+    LayOutCoins();
+    LayOutBonus();
+    LayOutScenePicture();
+    LayOutSubCounters();
+    LayOutTextInfomation();
+    LayOutCoinChart();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
     return true;
+}
+
+void TLayoutStandIn::LayOutSurfaces() {
+    TForm_Main* f = m_form;
+    f->MainFormBackGround->SetBackGroundColor(kWindowColor);
+    f->MainFormBackGround->SetBackGroundImage_FrontImage(BuiltinPicture(u"MainFormBackGroundTile"));
+    f->MainFormBackGround->SetBackGroundImageWrapMode_Front(iwTile);
+    f->MainFormBackGround->SetUseBackGroundImage_Front(true);
+    // The free backgrounds and the masks wait for the user's own layout.
+    for (TFPBackGround* item : f->BackGround_BG)
+        item->setVisible(false);
+    for (TFPBackGround* item : f->ObjectMask_Mask)
+        item->setVisible(false);
+}
+
+void TLayoutStandIn::LayOutGames() {
+    TForm_Main* f = m_form;
+    constexpr qreal y = kMargin;
+    PlacePanel(f->LayerBasePanel_Layer2_Games, kColumnA, y, 4);
+    const struct {
+        TFPCaptionLabel* caption;
+        TFPCounter* counter;
+    } rows[] = {
+        {f->CaptionLabel_Games_AllStartGames, f->Counter_Games_AllStartGames},
+        {f->CaptionLabel_Games_TotalGames, f->Counter_Games_TotalGames},
+        {f->CaptionLabel_Games_NowGames1st, f->Counter_Games_NowGames1st},
+        {f->CaptionLabel_Games_NowGames2nd, f->Counter_Games_NowGames2nd},
+    };
+    const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
+    for (int i = 0; i < 4; ++i) {
+        PlaceCaption(rows[i].caption, kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
+        PlaceCounter(rows[i].counter, valueX, RowY(y, i));
+        // Game counts roll over like an odometer: the new count comes in from below.
+        rows[i].counter->SetCounterEffectDuration(0.25f);
+        rows[i].counter->SetCounterEffectType(cetFrameIn_FromTopBottom_B);
+    }
+}
+
+void TLayoutStandIn::LayOutCoins() {
+    TForm_Main* f = m_form;
+    constexpr qreal y = kMargin + 4 * kRowPitch + 2 * kPanelPadding + kMargin;
+    PlacePanel(f->LayerBasePanel_Layer4_Coins, kColumnA, y, 11);
+    const struct {
+        TFPCaptionLabel* caption;
+        TFPCounter* counter;
+    } rows[] = {
+        {f->CaptionLabel_Coins_TotalCoin, f->Counter_Coins_TotalCoin},
+        {f->CaptionLabel_Coins_PayoutRatio, f->Counter_Coins_PayoutRatio},
+        {f->CaptionLabel_Coins_TotalCoinIn, f->Counter_Coins_TotalCoinIn},
+        {f->CaptionLabel_Coins_TotalCoinOut, f->Counter_Coins_TotalCoinOut},
+        {f->CaptionLabel_Coins_HighestTotalCoins, f->Counter_Coins_HighestTotalCoins},
+        {f->CaptionLabel_Coins_LowestTotalCoins, f->Counter_Coins_LowestTotalCoins},
+        {f->CaptionLabel_Coins_BestHoldingCoins, f->Counter_Coins_BestHoldingCoins},
+        {f->CaptionLabel_Coins_NowHoldingCoins, f->Counter_Coins_NowHoldingCoins},
+        {f->CaptionLabel_Coins_BestCoinsContinuousTotal, f->Counter_Coins_BestCoinsContinuousTotal},
+        {f->CaptionLabel_Coins_NowCoinsContinuousTotal, f->Counter_Coins_NowCoinsContinuousTotal},
+        {f->CaptionLabel_Coins_BonusGetCoins, f->Counter_Coins_BonusGetCoins},
+    };
+    const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
+    for (int i = 0; i < 11; ++i) {
+        PlaceCaption(rows[i].caption, kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
+        PlaceCounter(rows[i].counter, valueX, RowY(y, i));
+    }
+    f->Counter_Coins_PayoutRatio->SetRatioDigits(3, 1);
+}
+
+void TLayoutStandIn::LayOutBonus() {
+    TForm_Main* f = m_form;
+    constexpr qreal y = kMargin;
+    PlacePanel(f->LayerBasePanel_Layer3_Bonus, kColumnB, y, 10);
+    const qreal ratioX = kColumnB + kColumnWidth - 10 - kRatioWidth;
+    const qreal valueX = ratioX - 6 - kCounterSize.width();
+    for (int i = 0; i < 6; ++i) {
+        PlaceCaption(f->BonusCaption(i), kColumnB + 10, RowY(y, i), valueX - kColumnB - 14);
+        PlaceCounter(f->BonusValueCounter(i), valueX, RowY(y, i));
+        TFPCounter* ratio = f->BonusRatioCounter(i);
+        PlaceCounter(ratio, ratioX, RowY(y, i), 14, kRatioColor, kRatioWidth);
+        ratio->SetRatioDigits(3, 1);
+    }
+    const struct {
+        TFPCaptionLabel* caption;
+        TFPCounter* counter;
+        bool ratio;
+    } rows[] = {
+        {f->CaptionLabel_Bonus_BonusCalcRatio1_Caption, f->Counter_Bonus_BonusCalcRatio1_Value, true},
+        {f->CaptionLabel_Bonus_BonusCalcRatio2_Caption, f->Counter_Bonus_BonusCalcRatio2_Value, true},
+        {f->CaptionLabel_Bonus_BonusChain_NowChainCount_Caption, f->Counter_Bonus_BonusChain_NowChainCount_Value,
+         false},
+        {f->CaptionLabel_Bonus_BonusChain_BestChainCount_Caption, f->Counter_Bonus_BonusChain_BestChainCount_Value,
+         false},
+    };
+    for (int i = 0; i < 4; ++i) {
+        PlaceCaption(rows[i].caption, kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
+        PlaceCounter(rows[i].counter, ratioX, RowY(y, 6 + i), rows[i].ratio ? 14 : 15,
+                     rows[i].ratio ? kRatioColor : kValueColor, kRatioWidth);
+        if (rows[i].ratio)
+            rows[i].counter->SetRatioDigits(3, 1);
+    }
+}
+
+void TLayoutStandIn::LayOutScenePicture() {
+    TFPScenePicture* scene = m_form->ScenePicture;
+    const qreal top = kMargin + 10 * kRowPitch + 2 * kPanelPadding + kMargin;
+    scene->setVisible(true);
+    scene->setPos(kColumnB, top);
+    scene->SetSize(QSizeF(kColumnWidth, kColumnWidth * 0.625));
+    scene->SetBackGroundColor(kPanelColor);
+    scene->SetImageWrapMode(iwStretch);
+    scene->SetShadowEnabled(true);
+    const struct {
+        TScenePictureType type;
+        const char16_t* name;
+    } pictures[] = {
+        {sptNormal, u"ScenePicture_Normal"}, {sptBIG, u"ScenePicture_BIG"}, {sptREG, u"ScenePicture_REG"},
+        {sptART, u"ScenePicture_ART"},       {sptOPT, u"ScenePicture_OPT"},
+    };
+    for (const auto& p : pictures) {
+        scene->ScenePictureSetImage(p.type, BuiltinPicture(p.name));
+        scene->SetShowPictureEnabled(p.type, true);
+    }
+}
+
+void TLayoutStandIn::LayOutTextInfomation() {
+    TFPTextInfomation* info = m_form->Info_TextInfomation;
+    // What no counter shows: the running totals of the game counts, the games by bonus state and
+    // the state of a chain's carry-over, with the chain totals it goes with.
+    for (int row = 0; row < TextInfomationRowCount; ++row)
+        info->InfoItem()[size_t(row)].ItemVisible = (row >= 4 && row <= 10) || (row >= 19 && row <= 21);
+    info->SetItemFont(PixelFont(13, false));
+    info->SetItemFontColor(kCaptionColor);
+    info->SetFrameBGColor(kPanelColor);
+    info->SetShadowEnabled(true);
+    info->SetFrameSize();
+    info->setVisible(true);
+    const qreal top = kMargin + 8 * kRowPitch + 2 * kPanelPadding + kMargin;
+    info->setPos(kColumnC + (m_form->clientAreaSize().width() - kMargin - kColumnC - info->Width()) / 2, top);
+}
+
+void TLayoutStandIn::LayOutSubCounters() {
+    // Name and value of each; the ratios wait for the user's own layout.
+    TForm_Main* f = m_form;
+    constexpr qreal y = kMargin;
+    const qreal width = f->clientAreaSize().width() - kMargin - kColumnC;
+    PlacePanel(f->LayerBasePanel_Layer6_SubCounter, kColumnC, y, 8);
+    f->LayerBasePanel_Layer6_SubCounter->SetFrameWidth(width);
+    const qreal valueX = kColumnC + width - 10 - kCounterSize.width();
+    for (int i = 0; i < 8; ++i) {
+        PlaceCaption(f->CaptionLabel_SubCounter[i], kColumnC + 10, RowY(y, i), valueX - kColumnC - 14);
+        PlaceCounter(f->Counter_SubCounterValue[i], valueX, RowY(y, i));
+        f->Counter_SubCounterRatio[i]->setVisible(false);
+    }
+}
+
+void TLayoutStandIn::LayOutCoinChart() {
+    TForm_Main* f = m_form;
+    TFPCoinChart* chart = f->Info_CoinChart;
+    if (!chart)
+        return;
+    const int width = f->clientAreaSize().width();
+    f->SetNewFormClientSize(width, int(kChartTop + kChartHeight + kMargin) + kStatusBarHeight);
+    chart->setVisible(true);
+    chart->setPos(kMargin, kChartTop);
+    chart->SetSize(QSizeF(width - 2 * kMargin, kChartHeight));
+    chart->SetChartBGColor(kPanelColor);
+    chart->SetFrameBoxLineThickness(0);
+    chart->SetUseShadowEffect(true);
+    chart->SetChartLabelColor(kCaptionColor);
+    chart->SetChartAxisColor(kPanelLine);
+    chart->SetChartGridLineColor(kChartGridColor);
+    chart->SetChartAxisFont(PixelFont(11, false));
+    // Each bonus state in its own colour over the total line.
+    chart->SetCoinsLineColor(cclTotalCoins, 0xFFD3D3D3u);
+    chart->SetCoinsLineColor(cclBonus_BIG, 0xFFFF3030u);
+    chart->SetCoinsLineColor(cclBonus_REG, 0xFF30E030u);
+    chart->SetCoinsLineColor(cclBonus_ART, 0xFF60B0FFu);
+    chart->SetCoinsLineColor(cclBonus_OPT, 0xFFFFE030u);
+    chart->SetCoinsLineColor(cclExpectation, 0xFFB070E0u);
+    for (int line = 0; line < kCoinChartLineCount; ++line)
+        chart->SetChartLineWidth(TCoinChartLine(line), line == cclExpectation ? 1 : 2);
 }

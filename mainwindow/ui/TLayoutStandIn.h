@@ -2,15 +2,16 @@
 
 #include "mainwindow/ui/ILayoutLinks.h"
 
-#include <QList>
-
-class QGraphicsItem;
+class TFPCaptionLabel;
+class TFPCounter;
+class TFPLayerBasePanel;
 class TForm_Main;
-class TSubCounterCaptionItem;
 
 // Answers for the layout editor and the layout file until they exist: the built-in default look
-// places the counters in three columns with their captions, so the program is usable from the
-// first start.
+// lays the games and coin figures out in the left column, the bonus figures and the scene
+// picture in the middle and the sub counters and the text information box on the right, with the
+// coin-difference chart across the window below them, on panels over a dark background, so the
+// program is usable from the first start.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -25,13 +26,15 @@ public:
     bool LoadLayoutFromFile(const QString&) override { return false; }
     bool LoadAppDefaultLayout() override;
 
-    // The sub counters' captions on the main window (the program makes them); the default look
-    // places them with the sub counters' values.
-    void SetSubCounterCaptions(const QList<TSubCounterCaptionItem*>& captions) { m_subCounterCaptions = captions; }
-
 private:
-    void AddCaption(QGraphicsItem* layer, const QString& text, qreal x, qreal y);
+    void LayOutSurfaces();
+    void LayOutGames();
+    void LayOutCoins();
+    void LayOutBonus();
+    void LayOutScenePicture();
+    void LayOutTextInfomation();
+    void LayOutSubCounters();
+    void LayOutCoinChart();
+
     TForm_Main* m_form;
-    QList<QGraphicsItem*> m_captions;
-    QList<TSubCounterCaptionItem*> m_subCounterCaptions;
 };

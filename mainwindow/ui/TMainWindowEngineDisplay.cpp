@@ -1,6 +1,10 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 
+#include "historywindows/ui/TFPCoinChart.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 
 TMainWindowEngineDisplay::TMainWindowEngineDisplay(TForm_Main* form) : m_form(form) {}
@@ -90,30 +94,97 @@ TCounterImageType TMainWindowEngineDisplay::GetCounterImageType(TCounterId id) c
     return c ? c->GetNowImageType() : citNormal;
 }
 
-void TMainWindowEngineDisplay::SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode,
-                                              const QString& text) {
-    const int i = int(id);
-    if (i >= 0 && i < kCaptionCount && int(mode) < 5)
-        m_captions[size_t(i)].defaultTexts[mode] = text;
+TFPCaptionLabel* TMainWindowEngineDisplay::CaptionLabel(TCaptionLabelId id) const {
+    TForm_Main* f = m_form;
+    switch (id) {
+    case TCaptionLabelId::CaptionLabel_Games_AllStartGames: return f->CaptionLabel_Games_AllStartGames;
+    case TCaptionLabelId::CaptionLabel_Games_TotalGames: return f->CaptionLabel_Games_TotalGames;
+    case TCaptionLabelId::CaptionLabel_Games_NowGames1st: return f->CaptionLabel_Games_NowGames1st;
+    case TCaptionLabelId::CaptionLabel_Games_NowGames2nd: return f->CaptionLabel_Games_NowGames2nd;
+    case TCaptionLabelId::CaptionLabel_Coins_TotalCoin: return f->CaptionLabel_Coins_TotalCoin;
+    case TCaptionLabelId::CaptionLabel_Coins_BonusGetCoins: return f->CaptionLabel_Coins_BonusGetCoins;
+    default: break;
+    }
+    return f->BonusCaption(int(id) - int(TCaptionLabelId::CaptionLabel_Bonus_Bonus1_Caption));
 }
 
-void TMainWindowEngineDisplay::CaptionLabelRefresh(TCaptionLabelId) {}
+void TMainWindowEngineDisplay::SetDefaultText(TCaptionLabelId id, TCaptionLabelTextBonusMode mode,
+                                              const QString& text) {
+    if (TFPCaptionLabel* c = CaptionLabel(id))
+        c->SetDefaultText(mode, text);
+}
+
+void TMainWindowEngineDisplay::CaptionLabelRefresh(TCaptionLabelId id) {
+    if (TFPCaptionLabel* c = CaptionLabel(id))
+        c->CaptionLabelRefresh();
+}
 
 void TMainWindowEngineDisplay::SetTextBonusMode(TCaptionLabelId id, TCaptionLabelTextBonusMode mode) {
-    const int i = int(id);
-    if (i >= 0 && i < kCaptionCount && int(mode) < 5)
-        m_captions[size_t(i)].mode = mode;
+    if (TFPCaptionLabel* c = CaptionLabel(id))
+        c->SetTextBonusMode(mode);
 }
 
 TCaptionLabelTextBonusMode TMainWindowEngineDisplay::GetTextBonusMode(TCaptionLabelId id) const {
-    const int i = int(id);
-    return i >= 0 && i < kCaptionCount ? m_captions[size_t(i)].mode : cltbmNormal;
+    const TFPCaptionLabel* c = CaptionLabel(id);
+    return c ? c->GetTextBonusMode() : cltbmNormal;
 }
 
 QString TMainWindowEngineDisplay::CaptionText(TCaptionLabelId id) const {
-    const int i = int(id);
-    if (i < 0 || i >= kCaptionCount)
-        return {};
-    const CaptionState& c = m_captions[size_t(i)];
-    return c.defaultTexts[c.mode];
+    const TFPCaptionLabel* c = CaptionLabel(id);
+    return c ? c->CaptionText() : QString();
+}
+
+void TMainWindowEngineDisplay::TextInfomationValue(TTextInfoItem item, int value) {
+    m_form->Info_TextInfomation->SetValue(item, value);
+}
+
+void TMainWindowEngineDisplay::TextInfomationRatioValue(TTextInfoRatioItem item, float value) {
+    m_form->Info_TextInfomation->SetRatioValue(item, value);
+}
+
+void TMainWindowEngineDisplay::TextInfomation_SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
+                                                           const TCoinsContinuousTotalValue_New_d1& continuous,
+                                                           const TBonusValue& bonus) {
+    m_form->Info_TextInfomation->SetNewValues(games, coins, continuous, bonus);
+}
+
+void TMainWindowEngineDisplay::TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(
+    const TCoinsContinuousTotalValue_New_d1& continuous) {
+    m_form->Info_TextInfomation->SetNowCoinsContinuousTotalAndCreaRemainGames(continuous);
+}
+
+void TMainWindowEngineDisplay::TextInfomation_AllItemRefresh() { m_form->Info_TextInfomation->AllItemRefresh(); }
+
+void TMainWindowEngineDisplay::TextInfomation_ChangeItemsStatusRenew() {
+    m_form->Info_TextInfomation->ChangeItemsStatusRenew();
+}
+
+void TMainWindowEngineDisplay::ScenePictureChange(Word bonusFlag) {
+    m_form->ScenePicture->ScenePictureChange(bonusFlag);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartCoinNowUpdating(bool updateStart) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartCoinNowUpdating(updateStart);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn,
+                                                      int totalCoinOut) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartAddData(gamesMode, gamesIndex, totalCoinIn, totalCoinOut);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChartDataReset() {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChartDataReset();
+}
+
+void TMainWindowEngineDisplay::CoinChart_SetMachinePayoutRatioValue(int index, float value) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->SetMachinePayoutRatioValue(index, value);
+}
+
+void TMainWindowEngineDisplay::CoinChart_ChangeMachinePayoutRatioIndex(int index) {
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->ChangeMachinePayoutRatioIndex(index);
 }

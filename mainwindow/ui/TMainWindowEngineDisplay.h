@@ -2,19 +2,19 @@
 
 #include "capture/IEngineDisplay.h"
 
-#include <array>
-
+class TFPCaptionLabel;
 class TFPCounter;
 class TForm_Main;
 
 // The counting engine's view of the main window: every id the engine writes to is an item of
-// the main window's registry. Items whose kind is not built yet keep what the engine tells them
-// (caption texts and modes) or let it pass.
+// the main window's registry. Items whose kind is not built yet let what the engine tells them
+// pass.
 class TMainWindowEngineDisplay : public IEngineDisplay {
 public:
     explicit TMainWindowEngineDisplay(TForm_Main* form);
 
     TFPCounter* Counter(TCounterId id) const;
+    TFPCaptionLabel* CaptionLabel(TCaptionLabelId id) const;
 
     void CounterIntValue(TCounterId id, int value) override;
     void CounterTextValue(TCounterId id, const QString& text) override;
@@ -31,17 +31,18 @@ public:
     void CaptionLabelRefresh(TCaptionLabelId id) override;
     void SetTextBonusMode(TCaptionLabelId id, TCaptionLabelTextBonusMode mode) override;
     TCaptionLabelTextBonusMode GetTextBonusMode(TCaptionLabelId id) const override;
-    // The text a caption shows now (its default text of the mode in force).
+    // The text a caption shows now.
     QString CaptionText(TCaptionLabelId id) const;
 
-    void TextInfomationValue(TTextInfoItem, int) override {}
-    void TextInfomationRatioValue(TTextInfoRatioItem, float) override {}
-    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
-    void
-    TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(const TCoinsContinuousTotalValue_New_d1&) override {}
-    void TextInfomation_AllItemRefresh() override {}
-    void TextInfomation_ChangeItemsStatusRenew() override {}
+    void TextInfomationValue(TTextInfoItem item, int value) override;
+    void TextInfomationRatioValue(TTextInfoRatioItem item, float value) override;
+    void TextInfomation_SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
+                                     const TCoinsContinuousTotalValue_New_d1& continuous,
+                                     const TBonusValue& bonus) override;
+    void TextInfomation_SetNowCoinsContinuousTotalAndCreaRemainGames(
+        const TCoinsContinuousTotalValue_New_d1& continuous) override;
+    void TextInfomation_AllItemRefresh() override;
+    void TextInfomation_ChangeItemsStatusRenew() override;
     void MakeSlumpGraph() override {}
     void SetDisabledSlumpGraphSeparator(bool, bool, bool, bool) override {}
     void BonusHitZoneNowGames(int) override {}
@@ -50,19 +51,14 @@ public:
     void CoinPayoutLog_setStartLogIndex(int) override {}
     void CoinPayoutLog_RefreshPayoutCoinLog() override {}
     void CoinPayoutLog_Init() override {}
-    void CoinChart_ChartCoinNowUpdating(bool) override {}
-    void CoinChart_ChartAddData(Word, int, int, int) override {}
-    void CoinChart_ChartDataReset() override {}
-    void CoinChart_SetMachinePayoutRatioValue(int, float) override {}
-    void CoinChart_ChangeMachinePayoutRatioIndex(int) override {}
-    void ScenePictureChange(Word) override {}
+    // The coin-difference chart (Info_CoinChart), once the program has placed it.
+    void CoinChart_ChartCoinNowUpdating(bool updateStart) override;
+    void CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn, int totalCoinOut) override;
+    void CoinChart_ChartDataReset() override;
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override;
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override;
+    void ScenePictureChange(Word bonusFlag) override;
 
 private:
-    static constexpr int kCaptionCount = int(TCaptionLabelId::CaptionLabel_Coins_BonusGetCoins) + 1;
-    struct CaptionState {
-        std::array<QString, 5> defaultTexts;
-        TCaptionLabelTextBonusMode mode = cltbmNormal;
-    };
     TForm_Main* m_form;
-    std::array<CaptionState, kCaptionCount> m_captions;
 };

@@ -2,6 +2,7 @@
 
 #include "capture/ICaptureSettings.h"
 #include "capture/ICaptureTools.h"
+#include "capture/IHistoryWindows.h"
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TForm_DataCapture.h"
 #include "capture/TFtdiDriverLibftdi.h"
@@ -20,13 +21,22 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "extras/IBouLinkCounterTexts.h"
 #include "extras/ISubCounterMainItems.h"
+#include "extras/ui/TForm_BouLink_MessageSendLog.h"
+#include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
-#include "extras/ui/TSubCounterCaptionItem.h"
+#include "historywindows/ui/TFPCoinChart.h"
+#include "historywindows/ui/TForm_CoinChart.h"
+#include "historywindows/ui/TForm_CoinChart_Setting.h"
+#include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_PayoutCount.h"
+#include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
@@ -38,6 +48,7 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TRefineBonusLog.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_PlayMemo.h"
@@ -164,12 +175,88 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
-// What the engine tells the sub counters, the sound unit and the speech link. The sub counters
-// and the sound unit are built; the speech link's calls do nothing until it exists.
+// What the engine tells the history and chart windows. The games log, the payout count and the
+// coin chart window are built; the bonus log and the text information window join as they are
+// built, and until then their calls do nothing. A window that does not exist yet (the engine's
+// first data reset runs before the payout count window and the games log) is skipped.
+class THistoryWindowsLink : public IHistoryWindows {
+public:
+    TForm_GamesLog* gamesLog = nullptr;
+    TForm_PayoutCount* payoutCount = nullptr;
+    TForm_CoinChart* coinChart = nullptr;
+
+    void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
+                                    bool gamesLogRenew) override {
+        if (gamesLog)
+            gamesLog->SetNowGamesStatus(games, coins, bonus, gamesLogRenew);
+    }
+    void GamesLog_SetNowBonusStatus(Word nowBonusFlag) override {
+        if (gamesLog)
+            gamesLog->SetNowBonusStatus(nowBonusFlag);
+    }
+    void GamesLog_DataRenew() override {
+        if (gamesLog)
+            gamesLog->DataRenew();
+    }
+    void GamesLog_GamesLogMemo_AddBonusText(int nowAllStartGames, const QString& addText) override {
+        if (gamesLog)
+            gamesLog->GamesLogMemo_AddBonusText(nowAllStartGames, addText);
+    }
+    void GamesLog_DataReset_DataRowHide() override {
+        if (gamesLog)
+            gamesLog->DataReset_DataRowHide();
+    }
+    void GamesLog_ClearGridSelection() override {
+        if (gamesLog)
+            gamesLog->ClearRowSelection();
+    }
+    TGamesLogBonusAddTextSwitches GamesLog_BonusAddTextSwitches() const override {
+        return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
+    }
+
+    void BonusLog_SetGridRenewFlag() override {}
+    void BonusLog_DataReset_DataRowHide() override {}
+    void BonusLog_ClearGridSelection() override {}
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
+    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void PayoutCount_PayoutCountAddData(int logDataIndex) override {
+        if (payoutCount)
+            payoutCount->PayoutCountAddData(logDataIndex);
+    }
+    void PayoutCount_IncCalcBaseGames(int logDataIndex, bool reCalc) override {
+        if (payoutCount)
+            payoutCount->IncCalcBaseGames(logDataIndex, reCalc);
+    }
+    void PayoutCount_PayoutCountReset() override {
+        if (payoutCount)
+            payoutCount->PayoutCountReset();
+    }
+    void CoinChart_CoinChartCopyFromMain() override {
+        if (coinChart)
+            coinChart->CoinChartCopyFromMain();
+    }
+    void CoinChart_SetMachinePayoutRatioValue(int index, float value) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->SetMachinePayoutRatioValue(index, value);
+    }
+    void CoinChart_ChangeMachinePayoutRatioIndex(int index) override {
+        if (coinChart)
+            coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
+    }
+    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
+                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
+                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
+                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+};
+
+// What the engine tells the sub counters, the sound unit and the speech link.
 class TExtrasLink : public IExtrasLink {
 public:
     TForm_SubCounter* subCounter = nullptr;
     TForm_SoundUnit* soundUnit = nullptr;
+    TForm_BouLink_Setting* bouLink = nullptr;
 
     TSubCounterPlaySEType SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex, int payoutStartIndex,
                                                                 bool enabledFixGamesCount) override {
@@ -181,29 +268,88 @@ public:
         if (subCounter)
             subCounter->GamesCountUp_AutoCount(otherFuncSEPlayFlag);
     }
-    void BouLink_UpdateCoinCount_TotalCoinIn(int) override {}
-    void BouLink_GamesMessage(const TGamesValue&) override {}
-    void BouLink_UpdateCoinCount_HighestTotalCoin(int) override {}
-    void BouLink_UpdateCoinCount_BestHoldingCoin(int) override {}
-    void BouLink_UpdateCoinCount_NowContinuousCoin(int) override {}
-    void BouLink_CountReset() override {}
-    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {}
-    void BouLink_BonusStartMessage(int) override {}
-    void BouLink_BonusEndMessage(int) override {}
+    void BouLink_UpdateCoinCount_TotalCoinIn(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_TotalCoinIn(v);
+    }
+    void BouLink_GamesMessage(const TGamesValue& games) override {
+        if (bouLink)
+            bouLink->BouLink_GamesMessage(games);
+    }
+    void BouLink_UpdateCoinCount_HighestTotalCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_HighestTotalCoin(v);
+    }
+    void BouLink_UpdateCoinCount_BestHoldingCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_BestHoldingCoin(v);
+    }
+    void BouLink_UpdateCoinCount_NowContinuousCoin(int v) override {
+        if (bouLink)
+            bouLink->BouLink_UpdateCoinCount_NowContinuousCoin(v);
+    }
+    void BouLink_CountReset() override {
+        if (bouLink)
+            bouLink->BouLink_CountReset();
+    }
+    void BouLink_CountReset_OnlyNowContinuousCoinCount() override {
+        if (bouLink)
+            bouLink->BouLink_CountReset_OnlyNowContinuousCoinCount();
+    }
+    void BouLink_BonusStartMessage(int counterIdx) override {
+        if (bouLink)
+            bouLink->BouLink_BonusStartMessage(counterIdx);
+    }
+    void BouLink_BonusEndMessage(int counterIdx) override {
+        if (bouLink)
+            bouLink->BouLink_BonusEndMessage(counterIdx);
+    }
     void SoundUnit_PlaySEBeep02() override {
         if (soundUnit)
             soundUnit->PlaySEData(SEPlayBeep02);
     }
 };
 
+// The start-up loading of the program settings, over the speech link's settings window.
+class TBouLinkSettingLink : public IBouLinkSettingLink {
+public:
+    TForm_BouLink_Setting* window = nullptr;
+
+    bool BouLinkSetting_LoadFromFile(const QString& LoadFileName) override {
+        return window && window->BouLinkSetting_LoadFromFile(LoadFileName);
+    }
+    bool BouLinkEnabled() const override { return window && window->BouLinkEnabled(); }
+    void Button_BouLink_LinkStartEndClick() override {
+        if (window)
+            window->Button_BouLink_LinkStartEndClick();
+    }
+};
+
+// What the speech link's counter tags stand for: the main window's bonus counters and their
+// captions as they show now.
+class TBouLinkCounterTexts : public IBouLinkCounterTexts {
+public:
+    const TMainWindowEngineDisplay* display = nullptr;
+
+    QString BonusCounterText(int index) const override {
+        const TFPCounter* counter = display ? display->Counter(BonusValueCounter(index)) : nullptr;
+        return counter ? counter->CounterTextValue() : QString();
+    }
+    QString BonusCounterCaption(int index) const override {
+        return display ? display->CaptionText(
+                             TCaptionLabelId(int(TCaptionLabelId::CaptionLabel_Bonus_Bonus1_Caption) + index))
+                       : QString();
+    }
+};
+
 // The main window's three items that mirror one sub counter.
 class TSubCounterMainItems : public ISubCounterMainItems {
 public:
-    TSubCounterCaptionItem* caption = nullptr;
+    TFPCaptionLabel* caption = nullptr;
     TFPCounter* value = nullptr;
     TFPCounter* ratio = nullptr;
 
-    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(text); }
+    void SetCaptionDefaultText(const QString& text) override { caption->SetDefaultText(cltbmNormal, text); }
     void SetCounterIntValue(int v) override { value->SetCounterIntValue(v); }
     void SetCounterAutoCountLook(bool running) override {
         value->SetCounterImageType(running ? citAlwaysON : citNormal);
@@ -224,10 +370,11 @@ struct TProgram::Parts {
     IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
+    THistoryWindowsLink historyLink;
     TExtrasLink extrasLink;
+    TBouLinkSettingLink bouLinkSettingLink;
+    TBouLinkCounterTexts bouLinkCounterTexts;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
-    // Owned by the main window's scene.
-    QList<TSubCounterCaptionItem*> subCounterCaptions;
     ILayoutEditorLink* layoutEditor = nullptr;
     // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
     // and hand its own over), the list is rebuilt with every bonus shown at each export.
@@ -243,7 +390,7 @@ TProgram::~TProgram() {
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
         Form_DataCapture->DataCapture_Stop();
-    // The stand-in's captions live in the main window's layers.
+    // The stand-in works on the main window's items; it goes before them.
     m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice
     // outlives every window that advances it.
@@ -253,10 +400,20 @@ TProgram::~TProgram() {
             Form_DataCapture->setLinks({});
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
+        if (w == Form_GamesLog)
+            m_parts->historyLink.gamesLog = nullptr;
         if (w == Form_SubCounter)
             m_parts->extrasLink.subCounter = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
+        if (w == Form_PayoutCount)
+            m_parts->historyLink.payoutCount = nullptr;
+        if (w == Form_CoinChart)
+            m_parts->historyLink.coinChart = nullptr;
+        if (w == Form_BouLink_Setting) {
+            m_parts->extrasLink.bouLink = nullptr;
+            m_parts->bouLinkSettingLink.window = nullptr;
+        }
         if (w == Form_VirtualBalance) {
             TVirtualBalanceFormSetting(Form_VirtualBalance, Form_VirtualBalance->PopupBox_LendingRate,
                                        Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
@@ -297,6 +454,8 @@ void TProgram::Create() {
         m_options.layoutFile ? m_options.layoutFile : static_cast<ILayoutFileLink*>(m_parts->layoutStandIn.get());
     Form_Main->SetLayoutEditorLink(layoutEditor);
     m_parts->layoutEditor = layoutEditor;
+    // The coin-difference chart on the information layer.
+    Form_Main->Info_CoinChart = new TFPCoinChart(Form_Main->Layout_Layer5_Infomation);
 
     // 2: the message dialog (one for the run).
     MsgDialog();
@@ -307,6 +466,9 @@ void TProgram::Create() {
     Form_SoundUnit = new TForm_SoundUnit;
     Register(QStringLiteral("TForm_SoundUnit"), Form_SoundUnit);
     m_parts->extrasLink.soundUnit = Form_SoundUnit;
+    // 6: the speech link's send log.
+    Form_BouLink_MessageSendLog = new TForm_BouLink_MessageSendLog;
+    Register(QStringLiteral("TForm_BouLink_MessageSendLog"), Form_BouLink_MessageSendLog);
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);
@@ -337,6 +499,15 @@ void TProgram::Create() {
         return &m_parts->bonusRows;
     };
 
+    // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
+    // which binds itself to the window's chart and reads FormCoinChart.Setting.
+    Form_CoinChart = new TForm_CoinChart(Form_Main->Info_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart"), Form_CoinChart);
+    m_parts->historyLink.coinChart = Form_CoinChart;
+    Form_CoinChart_Setting = new TForm_CoinChart_Setting(Form_CoinChart);
+    Register(QStringLiteral("TForm_CoinChart_Setting"), Form_CoinChart_Setting);
+    Form_CoinChart->SetSettingWindow(Form_CoinChart_Setting);
+
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
     Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
@@ -345,6 +516,7 @@ void TProgram::Create() {
     TEngineLinks links;
     links.display = m_parts->display.get();
     links.tools = &m_parts->toolsLink;
+    links.history = &m_parts->historyLink;
     links.prompt = &m_parts->prompt;
     links.caption = Form_Main;
     links.extras = &m_parts->extrasLink;
@@ -362,18 +534,31 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
+    // 24: the games log. It keeps its own settings document until its settings window exists.
+    Form_GamesLog = new TForm_GamesLog;
+    Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
+    Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_GamesLog->TakeSettingDocument();
+    m_parts->historyLink.gamesLog = Form_GamesLog;
+
+    // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
+    Form_PayoutCount = new TForm_PayoutCount;
+    Register(QStringLiteral("TForm_PayoutCount"), Form_PayoutCount);
+    m_parts->historyLink.payoutCount = Form_PayoutCount;
+    Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
+    Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
+    Form_PayoutCount->SetSettingWindow(Form_PayoutCountSetting);
+
     // 30: the sub counters, mirrored on the main window's sub-counter layer.
     std::array<ISubCounterMainItems*, kSubCounterCount> subCounterItems{};
     for (int i = 0; i < kSubCounterCount; ++i) {
         TSubCounterMainItems& items = m_parts->subCounterItems[std::size_t(i)];
-        items.caption = new TSubCounterCaptionItem(Form_Main->Layout_Layer6_SubCounter);
-        items.caption->setObjectName(QStringLiteral("CaptionLabel_SubCounter%1").arg(i + 1));
+        items.caption = Form_Main->CaptionLabel_SubCounter[i];
         items.value = Form_Main->Counter_SubCounterValue[i];
         items.ratio = Form_Main->Counter_SubCounterRatio[i];
-        m_parts->subCounterCaptions << items.caption;
         subCounterItems[std::size_t(i)] = &items;
     }
-    m_parts->layoutStandIn->SetSubCounterCaptions(m_parts->subCounterCaptions);
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
@@ -429,6 +614,20 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 42: the model-definition editor.
+    Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
+    Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+
+    // 46: the speech link, which the engine's hooks and the program settings' start-up loading
+    // reach from now on.
+    m_parts->bouLinkCounterTexts.display = m_parts->display.get();
+    Form_BouLink_Setting = new TForm_BouLink_Setting(Form_BouLink_MessageSendLog, &m_parts->bouLinkCounterTexts);
+    Register(QStringLiteral("TForm_BouLink_Setting"), Form_BouLink_Setting);
+    m_parts->extrasLink.bouLink = Form_BouLink_Setting;
+    m_parts->bouLinkSettingLink.window = Form_BouLink_Setting;
+    settingLinks.bouLink = &m_parts->bouLinkSettingLink;
+    Form_EnvironmentalSetting->SetLinks(settingLinks);
+
     // 47: the manual counter correction (extra menu).
     Form_ExSetting_CounterValueChange = new TForm_ExSetting_CounterValueChange(*Form_DataCapture);
     Register(QStringLiteral("TForm_ExSetting_CounterValueChange"), Form_ExSetting_CounterValueChange);
@@ -439,6 +638,8 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Stop(); });
     QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
+                     [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
@@ -446,6 +647,10 @@ void TProgram::Create() {
     Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this] { ShowToolWindow(Form_EnvironmentalSetting); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
+                     [this] { ShowToolWindow(Form_PayoutCount); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowCoinChartWindow, &QAction::triggered, Form_CoinChart,
+                     [this] { ShowToolWindow(Form_CoinChart); });
     QObject::connect(Form_Main->Action_Tools_PinStatusMonitor, &QAction::triggered, Form_PinMonitor, [this] {
         Form_PinMonitor->ForcedChangeBonusSignalChangePanel_Disabled();
         ShowToolWindow(Form_PinMonitor);
@@ -459,6 +664,8 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_PinStateChangeLog); });
     QObject::connect(Form_Main->Action_Tools_ShowPlayMemo, &QAction::triggered, Form_PlayMemo,
                      [this] { ShowToolWindow(Form_PlayMemo); });
+    QObject::connect(Form_Main->Action_Tools_MachineConfigEditor, &QAction::triggered, Form_MachineConfigEditor,
+                     [this] { ShowToolWindow(Form_MachineConfigEditor); });
     QObject::connect(Form_Main->Action_Tools_SubCounter, &QAction::triggered, Form_SubCounter,
                      [this] { ShowToolWindow(Form_SubCounter); });
     QObject::connect(Form_Main->Action_Tools_VirtualBalance, &QAction::triggered, Form_VirtualBalance,
@@ -466,10 +673,17 @@ void TProgram::Create() {
     QObject::connect(Form_Main->Action_Help_ExMenu_CounterValueChange, &QAction::triggered,
                      Form_ExSetting_CounterValueChange, [this] { ShowToolWindow(Form_ExSetting_CounterValueChange); });
 
+    QObject::connect(Form_Main->Action_Tools_BouLink, &QAction::triggered, Form_BouLink_Setting,
+                     [this] { ShowToolWindow(Form_BouLink_Setting); });
+    QObject::connect(Form_Main->Action_Tools_BouLink_MessageSendLog, &QAction::triggered, Form_BouLink_MessageSendLog,
+                     [this] { ShowToolWindow(Form_BouLink_MessageSendLog); });
+
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor,
-                           Form_PinStateChangeLog, Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
+                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
+                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+                           Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };

@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(bytes.left(2), QByteArray("\x82\x61")); // Ｂ
         QCOMPARE(AnsiCodec::fromAnsi(bytes, &lossless), text);
         QVERIFY(lossless);
-        AnsiCodec::toAnsi(QStringLiteral("😀"), &lossless);
+        // A character without a code becomes "?", as Windows writes it.
+        QCOMPARE(AnsiCodec::toAnsi(QStringLiteral("当😀x"), &lossless), QByteArray("\x93\x96?x"));
         QVERIFY(!lossless);
     }
 };

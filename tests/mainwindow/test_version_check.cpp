@@ -251,6 +251,24 @@ private slots:
         QCOMPARE(sites.webSite, DefaultUpdateSites().webSite);
     }
 
+    void uploaderPageIsOnTheWebSiteUnlessNamed() {
+        TTempAppPath app;
+        const QString file = VersionCheckFileName();
+        app.writeFile(QStringLiteral("AppSetting/VersionCheck.data"),
+                      "[VersionCheck]\r\nWebSite=https://maker.example.net\r\n");
+        QCOMPARE(UploaderPageUrl(ReadUpdateSites(file).uploaderSite).toString(),
+                 QStringLiteral("https://maker.example.net/uploader/RWK-Next/"));
+        app.writeFile(QStringLiteral("AppSetting/VersionCheck.data"),
+                      "[VersionCheck]\r\nWebSite=https://maker.example.net\r\n"
+                      "UploaderSite=https://files.example.net:8443/elsewhere?x=1\r\n");
+        QCOMPARE(UploaderPageUrl(ReadUpdateSites(file).uploaderSite).toString(),
+                 QStringLiteral("https://files.example.net:8443/uploader/RWK-Next/"));
+        // An address the checks refuse falls back to the web site.
+        app.writeFile(QStringLiteral("AppSetting/VersionCheck.data"),
+                      "[VersionCheck]\r\nWebSite=https://maker.example.net\r\nUploaderSite=ftp://files.example.net\r\n");
+        QCOMPARE(ReadUpdateSites(file).uploaderSite.toString(), QStringLiteral("https://maker.example.net"));
+    }
+
     void postponement() {
         TTempAppPath app;
         const QString file = VersionCheckFileName();

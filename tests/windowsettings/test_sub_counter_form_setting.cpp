@@ -1,24 +1,17 @@
 // The sub-counter window's placement document: its position only, whatever the document holds.
+#include "tests/support/TPlainFormPlacement.h"
 #include "windowsettings/FormSetting_SubCounter.h"
-#include "windowsettings/IFormPlacement.h"
 
 #include <QTest>
 
 namespace {
-class TPlacement : public IFormPlacement {
-public:
-    int top = 100, left = 200, width = 440, height = 315;
-    int Top() const override { return top; }
-    int Left() const override { return left; }
-    int Width() const override { return width; }
-    int Height() const override { return height; }
-    void SetTop(int v) override { top = v; }
-    void SetLeft(int v) override { left = v; }
-    void SetWidth(int v) override { width = v; }
-    void SetHeight(int v) override { height = v; }
-    QPoint CenteredPos() const override { return {11, 22}; }
-    void KeepOnDesktop() override {}
-    TFormNormalBounds NormalBounds() const override { return {1, 2, 3, 4, 5, 6, 2}; }
+// The sub-counter window's size, placed elsewhere when minimised.
+struct TPlacement : TPlainFormPlacement {
+    TPlacement() {
+        width = 440;
+        height = 315;
+        normal = {1, 2, 3, 4, 5, 6, 2};
+    }
 };
 } // namespace
 

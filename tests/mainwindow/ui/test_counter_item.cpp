@@ -2,7 +2,9 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/ICounterSettingPage.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
+#include "mainwindow/ui/TCounterValueImage.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "tests/mainwindow/ui/SceneRender.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -32,15 +34,6 @@ struct TFakeCounterPage : ICounterSettingPage {
     void ShowCounterFont(const QFont& font) override { fonts << font.family(); }
     void GetSettingFromCounter() override { ++readBacks; }
 };
-
-// The scene drawn 1:1 into an image over `area` (scene coordinates), on white.
-QImage RenderScene(QGraphicsScene& scene, const QRectF& area) {
-    QImage image(area.size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
-    return image;
-}
 
 QImage Opaque(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
@@ -323,6 +316,91 @@ private slots:
         QCOMPARE(counter.GetBasicObjectPositionY(), 20);
         QCOMPARE(counter.GetBasicObjectWidth(), 100);
         QCOMPARE(counter.GetBasicObjectHeight(), 30);
+    }
+
+    // The new value slides in from the left and stays after the slide, also in a steady look
+    // where the main image keeps the old value until the slide has covered it.
+    void slideInKeepsTheNewValue() {
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetCounterValueType(cvtImage);
+        counter.SetCounterImageType(citAlwaysON);
+        counter.SetCounterEffectDuration(0.05f);
+        counter.SetCounterEffectType(cetFrameIn_FromLeft);
+        counter.SetCounterIntValue(7);
+        const QImage seven = DrawCounterDigitImage(u"7", 5, 3);
+        QVERIFY(counter.CounterEffectRunning());
+        QVERIFY(counter.ValueImageSub()->isVisible());
+        QCOMPARE(Opaque(counter.ValueImageSub()->Bitmap()), Opaque(seven));
+        QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(DrawCounterDigitImage(u"0", 5, 3)));
+        QTRY_VERIFY(!counter.CounterEffectRunning());
+        QVERIFY(!counter.ValueImageSub()->isVisible());
+        QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(seven));
+        // Parked again by the property it moved.
+        QCOMPARE(counter.ValueImageSub()->x(), counter.Width());
+    }
+
+    void slideOutShowsTheOldValueLeaving() {
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetCounterValueType(cvtImage);
+        counter.SetCounterIntValue(4);
+        counter.SetCounterEffectDuration(10);
+        counter.SetCounterEffectType(cetFrameOut_ToTopBottom_A);
+        counter.SetCounterIntValue(5);
+        // "4" is smaller than "5": the old value leaves downwards, the new one is already there.
+        QCOMPARE(Opaque(counter.ValueImageSub()->Bitmap()), Opaque(DrawCounterDigitImage(u"4", 5, 0)));
+        QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(DrawCounterDigitImage(u"5", 5, 0)));
+        QVERIFY(counter.ValueImageSub()->isVisible());
+        QTRY_VERIFY(counter.ValueImageSub()->y() > 0);
+        // The same value again moves nothing new.
+        counter.SetCounterEffectType(cetFrameOut_ToTopBottom_A);
+        counter.SetCounterIntValue(5);
+        QVERIFY(!counter.CounterEffectRunning());
+    }
+
+    void runningTurnGoesOnWithoutRestartWhenAsked_data() {
+        QTest::addColumn<bool>("noReset");
+        QTest::newRow("restart") << false;
+        QTest::newRow("keep turning") << true;
+    }
+    void runningTurnGoesOnWithoutRestartWhenAsked() {
+        QFETCH(bool, noReset);
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetCounterEffectDuration(30);
+        counter.SetCounterEffectNoResetStartPos(noReset);
+        counter.SetCounterEffectType(cetRotate_Forward_UpperLeft);
+        QCOMPARE(counter.ValueImageMain()->transformOriginPoint(), QPointF(80 * 0.001, 21 * 0.001));
+        counter.SetCounterIntValue(1);
+        QTRY_VERIFY(counter.ValueImageMain()->rotation() > 0.1);
+        const qreal turned = counter.ValueImageMain()->rotation();
+        counter.SetCounterIntValue(2);
+        QCOMPARE(counter.ValueImageMain()->rotation() >= turned, noReset);
+        QVERIFY(counter.CounterEffectRunning());
+    }
+
+    void editorStopsTheEffects() {
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetCounterEffectType(cetRotate_Reverse_Center);
+        counter.SetCounterEffectStop_NowLayotEditing(true);
+        counter.SetCounterIntValue(9);
+        QVERIFY(!counter.CounterEffectRunning());
+        counter.SetCounterEffectStop_NowLayotEditing(false);
+        counter.CounterEffectAnimationStart_Test();
+        QVERIFY(counter.CounterEffectRunning());
+    }
+
+    void shadowRestsWhileTheValueMoves() {
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetUseShadowEffect(true);
+        counter.SetCounterEffectDuration(0.05f);
+        counter.SetCounterEffectType(cetFrameIn_FromBottom);
+        counter.SetCounterIntValue(3);
+        QVERIFY(!counter.ShadowEnabled());
+        QTRY_VERIFY(counter.ShadowEnabled());
     }
 };
 

@@ -1,7 +1,12 @@
 #include "core/AppStatusLine.h"
 #include "core/ui/TModalAnswerHook.h"
 #include "mainwindow/ui/ILayoutLinks.h"
+#include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 
@@ -69,7 +74,25 @@ private slots:
         QCOMPARE(w.Counter_SubCounterRatio[7]->parentItem(), w.Layout_Layer6_SubCounter);
         // The first item of a layer lies in front of the next.
         QVERIFY(w.Counter_Games_AllStartGames->zValue() > w.Counter_Games_TotalGames->zValue());
-        QCOMPARE(w.DisplayItems().size(), 47);
+        // 47 counters, 33 captions, 4 base panels, 13 backgrounds and masks, the scene picture and
+        // the text information box.
+        QCOMPARE(w.DisplayItems().size(), 99);
+        QCOMPARE(w.CaptionLabel_Bonus_Bonus3_Caption->parentItem(), w.Layout_Layer3_Bonus);
+        QCOMPARE(w.CaptionLabel_Coins_TotalCoin->CaptionText(), QStringLiteral("差枚数"));
+        QCOMPARE(w.CaptionLabel_SubCounter[7]->CaptionText(), QStringLiteral("項目８"));
+        QCOMPARE(w.ScenePicture->parentItem(), w.Layout_Layer7_ScenePicture);
+        QCOMPARE(w.Info_TextInfomation->parentItem(), w.Layout_Layer5_Infomation);
+        QCOMPARE(w.ObjectMask_Mask[0]->parentItem(), w.Layout_Layer1_ItemMask);
+        QCOMPARE(w.BackGround_BG[5]->parentItem(), w.Layout_Layer99_BackGround);
+        QVERIFY(w.MainFormBackGround->zValue() + w.MainFormBackGround->parentItem()->zValue() <
+                w.Layout_Layer99_BackGround->zValue());
+        // A caption lies in front of its counter, the base panel behind both; Mask1 in front of
+        // Mask2, BG1 in front of BG2.
+        QVERIFY(w.CaptionLabel_Bonus_Bonus1_Caption->zValue() > w.Counter_Bonus_Bonus1_Value->zValue());
+        QVERIFY(w.Counter_Bonus_Bonus1_Value->zValue() > w.Counter_Bonus_Bonus1_Ratio->zValue());
+        QVERIFY(w.LayerBasePanel_Layer3_Bonus->zValue() < w.Counter_Bonus_BonusChain_BestChainCount_Value->zValue());
+        QVERIFY(w.ObjectMask_Mask[0]->zValue() > w.ObjectMask_Mask[1]->zValue());
+        QVERIFY(w.BackGround_BG[0]->zValue() > w.BackGround_BG[1]->zValue());
         QCOMPARE(w.Counter_Games_AllStartGames->CounterValueType(), cvtText);
         QCOMPARE(w.Counter_Games_TotalGames->CounterValueType(), cvtImage);
         QCOMPARE(w.Counter_Coins_PayoutRatio->Settings().workRatioCounterFormatType, rcftRatioPercent);

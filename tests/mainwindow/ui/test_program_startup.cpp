@@ -11,10 +11,12 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
+#include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,20 +60,60 @@ private slots:
     void windowsComeUpInOrderAndStepTheSplash() {
         TProgramRig rig;
         TProgram& program = rig.create();
-        QCOMPARE(program.CreationOrder(),
-                 (QStringList{"TForm_Main", "TForm_ProgramClose", "TForm_SoundUnit", "TForm_SignalCheckGames",
-                              "TForm_Help", "TForm_DataExportCSV", "TForm_PlayMemo", "TForm_DataCapture",
-                              "TCaptureDeviceControl", "TForm_FT245RLDeviceTypeCheck", "TForm_FT245RL",
-                              "TForm_ComPortDataNoReceive", "TForm_SubCounter", "TForm_PinMonitor",
-                              "TForm_PinStateChangeLog", "TForm_VirtualBalance", "TForm_VersionCheck",
-                              "TForm_EnvironmentalSetting", "TForm_ExSetting_CounterValueChange"}));
-        // The main window, the about box, the CSV export, the memo window, the engine, the device
-        // window, the sub counters, the pin monitor, the pin-state-change log, the virtual balance and
-        // the program settings step it.
-        QCOMPARE(StartupProgressCount(), 11);
+        QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_ProgramClose",
+                                                       "TForm_SoundUnit",
+                                                       "TForm_BouLink_MessageSendLog",
+                                                       "TForm_SignalCheckGames",
+                                                       "TForm_Help",
+                                                       "TForm_DataExportCSV",
+                                                       "TForm_CoinChart",
+                                                       "TForm_CoinChart_Setting",
+                                                       "TForm_PlayMemo",
+                                                       "TForm_DataCapture",
+                                                       "TCaptureDeviceControl",
+                                                       "TForm_FT245RLDeviceTypeCheck",
+                                                       "TForm_FT245RL",
+                                                       "TForm_ComPortDataNoReceive",
+                                                       "TForm_GamesLog",
+                                                       "TForm_PayoutCount",
+                                                       "TForm_PayoutCountSetting",
+                                                       "TForm_SubCounter",
+                                                       "TForm_PinMonitor",
+                                                       "TForm_PinStateChangeLog",
+                                                       "TForm_VirtualBalance",
+                                                       "TForm_VersionCheck",
+                                                       "TForm_EnvironmentalSetting",
+                                                       "TForm_MachineConfigEditor",
+                                                       "TForm_BouLink_Setting",
+                                                       "TForm_ExSetting_CounterValueChange"}));
+        // The main window, the about box, the CSV export, the coin chart window and its settings,
+        // the memo window, the engine, the device window, the games log, the payout count window and
+        // its settings, the sub counters, the pin monitor, the pin-state-change log, the virtual
+        // balance, the program settings, the model-definition editor and the speech link's settings
+        // step it.
+        QCOMPARE(StartupProgressCount(), 18);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
+    }
+
+    void theToolsMenuOpensTheModelEditor() {
+        TProgramRig rig;
+        rig.app.writeFile(QStringLiteral("AppSetting/VersionCheck.data"),
+                          "[VersionCheck]\r\nWebSite=https://maker.example.net\r\n");
+        TProgram& program = rig.create();
+        CloseSplash();
+        TForm_MachineConfigEditor* editor = program.Form_MachineConfigEditor;
+        QVERIFY(!editor->isVisible());
+        program.Form_Main->Action_Tools_MachineConfigEditor->trigger();
+        QVERIFY(editor->isVisible());
+        QVERIFY(editor->Layout_FirstMessage->isVisible());
+        // The uploader page lies on the configured web site.
+        QList<QUrl> opened;
+        editor->OpenUrl = [&](const QUrl& url) { opened << url; };
+        editor->Action_Uploder_GoUploder->trigger();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://maker.example.net/uploader/RWK-Next/"))});
     }
 
     void firstShowRunsInOrderAndClosesTheSplash() {

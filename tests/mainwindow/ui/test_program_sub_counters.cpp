@@ -9,7 +9,7 @@
 #include "extras/ui/TFPSubCounter.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
-#include "extras/ui/TSubCounterCaptionItem.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
@@ -112,10 +112,8 @@ private slots:
         QCOMPARE(main.Counter_SubCounterValue[6]->CounterImageType(), citAlwaysON);
         QCOMPARE(main.Counter_SubCounterValue[2]->CounterImageType(), citNormal);
         QStringList captions;
-        for (QGraphicsItem* item : main.Layout_Layer6_SubCounter->childItems())
-            if (auto* c = dynamic_cast<TSubCounterCaptionItem*>(item))
-                captions << c->Text();
-        QCOMPARE(captions.size(), kSubCounterCount);
+        for (const TFPCaptionLabel* c : main.CaptionLabel_SubCounter)
+            captions << c->CaptionText();
         QVERIFY(captions.contains(QStringLiteral("15枚役")));
 
         // Look at it as a user would.

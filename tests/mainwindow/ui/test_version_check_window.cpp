@@ -28,6 +28,8 @@ const QString kVersionPath = QStringLiteral("/program/win_rwk_next/version.txt")
 const QString kLogPath = QStringLiteral("/program/win_rwk_next/update.txt");
 const QString kCaption = QStringLiteral("アップデートを確認");
 constexpr int kNeverMs = 60000;
+constexpr int kAnswerWithinMs = 20000;
+constexpr int kSilentTimeoutMs = 200;
 
 auto& windowHook() { return TForm_VersionCheck::answerHook(); }
 auto& dialogHook() { return TDialog_MyDialog::answerHook(); }
@@ -43,7 +45,9 @@ struct TCheckRig {
     TCheckRig() : window(QUrl()) {
         QVERIFY(server.listen());
         window.Checker().setUpdateServer(server.baseUrl());
-        window.SetTimeoutMs(200);
+        // Generous, so a slow machine never turns an answer into a time-out; the silent-server
+        // cases shorten it.
+        window.SetTimeoutMs(kAnswerWithinMs);
         window.SetLinks({[this] { return settingOn; }, [this] { ++homePageOpened; }});
         ClearAppStatusMessages();
     }
@@ -121,6 +125,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, text);
         TCheckRig rig;
+        if (TLocalHttpServer::Behaviour(behaviour) == TLocalHttpServer::Behaviour::Silent)
+            rig.window.SetTimeoutMs(kSilentTimeoutMs);
         rig.server.setRoute(kVersionPath, {200, version, TLocalHttpServer::Behaviour(behaviour)});
         dialogHook().setNextAnswer(mrOk);
         rig.window.CheckAppNewVersion();
@@ -157,6 +163,8 @@ private slots:
         QFETCH(QByteArray, version);
         QFETCH(QString, status);
         TCheckRig rig;
+        if (TLocalHttpServer::Behaviour(behaviour) == TLocalHttpServer::Behaviour::Silent)
+            rig.window.SetTimeoutMs(kSilentTimeoutMs);
         rig.server.setRoute(kVersionPath, {200, version, TLocalHttpServer::Behaviour(behaviour)});
         bool done = false;
         rig.window.CheckAppNewVersionOnStarting([&] { done = true; });

@@ -1,0 +1,24 @@
+#include "historywindows/ui/TGamesLogHeaderView.h"
+
+#include "historywindows/TGamesLogCellColors.h"
+
+#include <QPainter>
+
+TGamesLogHeaderView::TGamesLogHeaderView(const TGamesLogCellColors& colors, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_colors(colors) {}
+
+void TGamesLogHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid())
+        return;
+    painter->save();
+    painter->fillRect(rect, Qt::white);
+    // The rightmost pixel stays white: it parts one header from the next.
+    painter->fillRect(rect.adjusted(0, 0, -1, 0), QColor::fromRgba(m_colors.HeaderColorOfColumn(logicalIndex)));
+    painter->setPen(Qt::black);
+    painter->setFont(font());
+    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    const QRect textRect = rect.adjusted(1, 0, -1, -1);
+    painter->setClipRect(textRect);
+    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    painter->restore();
+}

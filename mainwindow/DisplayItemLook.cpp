@@ -1,0 +1,20 @@
+#include "mainwindow/DisplayItemLook.h"
+
+#include <QGuiApplication>
+
+QFont MainWindowCanvasFont() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(12);
+    return font;
+}
+
+QPointF FrameRotateCentreFraction(TCounterFrameRotateReferencePoint point) {
+    switch (point) {
+    case frrpUpperLeft: return {0.0001, 0.0001};
+    case frrpUpperRight: return {0.9999, 0.0001};
+    case frrpLowerRight: return {0.9999, 0.9999};
+    case frrpLowerLeft: return {0.0001, 0.9999};
+    case frrpCenter: break;
+    }
+    return {0.5, 0.5};
+}

@@ -1,0 +1,77 @@
+#include "mainwindow/ImageWrap.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+QRectF WrappedImageRect(const QSizeF& image, const QRectF& area, TImageWrapMode mode) {
+    if (image.isEmpty())
+        return {};
+    const auto centred = [&area](const QSizeF& size) {
+        return QRectF(area.center() - QPointF(size.width() / 2, size.height() / 2), size);
+    };
+    switch (mode) {
+    case iwStretch: return area;
+    case iwCenter: return centred(image);
+    case iwFit:
+    case iwPlace: {
+        qreal scale = std::min(area.width() / image.width(), area.height() / image.height());
+        if (mode == iwPlace)
+            scale = std::min(scale, 1.0);
+        return centred(image * scale);
+    }
+    case iwOriginal:
+    case iwTile: break;
+    }
+    return QRectF(area.topLeft(), image);
+}
+
+void DrawWrappedImage(QPainter& painter, const QRectF& area, const QImage& image, TImageWrapMode mode) {
+    if (image.isNull() || area.isEmpty())
+        return;
+    if (mode == iwTile) {
+        painter.save();
+        painter.setBrushOrigin(area.topLeft());
+        painter.fillRect(area, QBrush(image));
+        painter.restore();
+        return;
+    }
+    const QRectF target = WrappedImageRect(QSizeF(image.size()), area, mode);
+    const bool cut = !area.contains(target);
+    if (cut) {
+        painter.save();
+        painter.setClipRect(area, Qt::IntersectClip);
+    }
+    painter.drawImage(target, image);
+    if (cut)
+        painter.restore();
+}
+
+void TWrappedImage::SetImage(const QImage& image) {
+    m_image = image;
+    m_scaled = QImage();
+}
+
+void TWrappedImage::SetMode(TImageWrapMode mode) {
+    m_mode = mode;
+    m_scaled = QImage();
+}
+
+void TWrappedImage::Draw(QPainter& painter, const QRectF& area) {
+    if (m_image.isNull() || area.isEmpty())
+        return;
+    const bool scales = m_mode == iwFit || m_mode == iwStretch || m_mode == iwPlace;
+    const QRectF target = WrappedImageRect(QSizeF(m_image.size()), area, m_mode);
+    const QSize size = target.size().toSize();
+    if (!scales || size.isEmpty() || size == m_image.size() || painter.transform().type() > QTransform::TxTranslate) {
+        DrawWrappedImage(painter, area, m_image, m_mode);
+        return;
+    }
+    if (m_scaled.isNull() || m_scaledFor != size) {
+        m_scaled = m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaledFor = size;
+    }
+    painter.drawImage(QPointF(target.topLeft()), m_scaled);
+}

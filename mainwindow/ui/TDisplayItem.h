@@ -1,0 +1,66 @@
+#pragma once
+
+#include "mainwindow/CounterTypes.h"
+
+#include <QGraphicsObject>
+#include <QPainterPath>
+
+class ILayoutSettingPage;
+class TItemShadowEffect;
+
+// What every display item of the main window shares: a size of its own, the drop shadow
+// (ShadowEffect1), the layout
+// editor page bound to it, and the click that makes it the editor's selection target.
+class TDisplayItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit TDisplayItem(const QSizeF& size, QGraphicsItem* parent = nullptr);
+    ~TDisplayItem() override;
+
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), m_size); }
+
+    QSizeF Size() const { return m_size; }
+    qreal Width() const { return m_size.width(); }
+    qreal Height() const { return m_size.height(); }
+    // A change runs FrameResized.
+    void SetSize(const QSizeF& size);
+
+    // The layout-editor page bound to this item, or nullptr.
+    ILayoutSettingPage* SynchronizeLayoutSettingFrame = nullptr;
+
+    TItemShadowEffect* ShadowEffect1() const { return m_shadow; }
+    bool ShadowEnabled() const;
+    void SetShadowEnabled(bool enabled);
+
+    // Renders the shadow anew when it is on.
+    virtual void ShadowRefresh();
+
+    // Makes this item the selection target when the editor's selection mode is on and a page is
+    // bound to it.
+    void FrameClick();
+    // The shape the item covers fully, in its own coordinates, when its look makes that plain
+    // (an opaque background); an empty path otherwise. The shadow is made from it.
+    virtual QPainterPath OpaqueCoverage() const { return {}; }
+
+    // Lays the item's parts out again after a size change.
+    virtual void FrameResized() {}
+
+    // The angle the whole item is turned by; reading gives it rounded down.
+    int FrameRotateAngle() const;
+    void SetFrameRotateAngle(int degrees);
+
+protected:
+    // The item's rectangle, grown by a frame line `lineAround` wide, when the background and the
+    // line are opaque; an empty path otherwise.
+    QPainterPath OpaqueBackgroundCoverage(QRgb background, int lineAround = 0, QRgb lineColor = 0) const;
+    // Switches the shadow off and on again, so that it is rendered anew.
+    void RestartShadow();
+    // Turns the item about this point of its own rectangle.
+    void ApplyRotationCentre(TCounterFrameRotateReferencePoint point);
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QSizeF m_size;
+    TItemShadowEffect* m_shadow = nullptr;
+};

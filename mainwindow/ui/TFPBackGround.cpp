@@ -1,0 +1,67 @@
+#include "mainwindow/ui/TFPBackGround.h"
+
+#include "mainwindow/PictureFile.h"
+#include "mainwindow/ui/TFrameBoxItem.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+TFPBackGround::TFPBackGround(QGraphicsItem* parent) : TDisplayItem(QSizeF(100, 100), parent) {
+    m_frameLine = new TFrameBoxItem(this);
+    m_frameLine->setZValue(1);
+    FrameResized();
+}
+
+TFPBackGround::~TFPBackGround() = default;
+
+void TFPBackGround::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (qAlpha(workBackGroundColor) != 0)
+        painter->fillRect(boundingRect(), QColor::fromRgba(workBackGroundColor));
+    if (m_useFront)
+        m_front.Draw(*painter, boundingRect());
+}
+
+void TFPBackGround::SetBackGroundColor(QRgb color) {
+    workBackGroundColor = color;
+    update();
+    ShadowRefresh();
+}
+
+void TFPBackGround::SetFrameBoxLineThickness(int thickness) {
+    workFrameBoxLineThickness = thickness;
+    // Backgrounds keep the line on their own edge.
+    const int t = std::max(thickness, 0);
+    m_frameLine->SetGeometry(FrameBoxLineRect(fblctInnerFrameRightAngle, t, Size()), TFrameCornerShape::RightAngle, 0,
+                             t);
+    update();
+    ShadowRefresh();
+}
+
+bool TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) {
+    const TPictureFileResult picture = LoadPictureFileReported(ImageFileName);
+    if (picture.Status != TPictureFileStatus::Loaded)
+        return false;
+    SetBackGroundImage_FrontImage(picture.Image);
+    return true;
+}
+
+void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) {
+    m_front.SetImage(image);
+    update();
+    ShadowRefresh();
+}
+
+void TFPBackGround::SetBackGroundImageWrapMode_Front(TImageWrapMode mode) {
+    m_front.SetMode(mode);
+    update();
+    ShadowRefresh();
+}
+
+void TFPBackGround::SetUseBackGroundImage_Front(bool use) {
+    m_useFront = use;
+    update();
+    ShadowRefresh();
+}
+
+void TFPBackGround::FrameResized() { SetFrameBoxLineThickness(workFrameBoxLineThickness); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "mainwindow/ImageWrap.h"
+#include "mainwindow/ScenePictureRules.h"
+#include "mainwindow/ui/TDisplayItem.h"
+
+#include <QRgb>
+
+#include <array>
+
+class QVariantAnimation;
+
+// The picture of the bonus in progress: one for normal play and one each for BIG, REG, ART and
+// OPT, each with its own show switch. A change of the bonus state cross-fades from the picture
+// on show (front) to the chosen one (rear) in 0.3 seconds; "none" fades out to the background
+// colour. A fixed one-pixel black line frames it.
+class TFPScenePicture : public TDisplayItem {
+    Q_OBJECT
+public:
+    explicit TFPScenePicture(QGraphicsItem* parent = nullptr);
+    ~TFPScenePicture() override;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // Chooses the picture for the bonus flag word and starts the cross-fade (always, also when
+    // nothing or the same picture was chosen).
+    void ScenePictureChange(Word BonusFlag);
+    // ScenePictureChange with the engine's current bonus flags.
+    void ScenePictureRefresh();
+    // Replaces one mode's picture by the file's; a missing, refused or undecodable file gives the
+    // empty picture (a refused or undecodable one is reported on the status line). The display
+    // is not refreshed. True when the file's picture was taken.
+    bool ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName);
+    // One mode's picture from a picture in memory (the program's own pictures).
+    void ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image);
+    void ScenePictureClear(TScenePictureType ScenePictureType);
+    const QImage& ScenePicture(TScenePictureType ScenePictureType) const;
+    void SetShowPictureEnabled(TScenePictureType ScenePictureType, bool ShowEnabled);
+    bool ShowPictureEnabled(TScenePictureType ScenePictureType) const;
+
+    QRgb BackGroundColor() const { return workBackGroundColor; }
+    void SetBackGroundColor(QRgb color);
+    TImageWrapMode ImageWrapMode() const { return m_front.Mode(); }
+    void SetImageWrapMode(TImageWrapMode mode);
+    // The stroke of the base rectangle, under the pictures (the layout editor's frame-line
+    // switch sets 1 or 0); the fixed line in front is always drawn.
+    int BaseStrokeThickness() const { return m_baseStroke; }
+    void SetBaseStrokeThickness(int thickness);
+
+    QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(workBackGroundColor); }
+
+    // The cross-fade's position, 0 (the front picture alone) to 100 (the rear picture alone),
+    // and its change handler.
+    qreal ImageOpacityValue() const { return m_opacityValue; }
+    void TrackBar_ImageOpacityChange(qreal value);
+    void FloatAnimation_OpacityFinish();
+    bool CrossFadeRunning() const;
+    // The pictures on the two images.
+    const QImage& FrontImage() const { return m_front.Image(); }
+    const QImage& RearImage() const { return m_rear.Image(); }
+
+private:
+    QRgb workBackGroundColor = 0xFFE0E0E0;
+    QImage workScenePictureBitmapNull;
+    std::array<QImage, ScenePictureTypeCount> workScenePicture;
+    std::array<bool, ScenePictureTypeCount> workShowPictureEnableFlag{};
+    TWrappedImage m_front;
+    TWrappedImage m_rear;
+    TScenePictureOpacities m_opacity;
+    qreal m_opacityValue = 0;
+    int m_baseStroke = 0;
+    QVariantAnimation* FloatAnimation_Opacity = nullptr;
+};

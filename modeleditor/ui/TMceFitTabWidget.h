@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTabWidget>
+
+// A tab control as large as its active page, not as its largest one, so that a short page
+// leaves no empty space below it on the editor's long pages.
+class TMceFitTabWidget : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit TMceFitTabWidget(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void tabInserted(int index) override;
+
+private:
+    // Only the active page counts in the minimum size.
+    void FitToActivePage();
+};

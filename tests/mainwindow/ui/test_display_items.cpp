@@ -1,0 +1,450 @@
+// The caption label, the layer base panel, the backgrounds, the scene picture and the text
+// information box as items of a scene.
+#include "core/AppStatusLine.h"
+#include "core/CaptureState.h"
+#include "core/TAppStatusHistory.h"
+#include "mainwindow/CounterRender.h"
+#include "mainwindow/ui/ILayoutItemPages.h"
+#include "mainwindow/ui/IObjectMoveSelection.h"
+#include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
+#include "mainwindow/ui/TFrameBoxItem.h"
+#include "tests/mainwindow/ui/SceneRender.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage Plain(QRgb color, int width = 20, int height = 20) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromRgba(color));
+    return image;
+}
+
+struct TFakeCaptionPage : ICaptionSettingPage {
+    QStringList fonts;
+    int readBacks = 0;
+    void ShowCaptionFont(const QFont& font) override { fonts << font.family(); }
+    void GetCounterCaptionSettingFromCaptionLabel() override { ++readBacks; }
+};
+
+struct TFakeDetailPage : ITextInfomationDetailPage {
+    int readBacks = 0;
+    void GetTextInfomationItemVisible() override { ++readBacks; }
+};
+
+struct TFakeSelection : IObjectMoveSelection {
+    QGraphicsObject* target = nullptr;
+    bool EnabledSelection() const override { return true; }
+    void SetSelectionTarget(QGraphicsObject* item) override { target = item; }
+};
+
+} // namespace
+
+class TestDisplayItems : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString WritePng(const QString& name, const QImage& image) {
+        const QString path = m_dir.filePath(name);
+        image.save(path, "PNG");
+        return path;
+    }
+
+private slots:
+    void cleanup() {
+        SetObjectMoveSelection(nullptr);
+        NowBonusFlag = 0;
+    }
+
+    // ---- Caption label ----
+
+    void captionShowsItsModeText() {
+        TFPCaptionLabel caption;
+        QCOMPARE(caption.Size(), QSizeF(90, 21));
+        caption.SetDefaultText(cltbmNormal, QStringLiteral("差枚数"));
+        caption.SetDefaultText(cltbmBIG, QStringLiteral("BIG中差枚"));
+        caption.SetTextBonusMode(cltbmBIG);
+        QCOMPARE(caption.CaptionText(), QStringLiteral("BIG中差枚"));
+        // A default text of another mode changes nothing visible.
+        caption.SetDefaultText(cltbmREG, QStringLiteral("REG中差枚"));
+        QCOMPARE(caption.CaptionText(), QStringLiteral("BIG中差枚"));
+        caption.SetOverwriteText(cltbmBIG, QStringLiteral("  "));
+        QCOMPARE(caption.CaptionText(), QStringLiteral("BIG中差枚"));
+        caption.SetOverwriteText(cltbmBIG, QStringLiteral(" BIG "));
+        QCOMPARE(caption.CaptionText(), QStringLiteral(" BIG "));
+        caption.SetTextBonusMode(cltbmNormal);
+        QCOMPARE(caption.CaptionText(), QStringLiteral("差枚数"));
+        QCOMPARE(caption.GetDefaultCaptionText_ModeNormal(), QStringLiteral("差枚数"));
+    }
+
+    void captionDrawsOutlinedTextOnItsBackground() {
+        QGraphicsScene scene;
+        auto* caption = new TFPCaptionLabel;
+        scene.addItem(caption);
+        caption->setPos(10, 10);
+        QFont font;
+        font.setPixelSize(14);
+        caption->SetTextFont(font);
+        caption->SetDefaultText(cltbmNormal, QStringLiteral("ABC"));
+        caption->SetTextBonusMode(cltbmNormal);
+        caption->SetTextFontColor(0xFFFFFFFF);
+        caption->SetTextBorderColor(0xFF000000);
+        caption->SetTextBorderThickness(1);
+        caption->SetBaseBGColor(0xFF0000FF);
+        caption->SetFrameBoxLineColor(0xFF00FF00);
+        caption->SetFrameBoxLineThickness(2);
+        // The same drawing as a counter's text, on a transparent bitmap of the item's size.
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("ABC");
+        draw.Font = caption->TextFont();
+        draw.FontColor = 0xFFFFFFFF;
+        draw.BorderColor = 0xFF000000;
+        draw.BorderThickness = 1;
+        draw.Width = 90;
+        draw.Height = 21;
+        QCOMPARE(caption->CaptionBitmap(), DrawCounterTextImage(draw));
+        const QImage shown = RenderScene(scene, QRectF(0, 0, 120, 40));
+        QCOMPARE(shown.pixel(9, 20), qRgb(0, 255, 0)); // the frame line lies outside
+        QCOMPARE(shown.pixel(8, 20), qRgb(0, 255, 0));
+        QCOMPARE(shown.pixel(7, 20), qRgb(255, 255, 255));
+        QCOMPARE(shown.pixel(95, 28), qRgb(0, 0, 255)); // background where no text is
+    }
+
+    // Each mode's text is drawn once for a look; a new look draws it anew.
+    void captionRedrawsAfterALookChange() {
+        TFPCaptionLabel caption;
+        caption.SetDefaultText(cltbmNormal, QStringLiteral("差枚数"));
+        caption.SetDefaultText(cltbmBIG, QStringLiteral("BIG中"));
+        caption.SetTextBonusMode(cltbmBIG);
+        const QImage big = caption.CaptionBitmap();
+        caption.SetTextBonusMode(cltbmNormal);
+        caption.SetTextBonusMode(cltbmBIG);
+        QCOMPARE(caption.CaptionBitmap(), big);
+        caption.SetTextFontColor(0xFFFF0000);
+        QVERIFY(caption.CaptionBitmap() != big);
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("BIG中");
+        draw.Font = caption.TextFont();
+        draw.FontColor = 0xFFFF0000;
+        draw.BorderColor = caption.TextBorderColor();
+        draw.Width = 90;
+        draw.Height = 21;
+        QCOMPARE(caption.CaptionBitmap(), DrawCounterTextImage(draw));
+        caption.SetSize(QSizeF(60, 21));
+        QCOMPARE(caption.CaptionBitmap().size(), QSize(60, 21));
+    }
+
+    void captionAutoSizesToItsText() {
+        TFPCaptionLabel caption;
+        caption.SetDefaultText(cltbmNormal, QStringLiteral("総ゲーム数"));
+        caption.SetTextBonusMode(cltbmNormal);
+        caption.SetTextDrawMargin(2);
+        caption.SetTextBorderThickness(1);
+        caption.SetAutoResize(true);
+        const QFontMetricsF metrics(caption.TextFont());
+        QCOMPARE(caption.Size(), QSizeF(std::ceil(metrics.horizontalAdvance(caption.CaptionText())) + 6,
+                                        std::ceil(metrics.height()) + 6));
+        // An empty text draws an empty image; a zero-sized item still draws into 1 x 1.
+        caption.SetAutoResize(false);
+        caption.SetSize(QSizeF(0, 0));
+        QCOMPARE(caption.CaptionBitmap().size(), QSize(1, 1));
+    }
+
+    void captionTellsItsPage() {
+        TFPCaptionLabel caption;
+        TFakeCaptionPage page;
+        QFont font(QStringLiteral("Noto Sans"));
+        caption.SetTextFont(font);
+        QVERIFY(page.fonts.isEmpty());
+        caption.SynchronizeLayoutSettingFrame = &page;
+        caption.SetTextFont(font);
+        QCOMPARE(page.fonts, QStringList{QStringLiteral("Noto Sans")});
+        caption.CallSynchronizeLayoutSetting_GetCounterCaptionSettingFromCaptionLabel();
+        QCOMPARE(page.readBacks, 1);
+
+        TFakeSelection selection;
+        SetObjectMoveSelection(&selection);
+        caption.FrameClick();
+        QCOMPARE(selection.target, &caption);
+    }
+
+    // ---- Layer base panel ----
+
+    void panelCorners() {
+        TFPLayerBasePanel panel;
+        QCOMPARE(panel.Size(), QSizeF(165, 162));
+        panel.SetSize(QSizeF(100, 50));
+        panel.SetFrameBoxLineCornerType(fblctOuterFrameRound);
+        panel.SetFrameBoxLineCornerRadius(8);
+        panel.SetFrameBoxLineThickness(3);
+        const TFrameBoxItem* rect = panel.Rectangle_LayerBasePanel;
+        QCOMPARE(rect->Rect(), QRectF(-3, -3, 106, 56));
+        QCOMPARE(rect->CornerShape(), TFrameCornerShape::Round);
+        QCOMPARE(rect->Radius(), 8.0);
+        // The outer line stays around a new width.
+        panel.SetFrameWidth(120);
+        QCOMPARE(rect->Rect(), QRectF(-3, -3, 126, 56));
+        // Square corners forget the radius; round ones need it set again.
+        panel.SetFrameBoxLineCornerType(fblctInnerFrameRightAngle);
+        QCOMPARE(panel.FrameBoxLineCornerRadius(), 0);
+        QCOMPARE(rect->Rect(), QRectF(0, 0, 120, 50));
+        panel.SetFrameBoxLineCornerType(fblctInnerFrameBevel);
+        QCOMPARE(rect->Radius(), 0.0);
+        panel.SetFrameBoxLineCornerRadius(5);
+        QCOMPARE(rect->CornerShape(), TFrameCornerShape::Bevel);
+        QCOMPARE(rect->Radius(), 5.0);
+    }
+
+    void panelDrawsFillAndLine() {
+        QGraphicsScene scene;
+        auto* panel = new TFPLayerBasePanel;
+        scene.addItem(panel);
+        panel->setPos(10, 10);
+        panel->SetSize(QSizeF(40, 30));
+        panel->Rectangle_LayerBasePanel->SetFillColor(0xFF203040);
+        panel->SetFrameBoxLineColor(0xFFFF0000);
+        panel->SetFrameBoxLineThickness(2);
+        const QImage shown = RenderScene(scene, QRectF(0, 0, 60, 50));
+        QCOMPARE(shown.pixel(10, 20), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(11, 20), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(12, 20), qRgb(0x20, 0x30, 0x40));
+        QCOMPARE(shown.pixel(9, 20), qRgb(255, 255, 255));
+    }
+
+    // ---- Backgrounds ----
+
+    void backgroundPictureComesOnlyFromGoodFiles() {
+        TFPBackGround bg;
+        QCOMPARE(bg.Size(), QSizeF(100, 100));
+        QVERIFY(bg.SetBackGroundImage_Front(WritePng(QStringLiteral("red.png"), Plain(0xFFFF0000))));
+        const qint64 red = bg.BackGroundImage_Front().cacheKey();
+        // A missing file keeps the picture, silently.
+        ClearAppStatusMessages();
+        QVERIFY(!bg.SetBackGroundImage_Front(m_dir.filePath(QStringLiteral("missing.png"))));
+        QCOMPARE(bg.BackGroundImage_Front().cacheKey(), red);
+        QVERIFY(AppStatusHistory().entry(0).isEmpty());
+        // So does one that cannot be decoded, which the status line reports.
+        QFile bad(m_dir.filePath(QStringLiteral("bad.png")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\x89PNG\r\n\x1a\n broken");
+        bad.close();
+        QVERIFY(!bg.SetBackGroundImage_Front(bad.fileName()));
+        QCOMPARE(bg.BackGroundImage_Front().cacheKey(), red);
+        QVERIFY(AppStatusHistory().entry(0).contains(bad.fileName()));
+        QVERIFY(!bg.SetBackGroundImage_Front(QStringLiteral("/dev/zero")));
+        QVERIFY(AppStatusHistory().entry(0).contains(QStringLiteral("通常のファイルではありません")));
+    }
+
+    void backgroundDrawsColourPictureAndLine() {
+        QGraphicsScene scene;
+        auto* bg = new TFPBackGround;
+        scene.addItem(bg);
+        bg->SetSize(QSizeF(60, 40));
+        bg->SetBackGroundColor(0xFF0000FF);
+        bg->SetBackGroundImage_FrontImage(Plain(0xFFFF0000, 10, 10));
+        bg->SetBackGroundImageWrapMode_Front(iwOriginal);
+        bg->SetFrameBoxLineThickness(1);
+        QImage shown = RenderScene(scene, QRectF(0, 0, 60, 40));
+        QCOMPARE(shown.pixel(0, 20), qRgb(0, 0, 0));    // the line on the item's edge
+        QCOMPARE(shown.pixel(5, 5), qRgb(255, 0, 0));   // the picture, unscaled, top left
+        QCOMPARE(shown.pixel(30, 20), qRgb(0, 0, 255)); // the colour elsewhere
+        bg->SetBackGroundImageWrapMode_Front(iwTile);
+        shown = RenderScene(scene, QRectF(0, 0, 60, 40));
+        QCOMPARE(shown.pixel(35, 25), qRgb(255, 0, 0));
+        bg->SetUseBackGroundImage_Front(false);
+        shown = RenderScene(scene, QRectF(0, 0, 60, 40));
+        QCOMPARE(shown.pixel(5, 5), qRgb(0, 0, 255));
+    }
+
+    // ---- Scene picture ----
+
+    void scenePictureCrossFadesToTheBonusPicture() {
+        TFPScenePicture scene;
+        const QImage normal = Plain(0xFF00FF00), big = Plain(0xFFFF0000);
+        scene.ScenePictureSetImage(sptNormal, normal);
+        scene.ScenePictureSetImage(sptBIG, big);
+        scene.SetShowPictureEnabled(sptNormal, true);
+        QTRY_COMPARE(scene.FrontImage().cacheKey(), scene.ScenePicture(sptNormal).cacheKey());
+        scene.SetShowPictureEnabled(sptBIG, true);
+        scene.ScenePictureChange(0x2001);
+        QCOMPARE(scene.RearImage().cacheKey(), scene.ScenePicture(sptBIG).cacheKey());
+        QVERIFY(scene.CrossFadeRunning());
+        QTRY_VERIFY(!scene.CrossFadeRunning());
+        QCOMPARE(scene.FrontImage().cacheKey(), scene.ScenePicture(sptBIG).cacheKey());
+        QCOMPARE(scene.ImageOpacityValue(), 100.0);
+        // A bonus without an enabled picture fades out to the background colour.
+        scene.ScenePictureChange(0x0004);
+        QTRY_VERIFY(!scene.CrossFadeRunning());
+        QCOMPARE(scene.FrontImage().size(), QSize(1, 1));
+    }
+
+    void scenePictureMidFadeBlendsBoth() {
+        QGraphicsScene graphics;
+        auto* scene = new TFPScenePicture;
+        graphics.addItem(scene);
+        scene->SetSize(QSizeF(40, 40));
+        scene->SetImageWrapMode(iwStretch);
+        scene->ScenePictureSetImage(sptNormal, Plain(0xFF000000));
+        scene->ScenePictureSetImage(sptREG, Plain(0xFFFFFFFF));
+        scene->SetShowPictureEnabled(sptNormal, true);
+        QTRY_VERIFY(!scene->CrossFadeRunning());
+        scene->SetShowPictureEnabled(sptREG, true);
+        NowBonusFlag = 2;
+        scene->ScenePictureRefresh();
+        scene->TrackBar_ImageOpacityChange(50);
+        const QImage shown = RenderScene(graphics, QRectF(0, 0, 40, 40));
+        QCOMPARE(shown.pixel(0, 0), qRgb(0, 0, 0)); // the fixed frame line
+        const int grey = qRed(shown.pixel(20, 20));
+        QVERIFY2(grey > 100 && grey < 200, qPrintable(QString::number(grey)));
+    }
+
+    void scenePictureLoadTakesOnlyGoodFiles() {
+        TFPScenePicture scene;
+        QVERIFY(scene.ScenePictureLoad(sptART, WritePng(QStringLiteral("art.png"), Plain(0xFF8000FF, 30, 20))));
+        QCOMPARE(scene.ScenePicture(sptART).size(), QSize(30, 20));
+        ClearAppStatusMessages();
+        QVERIFY(!scene.ScenePictureLoad(sptART, m_dir.filePath(QStringLiteral("none.png"))));
+        QCOMPARE(scene.ScenePicture(sptART).size(), QSize(1, 1));
+        QVERIFY(AppStatusHistory().entry(0).isEmpty());
+        QVERIFY(!scene.ScenePictureLoad(sptART, m_dir.path()));
+        QVERIFY(AppStatusHistory().entry(0).contains(m_dir.path()));
+        scene.ScenePictureSetImage(sptOPT, Plain(0xFFFFFFFF));
+        scene.ScenePictureClear(sptOPT);
+        QCOMPARE(scene.ScenePicture(sptOPT).size(), QSize(1, 1));
+    }
+
+    // ---- Text information box ----
+
+    void textBoxRedrawsOnlyChangedRows() {
+        TFPTextInfomation box;
+        QCOMPARE(box.ChangeItemsStatusRenew(), std::uint64_t(0));
+        box.SetValue(TTextInfoItem::Bonus_BonusChainNowCount, 4);
+        box.SetValue(TTextInfoItem::Bonus_BonusChainNowCount, 5);
+        QCOMPARE(box.Rows().InfoItem[37].ValueText, QStringLiteral("0"));
+        QCOMPARE(box.ChangeItemsStatusRenew(), std::uint64_t(1) << 37);
+        QCOMPARE(box.Rows().InfoItem[37].ValueText, QStringLiteral("5"));
+    }
+
+    void textBoxSizesToItsVisibleRows() {
+        TFPTextInfomation box;
+        QVERIFY(box.Width() > 100);
+        const qreal allRows = box.Height();
+        box.SetItemVisible(5, false);
+        QCOMPARE(box.Layout().VisibleRows.size(), size_t(37));
+        QCOMPARE(box.Height(), allRows - box.Layout().RowHeight);
+        for (int row = 0; row < TextInfomationRowCount; ++row)
+            box.InfoItem()[size_t(row)].ItemVisible = false;
+        box.SetFrameSize();
+        QCOMPARE(box.Size(), QSizeF(100, 25));
+    }
+
+    void textBoxMenuSwitchesRows() {
+        TFPTextInfomation box;
+        TFakeDetailPage page;
+        box.SynchronizeLayoutSettingDetailFrame = &page;
+        box.SetUserItemCaption(13, QStringLiteral("収支"));
+        QMenu* menu = box.PopupMenu_TextInfomation();
+        const QList<QAction*> groups = menu->actions();
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups[1]->text(), QStringLiteral("コイン枚数/出玉率"));
+        const QList<QAction*> coinRows = groups[1]->menu()->actions();
+        QCOMPARE(coinRows.size(), 11);
+        // The entry keeps the built-in caption.
+        QCOMPARE(coinRows[2]->text(), QStringLiteral("差枚数"));
+        QCOMPARE(box.Rows().InfoItem[13].CaptionText, QStringLiteral("収支"));
+        coinRows[2]->trigger();
+        QVERIFY(!box.Rows().InfoItem[13].ItemVisible);
+        QCOMPARE(page.readBacks, 1);
+        QCOMPARE(box.Layout().VisibleRows.size(), size_t(37));
+        box.InfoItem()[13].ItemVisible = true;
+        box.RefreshPopupItemCheck();
+        QVERIFY(coinRows[2]->isChecked());
+    }
+
+    void textBoxDrawsCaptionsAndRightAlignedValues() {
+        QGraphicsScene scene;
+        auto* box = new TFPTextInfomation;
+        scene.addItem(box);
+        for (int row = 1; row < TextInfomationRowCount; ++row)
+            box->InfoItem()[size_t(row)].ItemVisible = false;
+        box->SetItemFontColor(0xFF000000);
+        box->SetFrameBGColor(0xFFFFFFFF);
+        box->SetValue(TTextInfoItem::Games_Total_AllStartGames, 7);
+        box->ChangeItemsStatusRenew();
+        const QImage shown = RenderScene(scene, QRectF(QPointF(0, 0), box->Size()));
+        const QRectF value = box->Layout().ValueRect(0);
+        // Ink in the last few pixels of the value column, none in its first half.
+        auto inkIn = [&](qreal x0, qreal x1) {
+            for (int y = int(value.top()); y < int(value.bottom()); ++y)
+                for (int x = int(x0); x < int(x1); ++x)
+                    if (qGray(shown.pixel(x, y)) < 128)
+                        return true;
+            return false;
+        };
+        QVERIFY(inkIn(value.right() - 10, value.right()));
+        QVERIFY(!inkIn(value.left(), value.center().x()));
+        QVERIFY(inkIn(4, 20));
+    }
+
+    // ---- Shadow ----
+
+    // The shadow lies down and to the right; the item's own pixels stay where they were, whether
+    // the shadow comes from an opaque background's shape or from the item's pixels.
+    void shadowLeavesTheItemInPlace_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("opaque background") << true;
+        QTest::newRow("text on nothing") << false;
+    }
+    void shadowLeavesTheItemInPlace() {
+        QFETCH(bool, opaque);
+        QGraphicsScene scene;
+        auto* caption = new TFPCaptionLabel;
+        scene.addItem(caption);
+        caption->setPos(10, 10);
+        caption->SetBaseBGColor(opaque ? 0xFF2040C0 : 0);
+        caption->SetTextFontColor(0xFF000000);
+        caption->SetDefaultText(cltbmNormal, QStringLiteral("MMMM"));
+        caption->SetTextBonusMode(cltbmNormal);
+        const QRectF area(0, 0, 120, 40);
+        const QImage plain = RenderScene(scene, area);
+        caption->SetUseShadowEffect(true);
+        const QImage shadowed = RenderScene(scene, area);
+        QCOMPARE(caption->OpaqueCoverage().isEmpty(), !opaque);
+        int itemDiffers = 0;
+        for (int y = 10; y < 31; ++y)
+            for (int x = 10; x < 100; ++x)
+                if (plain.pixel(x, y) != shadowed.pixel(x, y) &&
+                    qAlpha(caption->CaptionBitmap().pixel(x - 10, y - 10)) == 255)
+                    ++itemDiffers;
+        QCOMPARE(itemDiffers, 0);
+        // Shadow below and right of the item, none above or left of it.
+        if (opaque) {
+            QVERIFY(qGray(shadowed.pixel(101, 20)) < 220);
+            QVERIFY(qGray(shadowed.pixel(50, 32)) < 220);
+        } else {
+            int darker = 0;
+            for (int y = 12; y < 34; ++y)
+                for (int x = 12; x < 100; ++x)
+                    darker += qGray(shadowed.pixel(x, y)) < qGray(plain.pixel(x, y));
+            QVERIFY(darker > 10);
+        }
+        // Blurred, it reaches a little beyond the item's top and left edges, no further.
+        QCOMPARE(shadowed.pixel(6, 6), qRgb(255, 255, 255));
+        QCOMPARE(shadowed.pixel(50, 6), qRgb(255, 255, 255));
+        QCOMPARE(shadowed.pixel(6, 20), qRgb(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(TestDisplayItems)
+#include "test_display_items.moc"
