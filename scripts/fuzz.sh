@@ -14,6 +14,7 @@ targets=(
   fuzz_machine_config
   fuzz_device_list
   fuzz_snapshot_restore
+  fuzz_play_data_archive
 )
 
 ./scripts/setup-debian.sh
