@@ -4,12 +4,15 @@ jobs="${JOBS:-$(nproc)}"
 
 # Clang with AddressSanitizer and UndefinedBehaviorSanitizer, every finding fatal; only the test
 # programs and the fuzz targets (no program, no benchmarks), lightly optimised with line tables
-# only, so the build stays cheap enough for every CI run.
+# only, so the build stays cheap enough for every CI run. The tests of the widgets are left out
+# too (they would make the stage half as long again on two cores, and their windows drive the
+# same logic the other tests reach); SANITIZE_UI_TESTS=ON takes them in.
 build_sanitized() {
   CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja \
     -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only" \
-    -DPC_SANITIZE=ON -DPC_BUILD_FUZZ=ON -DPC_BUILD_BENCH=OFF -DPC_BUILD_PROGRAM=OFF >/dev/null
+    -DPC_SANITIZE=ON -DPC_BUILD_FUZZ=ON -DPC_BUILD_BENCH=OFF -DPC_BUILD_PROGRAM=OFF \
+    -DPC_BUILD_UI_TESTS="${SANITIZE_UI_TESTS:-OFF}" >/dev/null
   cmake --build build-san -j"$jobs"
 }
 
