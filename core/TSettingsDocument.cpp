@@ -63,27 +63,45 @@ private:
     bool m_pendingAfterCr = false;
 };
 
-// Blank text beside other nodes (between the elements of a damaged document) is what the
-// parser drops when it reads a saved document back; dropping it at once keeps the first save
-// equal to every later one, and what the program reads equal before and after it. Blank text
-// alone in an element is a value and stays. The walk is not recursive: a hostile document may
-// nest deeper than the stack.
-void dropBlankTextBesideNodes(pugi::xml_document& doc) {
+// A damaged document read as it will read once saved, so that the first save is already the
+// stable form and what the program reads is equal before and after it:
+// - text the parser read in pieces, apart by a comment or an instruction it skips, is one piece
+//   once saved without them, so the pieces are joined;
+// - blank text beside other nodes (between the elements of a damaged document) is what the
+//   parser drops from a saved document, so it goes. Blank text alone in an element is a value
+//   and stays.
+// The walks are not recursive: a hostile document may nest deeper than the stack.
+void normalizeText(pugi::xml_document& doc) {
     struct Collect : pugi::xml_tree_walker {
-        std::vector<pugi::xml_node> blank;
+        bool (*wanted)(const pugi::xml_node&);
+        std::vector<pugi::xml_node> nodes;
+        explicit Collect(bool (*w)(const pugi::xml_node&)) : wanted(w) {}
         bool for_each(pugi::xml_node& n) override {
-            if (n.type() == pugi::node_pcdata && (n.previous_sibling() || n.next_sibling())) {
-                const char* v = n.value();
-                while (*v == ' ' || *v == '\t' || *v == '\r' || *v == '\n')
-                    ++v;
-                if (!*v)
-                    blank.push_back(n);
-            }
+            if (wanted(n))
+                nodes.push_back(n);
             return true;
         }
-    } collect;
-    doc.traverse(collect);
-    for (pugi::xml_node n : collect.blank)
+    };
+    // In document order, so a run of pieces ends up in its first piece.
+    Collect pieces([](const pugi::xml_node& n) {
+        return n.type() == pugi::node_pcdata && n.previous_sibling().type() == pugi::node_pcdata;
+    });
+    doc.traverse(pieces);
+    for (pugi::xml_node n : pieces.nodes) {
+        pugi::xml_node first = n.previous_sibling();
+        first.set_value((std::string(first.value()) + n.value()).c_str());
+        n.parent().remove_child(n);
+    }
+    Collect blank([](const pugi::xml_node& n) {
+        if (n.type() != pugi::node_pcdata || (!n.previous_sibling() && !n.next_sibling()))
+            return false;
+        const char* v = n.value();
+        while (*v == ' ' || *v == '\t' || *v == '\r' || *v == '\n')
+            ++v;
+        return !*v;
+    });
+    doc.traverse(blank);
+    for (pugi::xml_node n : blank.nodes)
         n.parent().remove_child(n);
 }
 
@@ -195,7 +213,7 @@ bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorTex
         d->reset(QStringLiteral("Setting"));
         return false;
     }
-    dropBlankTextBesideNodes(d->doc);
+    normalizeText(d->doc);
     d->root = root;
     return true;
 }

@@ -148,6 +148,12 @@ private slots:
             << QByteArray("<Setting><A><A Name=\"k\">a&#13;&#13;&#10;b</A></A></Setting>") << "a\r\r\nb";
         QTest::newRow("carriage return alone as a value")
             << QByteArray("<Setting><A><A Name=\"k\">&#13;</A></A></Setting>") << "\r";
+        // The reader skips comments and processing instructions; the text around one is a
+        // single value, as it is once saved without them.
+        QTest::newRow("value split by a comment")
+            << QByteArray("<Setting><A><A Name=\"k\">a<!-- c -->b</A></A></Setting>") << "ab";
+        QTest::newRow("value split by an instruction beside an element")
+            << QByteArray("<Setting><A><A Name=\"k\">a&amp;<?p x?>x\n<b/>c</A></A></Setting>") << "a&x\n";
     }
     void damagedDocumentsSaveStableAtOnce() {
         QFETCH(QByteArray, bytes);
