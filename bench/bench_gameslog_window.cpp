@@ -10,6 +10,7 @@
 // in processor time of the user-interface thread (on a shared, busy machine the wall clock
 // mostly measures waiting for a processor); open_wall_ms and repaint_wall_ms are the wall clock.
 
+#include "bench/BenchStopwatch.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
 #include "historywindows/ui/TForm_GamesLog.h"
@@ -22,28 +23,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace {
 constexpr int kGames = 1000000;
-
-// Both clocks: the user-interface thread's own processor time is the work the window does (the
-// figures the bounds are checked against: on a shared, busy machine the wall clock mostly
-// measures waiting for a processor), the wall clock is reported beside it.
-struct Stopwatch {
-    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-    double cpu = ThreadCpuMs();
-    static double ThreadCpuMs() {
-        timespec ts{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-    }
-    double cpuMs() const { return ThreadCpuMs() - cpu; }
-    double wallMs() const {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count();
-    }
-};
 
 // Only the games the grid is scrolled to are written: every other record stays an untouched
 // zero page, as the grid reads only what it shows.
@@ -99,7 +81,7 @@ void BM_GamesLogWindow_MillionGames(benchmark::State& state) {
     for (auto _ : state) {
         // The window exists from start-up and its tick takes the count while it is hidden (at
         // once here, as after loading a play-data file of a million games).
-        const Stopwatch building;
+        const TBenchStopwatch building;
         auto form = std::make_unique<TForm_GamesLog>();
         form->SetEngineView({&config, {}});
         form->SetNowGamesStatus(games, {}, {}, true);
@@ -109,7 +91,7 @@ void BM_GamesLogWindow_MillionGames(benchmark::State& state) {
             state.SkipWithError("the grid does not have a row per completed game");
 
         // The user opens it from the main window's menu.
-        const Stopwatch opening;
+        const TBenchStopwatch opening;
         form->show();
         QCoreApplication::processEvents();
         form->repaint();
@@ -120,7 +102,7 @@ void BM_GamesLogWindow_MillionGames(benchmark::State& state) {
         const auto repaintAt = [&](int row) {
             grid->scrollTo(grid->model()->index(row, 0), QAbstractItemView::PositionAtCenter);
             QCoreApplication::processEvents();
-            const Stopwatch painting;
+            const TBenchStopwatch painting;
             grid->viewport()->repaint();
             worstRepaint = std::max(worstRepaint, painting.cpuMs());
             worstRepaintWall = std::max(worstRepaintWall, painting.wallMs());

@@ -9,13 +9,16 @@
 // visible in ShowEveryItem).
 
 #include "capture/IEngineDisplay.h"
+#include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
@@ -103,6 +106,58 @@ void DriveSurfaces(const TSceneFrame& f) {
     f.form.ObjectMask_Mask[0]->SetBackGroundColor(0x80000000 | (shade & 0xFFFFFF));
 }
 
+// A play of 10,000 games behind the slump graph, the zones and the payout strip: a bonus of one
+// of three signals every 60 to 400 games, chained when it comes within 30 games, a payout of
+// 0 to 15 coins per game.
+constexpr int kPlayGames = 10000;
+
+void LoadPlay() {
+    GamesLogDataCount = kPlayGames;
+    for (int g = 1; g <= kPlayGames; ++g) {
+        TGamesLogData_New_d1& game = GamesLogData[g];
+        game = TGamesLogData_New_d1{};
+        game.CoinsCount_RealTime.InGame_PayoutCoinsFixed = (g * 7) % 16;
+        game.BonusFlag.StartOfGame = g % 97 < 20 ? SignalBit::BIG : 0;
+    }
+    BonusLogDataCount = 0;
+    int games = 0, chain = 0;
+    for (int g = 1, next = 130; g <= kPlayGames; ++g, ++games) {
+        if (games < next)
+            continue;
+        chain = games <= 30 ? chain + 1 : 1;
+        const int i = BonusLogDataCount;
+        const Word signal = Word(1u << (i % 3));
+        TBonusLogData& start = BonusLogData[i];
+        start = TBonusLogData{};
+        start.StartRecordFlag = 1;
+        start.SignalTypeFlag = signal;
+        start.BonusStartIndex = i;
+        start.BonusCounterStatus = Word(((i % 3 + 1) << 12) | CounterStatus::Judged);
+        start.GamesLog.GamesCount.NowGames_Games1st = games;
+        start.GamesLog.BonusCount.BonusChainStatus.BonusChainIndex = Word(chain);
+        start.GamesLog.BonusCount.BonusChainStatus.NowBonusChainCount = Word(chain);
+        TBonusLogData& end = BonusLogData[i + 1];
+        end = start;
+        end.StartRecordFlag = 0;
+        BonusLogDataCount += 2;
+        games = 0;
+        next = (g * 37) % 9 == 0 ? 12 : 60 + (g * 53) % 340;
+    }
+    NowGamesStatus.NowGames_Games1st = 0;
+}
+
+// The games of the current stretch count up: the zones move their focus and recount when a new
+// stretch starts, the strip moves to the newest game and the slump graph is drawn anew (the
+// engine asks for that only each hundred games and at bonuses; here every frame).
+void DriveInformationItems(const TSceneFrame& f) {
+    const int games = 1 + f.frame % 450;
+    NowGamesStatus.NowGames_Games1st = games;
+    f.display.BonusHitZoneNowGames(games);
+    f.display.MakeSlumpGraph();
+    f.display.CoinPayoutLog_setStartLogIndex(kPlayGames - 200 + f.frame % 200);
+    f.display.CoinPayoutLog_RefreshPayoutCoinLog();
+}
+
 struct TSceneDriver {
     const char* name;
     void (*drive)(const TSceneFrame&);
@@ -114,6 +169,7 @@ const TSceneDriver kSceneDrivers[] = {
     {"text information", DriveTextInfomation},
     {"scene picture", DriveScenePicture},
     {"panels, backgrounds and masks", DriveSurfaces},
+    {"slump graph, zones and payout log", DriveInformationItems},
 };
 
 // ---- The window ------------------------------------------------------------------------------
@@ -150,7 +206,19 @@ void BM_SceneFrame(benchmark::State& state) {
     TForm_Main form;
     TMainWindowEngineDisplay display(&form);
     TLayoutStandIn layout(&form);
+    TXMLMachineConfigSetting model;
+    for (int i = 0; i < 25; ++i)
+        model.BonusHitZoneItem[i].ZoneStartGame = i == 0 ? 1 : i <= 10 ? 100 * i : 10000;
+    for (int i = 0; i < 3; ++i)
+        model.BonusHitZoneCounterCalcTargetEnabled[i] = true;
+    model.BonusCounter.CounterSetting[0].CounterContentTypeIndex = 0;
+    model.BonusCounter.CounterSetting[1].CounterContentTypeIndex = 4;
+    model.BonusCounter.CounterSetting[2].CounterContentTypeIndex = 6;
+    form.Info_SlumpGraph->SetMachineConfig(&model);
+    LoadPlay();
     layout.LayoutReset();
+    display.CreateBonusHitZoneDataFromDataCapture(model);
+    display.BonusHitDataReset();
     ShowEveryItem(form);
     QGraphicsScene* scene = form.DisplayScene();
     const QRectF area = scene->sceneRect();

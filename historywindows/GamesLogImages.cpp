@@ -87,24 +87,29 @@ int GamesLogSignalLineChangeCount(const TGamesLogData_New_d1& record, const TXML
     return record.PinSignalChangeCount.ChangeCount[PinIndexToBitNumber(pinIndex)];
 }
 
-TBarImage GamesLogVirtualSignalImage(const TGamesLogData_New_d1& record, const TXMLMachineConfigSetting* config) {
-    struct Lane {
-        Word bit;
-        int x;
-        TAlphaColor color;
-    };
-    static constexpr Lane kLanes[4] = {{SignalBit::BIG, 3, 0xFFFF0000},
-                                       {SignalBit::REG, 10, 0xFF008000},
-                                       {SignalBit::ART, 17, 0xFF0000FF},
-                                       {SignalBit::OPT, 24, 0xFFFFA500}};
+const std::array<TSignalLane, 4>& SignalLanes() {
+    static constexpr std::array<TSignalLane, 4> kLanes = {{{SignalBit::BIG, 3, 0xFFFF0000},
+                                                           {SignalBit::REG, 10, 0xFF008000},
+                                                           {SignalBit::ART, 17, 0xFF0000FF},
+                                                           {SignalBit::OPT, 24, 0xFFFFA500}}};
+    return kLanes;
+}
+
+TBarImage SignalLanesImage() {
     TBarImage image;
     image.width = 31;
     image.height = 22;
     image.background = 0xFFD3D3D3;
+    for (const TSignalLane& lane : SignalLanes())
+        image.add(lane.x, 0, 22, kLaneGrey);
+    return image;
+}
+
+TBarImage GamesLogVirtualSignalImage(const TGamesLogData_New_d1& record, const TXMLMachineConfigSetting* config) {
+    TBarImage image = SignalLanesImage();
     const TBonusFlagCheck_NEW_d1& f = record.BonusFlag;
     for (int s = 0; s < 4; ++s) {
-        const Lane& lane = kLanes[s];
-        image.add(lane.x, 0, 22, kLaneGrey);
+        const TSignalLane& lane = SignalLanes()[std::size_t(s)];
         const bool atStart = f.StartOfGame & lane.bit;
         if (atStart)
             image.add(lane.x, 17, 22, lane.color);

@@ -47,6 +47,17 @@ TBarImage GamesLogJudgedCounterImage();
 // A counter number of 7 .. 15 is no valid state and counts as no counter.
 int GamesLogCounterStateImageIndex(const TGamesLogData_New_d1& record);
 
+// The four signal lanes of the 31 x 22 signal pictures of both log grids, left to right BIG, REG,
+// ART and OPT: where each lane stands (4 pixels wide) and the colour a running signal gives it.
+struct TSignalLane {
+    Word bit;
+    int x;
+    TAlphaColor color;
+};
+const std::array<TSignalLane, 4>& SignalLanes();
+// The empty picture: the four lanes in grey (0xFFC0C0C0) on light grey (0xFFD3D3D3).
+TBarImage SignalLanesImage();
+
 // The virtual-signal picture of a game: 31 x 22, one lane per signal (BIG, REG, ART, OPT) with
 // time running upwards: start of the game at the bottom, the game in the middle, its end at the
 // top. The line change counts of the game refine BIG, REG and ART: a signal that went off and

@@ -1,6 +1,7 @@
 #include "mainwindow/BuiltinPictures.h"
 
 #include "mainwindow/DigitStripArt.h"
+#include "mainwindow/PayoutIconArt.h"
 #include "mainwindow/ScenePictureArt.h"
 #include "mainwindow/SlumpGraphArt.h"
 
@@ -9,7 +10,8 @@
 namespace {
 
 struct TBuiltinPicture {
-    QStringView Name;
+    TBuiltinPicture(QStringView name, std::function<QImage()> draw) : Name(name.toString()), Draw(std::move(draw)) {}
+    QString Name;
     std::function<QImage()> Draw;
 };
 
@@ -30,8 +32,12 @@ std::function<QImage()> Scene(QStringView title, QStringView subtitle, QRgb cent
     return [=] { return DrawScenePictureBonus(title.toString(), subtitle.toString(), centre, edge, letters, outline); };
 }
 
-const std::vector<TBuiltinPicture>& Pictures() {
-    static const std::vector<TBuiltinPicture> pictures = {
+std::function<QImage()> Payout(TPayoutIconArt icon) {
+    return [=] { return DrawPayoutIcon(icon); };
+}
+
+std::vector<TBuiltinPicture> MakePictures() {
+    std::vector<TBuiltinPicture> pictures = {
         {u"7seg_mini_green", Strip(DarkPanel, 0xFF3CFF5A, 0xFF1A2A1C)},
         {u"7seg_mini_red", Strip(DarkPanel, 0xFFFF3A28, 0xFF2E1814)},
         {u"7seg_mini_yellow", Strip(DarkPanel, 0xFFFFD21E, 0xFF2E2A14)},
@@ -64,7 +70,29 @@ const std::vector<TBuiltinPicture>& Pictures() {
         {u"ScenePicture_ART", Scene(u"ART", u"ASSIST RUSH", 0xFFFFB0F4, 0xFF5A0C8C, 0xFFFFF0FF, 0xFF3A0660)},
         {u"ScenePicture_OPT", Scene(u"OPT", u"CHANCE", 0xFFFFE0A0, 0xFFC05A00, 0xFFFFFFFF, 0xFF5A2800)},
         {u"MainFormBackGroundTile", DrawMainFormBackGroundTile},
+        {u"PayoutIcon_transparent_Tile", Payout(TPayoutIconArt::TransparentTile)},
+        {u"PayoutIcon_transparent_ColorNull", Payout(TPayoutIconArt::ColorNull)},
+        {u"PayoutIcon_ZeroBar", Payout(TPayoutIconArt::ZeroBar)},
+        {u"PayoutIcon_Cherry", Payout(TPayoutIconArt::Cherry)},
+        {u"PayoutIcon_Replay", Payout(TPayoutIconArt::Replay)},
+        {u"PayoutIcon_Suika", Payout(TPayoutIconArt::Suika)},
+        {u"PayoutIcon_Bell", Payout(TPayoutIconArt::Bell)},
+        {u"PayoutIcon_Plum", Payout(TPayoutIconArt::Plum)},
+        {u"PayoutIcon_Orange", Payout(TPayoutIconArt::Orange)},
+        {u"PayoutIcon_Budou", Payout(TPayoutIconArt::Budou)},
+        {u"PayoutIcon_Bonus_7", Payout(TPayoutIconArt::Bonus7)},
+        {u"PayoutIcon_Bonus_BAR", Payout(TPayoutIconArt::BonusBAR)},
     };
+    // The payout log's number images are made of these digits; its icons carry the mini numbers.
+    for (int d = 0; d < 10; ++d)
+        pictures.push_back({QStringLiteral("CountSource%1").arg(d), [d] { return DrawPayoutCountDigit(d); }});
+    for (int n = 0; n <= 18; ++n)
+        pictures.push_back({QStringLiteral("CountSourceMini%1").arg(n), [n] { return DrawPayoutCountMini(n); }});
+    return pictures;
+}
+
+const std::vector<TBuiltinPicture>& Pictures() {
+    static const std::vector<TBuiltinPicture> pictures = MakePictures();
     return pictures;
 }
 
@@ -80,6 +108,6 @@ QImage BuiltinPicture(QStringView name) {
 QStringList BuiltinPictureNames() {
     QStringList names;
     for (const TBuiltinPicture& picture : Pictures())
-        names << picture.Name.toString();
+        names << picture.Name;
     return names;
 }

@@ -70,10 +70,34 @@ const char* const Rows5x9[] = {
     // blank
     ".....", ".....", ".....", ".....", ".....", ".....", ".....", ".....", ".....",
 };
+
+const char* const Rows4x7[] = {
+    // 0
+    ".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##.",
+    // 1
+    "..#.", ".##.", "..#.", "..#.", "..#.", "..#.", ".###",
+    // 2
+    ".##.", "#..#", "...#", "..#.", ".#..", "#...", "####",
+    // 3
+    "###.", "...#", "...#", ".##.", "...#", "...#", "###.",
+    // 4
+    "..#.", ".##.", "#.#.", "#.#.", "####", "..#.", "..#.",
+    // 5
+    "####", "#...", "###.", "...#", "...#", "#..#", ".##.",
+    // 6
+    ".##.", "#...", "#...", "###.", "#..#", "#..#", ".##.",
+    // 7
+    "####", "...#", "..#.", "..#.", ".#..", ".#..", ".#..",
+    // 8
+    ".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##.",
+    // 9
+    ".##.", "#..#", "#..#", ".###", "...#", "...#", ".##.",
+};
 // clang-format on
 
 const TPixelFont Font5x7{5, 7, u"ABCDEGHIKMNRSTVWZ?-x", Rows5x7};
 const TPixelFont Digits5x9{5, 9, u"0123456789 ", Rows5x9};
+const TPixelFont Digits4x7{4, 7, u"0123456789", Rows4x7};
 
 bool GlyphPixel(const TPixelFont& font, int glyph, int col, int row) {
     if (col < 0 || row < 0 || col >= font.GlyphWidth || row >= font.GlyphHeight)
@@ -104,6 +128,7 @@ template <typename Paint> void ForEachSetPixel(const TPixelFont& font, int x, in
 
 const TPixelFont& PixelFont5x7() { return Font5x7; }
 const TPixelFont& PixelDigits5x9() { return Digits5x9; }
+const TPixelFont& PixelDigits4x7() { return Digits4x7; }
 
 int PixelTextWidth(const TPixelFont& font, QStringView text) {
     return text.isEmpty() ? 0 : int(text.size()) * (font.GlyphWidth + 1) - 1;

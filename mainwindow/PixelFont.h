@@ -17,6 +17,8 @@ struct TPixelFont {
 const TPixelFont& PixelFont5x7();
 // Digits and blank, 5 x 9.
 const TPixelFont& PixelDigits5x9();
+// Digits, 4 x 7.
+const TPixelFont& PixelDigits4x7();
 
 // Width of text drawn with one blank column between glyphs.
 int PixelTextWidth(const TPixelFont& font, QStringView text);

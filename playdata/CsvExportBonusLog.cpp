@@ -56,17 +56,6 @@ std::int32_t FixedPayoutOnlyOf(const TCoinsFixedValue_New_d1& f, int s) {
     return s >= 0 ? v[s] : 0;
 }
 
-// The mode total of the row's own signal; false for a flag that is not one signal.
-bool ModeTotalOf(const TGamesValue& g, Word flag, std::int32_t& value) {
-    switch (flag) {
-    case SignalBit::BIG: value = g.ModeTotal_BonusBIG; return true;
-    case SignalBit::REG: value = g.ModeTotal_BonusREG; return true;
-    case SignalBit::ART: value = g.ModeTotal_BonusART; return true;
-    case SignalBit::OPT: value = g.ModeTotal_BonusOPT; return true;
-    default: return false;
-    }
-}
-
 class TBonusLogCsvLines {
 public:
     TBonusLogCsvLines(TCsvTextWriter& out, const TBonusLogCsvInput& input, const TBonusLogCsvSwitches& switches)
@@ -173,7 +162,8 @@ private:
 
     void ModeGames(bool start, Word flag, const TBonusLogData& S, const TBonusLogData& E) {
         std::int32_t s = 0, e = 0;
-        if (!start && !(ModeTotalOf(S.GamesLog.GamesCount, flag, s) && ModeTotalOf(E.GamesLog.GamesCount, flag, e))) {
+        if (!start &&
+            !(BonusModeTotalOf(S.GamesLog.GamesCount, flag, s) && BonusModeTotalOf(E.GamesLog.GamesCount, flag, e))) {
             m_out.Text({});
             return;
         }

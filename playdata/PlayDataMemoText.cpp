@@ -110,4 +110,9 @@ QString ReadFileMemoPart(const QByteArray& part) {
     return joined;
 }
 
+QString MemoAsOneRow(const QString& text) {
+    QStringList lines = SplitTextLines(text);
+    return lines.join(QLatin1Char(' '));
+}
+
 } // namespace PlayDataMemoText

@@ -35,4 +35,7 @@ QString ReadFileMemoPart(const QByteArray& part);
 // ending counts; an ending at the very end adds no empty line).
 QStringList SplitTextLines(const QString& text);
 
+// A memo shown in one grid row: its lines joined by blanks, without the last line's end.
+QString MemoAsOneRow(const QString& text);
+
 } // namespace PlayDataMemoText

@@ -869,14 +869,23 @@ int TPlayDataArchiveReader::LoadDataLogFile(const QString& FileName) {
 }
 
 QString TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName) {
+    QString memo;
+    ReadDataLogFileMemo(FileName, memo);
+    return memo;
+}
+
+bool TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName, QString& memo) {
+    memo.clear();
     TPlayDataZipReader zip;
-    if (!zip.Open(FileName, nullptr))
-        return {};
+    // An empty file opens as an empty ZIP archive; without its games log it is no play.
+    if (!zip.Open(FileName, nullptr) || zip.Find(QByteArray(kGamesLogManager)) < 0)
+        return false;
     const int entry = zip.Find(QByteArray(kFileMemo));
     if (entry < 0)
-        return {};
+        return true;
     QByteArray part;
     if (!zip.ReadToBuffer(*zip.NewThreadState(), entry, kDocumentPartCap, part, nullptr))
-        return {};
-    return PlayDataMemoText::ReadFileMemoPart(part);
+        return false;
+    memo = PlayDataMemoText::ReadFileMemoPart(part);
+    return true;
 }

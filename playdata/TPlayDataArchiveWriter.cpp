@@ -5,6 +5,7 @@
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
+#include "playdata/DurableFiles.h"
 #include "playdata/IPlayDataArchiveParts.h"
 #include "playdata/IPlayDataProgress.h"
 #include "playdata/PlayDataArchiveFormat.h"
@@ -43,13 +44,6 @@ void BuildBlock(std::vector<char>& out, const char* tag, TDateTime saveTime, int
     if (records > 0)
         std::memcpy(out.data() + kBlockHeaderSize, static_cast<const char*>(log) + first * recordSize,
                     size_t(records * recordSize));
-}
-
-bool FsyncFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-    return ::fsync(f.handle()) == 0;
 }
 } // namespace
 
@@ -231,7 +225,7 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
     TPlayDataZipWriter zip(m_links.threads);
     const bool written = zip.Write(temporary, parts, saveTime, m_links.progress, &m_error);
     parts.clear();
-    if (!written || !FsyncFile(temporary) || !PutInPlace(temporary, FileName)) {
+    if (!written || !DurableFiles::SyncFile(temporary) || !PutInPlace(temporary, FileName)) {
         if (m_error.isEmpty())
             m_error = QStringLiteral("データログファイルを書き込めません：%1").arg(FileName);
         QFile::remove(temporary);

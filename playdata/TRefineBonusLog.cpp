@@ -59,3 +59,13 @@ TRefineBonusRowKind TRefineBonusLog::RowKind(const TBonusLogData& record) {
 bool TRefineBonusLog::IsJoinedEnd(const TBonusLogData& record) {
     return record.StartRecordFlag != 1 && record.BonusEndIndex == record.BonusStartIndex + 1;
 }
+
+bool BonusModeTotalOf(const TGamesValue& games, Word signalTypeFlag, std::int32_t& value) {
+    switch (signalTypeFlag) {
+    case SignalBit::BIG: value = games.ModeTotal_BonusBIG; return true;
+    case SignalBit::REG: value = games.ModeTotal_BonusREG; return true;
+    case SignalBit::ART: value = games.ModeTotal_BonusART; return true;
+    case SignalBit::OPT: value = games.ModeTotal_BonusOPT; return true;
+    default: return false;
+    }
+}

@@ -4,6 +4,11 @@
 
 #include <vector>
 
+// The games a game record counted in the bonus state of one signal flag (1 BIG, 2 REG, 4 ART,
+// 8 OPT); false for a flag that is not exactly one signal. The bonus log window and the CSV export
+// show the games of a bonus as the end record's total less the start record's.
+bool BonusModeTotalOf(const TGamesValue& games, Word signalTypeFlag, std::int32_t& value);
+
 // What a row of the refined bonus list stands for.
 enum class TRefineBonusRowKind {
     RunningBonus, // a start record whose bonus has not ended

@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 const QString kForm = QStringLiteral("Form");
 } // namespace
@@ -63,6 +66,40 @@ void FormSettingWritePlacementKeys(TSettingsDocument& doc, const IFormPlacement&
 }
 
 void FormSettingWriteFirstTime(TSettingsDocument& doc) { doc.writeBool(kForm, QStringLiteral("FirstTime"), false); }
+
+namespace {
+// Entries of the stored column order; 999 is no entry. Grids have far fewer columns.
+constexpr int kColumnOrderTableSize = 128;
+constexpr int kNoColumnEntry = 999;
+QString HeaderIndexKey(int i) { return QStringLiteral("HeaderIndex%1").arg(i); }
+} // namespace
+
+void FormSettingWriteColumnOrder(TSettingsDocument& doc, const QString& section, int count,
+                                 const std::function<int(int position)>& tagAt) {
+    for (int i = 0; i < count; ++i)
+        doc.writeInteger(section, HeaderIndexKey(i), tagAt(i));
+}
+
+void FormSettingReadColumnOrder(const TSettingsDocument& doc, const QString& section, int count,
+                                const std::function<int(int position)>& tagAt,
+                                const std::function<void(int from, int to)>& move) {
+    count = std::clamp(count, 0, kColumnOrderTableSize);
+    std::array<int, kColumnOrderTableSize> entries;
+    entries.fill(kNoColumnEntry);
+    for (int i = 0; i < count; ++i)
+        entries[std::size_t(i)] = doc.readInteger(section, HeaderIndexKey(i), kNoColumnEntry);
+    for (int i = 0; i + 1 < count; ++i) {
+        if (entries[std::size_t(i)] == kNoColumnEntry)
+            continue;
+        // Only a column after position i moves; one already there or placed earlier stays.
+        for (int p = i + 1; p < count; ++p) {
+            if (tagAt(p) == entries[std::size_t(i)]) {
+                move(p, i);
+                break;
+            }
+        }
+    }
+}
 
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream) { stream = doc.toBytes(); }
 

@@ -45,6 +45,17 @@ void FormSettingWritePlacementKeys(TSettingsDocument& doc, const IFormPlacement&
                                    const TFormPlacementRules& rules);
 void FormSettingWriteFirstTime(TSettingsDocument& doc);
 
+// The column order of a log grid in a section of keys "HeaderIndex<position>" whose values are the
+// tags of the columns standing there (tags never change, so they name columns wherever the user
+// moved them). The writer stores positions 0 .. count - 1. The reader moves, for each position in
+// turn, the first column after it that carries the stored tag to it; a missing entry, a tag that
+// names no column or one that stands at an earlier position leaves that position as it is.
+void FormSettingWriteColumnOrder(TSettingsDocument& doc, const QString& section, int count,
+                                 const std::function<int(int position)>& tagAt);
+void FormSettingReadColumnOrder(const TSettingsDocument& doc, const QString& section, int count,
+                                const std::function<int(int position)>& tagAt,
+                                const std::function<void(int from, int to)>& move);
+
 // Writer step 5: the buffer's whole content becomes the document.
 void FormSettingWriteStream(const TSettingsDocument& doc, QByteArray& stream);
 

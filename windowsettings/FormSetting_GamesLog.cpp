@@ -283,10 +283,10 @@ void FormSetting_GamesLog_DetailToStream(QByteArray& Stream, const IGamesLogSett
     FormSettingWriteStream(doc, Stream);
 }
 
-bool FormSetting_GamesLog_StreamToDetail(const QByteArray& Stream, IGamesLogSettingTarget& target,
-                                         bool RestorePosition) {
+bool FormSetting_GamesLog_StreamToDetail(const QByteArray& Stream, IGamesLogSettingTarget& target, bool RestorePosition,
+                                         QString* errorText) {
     TSettingsDocument doc;
-    if (!FormSettingReadDocument(Stream, doc))
+    if (!FormSettingReadDocument(Stream, doc, errorText))
         return false;
     FormSettingReadFormSection(doc, target.GamesLogPlacement(), RestorePosition, kGamesLogFormRules);
 

@@ -11,16 +11,18 @@
 
 #include <QByteArray>
 
+class QString;
+
 class IGamesLogSettingTarget;
 
 // Replaces the buffer's content with the document.
 void FormSetting_GamesLog_DetailToStream(QByteArray& Stream, const IGamesLogSettingTarget& target);
 // Applies the document. False when the bytes are not a well-formed document: nothing is applied
-// then.
-bool FormSetting_GamesLog_StreamToDetail(const QByteArray& Stream, IGamesLogSettingTarget& target,
-                                         bool RestorePosition);
+// then, and errorText says why.
+bool FormSetting_GamesLog_StreamToDetail(const QByteArray& Stream, IGamesLogSettingTarget& target, bool RestorePosition,
+                                         QString* errorText = nullptr);
 
 // The window-setting file in AppSetting\ and the user files' folder and extension.
 inline constexpr const char* kGamesLogSettingFileName = "FormGamesLog.Setting";
-inline constexpr const char* kGamesLogUserSettingFolder = "FormSetting/FormGamesLog/";
+inline constexpr const char* kGamesLogUserSettingFolder = "FormSetting/FormGamesLog";
 inline constexpr const char* kGamesLogUserSettingExtension = "GamesLogSetting";

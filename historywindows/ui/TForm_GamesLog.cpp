@@ -1,25 +1,19 @@
 #include "historywindows/ui/TForm_GamesLog.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/AppPaths.h"
-#include "core/AppStatusLine.h"
 #include "core/CaptureState.h"
 #include "core/TVirtualGridModel.h"
 #include "core/ui/FormPlacement.h"
-#include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
-#include "core/ui/TFileDialogs.h"
 #include "core/ui/WidgetHelpers.h"
 #include "historywindows/GamesLogCells.h"
 #include "historywindows/GamesLogMemo.h"
 #include "historywindows/GamesLogRows.h"
+#include "historywindows/ui/LogGrid.h"
 #include "historywindows/ui/TGamesLogCellDelegate.h"
 #include "historywindows/ui/TGamesLogGridModel.h"
-#include "historywindows/ui/TGamesLogHeaderView.h"
-#include "historywindows/ui/TGamesLogOwnSettingTarget.h"
-#include "windowsettings/FormSettingLock.h"
-#include "windowsettings/FormSettingRules.h"
-#include "windowsettings/FormSetting_GamesLog.h"
+#include "historywindows/ui/TLogGridColumns.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -94,8 +88,6 @@ TForm_GamesLog::TForm_GamesLog(QWidget* parent) : QMainWindow(parent) {
     SetFormSizeConstraints(this, 600, 240, 3800, 1200);
 
     tempNowGamesStatus.GamesCount.Total_AllStartGames = 0;
-    for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
-        m_columnWidths[tag] = GamesLogColumn(tag).initialWidth;
     // Every tag left-aligned, then the numeric columns right-aligned.
     workColumnTextAlign.fill(false);
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
@@ -112,14 +104,13 @@ TForm_GamesLog::TForm_GamesLog(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(central);
     buildMenus();
 
-    m_settingTarget = std::make_unique<TGamesLogOwnSettingTarget>(*this);
     SetUserDefinedText();
 
     resize(1093, 674);
     CenterFormOnScreen(this);
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
         if (GamesLogColumn(tag).hiddenAtCreation)
-            m_header->hideSection(tag);
+            m_columns->SetVisible(tag, false);
 
     ClearRowSelection();
     GamesLogGridRefresh();
@@ -130,14 +121,7 @@ TForm_GamesLog::TForm_GamesLog(QWidget* parent) : QMainWindow(parent) {
     Timer1.start();
 }
 
-TForm_GamesLog::~TForm_GamesLog() {
-    Timer1.stop();
-    if (m_ownsSettingDocument && !AppSettingFilePath(QString::fromLatin1(kGamesLogSettingFileName)).isEmpty()) {
-        QByteArray bytes;
-        WithFormSettingLock([&] { FormSetting_GamesLog_DetailToStream(bytes, *m_settingTarget); });
-        WriteAppSettingFile(QString::fromLatin1(kGamesLogSettingFileName), bytes);
-    }
-}
+TForm_GamesLog::~TForm_GamesLog() { Timer1.stop(); }
 
 // ---- Building -------------------------------------------------------------------------------
 
@@ -188,47 +172,16 @@ void TForm_GamesLog::buildGrid(QWidget* parent) {
     m_model = new TGamesLogGridModel(m_colors, tempNowGamesStatus.GamesCount.Total_AllStartGames, this);
     m_model->source.memos = &GamesMemo;
     m_model->trailingByTag = workColumnTextAlign.data();
-    m_header = new TGamesLogHeaderView(m_colors, Grid_GamesLog);
+    m_header = new TLogGridHeaderView([this](int tag) { return m_colors.HeaderColorOfColumn(tag); }, Grid_GamesLog);
     Grid_GamesLog->setHorizontalHeader(m_header);
     Grid_GamesLog->setModel(m_model);
     m_delegate = new TGamesLogCellDelegate(*m_model, m_colors, this);
     Grid_GamesLog->setItemDelegate(m_delegate);
-
-    Grid_GamesLog->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Grid_GamesLog->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid_GamesLog->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid_GamesLog->setShowGrid(true);
-    Grid_GamesLog->setWordWrap(false);
-    Grid_GamesLog->setCornerButtonEnabled(false);
-    Grid_GamesLog->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    Grid_GamesLog->verticalHeader()->hide();
-    Grid_GamesLog->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid_GamesLog->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    QPalette p = Grid_GamesLog->palette();
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, Qt::black);
-    Grid_GamesLog->setPalette(p);
-
-    QFont font = Grid_GamesLog->font();
-    font.setPixelSize(kGridFontPixelSize);
-    Grid_GamesLog->setFont(font);
-    m_header->setFont(font);
-    m_header->setSectionsMovable(false);
-    m_header->setStretchLastSection(false);
-    m_header->setHighlightSections(false);
-    m_header->setSectionsClickable(false); // a header click does nothing
-    m_header->setMinimumSectionSize(0);
-    m_header->setFixedHeight(kRowHeight + 2);
-    m_header->setSectionResizeMode(QHeaderView::Interactive);
+    SetUpLogGrid(Grid_GamesLog, kGridFontPixelSize, kRowHeight);
+    m_columns = new TLogGridColumns(m_header, kGamesLogColumnCount, this);
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
-        m_header->resizeSection(tag, m_columnWidths[tag]);
+        m_columns->SetWidth(tag, GamesLogColumn(tag).initialWidth);
 
-    connect(m_header, &QHeaderView::sectionMoved, this, [this] { Grid_GamesLogColumnMoved(); });
-    connect(m_header, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        // Hiding a column reports it as 0 wide; its width is kept for when it comes back.
-        if (IsGamesLogColumnTag(logical) && !m_header->isSectionHidden(logical) && newSize > 0)
-            m_columnWidths[logical] = newSize;
-    });
     connect(Grid_GamesLog->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
@@ -314,11 +267,10 @@ void TForm_GamesLog::buildMenus() {
         if (m_settingLinks.ShowSetting)
             m_settingLinks.ShowSetting();
     });
+    Action_LoadSetting->setEnabled(false);
     connect(Action_LoadSetting, &QAction::triggered, this, [this] {
         if (m_settingLinks.LoadSetting)
             m_settingLinks.LoadSetting();
-        else
-            loadUserSettingFile();
     });
 
     PopupMenu1 = new QMenu(this);
@@ -367,41 +319,7 @@ void TForm_GamesLog::SetEngineView(TGamesLogEngineView view) {
 void TForm_GamesLog::SetSettingWindowLinks(TGamesLogSettingWindowLinks links) {
     m_settingLinks = std::move(links);
     Action_ShowSetting->setEnabled(bool(m_settingLinks.ShowSetting));
-}
-
-void TForm_GamesLog::TakeSettingDocument() {
-    m_ownsSettingDocument = true;
-    QByteArray bytes;
-    if (!ReadAppSettingFile(QString::fromLatin1(kGamesLogSettingFileName), bytes))
-        return;
-    const bool read =
-        WithFormSettingLock([&] { return FormSetting_GamesLog_StreamToDetail(bytes, *m_settingTarget, true); });
-    if (!read)
-        AddAppStatusMessage(
-            QStringLiteral("ゲーム履歴の表示設定(FormGamesLog.Setting)が壊れているため、初期設定で表示します。"));
-}
-
-void TForm_GamesLog::loadUserSettingFile() {
-    const QString folder =
-        AppPath().isEmpty() ? QString() : AppPath() + QString::fromLatin1(kGamesLogUserSettingFolder);
-    const QString file = TFileDialogs::getOpenFileName(
-        this, QStringLiteral("ゲーム履歴表示設定の読み込み"), folder,
-        QStringLiteral("ゲーム履歴設定 (*.%1)").arg(QString::fromLatin1(kGamesLogUserSettingExtension)));
-    if (file.isEmpty())
-        return;
-    QByteArray bytes;
-    QString error;
-    if (!LoadSettingFileBytes(file, bytes, &error)) {
-        ShowMsgDialog(mmdtError, QStringLiteral("ゲーム履歴表示設定の読み込み"),
-                      error.isEmpty() ? QStringLiteral("ファイルが見つかりません。") : error);
-        return;
-    }
-    const bool read =
-        WithFormSettingLock([&] { return FormSetting_GamesLog_StreamToDetail(bytes, *m_settingTarget, false); });
-    if (!read)
-        ShowMsgDialog(
-            mmdtError, QStringLiteral("ゲーム履歴表示設定の読み込み"),
-            QStringLiteral("ゲーム履歴表示設定ファイルではないか、壊れています。\r\n設定は変更されていません。"));
+    Action_LoadSetting->setEnabled(bool(m_settingLinks.LoadSetting));
 }
 
 // ---- Fed from outside -------------------------------------------------------------------------
@@ -466,27 +384,28 @@ void TForm_GamesLog::Timer1Timer() {
 
 // ---- Grid ---------------------------------------------------------------------------------------
 
-int TForm_GamesLog::SelectedGridRow() const {
-    const QItemSelectionModel* selection = Grid_GamesLog->selectionModel();
-    const QModelIndex current = selection->currentIndex();
-    return current.isValid() && selection->isRowSelected(current.row(), QModelIndex()) ? current.row() : -1;
-}
+int TForm_GamesLog::SelectedGridRow() const { return LogGridSelectedRow(Grid_GamesLog); }
 
 void TForm_GamesLog::SelectGridRow(int row) {
-    if (row < 0 || row >= m_model->rowCount()) {
-        ClearRowSelection();
-        return;
-    }
     m_programmaticSelection = true;
-    const QModelIndex index = m_model->index(row, std::clamp(m_currentColumn, 0, kGamesLogColumnCount - 1));
-    Grid_GamesLog->selectionModel()->setCurrentIndex(index,
-                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    LogGridSelectRow(Grid_GamesLog, row, m_currentColumn);
     m_programmaticSelection = false;
+}
+
+void TForm_GamesLog::SelectGame(int g) {
+    const int row = m_model->rowCount() - g;
+    if (row != SelectedGridRow())
+        SelectGridRow(row);
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    // The memo editor follows, as for a row the user picks, so that a memo goes to this game.
+    Grid_GamesLogSelectCell(row);
+    Grid_GamesLog->scrollTo(m_model->index(row, std::clamp(m_currentColumn, 0, kGamesLogColumnCount - 1)));
 }
 
 void TForm_GamesLog::ClearRowSelection() {
     m_programmaticSelection = true;
-    Grid_GamesLog->selectionModel()->clear();
+    LogGridClearSelection(Grid_GamesLog);
     m_programmaticSelection = false;
 }
 
@@ -503,55 +422,13 @@ void TForm_GamesLog::repaintGrid() {
     m_header->viewport()->update();
 }
 
-void TForm_GamesLog::Grid_GamesLogColumnMoved() {
-    // The index column always stands first.
-    if (m_movingColumns || m_header->visualIndex(GamesLogTag::DataIndex) == 0)
-        return;
-    m_movingColumns = true;
-    m_header->moveSection(m_header->visualIndex(GamesLogTag::DataIndex), 0);
-    m_movingColumns = false;
-}
-
-bool TForm_GamesLog::ColumnVisible(int tag) const {
-    return IsGamesLogColumnTag(tag) && !m_header->isSectionHidden(tag);
-}
-
-void TForm_GamesLog::SetColumnVisible(int tag, bool visible) {
-    if (!IsGamesLogColumnTag(tag) || ColumnVisible(tag) == visible)
-        return;
-    if (visible) {
-        m_header->showSection(tag);
-        m_header->resizeSection(tag, m_columnWidths[tag]);
-    } else {
-        m_header->hideSection(tag);
-    }
-}
-
-int TForm_GamesLog::ColumnWidth(int tag) const { return IsGamesLogColumnTag(tag) ? m_columnWidths[tag] : 0; }
-
-void TForm_GamesLog::SetColumnWidth(int tag, int width) {
-    if (!IsGamesLogColumnTag(tag))
-        return;
-    m_columnWidths[tag] = std::max(0, width);
-    if (!m_header->isSectionHidden(tag))
-        m_header->resizeSection(tag, m_columnWidths[tag]);
-}
-
-int TForm_GamesLog::ColumnTagAt(int position) const {
-    return position >= 0 && position < kGamesLogColumnCount ? m_header->logicalIndex(position) : -1;
-}
-
-int TForm_GamesLog::ColumnPositionOfTag(int tag) const {
-    return IsGamesLogColumnTag(tag) ? m_header->visualIndex(tag) : -1;
-}
-
-void TForm_GamesLog::MoveColumn(int from, int to) {
-    if (from < 0 || to < 0 || from >= kGamesLogColumnCount || to >= kGamesLogColumnCount || from == to)
-        return;
-    m_movingColumns = true;
-    m_header->moveSection(from, to);
-    m_movingColumns = false;
-}
+bool TForm_GamesLog::ColumnVisible(int tag) const { return m_columns->Visible(tag); }
+void TForm_GamesLog::SetColumnVisible(int tag, bool visible) { m_columns->SetVisible(tag, visible); }
+int TForm_GamesLog::ColumnWidth(int tag) const { return m_columns->Width(tag); }
+void TForm_GamesLog::SetColumnWidth(int tag, int width) { m_columns->SetWidth(tag, width); }
+int TForm_GamesLog::ColumnTagAt(int position) const { return m_columns->TagAt(position); }
+int TForm_GamesLog::ColumnPositionOfTag(int tag) const { return m_columns->PositionOfTag(tag); }
+void TForm_GamesLog::MoveColumn(int from, int to) { m_columns->Move(from, to); }
 
 void TForm_GamesLog::ColumnWidthReset() {
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
@@ -560,13 +437,7 @@ void TForm_GamesLog::ColumnWidthReset() {
     GamesLogGridRefresh();
 }
 
-void TForm_GamesLog::ColumnOrderReset() {
-    for (int position = 0; position + 1 < kGamesLogColumnCount; ++position) {
-        const int from = ColumnPositionOfTag(position);
-        if (from > position)
-            MoveColumn(from, position);
-    }
-}
+void TForm_GamesLog::ColumnOrderReset() { m_columns->ResetOrder(); }
 
 void TForm_GamesLog::SetColumnMoveEnabled(bool enabled) { m_header->setSectionsMovable(enabled); }
 
@@ -599,21 +470,8 @@ void TForm_GamesLog::SetHeaderColor(TGamesLogHeaderGroup group, TAlphaColor colo
 QFont TForm_GamesLog::GetGridFont() const { return Grid_GamesLog->font(); }
 
 void TForm_GamesLog::SetGridFont(const QFont& NewFont) {
-    QFont font = Grid_GamesLog->font();
-    font.setFamily(NewFont.family());
-    if (NewFont.pixelSize() > 0)
-        font.setPixelSize(NewFont.pixelSize());
-    else if (NewFont.pointSizeF() > 0)
-        font.setPointSizeF(NewFont.pointSizeF());
-    font.setBold(NewFont.bold());
-    font.setItalic(NewFont.italic());
-    font.setUnderline(NewFont.underline());
-    font.setStrikeOut(NewFont.strikeOut());
-    Grid_GamesLog->setFont(font);
-    m_header->setFont(font);
-    QPalette p = Grid_GamesLog->palette();
-    p.setColor(QPalette::Text, Qt::black);
-    Grid_GamesLog->setPalette(p);
+    LogGridSetFont(Grid_GamesLog, NewFont);
+    const QFont font = Grid_GamesLog->font();
     repaintGrid();
     if (m_settingLinks.GridFontChanged)
         m_settingLinks.GridFontChanged(font);

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 class QAction;
 class QFrame;
@@ -24,8 +23,8 @@ class QPushButton;
 class QTableView;
 class TGamesLogCellDelegate;
 class TGamesLogGridModel;
-class TGamesLogHeaderView;
-class TGamesLogOwnSettingTarget;
+class TLogGridColumns;
+class TLogGridHeaderView;
 struct TXMLMachineConfigSetting;
 
 // What the window reads of the counting engine: the model in use (bonus captions, signal lines)
@@ -39,8 +38,7 @@ struct TGamesLogEngineView {
 struct TGamesLogSettingWindowLinks {
     // "表示項目の設定": shows the settings window.
     std::function<void()> ShowSetting;
-    // "ゲーム履歴表示設定の読み込み": the settings window's file load. Without it the window
-    // loads a user settings file itself.
+    // "ゲーム履歴表示設定の読み込み": the settings window's file load.
     std::function<void()> LoadSetting;
     // A column was shown or hidden through the grid's menu: the switches follow.
     std::function<void()> ColumnVisibilityChanged;
@@ -61,12 +59,6 @@ public:
     void SetEngineView(TGamesLogEngineView view);
     void SetSettingWindowLinks(TGamesLogSettingWindowLinks links);
 
-    // Reads AppSetting\FormGamesLog.Setting now and writes it back when the window is destroyed.
-    // The games log settings window takes this over once it exists.
-    void TakeSettingDocument();
-    // The document's view of this window (placement and every option).
-    TGamesLogOwnSettingTarget& SettingTarget() { return *m_settingTarget; }
-
     // ---- Fed by the engine, the data reset and the play-data workflows ------------------------
     void SetNowGamesStatus(const TGamesValue& NowGamesStatus, const TCoinsValue_New_d1& NowCoinsStatus,
                            const TBonusValue& NowBonusStatus, bool GamesLogRenew);
@@ -80,6 +72,9 @@ public:
     // Selects row r in the current column (-1: none).
     void SelectGridRow(int row);
     int SelectedGridRow() const;
+    // Selects the row of game g (a double click in the bonus log), moves the memo editor to it and
+    // scrolls it into view; a game the grid does not list (yet) leaves no row selected.
+    void SelectGame(int g);
 
     // ---- Memo (see GamesLogMemo.h) --------------------------------------------------------
     void GamesLogMemo_AddBonusText(int NowAllStartGames, const QString& AddText);
@@ -167,25 +162,20 @@ private:
     void PopupMenu1Popup();
     void columnMenuItemToggled(int tag, bool checked);
     void subMenuAll(int subMenu, bool on);
-    void Grid_GamesLogColumnMoved();
     void Button_QuickItem_JyakuClick(QPushButton* sender);
-    void loadUserSettingFile();
     void repaintGrid();
     QString* userTextField(int i);
 
     TGamesLogCellColors m_colors;
     bool workWindowDeactivedClearSelect = false;
     std::array<bool, kGamesLogTagTableSize> workColumnTextAlign{}; // true: Trailing
-    std::array<int, kGamesLogColumnCount> m_columnWidths{};
     int m_currentColumn = 0;
     bool m_programmaticSelection = false;
-    bool m_movingColumns = false;
-    bool m_ownsSettingDocument = false;
     TGamesLogEngineView m_engine;
     TGamesLogSettingWindowLinks m_settingLinks;
     TGamesLogGridModel* m_model = nullptr;
     TGamesLogCellDelegate* m_delegate = nullptr;
-    TGamesLogHeaderView* m_header = nullptr;
+    TLogGridHeaderView* m_header = nullptr;
+    TLogGridColumns* m_columns = nullptr;
     std::array<QAction*, kGamesLogColumnCount> m_columnMenuItems{};
-    std::unique_ptr<TGamesLogOwnSettingTarget> m_settingTarget;
 };

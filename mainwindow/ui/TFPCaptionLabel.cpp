@@ -3,6 +3,7 @@
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
+#include "mainwindow/ui/ITextInfomationWindowLink.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 
 #include <QFontMetricsF>
@@ -36,6 +37,8 @@ void TFPCaptionLabel::SetDefaultText(TCaptionLabelTextBonusMode BonusMode, const
     m_texts.Default[BonusMode] = NewText;
     if (BonusMode == WorkTextBonusMode)
         SetTextBonusMode(BonusMode);
+    if (TextInfomationWindow)
+        TextInfomationWindow->GetCounterCaptionText();
 }
 
 void TFPCaptionLabel::SetOverwriteText(TCaptionLabelTextBonusMode BonusMode, const QString& NewText) {
@@ -44,6 +47,8 @@ void TFPCaptionLabel::SetOverwriteText(TCaptionLabelTextBonusMode BonusMode, con
     m_texts.Overwrite[BonusMode] = NewText;
     if (BonusMode == WorkTextBonusMode)
         SetTextBonusMode(BonusMode);
+    if (TextInfomationWindow)
+        TextInfomationWindow->GetCounterCaptionText();
 }
 
 void TFPCaptionLabel::SetTextBonusMode(TCaptionLabelTextBonusMode NewMode) {

@@ -75,6 +75,9 @@ public:
     TCaptionLabelFrameRotateReferencePoint FrameRotateReferencePoint() const { return workFrameRotateReferencePoint; }
     void SetFrameRotateReferencePoint(TCaptionLabelFrameRotateReferencePoint point);
 
+    // The text information window, whose row captions follow the captions' texts; or nullptr.
+    class ITextInfomationWindowLink* TextInfomationWindow = nullptr;
+
 private:
     void ApplyFrameBoxLine();
 

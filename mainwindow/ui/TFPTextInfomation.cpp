@@ -2,11 +2,17 @@
 
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
+#include "mainwindow/ui/ITextInfomationWindowLink.h"
 
 #include <QAction>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+
+namespace {
+constexpr int kRowNowContinuous = 20;
+constexpr int kRowCarryOver = 21;
+} // namespace
 
 TFPTextInfomation::TFPTextInfomation(QGraphicsItem* parent) : TDisplayItem(QSizeF(150, 54), parent) {
     setToolTip(QStringLiteral("各種情報"));
@@ -60,7 +66,11 @@ std::uint64_t TFPTextInfomation::ChangeItemsStatusRenew() {
     for (int row = 0; row < TextInfomationRowCount; ++row) {
         if (!(written & (std::uint64_t(1) << row)))
             continue;
-        PrepareText(m_valueTexts[size_t(row)], m_rows.InfoItem[size_t(row)].ValueText);
+        const QString& text = m_rows.InfoItem[size_t(row)].ValueText;
+        PrepareText(m_valueTexts[size_t(row)], text);
+        // The window shows the very text of the row; the carry-over rows have no label there.
+        if (TextInfomationWindow && row != kRowNowContinuous && row != kRowCarryOver)
+            TextInfomationWindow->TextInfomationRowText(row, text);
         // Only the value cells that changed are drawn again.
         if (const int line = m_lineOfRow[size_t(row)]; line >= 0)
             update(m_layout.ValueRect(line));

@@ -58,6 +58,8 @@ public:
 
     // The layout-editor page of the rows' visibility, or nullptr.
     class ILayoutSettingPage* SynchronizeLayoutSettingDetailFrame = nullptr;
+    // The text information window, which gets every row text the box writes; or nullptr.
+    class ITextInfomationWindowLink* TextInfomationWindow = nullptr;
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;

@@ -4,12 +4,16 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/PayoutLogIcons.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
@@ -98,6 +102,7 @@ TForm_Main::TForm_Main(QWidget* parent)
 
     // The items draw with the built-in pictures from their first value on.
     LoadDisplayImages();
+    LoadPayoutLogIcons();
     BuildMenus();
     BuildStatusBar(m_central);
     BuildLoadLayoutSplash(m_central);
@@ -131,6 +136,7 @@ TForm_Main::~TForm_Main() {
     // The items go with their layers, before the pictures they draw with.
     delete m_scene;
     m_scene = nullptr;
+    FreePayoutLogIcons();
     FreeDisplayImages();
     FormSettingFunctions_Finalize();
 }
@@ -499,10 +505,20 @@ void TForm_Main::BuildLayersAndItems() {
     Counter_Coins_LowestTotalCoins = NewCounter(coins, "Counter_Coins_LowestTotalCoins", text);
     Counter_Coins_BonusGetCoins = NewCounter(coins, "Counter_Coins_BonusGetCoins", text);
 
-    // The text information box; the charts and logs of this layer join it as they are built.
+    // The information items, the text information box in front and the zones at the back; the
+    // coin-difference chart joins them between the box and the slump graph.
+    TLayerItem* info = Layout_Layer5_Infomation;
     Info_TextInfomation = new TFPTextInfomation;
-    Register(Info_TextInfomation, Layout_Layer5_Infomation, QStringLiteral("Info_TextInfomation"));
+    Register(Info_TextInfomation, info, QStringLiteral("Info_TextInfomation"));
+    Info_SlumpGraph = new TFPSlumpGraph;
+    Register(Info_SlumpGraph, info, QStringLiteral("Info_SlumpGraph"));
+    Info_CoinPayoutLog = new TFPCoinPayoutLog;
+    Register(Info_CoinPayoutLog, info, QStringLiteral("Info_CoinPayoutLog"));
+    CoinPayoutLogFrame = Info_CoinPayoutLog;
+    Info_BonusHitGameZone = new TFPBonusHitGameZone;
+    Register(Info_BonusHitGameZone, info, QStringLiteral("Info_BonusHitGameZone"));
     Info_TextInfomation->SetFrameSize();
+    Info_SlumpGraph->MakeSlumpGraph();
 
     TLayerItem* subs = Layout_Layer6_SubCounter;
     LayerBasePanel_Layer6_SubCounter = panel(subs, "LayerBasePanel_Layer6_SubCounter");
@@ -566,6 +582,12 @@ void TForm_Main::PlaceOverlays() {
     Layout_LoadLayoutSplash->setGeometry(0, 0, area.width(), area.height());
     if (Layout_LoadLayoutSplash->isVisible())
         Layout_LoadLayoutSplash->raise();
+}
+
+void TForm_Main::SetTextInfomationWindowLink(ITextInfomationWindowLink* link) {
+    Info_TextInfomation->TextInfomationWindow = link;
+    for (TFPCaptionLabel* caption : m_captions)
+        caption->TextInfomationWindow = link;
 }
 
 void TForm_Main::SetNewFormClientSize(int NewClientWidth, int NewClientHeight) {

@@ -16,15 +16,19 @@ class QMenu;
 class QProgressBar;
 class TDisplayItem;
 class TFPBackGround;
+class TFPBonusHitGameZone;
 class TFPCaptionLabel;
 class TFPCoinChart;
+class TFPCoinPayoutLog;
 class TFPCounter;
 class TFPLayerBasePanel;
 class TFPScenePicture;
+class TFPSlumpGraph;
 class TFPTextInfomation;
 class TLayerItem;
 class TSizeGrip;
 class ILayoutEditorLink;
+class ITextInfomationWindowLink;
 
 // The main window: a stack of layers holding every display item, under a menu bar and over a
 // status bar. The public item fields are the one registry through which the counting engine,
@@ -44,6 +48,9 @@ public:
     bool NowSizeGripResizing() const { return workNowSizeGripResize; }
     // The layout editor's window-client page, once the editor exists.
     void SetLayoutEditorLink(ILayoutEditorLink* link) { m_layoutEditor = link; }
+    // The text information window, once it exists: the text information box passes it every row
+    // text it writes, and every caption tells it when its text changes.
+    void SetTextInfomationWindowLink(ITextInfomationWindowLink* link);
 
     QGraphicsScene* DisplayScene() const { return m_scene; }
     QGraphicsView* DisplayView() const { return m_view; }
@@ -75,7 +82,11 @@ public:
     TFPLayerBasePanel* LayerBasePanel_Layer4_Coins = nullptr;
     TFPLayerBasePanel* LayerBasePanel_Layer6_SubCounter = nullptr;
     TFPScenePicture* ScenePicture = nullptr;
+    // The information layer, front to back.
     TFPTextInfomation* Info_TextInfomation = nullptr;
+    TFPSlumpGraph* Info_SlumpGraph = nullptr;
+    TFPCoinPayoutLog* Info_CoinPayoutLog = nullptr;
+    TFPBonusHitGameZone* Info_BonusHitGameZone = nullptr;
 
     // ---- Caption labels ----
     TFPCaptionLabel* CaptionLabel_Games_AllStartGames = nullptr;

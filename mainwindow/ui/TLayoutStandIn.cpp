@@ -3,10 +3,13 @@
 #include "historywindows/ui/TFPCoinChart.h"
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
@@ -18,12 +21,16 @@
 
 namespace {
 
-// Three columns over the display area; the status bar covers its last 24 pixels.
+// Four columns over the display area, the coin-difference chart across the window below them;
+// the status bar covers the last 24 pixels.
 constexpr qreal kMargin = 8;
 constexpr qreal kColumnWidth = 250;
 constexpr qreal kColumnA = kMargin;
 constexpr qreal kColumnB = kColumnA + kColumnWidth + kMargin;
 constexpr qreal kColumnC = kColumnB + kColumnWidth + kMargin;
+constexpr qreal kColumnCWidth = 228;
+constexpr qreal kColumnD = kColumnC + kColumnCWidth + kMargin;
+constexpr int kClientWidth = int(kColumnD + kColumnWidth + kMargin);
 constexpr qreal kRowPitch = 26;
 constexpr qreal kPanelPadding = 5;
 constexpr QSizeF kCounterSize(80, 21);
@@ -38,7 +45,7 @@ constexpr QRgb kCaptionOutline = 0xFF0A0E16;
 constexpr QRgb kValueColor = 0xFFF2F6FF;
 constexpr QRgb kRatioColor = 0xFFB8C8E0;
 constexpr QRgb kChartGridColor = 0xFF26324A;
-// Below the three columns: the coin-difference chart across the window, then the status bar.
+// Below the four columns: the coin-difference chart across the window, then the status bar.
 constexpr qreal kChartTop = 452;
 constexpr qreal kChartHeight = 140;
 constexpr int kStatusBarHeight = 24;
@@ -116,6 +123,8 @@ void TLayoutStandIn::LayoutReset() {
 bool TLayoutStandIn::LoadAppDefaultLayout() {
     TForm_Main* f = m_form;
     f->Label_LoadLayoutSplash_Caption->setText(QStringLiteral("レイアウト初期化中"));
+    // The chart grows the area by its own height once it is placed.
+    f->SetNewFormClientSize(kClientWidth, int(kChartTop) + kStatusBarHeight);
     LayOutSurfaces();
     LayOutGames();
     LayOutCoins();
@@ -123,6 +132,9 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
     LayOutScenePicture();
     LayOutSubCounters();
     LayOutTextInfomation();
+    LayOutSlumpGraph();
+    LayOutCoinPayoutLog();
+    LayOutBonusHitZones();
     LayOutCoinChart();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
@@ -262,14 +274,14 @@ void TLayoutStandIn::LayOutTextInfomation() {
     info->SetFrameSize();
     info->setVisible(true);
     const qreal top = kMargin + 8 * kRowPitch + 2 * kPanelPadding + kMargin;
-    info->setPos(kColumnC + (m_form->clientAreaSize().width() - kMargin - kColumnC - info->Width()) / 2, top);
+    info->setPos(kColumnC + (kColumnCWidth - info->Width()) / 2, top);
 }
 
 void TLayoutStandIn::LayOutSubCounters() {
     // Name and value of each; the ratios wait for the user's own layout.
     TForm_Main* f = m_form;
     constexpr qreal y = kMargin;
-    const qreal width = f->clientAreaSize().width() - kMargin - kColumnC;
+    constexpr qreal width = kColumnCWidth;
     PlacePanel(f->LayerBasePanel_Layer6_SubCounter, kColumnC, y, 8);
     f->LayerBasePanel_Layer6_SubCounter->SetFrameWidth(width);
     const qreal valueX = kColumnC + width - 10 - kCounterSize.width();
@@ -278,6 +290,88 @@ void TLayoutStandIn::LayOutSubCounters() {
         PlaceCounter(f->Counter_SubCounterValue[i], valueX, RowY(y, i));
         f->Counter_SubCounterRatio[i]->setVisible(false);
     }
+}
+
+namespace {
+// The fourth column, top to bottom: the slump graph, the payout log and the zones below them.
+constexpr qreal kSlumpGraphTop = kMargin;
+constexpr QRgb kChipUnlit = 0xFF28324A;
+constexpr QRgb kGraphBack = 0xFF101622;
+
+QFont MonospaceFont(int pixels) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixels);
+    return font;
+}
+} // namespace
+
+void TLayoutStandIn::LayOutSlumpGraph() {
+    TFPSlumpGraph* graph = m_form->Info_SlumpGraph;
+    graph->SetBGColor(kGraphBack);
+    graph->SetLineColor(kPanelLine);
+    graph->SetChipBaseColor(kChipUnlit);
+    graph->SetBonusChipBaseColor(kChipUnlit);
+    graph->SetGamesChipHeight(5);
+    graph->SetSlumpGraphShowType(sgst_Vert);
+    graph->SetShadowEnabled(true);
+    graph->setVisible(true);
+    graph->setPos(kColumnD + (kColumnWidth - graph->Width()) / 2, kSlumpGraphTop);
+}
+
+void TLayoutStandIn::LayOutCoinPayoutLog() {
+    TFPCoinPayoutLog* log = m_form->Info_CoinPayoutLog;
+    // The layout editor's background colours of the five bonus states.
+    PayoutLogIconBGColors = {0xC0FFFFFF, 0xFFFF0000, 0xFFADFF2F, 0xFF00FFFF, 0xFFFFA500};
+    // The small roles of a common machine as symbols, with their payout in the corner; a game
+    // without payout as a bar, anything else as its number.
+    const struct {
+        int payout;
+        TPayoutLogIconType icon;
+    } symbols[] = {{0, pliiHorzBar}, {1, pliiReplay}, {2, pliiCherry}, {4, pliiCherry},
+                   {6, pliiSuika},   {8, pliiBell},   {10, pliiPlum},  {15, pliiBudou}};
+    for (auto& row : PayoutLogIconTypeTable)
+        for (const auto& s : symbols)
+            row[size_t(s.payout)] = s.icon;
+    ValidatePayoutLogIconTable();
+    log->SetBGColor(kPanelColor);
+    log->SetFrameBoxLineColor(kPanelLine);
+    log->SetUseFrameBoxLine(true);
+    log->SetIconBoxLineColor(kWindowColor);
+    log->SetUseIconBoxLine(true);
+    log->SetCoinPayoutLogTextFont(PixelFont(15, true));
+    log->SetCoinPayoutLogTextFontColor(0xFF000000);
+    log->SetUseImageMiniValue(true);
+    log->SetCoinPayoutLogValueType(cplvtImage);
+    log->setItemSize(32, 32);
+    log->SetShowLogCount(7);
+    log->SetShadowEnabled(true);
+    log->setVisible(true);
+    const TFPSlumpGraph* graph = m_form->Info_SlumpGraph;
+    log->setPos(kColumnD + (kColumnWidth - log->Width()) / 2, graph->y() + graph->Height() + kMargin);
+}
+
+void TLayoutStandIn::LayOutBonusHitZones() {
+    TFPBonusHitGameZone* zones = m_form->Info_BonusHitGameZone;
+    const TFPCoinPayoutLog* log = m_form->Info_CoinPayoutLog;
+    const qreal top = log->y() + log->Height() + kMargin;
+    zones->setVisible(true);
+    zones->setPos(kColumnD, top);
+    zones->SetSize(QSizeF(kColumnWidth, kChartTop - kMargin - top));
+    zones->SetFrameBackColor(kPanelColor);
+    zones->SetFrameStrokeThickness(0);
+    zones->SetItemFont(MonospaceFont(11));
+    zones->SetItemFontColor(kCaptionColor);
+    zones->SetItemFocusedColor(0xFF2C3C5C);
+    zones->SetGraphBaseColorToDetail(kChipUnlit);
+    zones->SetGraphColor1ToDetail(0xFFFF5A46);
+    zones->SetGraphColor2ToDetail(0xFF4682DC);
+    zones->SetItemHeight(18);
+    zones->SetItemAreaWidth_ZoneGames(66);
+    zones->SetItemAreaWidth_ZoneHitGraph(64);
+    zones->SetItemAreaWidth_ZoneStayCount(60);
+    zones->SetShadowEnabled(true);
 }
 
 void TLayoutStandIn::LayOutCoinChart() {

@@ -8,10 +8,11 @@ class TFPLayerBasePanel;
 class TForm_Main;
 
 // Answers for the layout editor and the layout file until they exist: the built-in default look
-// lays the games and coin figures out in the left column, the bonus figures and the scene
-// picture in the middle and the sub counters and the text information box on the right, with the
-// coin-difference chart across the window below them, on panels over a dark background, so the
-// program is usable from the first start.
+// lays the games and coin figures out in the first column, the bonus figures and the scene
+// picture in the second, the sub counters and the text information box in the third and the
+// slump graph, the payout log and the bonus-hit zones in the fourth, with the coin-difference
+// chart across the window below them, on panels over a dark background, so the program is
+// usable from the first start.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -34,6 +35,9 @@ private:
     void LayOutScenePicture();
     void LayOutTextInfomation();
     void LayOutSubCounters();
+    void LayOutSlumpGraph();
+    void LayOutCoinPayoutLog();
+    void LayOutBonusHitZones();
     void LayOutCoinChart();
 
     TForm_Main* m_form;

@@ -1,9 +1,12 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 
 #include "historywindows/ui/TFPCoinChart.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 
@@ -162,6 +165,32 @@ void TMainWindowEngineDisplay::TextInfomation_ChangeItemsStatusRenew() {
 void TMainWindowEngineDisplay::ScenePictureChange(Word bonusFlag) {
     m_form->ScenePicture->ScenePictureChange(bonusFlag);
 }
+
+void TMainWindowEngineDisplay::MakeSlumpGraph() { m_form->Info_SlumpGraph->MakeSlumpGraph(); }
+
+void TMainWindowEngineDisplay::SetDisabledSlumpGraphSeparator(bool big, bool reg, bool art, bool opt) {
+    m_form->Info_SlumpGraph->SetDisabledSlumpGraphSeparator(big, reg, art, opt);
+}
+
+void TMainWindowEngineDisplay::BonusHitZoneNowGames(int nowGames1st) {
+    m_form->Info_BonusHitGameZone->BonusHitZoneNowGames(nowGames1st);
+}
+
+void TMainWindowEngineDisplay::CreateBonusHitZoneDataFromDataCapture(const TXMLMachineConfigSetting& config) {
+    m_form->Info_BonusHitGameZone->CreateBonusHitZoneDataFromDataCapture(config);
+}
+
+void TMainWindowEngineDisplay::BonusHitDataReset() { m_form->Info_BonusHitGameZone->BonusHitDataReset(); }
+
+void TMainWindowEngineDisplay::CoinPayoutLog_setStartLogIndex(int gamesLogIndex) {
+    m_form->Info_CoinPayoutLog->setStartLogIndex(gamesLogIndex);
+}
+
+void TMainWindowEngineDisplay::CoinPayoutLog_RefreshPayoutCoinLog() {
+    m_form->Info_CoinPayoutLog->RefreshPayoutCoinLog();
+}
+
+void TMainWindowEngineDisplay::CoinPayoutLog_Init() { m_form->Info_CoinPayoutLog->CoinPayoutLog_Init(); }
 
 void TMainWindowEngineDisplay::CoinChart_ChartCoinNowUpdating(bool updateStart) {
     if (TFPCoinChart* chart = m_form->Info_CoinChart)

@@ -43,14 +43,14 @@ public:
         const TCoinsContinuousTotalValue_New_d1& continuous) override;
     void TextInfomation_AllItemRefresh() override;
     void TextInfomation_ChangeItemsStatusRenew() override;
-    void MakeSlumpGraph() override {}
-    void SetDisabledSlumpGraphSeparator(bool, bool, bool, bool) override {}
-    void BonusHitZoneNowGames(int) override {}
-    void CreateBonusHitZoneDataFromDataCapture(const TXMLMachineConfigSetting&) override {}
-    void BonusHitDataReset() override {}
-    void CoinPayoutLog_setStartLogIndex(int) override {}
-    void CoinPayoutLog_RefreshPayoutCoinLog() override {}
-    void CoinPayoutLog_Init() override {}
+    void MakeSlumpGraph() override;
+    void SetDisabledSlumpGraphSeparator(bool big, bool reg, bool art, bool opt) override;
+    void BonusHitZoneNowGames(int nowGames1st) override;
+    void CreateBonusHitZoneDataFromDataCapture(const TXMLMachineConfigSetting& config) override;
+    void BonusHitDataReset() override;
+    void CoinPayoutLog_setStartLogIndex(int gamesLogIndex) override;
+    void CoinPayoutLog_RefreshPayoutCoinLog() override;
+    void CoinPayoutLog_Init() override;
     // The coin-difference chart (Info_CoinChart), once the program has placed it.
     void CoinChart_ChartCoinNowUpdating(bool updateStart) override;
     void CoinChart_ChartAddData(Word gamesMode, int gamesIndex, int totalCoinIn, int totalCoinOut) override;

@@ -27,17 +27,25 @@
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/ISlumpGraphColorSource.h"
+#include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TFPCoinChart.h"
+#include "historywindows/ui/TForm_BonusLog.h"
+#include "historywindows/ui/TForm_BonusLogSetting.h"
 #include "historywindows/ui/TForm_CoinChart.h"
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_GamesLogSetting.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
+#include "historywindows/ui/TForm_TextInfomation.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
+#include "mainwindow/ui/ITextInfomationWindowLink.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -47,10 +55,13 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
+#include "mainwindow/ui/TProgramArchiveParts.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
-#include "playdata/TRefineBonusLog.h"
+#include "playdata/TAutoBackup.h"
+#include "playdata/ui/TDialog_DataFolderRename.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_MakeBackupData_Splash.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 
@@ -175,15 +186,18 @@ public:
     void SetUpdateConfirmationEnabled(bool enabled) override { watchdog->UpdateConfirmationEnabled = enabled; }
 };
 
-// What the engine tells the history and chart windows. The games log, the payout count and the
-// coin chart window are built; the bonus log and the text information window join as they are
-// built, and until then their calls do nothing. A window that does not exist yet (the engine's
+// What the engine tells the history and chart windows. The games log, the payout count, the
+// coin chart and the text information window are built; the bonus log joins as it is built, and
+// until then its calls do nothing. A window that does not exist yet (the engine's
 // first data reset runs before the payout count window and the games log) is skipped.
 class THistoryWindowsLink : public IHistoryWindows {
 public:
     TForm_GamesLog* gamesLog = nullptr;
+    TForm_BonusLog* bonusLog = nullptr;
+    TForm_BonusLogSetting* bonusLogSetting = nullptr;
     TForm_PayoutCount* payoutCount = nullptr;
     TForm_CoinChart* coinChart = nullptr;
+    TForm_TextInfomation* textInfomation = nullptr;
 
     void GamesLog_SetNowGamesStatus(const TGamesValue& games, const TCoinsValue_New_d1& coins, const TBonusValue& bonus,
                                     bool gamesLogRenew) override {
@@ -214,11 +228,26 @@ public:
         return gamesLog ? gamesLog->BonusAddText : TGamesLogBonusAddTextSwitches{};
     }
 
-    void BonusLog_SetGridRenewFlag() override {}
-    void BonusLog_DataReset_DataRowHide() override {}
-    void BonusLog_ClearGridSelection() override {}
-    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {}
-    void BonusLogSetting_GetBonusLogCellColor() override {}
+    void BonusLog_SetGridRenewFlag() override {
+        if (bonusLog)
+            bonusLog->SetGridRenewFlag();
+    }
+    void BonusLog_DataReset_DataRowHide() override {
+        if (bonusLog)
+            bonusLog->DataReset_DataRowHide();
+    }
+    void BonusLog_ClearGridSelection() override {
+        if (bonusLog)
+            bonusLog->ClearRowSelection();
+    }
+    void BonusLogSetting_GetMachineConfigCounterCaptionBonusType() override {
+        if (bonusLogSetting)
+            bonusLogSetting->GetMachineConfigCounterCaptionBonusType();
+    }
+    void BonusLogSetting_GetBonusLogCellColor() override {
+        if (bonusLogSetting)
+            bonusLogSetting->GetBonusLogCellColor();
+    }
     void PayoutCount_PayoutCountAddData(int logDataIndex) override {
         if (payoutCount)
             payoutCount->PayoutCountAddData(logDataIndex);
@@ -243,12 +272,37 @@ public:
         if (coinChart)
             coinChart->FPCoinChart1->ChangeMachinePayoutRatioIndex(index);
     }
-    void TextInfomation_SetNewValues(const TGamesValue&, const TCoinsValue_New_d1&,
-                                     const TCoinsContinuousTotalValue_New_d1&, const TBonusValue&) override {}
-    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1&,
-                                                    const TCoinsContinuousTotalValue_New_d1&) override {}
-    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1&,
-                                                 const TCoinsContinuousTotalValue_New_d1&) override {}
+    void TextInfomation_SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
+                                     const TCoinsContinuousTotalValue_New_d1& continuous,
+                                     const TBonusValue& bonus) override {
+        if (textInfomation)
+            textInfomation->SetNewValues(games, coins, continuous, bonus);
+    }
+    void TextInfomation_SetNewValues_Coins_Realtime(const TCoinsValue_New_d1& coins,
+                                                    const TCoinsContinuousTotalValue_New_d1& continuous) override {
+        if (textInfomation)
+            textInfomation->SetNewValues_Coins_Realtime(coins, continuous);
+    }
+    void TextInfomation_SetNewValues_Coins_Fixed(const TGamesLogData_New_d1& record,
+                                                 const TCoinsContinuousTotalValue_New_d1& continuous) override {
+        if (textInfomation)
+            textInfomation->SetNewValues_Coins_Fixed(record, continuous);
+    }
+};
+
+// What the main window's text information box and captions tell the text information window.
+class TTextInfomationWindowLink : public ITextInfomationWindowLink {
+public:
+    TForm_TextInfomation* window = nullptr;
+
+    void TextInfomationRowText(int row, const QString& text) override {
+        if (window)
+            window->SetBoxRowText(row, text);
+    }
+    void GetCounterCaptionText() override {
+        if (window)
+            window->GetCounterCaptionText();
+    }
 };
 
 // What the engine tells the sub counters, the sound unit and the speech link.
@@ -357,6 +411,21 @@ public:
     void SetRatioCounterValue(float v) override { ratio->SetRatioCounterValue(v); }
 };
 
+// The main window's slump graph as the log settings windows copy its colours: its chip colour of
+// each key, opaque black for keys without a colour of their own. Before the graph exists (and
+// after it is gone) a new graph's colours are answered.
+class TSlumpGraphColorLink : public ISlumpGraphColorSource {
+public:
+    const TFPSlumpGraph* graph = nullptr;
+    TAlphaColor GetBonusTypeColor(TSlumpGraphTargetBonusType key) const override {
+        if (key == sgtbtNormal_Normal || !TGamesLogCellColors::HasPair(key))
+            return 0xFF000000u;
+        if (graph)
+            return TAlphaColor(graph->GetBonusTypeColor(key));
+        return TGamesLogCellColors::DefaultBonusTypeColor(key).BGColor;
+    }
+};
+
 // The process runs at a raised priority so the reader keeps up; an ordinary user may not raise
 // it, which is fine: the reader thread copes at normal priority.
 void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
@@ -371,14 +440,17 @@ struct TProgram::Parts {
     TEngineSettingsLink settingsLink;
     TCaptureToolsLink toolsLink;
     THistoryWindowsLink historyLink;
+    TTextInfomationWindowLink textInfomationLink;
     TExtrasLink extrasLink;
     TBouLinkSettingLink bouLinkSettingLink;
     TBouLinkCounterTexts bouLinkCounterTexts;
+    TSlumpGraphColorLink slumpGraphColors;
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     ILayoutEditorLink* layoutEditor = nullptr;
-    // The bonus rows the CSV export writes. Until the bonus log window exists (it will own the list
-    // and hand its own over), the list is rebuilt with every bonus shown at each export.
-    TRefineBonusLog bonusRows;
+    // What the windows put into backups (and archives), and the automatic backups the engine
+    // writes at capture start and stop and on its timer.
+    TProgramArchiveParts archiveParts;
+    std::unique_ptr<TAutoBackup> autoBackup;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -396,14 +468,38 @@ TProgram::~TProgram() {
     // outlives every window that advances it.
     for (int i = int(m_windows.size()) - 1; i >= 0; --i) {
         QObject* w = m_windows[i].window;
-        if (w == Form_DataCapture)
+        if (w == Form_DataCapture) {
             Form_DataCapture->setLinks({});
+            // The report names the engine's model; once the engine is gone it names none.
+            if (Form_TextInfomation)
+                Form_TextInfomation->SetSources({});
+        }
         // Events still run between the windows' shutdown steps: nothing may reach a window
         // that is gone.
         if (w == Form_GamesLog)
             m_parts->historyLink.gamesLog = nullptr;
-        if (w == Form_SubCounter)
+        if (w == Form_BonusLog)
+            m_parts->historyLink.bonusLog = nullptr;
+        if (w == Form_BonusLogSetting)
+            m_parts->historyLink.bonusLogSetting = nullptr;
+        if (w == Form_GamesLogSetting)
+            m_parts->archiveParts.gamesLogSetting = nullptr;
+        if (w == Form_TextInfomation) {
+            m_parts->historyLink.textInfomation = nullptr;
+            m_parts->textInfomationLink.window = nullptr;
+        }
+        if (w == Form_SubCounter) {
             m_parts->extrasLink.subCounter = nullptr;
+            m_parts->archiveParts.subCounter = nullptr;
+        }
+        if (w == Form_PinMonitor)
+            m_parts->archiveParts.pinMonitor = nullptr;
+        if (w == Form_PlayMemo)
+            m_parts->archiveParts.playMemo = nullptr;
+        if (w == Form_EnvironmentalSetting)
+            m_parts->archiveParts.settings = nullptr;
+        if (w == Form_MakeBackupData_Splash)
+            m_parts->autoBackup.reset();
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_PayoutCount)
@@ -412,6 +508,7 @@ TProgram::~TProgram() {
             m_parts->historyLink.coinChart = nullptr;
         if (w == Form_BouLink_Setting) {
             m_parts->extrasLink.bouLink = nullptr;
+            m_parts->archiveParts.bouLink = nullptr;
             m_parts->bouLinkSettingLink.window = nullptr;
         }
         if (w == Form_VirtualBalance) {
@@ -420,9 +517,13 @@ TProgram::~TProgram() {
                 .WriteAppSetting();
             // Timers that run during the shutdown steps may still count coins.
             m_parts->toolsLink.virtualBalance = nullptr;
+            m_parts->archiveParts.virtualBalance = nullptr;
         }
-        if (w == Form_Main)
+        if (w == Form_Main) {
             SetAppStatusView(nullptr);
+            m_parts->slumpGraphColors.graph = nullptr;
+            m_parts->archiveParts.main = nullptr;
+        }
         delete w;
     }
     m_windows.clear();
@@ -459,6 +560,23 @@ void TProgram::Create() {
 
     // 2: the message dialog (one for the run).
     MsgDialog();
+    // 3: the text information window. The box and the captions of the main window reach it from
+    // now on; the engine does once it exists.
+    Form_TextInfomation = new TForm_TextInfomation;
+    Register(QStringLiteral("TForm_TextInfomation"), Form_TextInfomation);
+    Form_TextInfomation->SetSources(TTextInfomationSources{
+        [this](const QString& itemName) {
+            for (const TFPCaptionLabel* caption : Form_Main->CaptionLabels())
+                if (caption->objectName() == itemName)
+                    return caption->CaptionText();
+            return QString();
+        },
+        [this] { return Form_DataCapture ? Form_DataCapture->DataCaptureMachineConfig.MachineName : QString(); },
+        {}});
+    m_parts->textInfomationLink.window = Form_TextInfomation;
+    m_parts->historyLink.textInfomation = Form_TextInfomation;
+    Form_Main->SetTextInfomationWindowLink(&m_parts->textInfomationLink);
+    Form_TextInfomation->GetCounterCaptionText();
     // 4: the shutdown notice.
     Form_ProgramClose = new TForm_ProgramClose;
     Register(QStringLiteral("TForm_ProgramClose"), Form_ProgramClose);
@@ -494,9 +612,14 @@ void TProgram::Create() {
     // 15: the CSV export (it reaches the engine once that exists).
     Form_DataExportCSV = new TForm_DataExportCSV;
     Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
-    Form_DataExportCSV->RefineBonusLogSource = [this] {
-        m_parts->bonusRows.Rebuild();
-        return &m_parts->bonusRows;
+    // The bonus export writes the bonus log window's own rows, with its filters, once it exists. A
+    // rebuild still waiting for the window's next tick runs first, so that a bonus counted just
+    // before the export is in the file as it is in the window.
+    Form_DataExportCSV->RefineBonusLogSource = [this]() -> const TRefineBonusLog* {
+        if (!Form_BonusLog)
+            return nullptr;
+        Form_BonusLog->Timer1Timer();
+        return &Form_BonusLog->RefineBonusLog();
     };
 
     // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
@@ -511,6 +634,12 @@ void TProgram::Create() {
     // 18: the memo window.
     Form_PlayMemo = new TForm_PlayMemo;
     Register(QStringLiteral("TForm_PlayMemo"), Form_PlayMemo);
+    m_parts->archiveParts.main = Form_Main;
+    m_parts->archiveParts.playMemo = Form_PlayMemo;
+
+    // 19: the notice of a full backup and of a rebuild from a backup.
+    Form_MakeBackupData_Splash = new TForm_MakeBackupData_Splash;
+    Register(QStringLiteral("TForm_MakeBackupData_Splash"), Form_MakeBackupData_Splash);
 
     // 21: the capture engine.
     TEngineLinks links;
@@ -522,6 +651,19 @@ void TProgram::Create() {
     links.extras = &m_parts->extrasLink;
     Form_DataCapture = new TForm_DataCapture(links);
     Register(QStringLiteral("TForm_DataCapture"), Form_DataCapture);
+    // The automatic backups, with the parts of the windows that exist (each joins as it is
+    // created). The data-file manager's load/save flag holds off the timer's backups once the
+    // manager exists.
+    TPlayDataArchiveLinks archiveLinks;
+    archiveLinks.engine = Form_DataCapture;
+    archiveLinks.parts = &m_parts->archiveParts;
+    archiveLinks.prompt = &m_parts->prompt;
+    m_parts->autoBackup = std::make_unique<TAutoBackup>(archiveLinks, Form_MakeBackupData_Splash);
+    links.backup = m_parts->autoBackup.get();
+    Form_DataCapture->setLinks(links);
+    // The slump graph gives each bonus the kind its counter has in the model in use.
+    Form_Main->Info_SlumpGraph->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
+    m_parts->slumpGraphColors.graph = Form_Main->Info_SlumpGraph;
 
     // 22, 23 (and the serial unit's warning, which needs the device control): the devices.
     DeviceControl = new TCaptureDeviceControl(*Form_DataCapture, *driver, SharedSampleBuffer());
@@ -534,13 +676,37 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
     Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
-    // 24: the games log. It keeps its own settings document until its settings window exists.
+    // 24: the games log.
     Form_GamesLog = new TForm_GamesLog;
     Register(QStringLiteral("TForm_GamesLog"), Form_GamesLog);
     Form_GamesLog->SetEngineView(TGamesLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
                                                      [this] { return Form_DataCapture->NowDataClearExecuting(); }});
-    Form_GamesLog->TakeSettingDocument();
     m_parts->historyLink.gamesLog = Form_GamesLog;
+
+    // 25: the bonus log. A double click on a bonus shows its game in the games log.
+    Form_BonusLog = new TForm_BonusLog;
+    Register(QStringLiteral("TForm_BonusLog"), Form_BonusLog);
+    Form_BonusLog->SetEngineView(TBonusLogEngineView{&Form_DataCapture->DataCaptureMachineConfig,
+                                                     [this] { return Form_DataCapture->NowDataClearExecuting(); }});
+    Form_BonusLog->ShowGameInGamesLog = [this](int game) {
+        Form_GamesLog->SelectGame(game);
+        ShowToolWindow(Form_GamesLog);
+    };
+    m_parts->historyLink.bonusLog = Form_BonusLog;
+
+    // 26: the games log's settings window, which owns the games log's settings document and
+    // answers the games log window's menu.
+    Form_GamesLogSetting = new TForm_GamesLogSetting(Form_GamesLog, &m_parts->slumpGraphColors);
+    Register(QStringLiteral("TForm_GamesLogSetting"), Form_GamesLogSetting);
+    m_parts->archiveParts.gamesLogSetting = Form_GamesLogSetting;
+
+    // 27: the bonus log's settings window, which owns the bonus log's settings document.
+    Form_BonusLogSetting = new TForm_BonusLogSetting(*Form_BonusLog);
+    Register(QStringLiteral("TForm_BonusLogSetting"), Form_BonusLogSetting);
+    Form_BonusLogSetting->SetMachineConfig(&Form_DataCapture->DataCaptureMachineConfig);
+    Form_BonusLogSetting->SetSlumpGraphColorSource(
+        [this](TSlumpGraphTargetBonusType key) { return m_parts->slumpGraphColors.GetBonusTypeColor(key); });
+    m_parts->historyLink.bonusLogSetting = Form_BonusLogSetting;
 
     // 28, 29: the payout count window and its settings window, which reads FormPayoutCount.Setting.
     Form_PayoutCount = new TForm_PayoutCount;
@@ -562,12 +728,14 @@ void TProgram::Create() {
     Form_SubCounter = new TForm_SubCounter(Form_SoundUnit, subCounterItems, Form_Main);
     Register(QStringLiteral("TForm_SubCounter"), Form_SubCounter);
     m_parts->extrasLink.subCounter = Form_SubCounter;
+    m_parts->archiveParts.subCounter = Form_SubCounter;
 
     // 32, 33: the pin monitor and the pin-state-change log.
     Form_PinMonitor = new TForm_PinMonitor(Form_DataCapture);
     Register(QStringLiteral("TForm_PinMonitor"), Form_PinMonitor);
     Form_PinMonitor->OnSignalCheckColor = [this](TAlphaColor color) { Form_Main->SetSignalCheckIndicator(color); };
     m_parts->toolsLink.pinMonitor = Form_PinMonitor;
+    m_parts->archiveParts.pinMonitor = Form_PinMonitor;
     Form_PinStateChangeLog = new TForm_PinStateChangeLog;
     Register(QStringLiteral("TForm_PinStateChangeLog"), Form_PinStateChangeLog);
     m_parts->toolsLink.pinLog = Form_PinStateChangeLog;
@@ -580,12 +748,15 @@ void TProgram::Create() {
                                Form_VirtualBalance->ComboBox_ExchangePrize_ExchangeRate)
         .ReadAppSetting();
     m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
+    m_parts->archiveParts.virtualBalance = Form_VirtualBalance;
 
     // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
     // windows and the layout editor's pages reach them through EditorDialogs.h.
     Dialog_ColorChoice();
     Dialog_FontSelect();
     Dialog_FontSelect_FontOnly();
+    // 38: the data-folder rename dialog, one for the run.
+    Dialog_DataFolderRename();
 
     // 39: the update check.
     Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
@@ -606,6 +777,7 @@ void TProgram::Create() {
     links = Form_DataCapture->links();
     links.settings = Form_EnvironmentalSetting;
     Form_DataCapture->setLinks(links);
+    m_parts->archiveParts.settings = Form_EnvironmentalSetting;
     TVersionCheckLinks versionLinks;
     versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
     versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
@@ -624,6 +796,7 @@ void TProgram::Create() {
     Form_BouLink_Setting = new TForm_BouLink_Setting(Form_BouLink_MessageSendLog, &m_parts->bouLinkCounterTexts);
     Register(QStringLiteral("TForm_BouLink_Setting"), Form_BouLink_Setting);
     m_parts->extrasLink.bouLink = Form_BouLink_Setting;
+    m_parts->archiveParts.bouLink = Form_BouLink_Setting;
     m_parts->bouLinkSettingLink.window = Form_BouLink_Setting;
     settingLinks.bouLink = &m_parts->bouLinkSettingLink;
     Form_EnvironmentalSetting->SetLinks(settingLinks);
@@ -636,10 +809,20 @@ void TProgram::Create() {
                      [this] { Form_DataCapture->DataCapture_Start(); });
     QObject::connect(Form_Main->Action_DataCapture_Stop, &QAction::triggered, Form_DataCapture,
                      [this] { Form_DataCapture->DataCapture_Stop(); });
-    QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture,
-                     [this] { Form_DataCapture->DataReset(true); });
+    QObject::connect(Form_Main->Action_DataCapture_DataReset, &QAction::triggered, Form_DataCapture, [this] {
+        if (!Form_DataCapture->DataReset(true))
+            return;
+        // The backups of the play that is gone go too (nothing without a device).
+        const QString id = DeviceControl->workTargetDeviceSerialNumber();
+        m_parts->autoBackup->ClearAutoBackupFolder(id, 0);
+        m_parts->autoBackup->ClearAutoBackupFolder(id, 1);
+    });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowBonusLog, &QAction::triggered, Form_BonusLog,
+                     [this] { ShowToolWindow(Form_BonusLog); });
+    QObject::connect(Form_Main->Action_ViewLog_ShowTextInfomationWindow, &QAction::triggered, Form_TextInfomation,
+                     [this] { ShowToolWindow(Form_TextInfomation); });
     QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
                      [this] { ShowToolWindow(Form_Help); });
     QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
@@ -680,9 +863,9 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_PayoutCount,
-                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
-                           Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
+    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_BonusLog, Form_BonusLogSetting,
+                           Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting,
+                           Form_PlayMemo, Form_SubCounter, Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog,
                            Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };

@@ -21,10 +21,14 @@ class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
 class TForm_FT245RLDeviceTypeCheck;
+class TForm_BonusLog;
+class TForm_BonusLogSetting;
 class TForm_GamesLog;
+class TForm_GamesLogSetting;
 class TForm_Help;
 class TForm_MachineConfigEditor;
 class TForm_Main;
+class TForm_MakeBackupData_Splash;
 class TForm_PayoutCount;
 class TForm_PayoutCountSetting;
 class TForm_PinMonitor;
@@ -35,6 +39,7 @@ class TForm_SignalCheckGames;
 class TForm_VersionCheck;
 class TForm_SoundUnit;
 class TForm_SubCounter;
+class TForm_TextInfomation;
 class TForm_VirtualBalance;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
@@ -76,6 +81,7 @@ public:
     void Create();
 
     TForm_Main* Form_Main = nullptr;
+    TForm_TextInfomation* Form_TextInfomation = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_BouLink_MessageSendLog* Form_BouLink_MessageSendLog = nullptr;
@@ -85,6 +91,7 @@ public:
     TForm_CoinChart* Form_CoinChart = nullptr;
     TForm_CoinChart_Setting* Form_CoinChart_Setting = nullptr;
     TForm_PlayMemo* Form_PlayMemo = nullptr;
+    TForm_MakeBackupData_Splash* Form_MakeBackupData_Splash = nullptr;
     TForm_DataCapture* Form_DataCapture = nullptr;
     TCaptureDeviceControl* DeviceControl = nullptr;
     TForm_FT245RLDeviceTypeCheck* Form_FT245RLDeviceTypeCheck = nullptr;
@@ -98,6 +105,9 @@ public:
     TForm_VirtualBalance* Form_VirtualBalance = nullptr;
     TForm_VersionCheck* Form_VersionCheck = nullptr;
     TForm_GamesLog* Form_GamesLog = nullptr;
+    TForm_GamesLogSetting* Form_GamesLogSetting = nullptr;
+    TForm_BonusLog* Form_BonusLog = nullptr;
+    TForm_BonusLogSetting* Form_BonusLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;

@@ -163,7 +163,9 @@ private slots:
         bool called = false;
         {
             TVersionChecker checker(server.baseUrl());
-            checker.setTimeoutMs(50);
+            // Long enough that only the checker's going away can end the question, even on a
+            // busy machine.
+            checker.setTimeoutMs(60000);
             QVERIFY(checker.CheckToHP_AppNewVersion([&](int) { called = true; }));
             QVERIFY(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, kNeverMs));
         }

@@ -7,6 +7,7 @@
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 #include "playdata/TPlayDataArchiveLinks.h"
+#include "playdata/TPlayDataZipReader.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TRecordingArchiveParts.h"
 #include "tests/support/TRecordingLoadReplay.h"
@@ -24,28 +25,33 @@ inline TXMLMachineConfigSetting PlayDataTestModel(bool chainCounting) {
 }
 
 // games games: a BIG of 6 games from game 20 of every 50, a REG of 4 from game 40 of every 50;
-// every 9th game's payout runs into the next game. The engine's pin events go to the program's
-// pin-state-change log as the real log window would take them.
-inline void PlayGeneratedGames(TEngineHarness& h, int games) {
+// every 9th game's payout runs into the next game.
+inline void WriteGeneratedGames(TSampleStreamBuilder& play, int games) {
     for (int g = 0; g < games; ++g) {
         const int phase = g % 50;
         const bool big = phase >= 20 && phase < 26;
         const bool reg = phase >= 40 && phase < 44;
         if (big)
-            h.play.lampOn(PinBit::Pin3);
+            play.lampOn(PinBit::Pin3);
         else
-            h.play.lampOff(PinBit::Pin3);
+            play.lampOff(PinBit::Pin3);
         if (reg)
-            h.play.lampOn(PinBit::Pin4);
+            play.lampOn(PinBit::Pin4);
         else
-            h.play.lampOff(PinBit::Pin4);
+            play.lampOff(PinBit::Pin4);
         const int paid = big ? 14 : reg ? 8 : (g % 7 == 0 ? 10 : g % 3 == 0 ? 2 : 0);
-        h.play.insertCoins(3).wait(120);
+        play.insertCoins(3).wait(120);
         if (g % 9 == 4 && paid > 0)
-            h.play.wait(1100).payout(paid); // still paying when the next coin comes
+            play.wait(1100).payout(paid); // still paying when the next coin comes
         else
-            h.play.payout(paid).wait(TSampleStreamBuilder::kMinGameSamples);
+            play.payout(paid).wait(TSampleStreamBuilder::kMinGameSamples);
     }
+}
+
+// The generated games fed through the harness's engine, and a game in progress. The engine's pin
+// events go to the program's pin-state-change log as the real log window would take them.
+inline void PlayGeneratedGames(TEngineHarness& h, int games) {
+    WriteGeneratedGames(h.play, games);
     h.play.insertCoins(2).wait(50);
     h.feed();
     PinStateChangeLog.Reset();
@@ -69,3 +75,14 @@ struct TArchiveRig {
         return l;
     }
 };
+
+// The entry names of an archive in the order it holds them; none when it cannot be read.
+inline QStringList EntryNames(const QString& path) {
+    TPlayDataZipReader zip;
+    if (!zip.Open(path, nullptr))
+        return {};
+    QStringList names;
+    for (const TPlayDataZipReader::TEntry& e : zip.Entries())
+        names << QString::fromLatin1(e.name);
+    return names;
+}

@@ -82,16 +82,6 @@ void Scribble(int games, int bonus) {
 
 QString ArchivePath(const QString& name) { return AppPath() + QStringLiteral("GamesLog/") + name; }
 
-QStringList EntryNames(const QString& path) {
-    TPlayDataZipReader zip;
-    if (!zip.Open(path, nullptr))
-        return {};
-    QStringList names;
-    for (const TPlayDataZipReader::TEntry& e : zip.Entries())
-        names << QString::fromLatin1(e.name);
-    return names;
-}
-
 QByteArray EntryBytes(const QString& path, const char* name) {
     TPlayDataZipReader zip;
     if (!zip.Open(path, nullptr))

@@ -21,6 +21,11 @@ QString Filter(const TUserSettingFileKind& kind) {
 
 bool LoadUserSettingFile(QWidget* parent, const TUserSettingFileKind& kind,
                          const std::function<bool(const QByteArray& stream)>& reader) {
+    return LoadUserSettingFile(parent, kind, [&reader](const QByteArray& stream, QString*) { return reader(stream); });
+}
+
+bool LoadUserSettingFile(QWidget* parent, const TUserSettingFileKind& kind,
+                         const std::function<bool(const QByteArray& stream, QString* why)>& reader) {
     const QString file = TFileDialogs::getOpenFileName(parent, kind.loadTitle, Folder(kind), Filter(kind));
     if (file.isEmpty())
         return false;
@@ -31,10 +36,12 @@ bool LoadUserSettingFile(QWidget* parent, const TUserSettingFileKind& kind,
                       error.isEmpty() ? QStringLiteral("ファイルが見つかりません：%1").arg(file) : error);
         return false;
     }
-    if (!WithFormSettingLock([&] { return reader(bytes); })) {
-        ShowMsgDialog(mmdtError, kind.loadTitle,
-                      QStringLiteral("%1のファイルではないか、壊れています。\r\n設定は変更されていません。")
-                          .arg(kind.description));
+    QString why;
+    if (!WithFormSettingLock([&] { return reader(bytes, &why); })) {
+        QString text = QStringLiteral("%1のファイルではないか、壊れています。").arg(kind.description);
+        if (!why.isEmpty())
+            text += QStringLiteral("\r\n%1\r\n%2").arg(QFileInfo(file).fileName(), why);
+        ShowMsgDialog(mmdtError, kind.loadTitle, text + QStringLiteral("\r\n設定は変更されていません。"));
         return false;
     }
     return true;

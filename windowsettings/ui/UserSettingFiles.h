@@ -22,6 +22,10 @@ struct TUserSettingFileKind {
 // message and changes nothing. Returns whether a document was applied (a cancel is false).
 bool LoadUserSettingFile(QWidget* parent, const TUserSettingFileKind& kind,
                          const std::function<bool(const QByteArray& stream)>& reader);
+// The same with a reader that tells why a file is no document; the message names the file and
+// gives the reason.
+bool LoadUserSettingFile(QWidget* parent, const TUserSettingFileKind& kind,
+                         const std::function<bool(const QByteArray& stream, QString* why)>& reader);
 // Asks for a name in the kind's folder (the extension added when left out), builds the document
 // through the writer under FormSettingLock and writes it through a temporary file. A failed write
 // is said in a message and keeps any earlier file. Returns whether the file was written.

@@ -1,17 +1,10 @@
 // The games log window: rows that follow the count at its tick, the columns by tag, the popup
-// menu, the memo editor and its own settings document.
+// menu and the memo editor.
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/AppPaths.h"
 #include "core/CaptureState.h"
-#include "core/ui/TDialog_MyDialog.h"
-#include "core/ui/TFileDialogs.h"
 #include "historywindows/ui/TForm_GamesLog.h"
-#include "historywindows/ui/TGamesLogOwnSettingTarget.h"
-#include "tests/support/TTempAppPath.h"
-#include "windowsettings/FormSetting_GamesLog.h"
 
 #include <QAbstractItemModel>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +71,9 @@ private slots:
         QCOMPARE(form.ColumnWidth(59), 45);
         QCOMPARE(form.Label_GamesMemo_IndexNo_Value->text(), QStringLiteral("0"));
         QCOMPARE(form.QuickItemButtons[10]->text(), QStringLiteral("ユーザー定義3"));
+        // Both settings actions wait for the settings window.
         QVERIFY(!form.Action_ShowSetting->isEnabled());
+        QVERIFY(!form.Action_LoadSetting->isEnabled());
         QCOMPARE(form.Action_LoadSetting->text(), QStringLiteral("ゲーム履歴表示設定の読み込み"));
         QCOMPARE(form.BonusTypeColor_BGColorOpacity(), 75);
         QVERIFY(form.BonusAddText.BonusAddText_Enabled &&
@@ -363,103 +358,6 @@ private slots:
         QVERIFY(form.GetGridFont().bold());
         QCOMPARE(reported.pixelSize(), 17);
         QCOMPARE(form.Grid_GamesLog->horizontalHeader()->font().pixelSize(), 17);
-    }
-
-    // The window's own document: moved columns come back by tag, with every other setting.
-    void documentRoundTripThroughTheWindow() {
-        QByteArray stream;
-        {
-            TForm_GamesLog a;
-            a.SetColumnMoveEnabled(true);
-            a.Grid_GamesLog->horizontalHeader()->moveSection(12, 1);
-            a.Grid_GamesLog->horizontalHeader()->moveSection(60, 2);
-            a.SetColumnWidth(60, 123);
-            a.SetColumnVisible(60, true);
-            a.SetColumnVisible(13, false);
-            a.SetColumnWidth(13, 77);
-            a.SetHeaderColor(TGamesLogHeaderGroup::Games, 0x11223344);
-            a.SetBonusTypeColor(sgtbtSignal_REG, {0xFF010203, 0xFF040506});
-            a.SetBonusTypeColor_BGColorOpacity(55);
-            a.SetWindowDeactivedClearSelect(true);
-            a.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled = true;
-            a.SettingTarget().SetUserDefinedText(2, QStringLiteral("  中段 "));
-            QFont font = a.GetGridFont();
-            font.setPixelSize(15);
-            font.setItalic(true);
-            a.SetGridFont(font);
-            FormSetting_GamesLog_DetailToStream(stream, a.SettingTarget());
-        }
-        // Another document's mode never sticks: the settings side offers only the signal mode.
-        stream.replace("<BonusTypeColor Name=\"BGColorMode\">0<", "<BonusTypeColor Name=\"BGColorMode\">2<");
-        TForm_GamesLog b;
-        QVERIFY(FormSetting_GamesLog_StreamToDetail(stream, b.SettingTarget(), false));
-        QCOMPARE(b.ColumnTagAt(0), 0);
-        QCOMPARE(b.ColumnTagAt(1), 12);
-        QCOMPARE(b.ColumnTagAt(2), 60);
-        QCOMPARE(b.ColumnTagAt(3), 1);
-        QCOMPARE(b.ColumnWidth(60), 123);
-        QVERIFY(b.ColumnVisible(60));
-        QVERIFY(!b.ColumnVisible(13));
-        QCOMPARE(b.ColumnWidth(13), 77);
-        QCOMPARE(b.HeaderColor(TGamesLogHeaderGroup::Games), TAlphaColor(0x11223344));
-        QCOMPARE(b.GetBonusTypeColor(sgtbtSignal_REG).BGColor, TAlphaColor(0xFF040506));
-        QCOMPARE(b.BonusTypeColor_BGColorOpacity(), 55);
-        QCOMPARE(b.BonusTypeColor_BGColorMode(), sgbtbgcmBonusSignal);
-        QVERIFY(b.WindowDeactivedClearSelect());
-        QVERIFY(b.BonusAddText.BonusAddText_BonusStart_AddItem_NowGames2nd_Enabled);
-        QCOMPARE(b.UserDefinedText_Text03, QStringLiteral("中段"));
-        QCOMPARE(b.SettingTarget().UserDefinedText(2), QStringLiteral("  中段 "));
-        QCOMPARE(b.QuickItemButtons[10]->text(), QStringLiteral("中段"));
-        QCOMPARE(b.GetGridFont().pixelSize(), 15);
-        QVERIFY(b.GetGridFont().italic());
-    }
-
-    // Read at creation by its owner and written back at the window's end.
-    void settingFileInAppSetting() {
-        TTempAppPath app;
-        {
-            TForm_GamesLog form;
-            form.TakeSettingDocument();
-            form.SetColumnVisible(24, true);
-            form.SetBonusTypeColor_BGColorOpacity(33);
-        }
-        const QString file = app.path() + QStringLiteral("AppSetting/FormGamesLog.Setting");
-        QVERIFY(QFile::exists(file));
-        TForm_GamesLog again;
-        again.TakeSettingDocument();
-        QVERIFY(again.ColumnVisible(24));
-        QCOMPARE(again.BonusTypeColor_BGColorOpacity(), 33);
-    }
-
-    void loadingAUserFile() {
-        TTempAppPath app;
-        TForm_GamesLog form;
-        QByteArray stream;
-        form.SetBonusTypeColor_BGColorOpacity(20);
-        FormSetting_GamesLog_DetailToStream(stream, form.SettingTarget());
-        const QString good = app.writeFile(QStringLiteral("FormSetting/FormGamesLog/a.GamesLogSetting"), stream);
-        const QString bad = app.writeFile(QStringLiteral("FormSetting/FormGamesLog/b.GamesLogSetting"), "<oops");
-        form.SetBonusTypeColor_BGColorOpacity(90);
-        form.move(40, 50);
-        const QPoint before = form.pos();
-        TFileDialogs::answerHook().setNextAnswer(good);
-        form.Action_LoadSetting->trigger();
-        QCOMPARE(form.BonusTypeColor_BGColorOpacity(), 20);
-        QCOMPARE(form.pos(), before);
-        const QList<TFileDialogRequest> asked = TFileDialogs::answerHook().takeRequests();
-        QCOMPARE(asked.size(), 1);
-        QCOMPARE(asked[0].folder, app.path() + QStringLiteral("FormSetting/FormGamesLog/"));
-        // A broken file changes nothing and says so.
-        TFileDialogs::answerHook().setNextAnswer(bad);
-        TDialog_MyDialog::answerHook().setNextAnswer(1);
-        form.Action_LoadSetting->trigger();
-        QCOMPARE(form.BonusTypeColor_BGColorOpacity(), 20);
-        QCOMPARE(TDialog_MyDialog::answerHook().takeRequests().size(), 1);
-        // Cancelled: nothing happens.
-        TFileDialogs::answerHook().setNextAnswer(QString());
-        form.Action_LoadSetting->trigger();
-        TFileDialogs::answerHook().reset();
-        TDialog_MyDialog::answerHook().reset();
     }
 };
 

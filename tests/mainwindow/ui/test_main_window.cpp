@@ -74,9 +74,9 @@ private slots:
         QCOMPARE(w.Counter_SubCounterRatio[7]->parentItem(), w.Layout_Layer6_SubCounter);
         // The first item of a layer lies in front of the next.
         QVERIFY(w.Counter_Games_AllStartGames->zValue() > w.Counter_Games_TotalGames->zValue());
-        // 47 counters, 33 captions, 4 base panels, 13 backgrounds and masks, the scene picture and
-        // the text information box.
-        QCOMPARE(w.DisplayItems().size(), 99);
+        // 47 counters, 33 captions, 4 base panels, 13 backgrounds and masks, the scene picture, the
+        // text information box, the slump graph, the coin payout log and the bonus-hit zones.
+        QCOMPARE(w.DisplayItems().size(), 102);
         QCOMPARE(w.CaptionLabel_Bonus_Bonus3_Caption->parentItem(), w.Layout_Layer3_Bonus);
         QCOMPARE(w.CaptionLabel_Coins_TotalCoin->CaptionText(), QStringLiteral("差枚数"));
         QCOMPARE(w.CaptionLabel_SubCounter[7]->CaptionText(), QStringLiteral("項目８"));

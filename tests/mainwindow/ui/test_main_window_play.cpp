@@ -1,9 +1,14 @@
 // The counts of a generated play reach the main window's counters through the engine.
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
+#include "mainwindow/ui/TFPBonusHitZoneInfoDetail.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPPayoutLogIcon.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
@@ -28,14 +33,45 @@ struct TWindowAndEngine {
     TLayoutStandIn layout{&form};
     TForm_DataCapture engine;
     bool ready = false;
-    TWindowAndEngine() {
+    explicit TWindowAndEngine(const TXMLMachineConfigSetting& model = MakeTestMachineConfig()) {
         layout.LayoutReset();
         TEngineLinks links;
         links.display = &display;
         engine.setLinks(links);
-        ready = engine.ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model"));
+        form.Info_SlumpGraph->SetMachineConfig(&engine.DataCaptureMachineConfig);
+        ready = engine.ApplyMachineConfig(model, QByteArrayLiteral("model"));
     }
 };
+
+// A model as a player would set one up: BIG, REG and ART counted on counters 1..3 with their
+// own kinds, the games counted again from 0 after each bonus, bonuses within 20 games of the last
+// one chained, and the zones of every hundred games up to 1,000.
+TXMLMachineConfigSetting PlayModel() {
+    TXMLMachineConfigSetting c = MakeTestMachineConfig();
+    const int kinds[6] = {0, 4, 6, 13, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        c.BonusCounter.CounterSetting[i].CounterContentTypeIndex = kinds[i];
+    for (TBonusPinSetting& pin : c.BonusPinSetting) {
+        pin.Job_InBonus_CountUpNowGames1st = false;
+        pin.Job_BonusEnd_ResetNowGames1st = true;
+    }
+    c.BonusChainCountUPSetting.BonusChainCountUPEnabled = true;
+    c.BonusChainCountUPSetting.CountUpEnabled_SignalBIG = true;
+    c.BonusChainCountUPSetting.CountUpEnabled_SignalREG = true;
+    c.BonusChainCountUPSetting.ResetWaitGames = 20;
+    for (int i = 0; i < 25; ++i)
+        c.BonusHitZoneItem[i].ZoneStartGame = i == 0 ? 1 : i <= 10 ? 100 * i : 10000;
+    c.BonusHitZoneItem[0].ZoneName = QStringLiteral("天国");
+    c.BonusHitZoneItem[10].ZoneName = QStringLiteral("天井");
+    c.BonusHitZoneCounterCalcTargetEnabled[0] = true;
+    c.BonusHitZoneCounterCalcTargetEnabled[1] = true;
+    return c;
+}
+
+// A bonus on `lamp` over `games` games paying 15, then a quiet game to close it.
+void Bonus(TSampleStreamBuilder& play, Word lamp, int games) {
+    play.lampOn(lamp).games(games, 3, 15).lampOff(lamp).wait(1200);
+}
 } // namespace
 
 class TestMainWindowPlay : public QObject {
@@ -112,6 +148,69 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Row(form, 0), QStringLiteral("13"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(form.Counter_Games_AllStartGames->ShownValueBitmap().isNull(), false, 5000);
         SaveShot(form, "main_window_after_big.png");
+    }
+
+    // A play with bonuses of three kinds, a chain of three and one of two: the slump graph shows
+    // a column per bonus with its chips, icon, start games and chain arrows, the zones count the
+    // BIG and REG bonuses and focus the zone of the current games, and the payout strip shows the
+    // last games' payouts.
+    void informationItemsFollowAPlayWithBonuses() {
+        TWindowAndEngine rig(PlayModel());
+        QVERIFY(rig.ready);
+        TForm_Main& form = rig.form;
+        TSampleStreamBuilder play;
+        play.games(130, 3, 0);
+        Bonus(play, PinBit::Pin3, 12); // BIG after 130
+        play.games(8, 3, 0);
+        Bonus(play, PinBit::Pin4, 6); // REG after 8: chained
+        play.games(4, 3, 2);
+        Bonus(play, PinBit::Pin3, 12); // BIG after 4: chained, three in a row
+        play.games(460, 3, 0);
+        Bonus(play, PinBit::Pin5, 8); // ART after 460
+        play.games(245, 3, 0);
+        Bonus(play, PinBit::Pin4, 6); // REG after 245
+        play.games(12, 3, 0);
+        Bonus(play, PinBit::Pin3, 12); // BIG after 12: chained
+        play.games(55, 3, 0).game(3, 8).game(3, 2).game(3, 0).game(3, 15).game(3, 6).game(3, 0);
+        play.feedTo(rig.engine);
+        QCOMPARE(BonusLogDataCount, 12);
+
+        // Six bonus columns, newest first; the current stretch of 61 games lights one chip.
+        TFPSlumpGraph* graph = form.Info_SlumpGraph;
+        TSlumpGraphPlay live;
+        live.BonusLog = BonusLogData;
+        live.BonusLogCount = BonusLogDataCount;
+        const std::vector<int> rows = SelectSlumpGraphRows(graph->Setting(), live);
+        QCOMPARE(int(rows.size()), 6);
+        QCOMPARE(BonusLogData[rows[0]].GamesLog.GamesCount.NowGames_Games1st, 13);
+        const std::vector<TSlumpChainMark> chains = SlumpGraphChainMarks(live, rows);
+        QCOMPARE(int(chains[0].Mark), int(TSlumpChainMark::Arrow));
+        QCOMPARE(chains[0].Count, 2);
+        QCOMPARE(int(chains[3].Mark), int(TSlumpChainMark::Arrow));
+        QCOMPARE(chains[3].Count, 3);
+        QCOMPARE(int(chains[5].Mark), int(TSlumpChainMark::Line));
+
+        // BIG and REG bonuses counted in their zones (ART's counter is not counted).
+        TFPBonusHitGameZone* zones = form.Info_BonusHitGameZone;
+        QCOMPARE(zones->Zones().BonusHitTotalCount, 5);
+        QCOMPARE(zones->ZoneInfoDetail(0)->HitStayCountText(), QStringLiteral("   3/   5"));
+        QCOMPARE(zones->ZoneInfoDetail(1)->HitStayCountText(), QStringLiteral("   1/   2"));
+        QVERIFY(!zones->ZoneInfoDetail(11)->isVisible());
+        QVERIFY(zones->ZoneInfoDetail(0)->IsItemFocused());
+
+        // The payout strip: the newest finished game on the left (the engine hands it on as the
+        // next game starts).
+        TFPCoinPayoutLog* log = form.Info_CoinPayoutLog;
+        QCOMPARE(log->StartLogIndex(), GamesLogDataCount - 1);
+        // Payouts 6, 15, 0, 2, 8 from the newest: the melon, the grapes, the bar, the cherry, the bell.
+        const TPayoutLogIconType shown[] = {pliiSuika, pliiBudou, pliiHorzBar, pliiCherry, pliiBell};
+        for (int cell = 1; cell <= 5; ++cell)
+            QCOMPARE(log->PayoutIcon(cell)->IconImage().cacheKey(),
+                     PayoutLogIconImageTable[shown[cell - 1]].Bitmap.cacheKey());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        SaveShot(form, "main_window_information_items.png");
     }
 };
 

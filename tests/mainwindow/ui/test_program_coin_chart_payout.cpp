@@ -12,6 +12,8 @@
 #include "historywindows/ui/TForm_CoinChart_Setting.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TProgram.h"
@@ -87,6 +89,7 @@ private slots:
         QCOMPARE(points, (QList<int>{1, 1, 2, 2, 3, 3}));
 
         // BIG, normal, REG, normal, ART, normal.
+        const QImage graphBefore = main.Info_SlumpGraph->SlumpGraphImage();
         NormalGames(play, 24);
         play.lampOn(PinBit::Pin3).wait(60).games(24, 3, 15).lampOff(PinBit::Pin3).wait(60);
         NormalGames(play, 30);
@@ -100,6 +103,9 @@ private slots:
         play.feedTo(engine);
         const int games = GamesLogDataCount - 1;
         QVERIFY(games > 180);
+        // The main window's slump graph and payout strip follow the same engine.
+        QVERIFY(main.Info_SlumpGraph->SlumpGraphImage() != graphBefore);
+        QCOMPARE(main.Info_CoinPayoutLog->StartLogIndex(), games);
 
         // Each bonus line holds only games of its own state and breaks where the state ends.
         QCOMPARE(BonusBitsOnLine(chart, cclBonus_BIG), QSet<int>{1});

@@ -61,6 +61,7 @@ private slots:
         TProgramRig rig;
         TProgram& program = rig.create();
         QCOMPARE(program.CreationOrder(), (QStringList{"TForm_Main",
+                                                       "TForm_TextInfomation",
                                                        "TForm_ProgramClose",
                                                        "TForm_SoundUnit",
                                                        "TForm_BouLink_MessageSendLog",
@@ -70,12 +71,16 @@ private slots:
                                                        "TForm_CoinChart",
                                                        "TForm_CoinChart_Setting",
                                                        "TForm_PlayMemo",
+                                                       "TForm_MakeBackupData_Splash",
                                                        "TForm_DataCapture",
                                                        "TCaptureDeviceControl",
                                                        "TForm_FT245RLDeviceTypeCheck",
                                                        "TForm_FT245RL",
                                                        "TForm_ComPortDataNoReceive",
                                                        "TForm_GamesLog",
+                                                       "TForm_BonusLog",
+                                                       "TForm_GamesLogSetting",
+                                                       "TForm_BonusLogSetting",
                                                        "TForm_PayoutCount",
                                                        "TForm_PayoutCountSetting",
                                                        "TForm_SubCounter",
@@ -88,11 +93,11 @@ private slots:
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,
-        // the memo window, the engine, the device window, the games log, the payout count window and
-        // its settings, the sub counters, the pin monitor, the pin-state-change log, the virtual
-        // balance, the program settings, the model-definition editor and the speech link's settings
-        // step it.
-        QCOMPARE(StartupProgressCount(), 18);
+        // the memo window, the engine, the device window, the games log and its settings, the bonus log
+        // and its settings, the payout count window and its settings, the sub counters, the pin
+        // monitor, the pin-state-change log, the virtual balance, the program settings, the
+        // model-definition editor and the speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 21);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();

@@ -1,19 +1,17 @@
-#include "historywindows/ui/TGamesLogHeaderView.h"
-
-#include "historywindows/TGamesLogCellColors.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 
 #include <QPainter>
 
-TGamesLogHeaderView::TGamesLogHeaderView(const TGamesLogCellColors& colors, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), m_colors(colors) {}
+TLogGridHeaderView::TLogGridHeaderView(std::function<TAlphaColor(int tag)> groupColorOfTag, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_groupColorOfTag(std::move(groupColorOfTag)) {}
 
-void TGamesLogHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+void TLogGridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid())
         return;
     painter->save();
     painter->fillRect(rect, Qt::white);
     // The rightmost pixel stays white: it parts one header from the next.
-    painter->fillRect(rect.adjusted(0, 0, -1, 0), QColor::fromRgba(m_colors.HeaderColorOfColumn(logicalIndex)));
+    painter->fillRect(rect.adjusted(0, 0, -1, 0), QColor::fromRgba(m_groupColorOfTag(logicalIndex)));
     painter->setPen(Qt::black);
     painter->setFont(font());
     const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();

@@ -1,0 +1,222 @@
+#include "playdata/DurableFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace DurableFiles {
+
+namespace {
+const QString kUnfinishedSuffix = QStringLiteral(".writing");
+
+QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+void Say(QString* why, const QString& text) {
+    if (why)
+        *why = text;
+}
+
+bool SyncDescriptor(const QByteArray& path, int flags) {
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool RemoveTreeAt(const QByteArray& path, QString* why) {
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        Say(why, QStringLiteral("%1 を確認できません：%2").arg(QFile::decodeName(path), SystemReason()));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        // A file or a link: the entry itself goes, whatever a link points to.
+        if (::unlink(path.constData()) != 0 && errno != ENOENT) {
+            Say(why, QStringLiteral("%1 を削除できません：%2").arg(QFile::decodeName(path), SystemReason()));
+            return false;
+        }
+        return true;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        Say(why, QStringLiteral("%1 を開けません：%2").arg(QFile::decodeName(path), SystemReason()));
+        return false;
+    }
+    bool ok = true;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (!RemoveTreeAt(path + '/' + e->d_name, why)) {
+            ok = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    if (!ok)
+        return false;
+    if (::rmdir(path.constData()) != 0 && errno != ENOENT) {
+        Say(why, QStringLiteral("%1 を削除できません：%2").arg(QFile::decodeName(path), SystemReason()));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool SyncFile(const QString& path) { return SyncDescriptor(QFile::encodeName(path), O_RDONLY); }
+
+bool SyncFolder(const QString& path) { return SyncDescriptor(QFile::encodeName(path), O_RDONLY | O_DIRECTORY); }
+
+bool IsUnfinishedWriteName(const QString& fileName) {
+    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kUnfinishedSuffix);
+}
+
+bool WriteFileDurably(const QString& path, const char* data, qint64 size, QString* why) {
+    const QFileInfo info(path);
+    const QString temporary = info.path() + QStringLiteral("/.") + info.fileName() + kUnfinishedSuffix;
+    const QByteArray temp = QFile::encodeName(temporary);
+    // A leftover of a crash (or a link someone put there) goes first; the new file is created
+    // afresh, never opened through a link.
+    ::unlink(temp.constData());
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Say(why, QStringLiteral("%1 を作成できません：%2").arg(path, SystemReason()));
+        return false;
+    }
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));
+            ::close(fd);
+            ::unlink(temp.constData());
+            return false;
+        }
+        done += n;
+    }
+    if (::fdatasync(fd) != 0) {
+        Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));
+        ::close(fd);
+        ::unlink(temp.constData());
+        return false;
+    }
+    ::close(fd);
+    if (std::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        Say(why, QStringLiteral("%1 を置き換えられません：%2").arg(path, SystemReason()));
+        ::unlink(temp.constData());
+        return false;
+    }
+    return true;
+}
+
+bool RemoveTree(const QString& path, QString* why) { return RemoveTreeAt(QFile::encodeName(path), why); }
+
+bool MakeRealFolder(const QString& path, QString* why) {
+    const QByteArray p = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(p.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        if (::unlink(p.constData()) != 0) {
+            Say(why, QStringLiteral("%1 を削除できません：%2").arg(path, SystemReason()));
+            return false;
+        }
+    }
+    if (::mkdir(p.constData(), 0755) != 0 && errno != EEXIST) {
+        Say(why, QStringLiteral("フォルダ %1 を作成できません：%2").arg(path, SystemReason()));
+        return false;
+    }
+    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        Say(why, QStringLiteral("フォルダ %1 を作成できません").arg(path));
+        return false;
+    }
+    return true;
+}
+
+TRenameResult RenameNoReplace(const QString& from, const QString& to, QString* why) {
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return TRenameResult::Done;
+    if (errno == EEXIST)
+        return TRenameResult::TargetExists;
+    if (errno == EINVAL || errno == ENOSYS) {
+        // A file system without the no-replace rename: a second name, then the first goes. A
+        // folder cannot take a second name, so it is checked just before the rename.
+        struct stat st;
+        if (::lstat(f.constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            if (::link(f.constData(), t.constData()) == 0) {
+                ::unlink(f.constData());
+                return TRenameResult::Done;
+            }
+            if (errno == EEXIST)
+                return TRenameResult::TargetExists;
+        } else {
+            if (::lstat(t.constData(), &st) == 0)
+                return TRenameResult::TargetExists;
+            if (::rename(f.constData(), t.constData()) == 0)
+                return TRenameResult::Done;
+        }
+    }
+    Say(why, SystemReason());
+    return TRenameResult::Failed;
+}
+
+bool ReadRegularFile(const QString& path, std::vector<char>& out, qint64 cap, QString* why) {
+    out.clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        Say(why, QStringLiteral("%1 を開けません：%2").arg(path, SystemReason()));
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > cap) {
+        Say(why, QStringLiteral("%1 は読み込めるファイルではありません").arg(path));
+        ::close(fd);
+        return false;
+    }
+    out.resize(size_t(st.st_size));
+    qint64 done = 0;
+    while (done < qint64(out.size())) {
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - size_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    if (done != qint64(out.size())) {
+        Say(why, QStringLiteral("%1 を読み込めません").arg(path));
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ReadRegularFile(const QString& path, QByteArray& out, qint64 cap, QString* why) {
+    std::vector<char> bytes;
+    if (!ReadRegularFile(path, bytes, cap, why)) {
+        out.clear();
+        return false;
+    }
+    out = QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return true;
+}
+
+} // namespace DurableFiles

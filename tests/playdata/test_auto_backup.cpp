@@ -1,0 +1,495 @@
+// Automatic backups of the live play into two slot folders per device, and the rebuild of a
+// play-data archive from a slot: which slot and which blocks each backup writes, what a failed
+// backup leaves behind, that a rebuilt archive loads complete, and what the slot clearing removes.
+
+#include "capture/DeviceIdToken.h"
+#include "capture/TSampleBuffer.h"
+#include "core/AppPaths.h"
+#include "playdata/AutoBackupInfo.h"
+#include "playdata/PlayDataArchiveFormat.h"
+#include "playdata/TAutoBackup.h"
+#include "playdata/TAutoBackupRebuild.h"
+#include "playdata/TPlayDataArchiveReader.h"
+#include "playdata/TPlayDataZipReader.h"
+#include "tests/playdata/PlayDataTestPlay.h"
+#include "tests/support/TTempAppPath.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace PlayDataArchive;
+
+namespace {
+const QString kId = QStringLiteral("FT0ABC12");
+
+QString Slot(int slot) { return AutoBackupFiles::SlotFolder(kId, slot); }
+QString InSlot(int slot, const QString& name) { return Slot(slot) + QLatin1Char('/') + name; }
+bool HasInfo(int slot) { return QFileInfo::exists(InSlot(slot, QString::fromLatin1(AutoBackupFiles::kInfoFileName))); }
+
+QList<int> BlocksIn(const QStringList& names, const char* prefix) {
+    QList<int> blocks;
+    for (const QString& n : names)
+        if (n.startsWith(QLatin1String(prefix)))
+            blocks << n.mid(int(std::strlen(prefix))).toInt();
+    return blocks;
+}
+
+// A play of that many games, bonus records and pin events written straight into the logs (the
+// engine's counting is not what these tests are about): every record says which it is.
+void FillPlay(int games, int bonus, int pins) {
+    GamesLogDataCount = games;
+    for (int i = 0; i <= games; ++i) {
+        TGamesLogData_New_d1& r = GamesLogData[i];
+        std::memset(static_cast<void*>(&r), 0, sizeof r);
+        r.DateTime = 45000.0 + i / 86400.0;
+        r.GamesCount.Total_AllStartGames = i;
+        r.GamesCount.Total_TotalGames = i;
+        r.CoinsCount_RealTime.TotalCoinIn = 3 * i;
+        r.PinData = PinBit::AllOff;
+    }
+    NowGamesStatus = GamesLogData[games].GamesCount;
+    NowCoinsStatus = GamesLogData[games].CoinsCount_RealTime;
+    BonusLogDataCount = bonus;
+    for (int i = 0; i <= bonus && i < kBonusLogSlots; ++i) {
+        TBonusLogData& b = BonusLogData[i];
+        std::memset(static_cast<void*>(&b), 0, sizeof b);
+        b.BonusLogIndex = i;
+    }
+    PinStateChangeLog.Reset();
+    for (int i = 1; i <= pins; ++i)
+        PinStateChangeLog.Add(i, i, 0x0001);
+}
+
+// The backup of a harness's engine with recording neighbours, in a program folder of its own.
+struct TBackupRig {
+    TTempAppPath app;
+    std::unique_ptr<TEngineHarness> h = std::make_unique<TEngineHarness>();
+    TArchiveRig rig;
+    std::unique_ptr<TAutoBackup> backup;
+    QStringList written; // every file a backup wrote, in order
+
+    TBackupRig() {
+        h->apply(PlayDataTestModel(true));
+        backup = std::make_unique<TAutoBackup>(rig.links(*h));
+        backup->WriteFault = [this](const QString& name) {
+            written << name;
+            return true;
+        };
+    }
+    // The start of a capture: both slots emptied and written whole.
+    void startCapture() {
+        for (int slot = 0; slot < 2; ++slot) {
+            backup->ClearAutoBackupFolder(kId, slot);
+            backup->WriteAutoBackupFull(kId, slot);
+        }
+        written.clear();
+    }
+    QStringList incremental() {
+        written.clear();
+        if (!backup->WriteAutoBackup(kId))
+            return {QStringLiteral("<not written>")};
+        return written;
+    }
+    // Rebuilds the slot's archive and loads it into a fresh engine; the load's result.
+    int rebuildAndLoad(int slot, QString* fileName = nullptr) {
+        TAutoBackupRebuild rebuild(nullptr, 2);
+        if (rebuild.MakeDataLogFileFromAutoBackup(Slot(slot)) != TAutoBackupRebuild::kWritten)
+            return -1;
+        if (fileName)
+            *fileName = rebuild.FileName();
+        h = std::make_unique<TEngineHarness>();
+        TPlayDataArchiveReader reader(rig.links(*h));
+        return reader.LoadDataLogFile(rebuild.FileName());
+    }
+};
+
+bool ReadAll(const QString& path, QByteArray& out) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    out = file.readAll();
+    return true;
+}
+
+QStringList ArchivesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.qxjpz")}, QDir::Files, QDir::Name);
+}
+} // namespace
+
+class TestAutoBackup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { PinStateChangeLog.Reset(); }
+
+    void incrementalBackupsTakeTheSlotsInTurn() {
+        TBackupRig r;
+        PlayGeneratedGames(*r.h, 12);
+        r.startCapture();
+        QVERIFY(HasInfo(0) && HasInfo(1));
+        QCOMPARE(r.backup->AutoBackupSlotCounter(), 0);
+        r.h->prompt.statusMessages.clear();
+        for (int expected : {0, 1, 0}) {
+            QVERIFY(r.backup->WriteAutoBackup(kId));
+            QCOMPARE(r.h->prompt.statusMessages.last(),
+                     QStringLiteral("自動バックアップ実施：%1_%2").arg(kId).arg(expected));
+            QCOMPARE(r.backup->AutoBackupSlotCounter(), 1 - expected);
+        }
+        QVERIFY(CheckAutoBackupSlot(Slot(0)).isEmpty());
+        QVERIFY(CheckAutoBackupSlot(Slot(1)).isEmpty());
+
+        TDataBackupInfo info;
+        QVERIFY(ReadAutoBackupInfo(InSlot(0, QStringLiteral("#AutoBackupData")), info));
+        QCOMPARE(info.DeviceID, kId);
+        QCOMPARE(info.MachineName, QStringLiteral("テスト機"));
+        QCOMPARE(info.Memo, QStringLiteral("累計スタート数：%1 総回転数：%2 差枚：%3")
+                                .arg(NowGamesStatus.Total_AllStartGames)
+                                .arg(NowGamesStatus.Total_TotalGames)
+                                .arg(NowCoinsStatus.TotalCoinOut - NowCoinsStatus.TotalCoinIn));
+        QVERIFY(QDateTime::fromString(info.TimeStamp, QStringLiteral("yyyy/MM/dd HH:mm:ss")).isValid());
+    }
+
+    void aBackupWritesItsBlocksThenItsHeaderAndTheInfoLast() {
+        TBackupRig r;
+        FillPlay(25000, 3, 10);
+        r.backup->ClearAutoBackupFolder(kId, 0);
+        r.written.clear();
+        r.backup->WriteAutoBackupFull(kId, 0);
+        const QStringList full = r.written;
+        QCOMPARE(full.last(), QStringLiteral("#AutoBackupData"));
+        QVERIFY(!full.contains(QStringLiteral("AppVersion")));
+        QCOMPARE(BlocksIn(full, kGamesBlockPrefix), (QList<int>{0, 1, 2}));
+        QVERIFY(full.indexOf(QStringLiteral("GamesLog.Manager")) >
+                full.indexOf(QStringLiteral("Data_GamesLog/GamesLog.data.002")));
+        QVERIFY(full.indexOf(QStringLiteral("BonusLog.Manager")) >
+                full.indexOf(QStringLiteral("Data_BonusLog/BonusLog.data.000")));
+        QVERIFY(full.indexOf(QStringLiteral("PinStateChange.Manager")) >
+                full.indexOf(QStringLiteral("Data_PinStateChangeLog/PinStateChange.data.000")));
+        for (const char* part :
+             {"GamesMemo.data", "LastStatus.data", "SubCounter.data", "SubCounterStatus.data", "BouLink.data",
+              "Memo_PlayMemo.data", "GamesLogFileMemo.data", "FormMain.Setting", "FormPinMonitor.Setting"})
+            QVERIFY2(full.contains(QLatin1String(part)), part);
+        // Nothing is left under a temporary name.
+        QCOMPARE(QDir(Slot(0)).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".writing")), QStringList());
+
+        const QStringList incremental = r.incremental();
+        QCOMPARE(incremental.first(), QStringLiteral("AppVersion"));
+        QCOMPARE(incremental.last(), QStringLiteral("#AutoBackupData"));
+        // The file memo of a backup says where it comes from.
+        QFile memo(InSlot(0, QStringLiteral("GamesLogFileMemo.data")));
+        QVERIFY(memo.open(QIODevice::ReadOnly));
+        QCOMPARE(memo.readAll(), QByteArray("\xEF\xBB\xBF"
+                                            "AutoBackupData\r\n"));
+    }
+
+    void incrementalBackupsWriteTheBlocksThatChanged_data() {
+        QTest::addColumn<int>("gamesAtFull"); // -1: the slot was emptied and never written
+        QTest::addColumn<int>("gamesNow");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::newRow("within the first block") << 500 << 9999 << QList<int>{0};
+        QTest::newRow("same block count") << 25000 << 25500 << QList<int>{1, 2};
+        QTest::newRow("one block further") << 19999 << 20001 << QList<int>{1, 2};
+        QTest::newRow("the slot missed blocks") << 10500 << 45000 << QList<int>{1, 2, 3, 4};
+        QTest::newRow("emptied slot") << -1 << 25000 << QList<int>{0, 1, 2};
+    }
+    void incrementalBackupsWriteTheBlocksThatChanged() {
+        QFETCH(int, gamesAtFull);
+        QFETCH(int, gamesNow);
+        QFETCH(QList<int>, blocks);
+        TBackupRig r;
+        FillPlay(std::max(gamesAtFull, 0), 0, 0);
+        r.backup->ClearAutoBackupFolder(kId, 0);
+        if (gamesAtFull >= 0)
+            r.backup->WriteAutoBackupFull(kId, 0);
+        FillPlay(gamesNow, 0, 0);
+        const QStringList written = r.incremental();
+        QCOMPARE(BlocksIn(written, kGamesBlockPrefix), blocks);
+        QCOMPARE(BlocksIn(written, kBonusBlockPrefix), QList<int>{0});
+        QVERIFY(CheckAutoBackupSlot(Slot(0)).isEmpty());
+    }
+
+    void everyLogTakesItsOwnNewestBlocks() {
+        TBackupRig r;
+        FillPlay(5000, 25000, 450000);
+        r.startCapture();
+        const QStringList written = r.incremental();
+        QCOMPARE(BlocksIn(written, kGamesBlockPrefix), QList<int>{0});
+        QCOMPARE(BlocksIn(written, kBonusBlockPrefix), (QList<int>{1, 2}));
+        QCOMPARE(BlocksIn(written, kPinBlockPrefix), (QList<int>{1, 2}));
+    }
+
+    void withoutTheMarkerFolderNothingIsWritten() {
+        TBackupRig r;
+        QVERIFY(QDir(AutoBackupFiles::MarkerFolder()).removeRecursively());
+        QVERIFY(!r.backup->WriteAutoBackup(kId));
+        QVERIFY(!QFileInfo::exists(Slot(0)));
+        QCOMPARE(r.backup->AutoBackupSlotCounter(), 0);
+        QVERIFY(r.written.isEmpty());
+        // Clearing a slot brings the marker folder back.
+        r.backup->ClearAutoBackupFolder(kId, 0);
+        QVERIFY(QFileInfo(AutoBackupFiles::MarkerFolder()).isDir());
+    }
+
+    void aFailedIncrementalBackupLeavesTheOtherSlotLoadable_data() {
+        QTest::addColumn<QString>("failingPart");
+        QTest::newRow("first file") << "AppVersion";
+        QTest::newRow("a games block") << "Data_GamesLog/GamesLog.data.000";
+        QTest::newRow("the games header") << "GamesLog.Manager";
+        QTest::newRow("a window document") << "FormPinMonitor.Setting";
+        QTest::newRow("the info file") << "#AutoBackupData";
+    }
+    void aFailedIncrementalBackupLeavesTheOtherSlotLoadable() {
+        QFETCH(QString, failingPart);
+        TBackupRig r;
+        PlayGeneratedGames(*r.h, 20);
+        r.startCapture();
+        QVERIFY(r.backup->WriteAutoBackup(kId)); // slot 0
+        QVERIFY(r.backup->WriteAutoBackup(kId)); // slot 1
+        const int gamesInSlot1 = GamesLogDataCount;
+        const TGamesValue statusInSlot1 = NowGamesStatus;
+        WriteGeneratedGames(r.h->play, 15);
+        r.h->feed();
+        QVERIFY(GamesLogDataCount > gamesInSlot1);
+
+        r.backup->WriteFault = [&](const QString& name) { return name != failingPart; };
+        r.h->prompt.statusMessages.clear();
+        QVERIFY(!r.backup->WriteAutoBackup(kId));
+        QVERIFY(r.backup->LastError().contains(failingPart));
+        QCOMPARE(r.h->prompt.statusMessages.size(), 1);
+        QVERIFY(r.h->prompt.statusMessages[0].startsWith(
+            QStringLiteral("自動バックアップに失敗しました（%1_0）").arg(kId)));
+        // The next backup tries the broken slot again; the complete one is left alone.
+        QCOMPARE(r.backup->AutoBackupSlotCounter(), 0);
+        QVERIFY(!HasInfo(0));
+        QVERIFY(!CheckAutoBackupSlot(Slot(0)).isEmpty());
+        QVERIFY(HasInfo(1));
+        QVERIFY(CheckAutoBackupSlot(Slot(1)).isEmpty());
+
+        TAutoBackupRebuild broken;
+        QCOMPARE(broken.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kIncomplete);
+        QVERIFY(broken.Problems().first().startsWith(QStringLiteral("#AutoBackupData")));
+        QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
+
+        QCOMPARE(r.rebuildAndLoad(1), TPlayDataArchiveReader::kLoadComplete);
+        QCOMPARE(GamesLogDataCount, gamesInSlot1);
+        QCOMPARE(std::memcmp(&NowGamesStatus, &statusInSlot1, sizeof statusInSlot1), 0);
+    }
+
+    void theSameSlotIsWrittenAgainAfterAFailure() {
+        TBackupRig r;
+        PlayGeneratedGames(*r.h, 10);
+        r.startCapture();
+        r.backup->WriteFault = [](const QString& name) { return name != QLatin1String("LastStatus.data"); };
+        QVERIFY(!r.backup->WriteAutoBackup(kId));
+        r.backup->WriteFault = {};
+        QVERIFY(r.backup->WriteAutoBackup(kId));
+        QCOMPARE(r.backup->AutoBackupSlotCounter(), 1);
+        QVERIFY(HasInfo(0));
+        QVERIFY(CheckAutoBackupSlot(Slot(0)).isEmpty());
+    }
+
+    void aRebuiltArchiveLoadsComplete() {
+        TBackupRig r;
+        PlayGeneratedGames(*r.h, 120);
+        r.startCapture();
+        WriteGeneratedGames(r.h->play, 30);
+        r.h->play.insertCoins(1);
+        r.h->feed();
+        GamesMemo.set(7, QStringLiteral("バックアップ前のメモ"));
+        QVERIFY(r.backup->WriteAutoBackup(kId));
+        const int games = GamesLogDataCount;
+        const int bonus = BonusLogDataCount;
+        QVERIFY(bonus >= 4);
+        const std::vector<TGamesLogData_New_d1> gamesLog(GamesLogData, GamesLogData + games + 1);
+        const std::vector<TBonusLogData> bonusLog(BonusLogData, BonusLogData + bonus + 1);
+        const TCoinsValue_New_d1 coins = NowCoinsStatus;
+        const TBonusValue bonusStatus = NowBonusStatus;
+        const QList<int> memos = GamesMemo.usedIndexes();
+        QVERIFY(!memos.isEmpty());
+
+        QString fileName;
+        QCOMPARE(r.rebuildAndLoad(0, &fileName), TPlayDataArchiveReader::kLoadComplete);
+        QVERIFY(fileName.startsWith(TAutoBackupRebuild::RebuildFolder() + QStringLiteral("BackupData")));
+        QVERIFY(fileName.endsWith(QStringLiteral(".qxjpz")));
+        QCOMPARE(GamesLogDataCount, games);
+        QCOMPARE(BonusLogDataCount, bonus);
+        QCOMPARE(std::memcmp(GamesLogData, gamesLog.data(), gamesLog.size() * sizeof(TGamesLogData_New_d1)), 0);
+        QCOMPARE(std::memcmp(BonusLogData, bonusLog.data(), bonusLog.size() * sizeof(TBonusLogData)), 0);
+        QCOMPARE(std::memcmp(&NowCoinsStatus, &coins, sizeof coins), 0);
+        QCOMPARE(std::memcmp(&NowBonusStatus, &bonusStatus, sizeof bonusStatus), 0);
+        QCOMPARE(GamesMemo.usedIndexes(), memos);
+
+        const QStringList names = EntryNames(fileName);
+        QCOMPARE(names.last(), QStringLiteral("AutoBackupData"));
+        QVERIFY(names.contains(QStringLiteral("#AutoBackupData")));
+        QVERIFY(names.contains(QStringLiteral("Data_GamesLog/GamesLog.data.000")));
+        QVERIFY(names.contains(QStringLiteral("Data_BonusLog/BonusLog.data.000")));
+        QVERIFY(names.contains(QStringLiteral("Data_PinStateChangeLog/PinStateChange.data.000")));
+    }
+
+    void olderBlocksOfASlotKeepTheirTimesAndStillLoad() {
+        TBackupRig r;
+        FillPlay(25000, 2, 5);
+        r.startCapture();
+        QTest::qWait(5); // a later save time for the incremental backup
+        FillPlay(25100, 2, 5);
+        QCOMPARE(BlocksIn(r.incremental(), kGamesBlockPrefix), (QList<int>{1, 2}));
+        QByteArray first, header;
+        QVERIFY(ReadAll(InSlot(0, QStringLiteral("Data_GamesLog/GamesLog.data.000")), first));
+        QVERIFY(ReadAll(InSlot(0, QStringLiteral("GamesLog.Manager")), header));
+        TBlockHeader block;
+        QVERIFY(ReadBlockHeader(first, block));
+        TGamesLogManager manager;
+        QCOMPARE(ParseGamesLogManager(header, manager, nullptr), THeaderRead::Read);
+        QVERIFY(block.saveTime < manager.saveTime);
+        QCOMPARE(r.rebuildAndLoad(0), TPlayDataArchiveReader::kLoadComplete);
+        QCOMPARE(GamesLogDataCount, 25100);
+        QCOMPARE(GamesLogData[17].GamesCount.Total_AllStartGames, 17);
+        QCOMPARE(GamesLogData[25100].GamesCount.Total_AllStartGames, 25100);
+    }
+
+    void aSlotWithAMissingOrShortPartIsIncomplete_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("remove"); // else cut short
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("missing block") << "Data_GamesLog/GamesLog.data.001" << true << "がありません";
+        QTest::newRow("short block") << "Data_BonusLog/BonusLog.data.000" << false << "の大きさが正しくありません";
+        QTest::newRow("missing header") << "PinStateChange.Manager" << true << "がありません";
+        QTest::newRow("short status") << "LastStatus.data" << false << "の大きさまたは内容が正しくありません";
+        QTest::newRow("missing memos") << "GamesMemo.data" << true << "がありません";
+        QTest::newRow("missing info") << "#AutoBackupData" << true << "がありません（バックアップが完了していません）";
+    }
+    void aSlotWithAMissingOrShortPartIsIncomplete() {
+        QFETCH(QString, part);
+        QFETCH(bool, remove);
+        QFETCH(QString, problem);
+        TBackupRig r;
+        FillPlay(12000, 2, 5);
+        r.startCapture();
+        QFile file(InSlot(0, part));
+        if (remove)
+            QVERIFY(file.remove());
+        else
+            QVERIFY(file.resize(file.size() - 1));
+        QCOMPARE(CheckAutoBackupSlot(Slot(0)), QStringList{part + QLatin1Char(' ') + problem});
+        TAutoBackupRebuild rebuild;
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kIncomplete);
+        QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(1)), TAutoBackupRebuild::kWritten);
+    }
+
+    void aRebuildNeverReplacesAnArchive() {
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        // The names of the next seconds are taken already.
+        const QString folder = TAutoBackupRebuild::RebuildFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int s = 0; s < 5; ++s) {
+            const QString name =
+                QStringLiteral("BackupData%1.qxjpz").arg(now.addSecs(s).toString(QStringLiteral("yyyyMMdd_HHmmss")));
+            QFile f(folder + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            taken << name;
+        }
+        TAutoBackupRebuild rebuild;
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kWritten);
+        const QString name = QFileInfo(rebuild.FileName()).fileName();
+        QVERIFY2(name.endsWith(QStringLiteral("_2.qxjpz")), qPrintable(name));
+        for (const QString& t : taken)
+            QCOMPARE(QFileInfo(folder + t).size(), 0);
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kWritten);
+        QVERIFY(rebuild.FileName() != folder + name);
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(AutoBackupFiles::AutoBackupRoot() + QStringLiteral("gone_0")),
+                 TAutoBackupRebuild::kFolderMissing);
+    }
+
+    void clearingASlotEmptiesIt() {
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        QVERIFY(QDir().mkpath(AutoBackupFiles::AutoBackupRoot() + kId + QStringLiteral("/old")));
+        r.backup->ClearAutoBackupFolder(kId, 0);
+        QVERIFY(QFileInfo(Slot(0)).isDir());
+        QCOMPARE(QDir(Slot(0)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QVERIFY(!QFileInfo::exists(AutoBackupFiles::AutoBackupRoot() + kId));
+        QVERIFY(HasInfo(1));
+        // A slot folder that does not exist is not made here.
+        r.backup->ClearAutoBackupFolder(QStringLiteral("OTHER"), 1);
+        QVERIFY(!QFileInfo::exists(AutoBackupFiles::SlotFolder(QStringLiteral("OTHER"), 1)));
+    }
+
+    void clearingNeverFollowsALinkNorLeavesItsFolder() {
+        TBackupRig r;
+        const QString outside = r.app.path() + QStringLiteral("precious/");
+        r.app.writeFile(QStringLiteral("precious/keep.txt"), "keep");
+        QVERIFY(QDir().mkpath(AutoBackupFiles::AutoBackupRoot()));
+        // The slot folder itself a link, the device's old folder a link, a link inside a slot.
+        QVERIFY(QFile::link(outside, Slot(0)));
+        QVERIFY(QFile::link(outside, AutoBackupFiles::AutoBackupRoot() + kId));
+        QVERIFY(QDir().mkpath(Slot(1)));
+        QVERIFY(QFile::link(outside + QStringLiteral("keep.txt"), InSlot(1, QStringLiteral("evil"))));
+        QVERIFY(QFile::link(outside, InSlot(1, QStringLiteral("evil-folder"))));
+        r.backup->ClearAutoBackupFolder(kId, 0);
+        r.backup->ClearAutoBackupFolder(kId, 1);
+        QVERIFY(QFileInfo(Slot(0)).isDir() && !QFileInfo(Slot(0)).isSymLink());
+        QVERIFY(!QFileInfo(AutoBackupFiles::AutoBackupRoot() + kId).isSymLink());
+        QCOMPARE(QDir(Slot(1)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList());
+        QFile keep(outside + QStringLiteral("keep.txt"));
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), QByteArray("keep"));
+
+        // A device ID that looks like a path names a folder inside DataAutoBackup/ all the same.
+        r.app.writeFile(QStringLiteral("x_0/keep.txt"), "keep");
+        for (const QString& id : {QStringLiteral("../x"), QStringLiteral("../../x"), QStringLiteral("/tmp/x")}) {
+            QVERIFY(AutoBackupFiles::SlotFolder(id, 0).startsWith(AutoBackupFiles::AutoBackupRoot() + "hex-"));
+            r.backup->ClearAutoBackupFolder(id, 0);
+        }
+        QVERIFY(QFileInfo::exists(r.app.path() + QStringLiteral("x_0/keep.txt")));
+    }
+
+    void anEmptyDeviceIdChangesNothing() {
+        TBackupRig r;
+        QVERIFY(QDir(AutoBackupFiles::MarkerFolder()).removeRecursively());
+        const QStringList before =
+            QDir(AutoBackupFiles::AutoBackupRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        r.backup->ClearAutoBackupFolder(QString(), 0);
+        QCOMPARE(QDir(AutoBackupFiles::AutoBackupRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    void theBackupHoldsTheEngineAndCountsWhatWaited() {
+        TBackupRig r;
+        PlayGeneratedGames(*r.h, 5);
+        r.startCapture();
+        // Samples arrive while the backup copies the play: they wait and are counted at its end.
+        TSampleStreamBuilder more;
+        more.wait(TSampleStreamBuilder::kMinGameSamples);
+        WriteGeneratedGames(more, 3);
+        more.insertCoins(1);
+        const int before = NowGamesStatus.Total_AllStartGames;
+        bool heldDuringWrite = false;
+        r.backup->WriteFault = [&](const QString& name) {
+            if (name == QLatin1String("AppVersion")) {
+                SharedSampleBuffer().Append(more.samples().data(), more.size());
+                r.h->engine->Timer_DataProcessMainTimer(); // a tick that fires meanwhile
+                heldDuringWrite = r.h->engine->isDataProcessingHeld() && NowGamesStatus.Total_AllStartGames == before;
+            }
+            return true;
+        };
+        QVERIFY(r.backup->WriteAutoBackup(kId));
+        QVERIFY(heldDuringWrite);
+        QVERIFY(!r.h->engine->isDataProcessingHeld());
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, before + 4);
+        QCOMPARE(SharedSampleBuffer().Count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutoBackup)
+#include "test_auto_backup.moc"
