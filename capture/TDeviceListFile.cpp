@@ -20,13 +20,13 @@ bool TDeviceListFile::CreateIfMissing() { return CreateEmptyTextFile(FilePath())
 
 int TDeviceListFile::ReadSpeedType(const QString& serialNumber, int def) {
     const TIniFile ini(FilePath());
-    return ini.readInteger(kSection, DeviceIdToken(serialNumber), def);
+    return ini.readInteger(kSection, DeviceIdIniKey(serialNumber), def);
 }
 
 std::array<int, 3> TDeviceListFile::ReadRates(const QString& serialNumber) {
     const TIniFile ini(FilePath());
     const QStringList parts =
-        ini.readString(kSection, DeviceIdToken(serialNumber) + kCountSuffix).split(QLatin1Char(','));
+        ini.readString(kSection, DeviceIdIniKey(serialNumber) + kCountSuffix).split(QLatin1Char(','));
     std::array<int, 3> rates{0, 0, 0};
     if (parts.size() == 3) {
         for (int i = 0; i < 3; ++i)
@@ -42,7 +42,7 @@ bool TDeviceListFile::WriteCalibration(const QString& serialNumber, int speedTyp
     TIniFile ini;
     if (!ini.load(FilePath()))
         return false;
-    const QString key = DeviceIdToken(serialNumber);
+    const QString key = DeviceIdIniKey(serialNumber);
     ini.writeInteger(kSection, key, speedType);
     ini.writeString(kSection, key + kCountSuffix, QStringLiteral("%1,%2,%3").arg(rates[0]).arg(rates[1]).arg(rates[2]));
     return ini.save(FilePath());

@@ -6,8 +6,8 @@
 // AppSetting/DeviceList.dat: the speed calibration of each FT245RL, a Windows INI file with
 // the section "FT245RL" and two keys per device: the device's key holds the speed type 0..3,
 // the key + "_Count" the three measured rates (samples a second at 2400, 4800 and 9600 baud,
-// "r1,r2,r3"). The key is DeviceIdToken of the serial number, which for a serial number of
-// letters and digits is the serial number itself.
+// "r1,r2,r3"). The key is DeviceIdIniKey of the serial number, which for a serial number of
+// upper-case letters and digits is the serial number itself.
 class TDeviceListFile {
 public:
     static QString FilePath();

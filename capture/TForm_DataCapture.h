@@ -130,7 +130,8 @@ public:
     // Fills the snapshot's fields; bytes it does not own stay as the caller supplied them.
     void SaveNowDataCaptureStatusToBuffer(TDataCaptureNowStatus_NEW_d1& SaveDataCaptureStatus) const;
     // Restores the live state from a snapshot. A snapshot whose counts or indexes do not fit
-    // the logs is refused: false, and nothing changed.
+    // the logs, or whose games, coin or bonus counts lie beyond any play, is refused: false,
+    // and nothing changed.
     bool LoadNowDataCaptureStatusFromBuffer(const TDataCaptureNowStatus_NEW_d1& LoadDataCaptureStatus);
     static bool SnapshotFitsTheLogs(const TDataCaptureNowStatus_NEW_d1& status);
 

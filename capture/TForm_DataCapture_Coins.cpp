@@ -3,6 +3,7 @@
 
 #include "capture/TForm_DataCapture.h"
 
+#include "capture/CoinFigures.h"
 #include "capture/EngineSignals.h"
 #include "capture/ICaptureTools.h"
 #include "capture/IExtrasLink.h"
@@ -167,7 +168,7 @@ void TForm_DataCapture::ShowTotalCoinCounter() {
     if (!display)
         return;
     TCoinsValue_New_d1& C = NowCoinsStatus;
-    int value = C.TotalCoinOut - C.TotalCoinIn;
+    int value = TotalCoinDifference(C);
     // In a bonus the counter shows that bonus's coins, got or paid out as the model says.
     if (const int s = SingleSignal(CoinsInBonusShowMode); s >= 0) {
         value = DataCaptureMachineConfig.BonusPinSetting[s].Job_BonusStart_ShowCoinCountType == bcaac_PayoutCountOnly
@@ -192,7 +193,7 @@ void TForm_DataCapture::CoinDisplays() {
     ShowTotalCoinCounter();
     ShowPayoutRatio();
 
-    const int v = C.TotalCoinOut - C.TotalCoinIn;
+    const int v = TotalCoinDifference(C);
     if (v < C.Result_CoinsLowestCount) {
         C.Result_CoinsLowestCount = v;
         if (display) {
@@ -209,7 +210,7 @@ void TForm_DataCapture::CoinDisplays() {
         if (extras)
             extras->BouLink_UpdateCoinCount_HighestTotalCoin(v);
     }
-    const int holding = v - C.Result_CoinsLowestCount;
+    const int holding = ClampToInt(std::int64_t(v) - C.Result_CoinsLowestCount);
     if (holding > C.Result_BestHoldingCoinsCount) {
         C.Result_BestHoldingCoinsCount = holding;
         if (display) {
@@ -432,7 +433,7 @@ void TForm_DataCapture::MainCoinCounterMode() {
     if (CoinsInBonusShowMode == 0 || s < 0) {
         if (display->GetCounterInBonusType(id) != cibtNormal) {
             display->CounterInBonusType(id, cibtNormal);
-            display->CounterIntValue(id, NowCoinsStatus.TotalCoinOut - NowCoinsStatus.TotalCoinIn);
+            display->CounterIntValue(id, TotalCoinDifference(NowCoinsStatus));
             display->SetTextBonusMode(caption, cltbmNormal);
         }
         return;

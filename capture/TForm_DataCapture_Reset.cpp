@@ -2,6 +2,7 @@
 
 #include "capture/TForm_DataCapture.h"
 
+#include "capture/CoinFigures.h"
 #include "capture/ICaptureTools.h"
 #include "capture/IExtrasLink.h"
 #include "capture/IHistoryWindows.h"
@@ -165,8 +166,7 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
     if (display) {
         display->CoinPayoutLog_Init();
         display->CounterInBonusType(TCounterId::Counter_Coins_TotalCoin, cibtNormal);
-        display->CounterIntValue(TCounterId::Counter_Coins_TotalCoin,
-                                 NowCoinsStatus.TotalCoinOut - NowCoinsStatus.TotalCoinIn);
+        display->CounterIntValue(TCounterId::Counter_Coins_TotalCoin, TotalCoinDifference(NowCoinsStatus));
         display->SetTextBonusMode(TCaptionLabelId::CaptionLabel_Coins_TotalCoin, cltbmNormal);
     }
     workBonusGetCoins_ShowGamesLogIndex_BIG = -100;
@@ -201,7 +201,7 @@ void TForm_DataCapture::CounterValueAllRenew() {
         display->CounterIntValue(TCounterId::Counter_Games_TotalGames, g.Total_TotalGames);
         display->CounterIntValue(TCounterId::Counter_Games_NowGames1st, g.NowGames_Games1st);
         display->CounterIntValue(TCounterId::Counter_Games_NowGames2nd, g.NowGames_Games2nd);
-        display->CounterIntValue(TCounterId::Counter_Coins_TotalCoin, c.TotalCoinOut - c.TotalCoinIn);
+        display->CounterIntValue(TCounterId::Counter_Coins_TotalCoin, TotalCoinDifference(c));
         display->CounterIntValue(TCounterId::Counter_Coins_BestHoldingCoins, c.Result_BestHoldingCoinsCount);
         display->CounterIntValue(TCounterId::Counter_Coins_NowHoldingCoins, c.NowHoldingCoinsCount);
         display->CounterIntValue(TCounterId::Counter_Coins_TotalCoinIn, c.TotalCoinIn);
@@ -243,7 +243,7 @@ void TForm_DataCapture::BonusRatioReCalcAll() {
                                           ratio);
     }
     const auto combined = [&](bool TBonusCounterType::*addingUp, int baseIndex) {
-        int s = 0;
+        std::int64_t s = 0;
         for (const TBonusCounterType& counter : counters.CounterSetting)
             if (counter.*addingUp)
                 s += NowBonusStatus.BonusCount[&counter - counters.CounterSetting];

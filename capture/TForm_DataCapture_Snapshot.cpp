@@ -6,6 +6,10 @@
 #include "capture/TDateTimeNow.h"
 #include "core/CaptureState.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 namespace {
 // A restored blink keeps only the modes that run without a count; a counted blink would start
 // over from a count of 0, so it comes back as normal.
@@ -23,6 +27,29 @@ TCounterImageType RestoredImageType(Byte stored) {
 
 bool StartIndexFits(std::int32_t index, std::int32_t bonusCount) {
     return index == -1 || (index >= 0 && index < bonusCount);
+}
+
+// No play comes near it: capture closes at game 1,000,000, and a few coins a game keep the coin
+// counts in the tens of millions. Counts within it leave every figure made from them (six bonus
+// counts added up, coins out less coins in less the lowest total) inside 32 bits, and no
+// counting from there reaches the limit.
+constexpr std::int32_t kMaxRestoredCount = 300'000'000;
+
+bool CountFits(std::int32_t count) { return count >= -kMaxRestoredCount && count <= kMaxRestoredCount; }
+
+// Every field of these records is a count.
+template <typename Record> bool CountsFit(const Record& record) {
+    constexpr std::size_t n = sizeof(Record) / sizeof(std::int32_t);
+    static_assert(n * sizeof(std::int32_t) == sizeof(Record));
+    std::int32_t counts[n];
+    std::memcpy(counts, &record, sizeof record);
+    return std::all_of(std::begin(counts), std::end(counts), CountFits);
+}
+
+// The games, coin and bonus counts the engine counts on from.
+bool SnapshotCountsFit(const TGamesLogData_New_d1& live) {
+    return CountsFit(live.GamesCount) && CountsFit(live.CoinsCount_RealTime) &&
+           std::all_of(std::begin(live.BonusCount.BonusCount), std::end(live.BonusCount.BonusCount), CountFits);
 }
 } // namespace
 
@@ -72,7 +99,7 @@ bool TForm_DataCapture::SnapshotFitsTheLogs(const TDataCaptureNowStatus_NEW_d1& 
 
 bool TForm_DataCapture::LoadNowDataCaptureStatusFromBuffer(const TDataCaptureNowStatus_NEW_d1& LoadDataCaptureStatus) {
     const TDataCaptureNowStatus_NEW_d1& S = LoadDataCaptureStatus;
-    if (!SnapshotFitsTheLogs(S))
+    if (!SnapshotFitsTheLogs(S) || !SnapshotCountsFit(S.GamesLog))
         return false;
     const TProcessingHold hold = HoldDataProcessing();
     IEngineDisplay* display = m_links.display;

@@ -67,7 +67,8 @@ void MakeAppFolders() {
 std::optional<QString> ResolveStoredName(const QString& storedName, const QString& baseFolder,
                                          const QString& confineFolder) {
     QString name = storedName.trimmed();
-    if (name.isEmpty())
+    // The system ends a path at a NUL, so "..\0" would name the parent folder.
+    if (name.isEmpty() || name.contains(QChar(0)))
         return std::nullopt;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // Absolute names, UNC names and drive letters ("C:", "c:/x", "C:x") are refused.

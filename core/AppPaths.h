@@ -25,8 +25,9 @@ void MakeAppFolders();
 // Turns a stored name into a real path. The name is taken relative to baseFolder (itself
 // relative to AppPath, e.g. "Layout/"), and the result must lie inside confineFolder (relative
 // to AppPath too; empty = baseFolder). Absolute names, drive letters, UNC names and ".." steps
-// that climb out of the confine folder are refused (nullopt), as are empty names. Where a path
-// component does not exist with the stored case but exists with another case, the existing one
-// is taken, since these names come from a file system that ignores case.
+// that climb out of the confine folder are refused (nullopt), as are empty names and names
+// holding a NUL. Where a path component does not exist with the stored case but exists with
+// another case, the existing one is taken, since these names come from a file system that
+// ignores case.
 std::optional<QString> ResolveStoredName(const QString& storedName, const QString& baseFolder,
                                          const QString& confineFolder = {});

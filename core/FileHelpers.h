@@ -12,7 +12,8 @@ class QIODevice;
 bool CreateEmptyTextFile(const QString& fileName);
 
 // Replaces the file with the bytes through a temporary file, so a failed write keeps the previous
-// file. On failure errorText says why, in the program's words.
+// file. On failure errorText says why, in the program's words. Both forms first remove the
+// temporaries an earlier save of the same file left behind ("<name>.XXXXXX", six letters).
 bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText = nullptr);
 // The same for content too large to hold at once: write() puts it into the temporary file piece by
 // piece. When write() returns false or a piece cannot be written, the previous file stays and no

@@ -15,6 +15,30 @@ QString unquote(QString v) {
     return v;
 }
 
+bool isQuote(QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); }
+
+bool hasLineBreak(const QString& s) { return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')); }
+
+// The value as its line must hold it for unquote() to give it back.
+QString quotedIfNeeded(const QString& key, const QString& value) {
+    if (value.isEmpty())
+        return value;
+    const QChar first = value.front();
+    const QChar last = value.back();
+    const bool needed = first.isSpace() || last.isSpace() || isQuote(first) || isQuote(last) ||
+                        // "[k=v]" would read as a section line.
+                        (key.startsWith(QLatin1Char('[')) && last == QLatin1Char(']'));
+    return needed ? QLatin1Char('"') + value + QLatin1Char('"') : value;
+}
+
+// A name the reader gives back as it was written: no line break, nothing it trims.
+bool isWritableName(const QString& name) { return !hasLineBreak(name) && name.trimmed().size() == name.size(); }
+
+bool isWritableKey(const QString& key) {
+    return !key.isEmpty() && isWritableName(key) && !key.contains(QLatin1Char('=')) &&
+           !key.startsWith(QLatin1Char('[')) && !key.startsWith(QLatin1Char(';'));
+}
+
 } // namespace
 
 bool TIniFile::load(const QString& path) {
@@ -70,7 +94,8 @@ QString TIniFile::toText() const {
     for (const Section& s : m_sections) {
         out += QLatin1Char('[') + s.name + QLatin1String("]\r\n");
         for (const Line& l : s.lines)
-            out += (l.key.isEmpty() ? l.raw : l.key + QLatin1Char('=') + l.value) + QLatin1String("\r\n");
+            out += (l.key.isEmpty() ? l.raw : l.key + QLatin1Char('=') + quotedIfNeeded(l.key, l.value)) +
+                   QLatin1String("\r\n");
     }
     return out;
 }
@@ -140,7 +165,9 @@ bool TIniFile::readBool(const QString& section, const QString& key, bool def) co
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void TIniFile::writeString(const QString& section, const QString& key, const QString& value) {
+bool TIniFile::writeString(const QString& section, const QString& key, const QString& value) {
+    if (!isWritableName(section) || !isWritableKey(key) || hasLineBreak(value))
+        return false;
     Section* s = findSection(section);
     if (!s) {
         m_sections.push_back(Section{section, {}});
@@ -148,21 +175,22 @@ void TIniFile::writeString(const QString& section, const QString& key, const QSt
     }
     if (Line* l = const_cast<Line*>(findLine(*s, key))) {
         l->value = value;
-        return;
+        return true;
     }
     // New keys go after the section's last entry, before any trailing blank lines.
     auto pos = s->lines.end();
     while (pos != s->lines.begin() && std::prev(pos)->key.isEmpty() && std::prev(pos)->raw.trimmed().isEmpty())
         --pos;
     s->lines.insert(pos, Line{key, value, {}});
+    return true;
 }
 
-void TIniFile::writeInteger(const QString& section, const QString& key, int value) {
-    writeString(section, key, QString::number(value));
+bool TIniFile::writeInteger(const QString& section, const QString& key, int value) {
+    return writeString(section, key, QString::number(value));
 }
 
-void TIniFile::writeBool(const QString& section, const QString& key, bool value) {
-    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+bool TIniFile::writeBool(const QString& section, const QString& key, bool value) {
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TIniFile::deleteKey(const QString& section, const QString& key) {

@@ -8,6 +8,11 @@
 // Sections and keys are matched ignoring case as Windows does; comment and other lines are
 // kept as they were. Loading a missing file gives an empty document; saving goes through a
 // temporary file so a failed write keeps the previous one.
+//
+// Whatever a document holds reads back the same after a save: the reader drops blanks and one
+// pair of quotes around a value, so the writer puts a value in double quotes where it would
+// lose them (or where its line would read as a section). Writes that no line can hold are
+// refused.
 class TIniFile {
 public:
     TIniFile() = default;
@@ -29,9 +34,12 @@ public:
     // As Windows programs read them: a number, non-zero is true; anything else the default.
     bool readBool(const QString& section, const QString& key, bool def) const;
 
-    void writeString(const QString& section, const QString& key, const QString& value);
-    void writeInteger(const QString& section, const QString& key, int value);
-    void writeBool(const QString& section, const QString& key, bool value);
+    // False, with the document unchanged, when the section or key holds a line break or blanks
+    // at either end, the key is empty, holds "=" or starts with "[" or ";", or the value holds
+    // a line break.
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInteger(const QString& section, const QString& key, int value);
+    bool writeBool(const QString& section, const QString& key, bool value);
 
     void deleteKey(const QString& section, const QString& key);
     void eraseSection(const QString& section);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -19,7 +20,9 @@ QString fromUtf8(const char* s) { return QString::fromUtf8(s); }
 
 // pugixml writes LF; the files have always had CR LF. A value that already holds CR LF (a memo
 // typed on Windows) keeps it as it is: a second CR would read back as an extra empty line, one
-// more on every save.
+// more on every save. Any other CR (only a character reference can put one into a value) is
+// written as a reference again, since the parser reads a raw one back as a line feed; that
+// includes the CR of a CR LF that follows a CR, or the two would pair up on the next save.
 class CrLfWriter : public pugi::xml_writer {
 public:
     explicit CrLfWriter(QByteArray* out) : m_out(out) {}
@@ -28,20 +31,79 @@ public:
         const char* end = p + size;
         const char* run = p;
         for (; p != end; ++p) {
-            if (*p == '\n' && !m_afterCr) {
-                m_out->append(run, p - run);
-                m_out->append('\r');
-                run = p;
+            if (*p != '\r' && *p != '\n' && !m_pendingCr)
+                continue;
+            m_out->append(run, p - run);
+            run = p + 1;
+            if (*p == '\n') {
+                m_out->append(m_pendingCr && m_pendingAfterCr ? "&#13;\r\n" : "\r\n");
+                m_pendingCr = false;
+                continue;
             }
-            m_afterCr = *p == '\r';
+            const bool afterCr = m_pendingCr;
+            if (m_pendingCr)
+                m_out->append("&#13;");
+            // A CR waits for the next character, which may come in the next chunk.
+            m_pendingCr = *p == '\r';
+            m_pendingAfterCr = afterCr;
+            if (!m_pendingCr)
+                run = p;
         }
         m_out->append(run, end - run);
+    }
+    void finish() {
+        if (m_pendingCr)
+            m_out->append("&#13;");
+        m_pendingCr = false;
     }
 
 private:
     QByteArray* m_out;
-    bool m_afterCr = false; // chunks may split a CR LF pair
+    bool m_pendingCr = false;
+    bool m_pendingAfterCr = false;
 };
+
+// A damaged document read as it will read once saved, so that the first save is already the
+// stable form and what the program reads is equal before and after it:
+// - text the parser read in pieces, apart by a comment or an instruction it skips, is one piece
+//   once saved without them, so the pieces are joined;
+// - blank text beside other nodes (between the elements of a damaged document) is what the
+//   parser drops from a saved document, so it goes. Blank text alone in an element is a value
+//   and stays.
+// The walks are not recursive: a hostile document may nest deeper than the stack.
+void normalizeText(pugi::xml_document& doc) {
+    struct Collect : pugi::xml_tree_walker {
+        bool (*wanted)(const pugi::xml_node&);
+        std::vector<pugi::xml_node> nodes;
+        explicit Collect(bool (*w)(const pugi::xml_node&)) : wanted(w) {}
+        bool for_each(pugi::xml_node& n) override {
+            if (wanted(n))
+                nodes.push_back(n);
+            return true;
+        }
+    };
+    // In document order, so a run of pieces ends up in its first piece.
+    Collect pieces([](const pugi::xml_node& n) {
+        return n.type() == pugi::node_pcdata && n.previous_sibling().type() == pugi::node_pcdata;
+    });
+    doc.traverse(pieces);
+    for (pugi::xml_node n : pieces.nodes) {
+        pugi::xml_node first = n.previous_sibling();
+        first.set_value((std::string(first.value()) + n.value()).c_str());
+        n.parent().remove_child(n);
+    }
+    Collect blank([](const pugi::xml_node& n) {
+        if (n.type() != pugi::node_pcdata || (!n.previous_sibling() && !n.next_sibling()))
+            return false;
+        const char* v = n.value();
+        while (*v == ' ' || *v == '\t' || *v == '\r' || *v == '\n')
+            ++v;
+        return !*v;
+    });
+    doc.traverse(blank);
+    for (pugi::xml_node n : blank.nodes)
+        n.parent().remove_child(n);
+}
 
 } // namespace
 
@@ -151,6 +213,7 @@ bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorTex
         d->reset(QStringLiteral("Setting"));
         return false;
     }
+    normalizeText(d->doc);
     d->root = root;
     return true;
 }
@@ -171,6 +234,7 @@ QByteArray TSettingsDocument::toBytes() const {
     CrLfWriter w(&out);
     d->doc.save(w, "  ", pugi::format_indent | pugi::format_no_empty_element_tags | pugi::format_no_declaration,
                 pugi::encoding_utf8);
+    w.finish();
     // format_no_declaration only suppresses the automatic one; ours is a node of the document.
     return out;
 }

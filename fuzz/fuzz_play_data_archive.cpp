@@ -8,6 +8,7 @@
 #include "core/AppPaths.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
+#include "fuzz/FuzzRequire.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataZipWriter.h"
@@ -20,19 +21,10 @@
 #include <QFile>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 using namespace PlayDataArchive;
 
 namespace {
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "fuzz_play_data_archive: %s\n", what);
-        std::abort();
-    }
-}
-
 TEngineHarness* harness = nullptr;
 TTempAppPath* app = nullptr;
 
@@ -82,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
     } else {
         QFile f(path);
-        require(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the archive");
+        FuzzRequire(f.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write the archive");
         f.write(input);
     }
 
@@ -102,20 +94,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int result = reader.LoadDataLogFile(path);
     const TPlayDataLoadResult& r = reader.LastResult();
 
-    require(result == 4 || result == 5, "a result other than 4 or 5");
-    require((result == 4) == (r.readFlags == PlayDataReadFlag::Complete), "the result and the read flags disagree");
-    require(result == 4 || !r.problems.isEmpty(), "an incomplete load names no part at fault");
-    require(GamesLogDataCount >= 0 && GamesLogDataCount <= kGamesMaxCount, "games count beyond the log");
-    require(BonusLogDataCount >= 0 && BonusLogDataCount <= kBonusMaxCount, "bonus count beyond the log");
-    require(PinStateChangeLog.Count() <= quint32(kPinMaxCount), "pin count beyond the log");
-    require(StartIndexesFit(BonusLog_StartIndex, BonusLogDataCount), "a bonus start index beyond the bonus log");
+    FuzzRequire(result == 4 || result == 5, "a result other than 4 or 5");
+    FuzzRequire((result == 4) == (r.readFlags == PlayDataReadFlag::Complete), "the result and the read flags disagree");
+    FuzzRequire(result == 4 || !r.problems.isEmpty(), "an incomplete load names no part at fault");
+    FuzzRequire(GamesLogDataCount >= 0 && GamesLogDataCount <= kGamesMaxCount, "games count beyond the log");
+    FuzzRequire(BonusLogDataCount >= 0 && BonusLogDataCount <= kBonusMaxCount, "bonus count beyond the log");
+    FuzzRequire(PinStateChangeLog.Count() <= quint32(kPinMaxCount), "pin count beyond the log");
+    FuzzRequire(StartIndexesFit(BonusLog_StartIndex, BonusLogDataCount), "a bonus start index beyond the bonus log");
     if (r.archiveUnreadable) {
-        require(r.readFlags == 0, "an unreadable archive with read flags");
-        require(parts.applied.isEmpty(), "a window took settings from an unreadable archive");
+        FuzzRequire(r.readFlags == 0, "an unreadable archive with read flags");
+        FuzzRequire(parts.applied.isEmpty(), "a window took settings from an unreadable archive");
         if (r.livePlayKept)
-            require(GamesLogDataCount == 3 && BonusLogDataCount == 1, "a refused archive changed the live play");
+            FuzzRequire(GamesLogDataCount == 3 && BonusLogDataCount == 1, "a refused archive changed the live play");
         else
-            require(GamesLogDataCount == 0 && BonusLogDataCount == 0, "a damaged archive left part of a play");
+            FuzzRequire(GamesLogDataCount == 0 && BonusLogDataCount == 0, "a damaged archive left part of a play");
     }
     TPlayDataArchiveReader::ReadDataLogFileMemo(path);
     return 0;

@@ -10,6 +10,7 @@ pkgs=(
   python3
   dbus-daemon dbus-session-bus-common
   libbenchmark-dev
+  clang libclang-rt-14-dev libfuzzer-14-dev llvm-14
   fonts-noto-cjk xvfb xauth x11-apps imagemagick
   qt6-qpa-plugins qt6-translations-l10n
 )

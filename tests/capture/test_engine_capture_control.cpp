@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 template <typename T> bool sameBytes(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
@@ -184,6 +185,98 @@ private slots:
             QVERIFY(TLiveState() == before);
             QCOMPARE(int(h.display.calls.size()), displayCalls);
         }
+    }
+
+    // Counts beyond any play (a damaged file) would overflow the figures worked out from them
+    // and the counting that follows: such a snapshot is refused and nothing changes; counts up
+    // to the bound are taken and counting goes on from them.
+    void snapshotCountsBeyondAnyPlayAreRefused_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("taken");
+        constexpr int kMax = std::numeric_limits<int>::max();
+        constexpr int kMin = std::numeric_limits<int>::min();
+        QTest::newRow("coins out at the limit") << "TotalCoinOut" << kMax << false;
+        QTest::newRow("coins in at the lowest") << "TotalCoinIn" << kMin << false;
+        QTest::newRow("lowest total at the lowest") << "Result_CoinsLowestCount" << kMin << false;
+        QTest::newRow("bonus count at the limit") << "BonusCount5" << kMax << false;
+        QTest::newRow("all starts at the limit") << "Total_AllStartGames" << kMax << false;
+        QTest::newRow("games just below the bound") << "NowGames_Games2nd" << -300000001 << false;
+        QTest::newRow("coins out at the bound") << "TotalCoinOut" << 300000000 << true;
+        QTest::newRow("lowest total at the bound") << "Result_CoinsLowestCount" << -300000000 << true;
+        QTest::newRow("bonus count at the bound") << "BonusCount0" << 300000000 << true;
+    }
+    void snapshotCountsBeyondAnyPlayAreRefused() {
+        QFETCH(QString, field);
+        QFETCH(int, value);
+        QFETCH(bool, taken);
+        TEngineHarness h;
+        playSomething(h);
+        TDataCaptureNowStatus_NEW_d1 s = savedSnapshot(h);
+        TGamesLogData_New_d1& g = s.GamesLog;
+        const QHash<QString, std::int32_t*> fields{
+            {"TotalCoinOut", &g.CoinsCount_RealTime.TotalCoinOut},
+            {"TotalCoinIn", &g.CoinsCount_RealTime.TotalCoinIn},
+            {"Result_CoinsLowestCount", &g.CoinsCount_RealTime.Result_CoinsLowestCount},
+            {"BonusCount0", &g.BonusCount.BonusCount[0]},
+            {"BonusCount5", &g.BonusCount.BonusCount[5]},
+            {"Total_AllStartGames", &g.GamesCount.Total_AllStartGames},
+            {"NowGames_Games2nd", &g.GamesCount.NowGames_Games2nd},
+        };
+        *fields.value(field) = value;
+        const TLiveState before;
+
+        QCOMPARE(h.engine->LoadNowDataCaptureStatusFromBuffer(s), taken);
+        if (!taken) {
+            QVERIFY(TLiveState() == before);
+            return;
+        }
+        QCOMPARE(*fields.value(field), value);
+        h.engine->CounterValueAllRenew();
+        const TCoinsValue_New_d1 coins = NowCoinsStatus;
+        h.play.game(3, 2).lampOff(PinBit::Pin3).wait(50);
+        h.feed();
+        QCOMPARE(NowCoinsStatus.TotalCoinIn, coins.TotalCoinIn + 3);
+        QCOMPARE(NowCoinsStatus.TotalCoinOut, coins.TotalCoinOut + 2);
+        QCOMPARE(h.display.counterInt.value(TCounterId::Counter_Coins_TotalCoin),
+                 NowCoinsStatus.TotalCoinOut - NowCoinsStatus.TotalCoinIn);
+    }
+
+    // Figures made of several counts are worked out in 64 bits and shown clamped, whatever
+    // values the live records hold.
+    void totalCoinFigureIsClampedNotWrapped_data() {
+        QTest::addColumn<int>("coinsOut");
+        QTest::addColumn<int>("coinsIn");
+        QTest::addColumn<int>("shown");
+        constexpr int kMax = std::numeric_limits<int>::max();
+        constexpr int kMin = std::numeric_limits<int>::min();
+        QTest::newRow("far ahead") << kMax << -1 << kMax;
+        QTest::newRow("far behind") << kMin << 1 << kMin;
+        QTest::newRow("ordinary") << 500 << 300 << 200;
+    }
+    void totalCoinFigureIsClampedNotWrapped() {
+        QFETCH(int, coinsOut);
+        QFETCH(int, coinsIn);
+        QFETCH(int, shown);
+        TEngineHarness h;
+        QVERIFY(h.apply(MakeTestMachineConfig()));
+        NowCoinsStatus.TotalCoinOut = coinsOut;
+        NowCoinsStatus.TotalCoinIn = coinsIn;
+        h.engine->CounterValueAllRenew();
+        QCOMPARE(h.display.counterInt.value(TCounterId::Counter_Coins_TotalCoin), shown);
+    }
+    void combinedOddsOfHugeCountsDoNotWrap() {
+        TEngineHarness h;
+        TXMLMachineConfigSetting config = MakeTestMachineConfig();
+        config.BonusCounter.CounterSetting[0].BonusRatioCalc1AddingUpItem = true;
+        config.BonusCounter.CounterSetting[1].BonusRatioCalc1AddingUpItem = true;
+        config.BonusCounter.BonusRatioCalc1_CalcBaseIndex = 5;
+        QVERIFY(h.apply(config));
+        NowGamesStatus.Total_AllStartGames = 1 << 30;
+        NowBonusStatus.BonusCount[0] = std::numeric_limits<int>::max();
+        NowBonusStatus.BonusCount[1] = 1;
+        h.engine->BonusRatioReCalcAll();
+        QCOMPARE(h.display.counterRatio.value(TCounterId::Counter_Bonus_BonusCalcRatio1_Value), 0.5f);
     }
 
     // A game count below 0 (nothing the program writes, but a file can hold it) still marks the

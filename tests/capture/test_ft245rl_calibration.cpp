@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("plain serial is its own key") << kSerial << kSerial;
         QTest::newRow("hostile serial stored under its token")
             << QStringLiteral("../../x") << QStringLiteral("hex-2e2e2f2e2e2f78");
+        QTest::newRow("lower case stored under its encoded form")
+            << QStringLiteral("ab12") << QStringLiteral("hex-61623132");
         QTest::newRow("key syntax in a serial") << QStringLiteral("A=1\r\n[X]") << DeviceIdToken("A=1\r\n[X]");
     }
     void deviceListRoundTrip() {
@@ -139,6 +141,30 @@ private slots:
         QCOMPARE(ini.sections(), QStringList{QStringLiteral("FT245RL")});
         QCOMPARE(ini.keys(QStringLiteral("FT245RL")),
                  QStringList({storedKey, storedKey + "_Count", "OTHER1", "OTHER1_Count"}));
+    }
+
+    // INI keys ignore case and the rates key is the device's key + "_Count": two devices never
+    // share a key, and what is written for one reads back for it after the other is written.
+    void deviceListKeysNeverCollide_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("second is the first's rates key") << kSerial << kSerial + QStringLiteral("_Count");
+        QTest::newRow("first is the second's rates key") << kSerial + QStringLiteral("_Count") << kSerial;
+        QTest::newRow("rates key in other case") << kSerial << kSerial + QStringLiteral("_COUNT");
+        QTest::newRow("differ only in case") << QStringLiteral("abc123") << QStringLiteral("ABC123");
+        QTest::newRow("plain ID like an encoded one") << QStringLiteral("HEX-2E") << QStringLiteral(".");
+    }
+    void deviceListKeysNeverCollide() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        TTempAppPath app;
+        QVERIFY(TDeviceListFile::WriteCalibration(first, 1, {1100, 2, 3}));
+        QVERIFY(TDeviceListFile::WriteCalibration(second, 3, {4, 5, 1200}));
+        QCOMPARE(TDeviceListFile::ReadSpeedType(first, -1), 1);
+        QCOMPARE(TDeviceListFile::ReadRates(first), (Rates{1100, 2, 3}));
+        QCOMPARE(TDeviceListFile::ReadSpeedType(second, -1), 3);
+        QCOMPARE(TDeviceListFile::ReadRates(second), (Rates{4, 5, 1200}));
+        QCOMPARE(TIniFile(TDeviceListFile::FilePath()).keys(QStringLiteral("FT245RL")).size(), 4);
     }
 
     void blankSerialIsNotStored() {

@@ -1,6 +1,10 @@
 #include "capture/CaptureDevices.h"
 #include "capture/DeviceIdToken.h"
+#include "capture/IAutoBackup.h"
 #include "capture/TDeviceNameReply.h"
+#include "tests/support/TTempAppPath.h"
+
+#include <QDir>
 
 #include <QTest>
 
@@ -76,6 +80,30 @@ private slots:
         QVERIFY(!t.isEmpty());
         for (QChar c : t)
             QVERIFY(c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-'));
+    }
+
+    // A token names a backup folder ("<token>_<slot>"), which the file system allows 255 bytes:
+    // a long ID keeps a token of at most 128 characters, ending in a hash of the whole ID, so
+    // that long IDs which differ only at their ends still get folders of their own.
+    void longIdsKeepTheirFoldersWithinTheLimit_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("sameStart");
+        QTest::newRow("kana") << QString(126, QChar(0x3042)) << QString(125, QChar(0x3042)) + QStringLiteral("い");
+        QTest::newRow("plain characters") << QString(300, QLatin1Char('A')) << QString(299, QLatin1Char('A')) + "B";
+        QTest::newRow("just over") << QString(63, QLatin1Char('.')) << QString(62, QLatin1Char('.')) + "/";
+    }
+    void longIdsKeepTheirFoldersWithinTheLimit() {
+        QFETCH(QString, id);
+        QFETCH(QString, sameStart);
+        const QString token = DeviceIdToken(id);
+        QVERIFY2(token.size() <= 128, qPrintable(token));
+        QVERIFY(token.startsWith(QLatin1String("hex-")));
+        QCOMPARE(DeviceIdToken(id), token);
+        QVERIFY(DeviceIdToken(sameStart) != token);
+        for (QChar c : token)
+            QVERIFY(c.isLetterOrNumber() || c == QLatin1Char('-'));
+        TTempAppPath app;
+        QVERIFY(QDir(app.path()).mkpath(QStringLiteral("DataAutoBackup/") + AutoBackupSlotFolderName(id, 1)));
     }
 
     void messages_data() {

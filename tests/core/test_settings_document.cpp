@@ -131,6 +131,43 @@ private slots:
         QCOMPARE(back.toBytes(), bytes);
     }
 
+    // A damaged document (text between elements, a lone CR from a character reference) saves
+    // at once in the form every later save keeps, and reads the same before and after.
+    void damagedDocumentsSaveStableAtOnce_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value"); // of key "k" in section "A"
+        QTest::newRow("line feed after an element beside text")
+            << QByteArray("<Setting><A>x<A Name=\"k\">1</A>&#10;</A></Setting>") << "1";
+        QTest::newRow("line feed between sections beside text")
+            << QByteArray("<Setting>text<A><A Name=\"k\">1</A></A>&#10;<B/></Setting>") << "1";
+        QTest::newRow("carriage return before an element")
+            << QByteArray("<Setting><A><A Name=\"k\">&#13;<b/></A></A></Setting>") << "";
+        QTest::newRow("carriage return inside a value")
+            << QByteArray("<Setting><A><A Name=\"k\">a&#13;b</A></A></Setting>") << "a\rb";
+        QTest::newRow("carriage return before a CR LF")
+            << QByteArray("<Setting><A><A Name=\"k\">a&#13;&#13;&#10;b</A></A></Setting>") << "a\r\r\nb";
+        QTest::newRow("carriage return alone as a value")
+            << QByteArray("<Setting><A><A Name=\"k\">&#13;</A></A></Setting>") << "\r";
+        // The reader skips comments and processing instructions; the text around one is a
+        // single value, as it is once saved without them.
+        QTest::newRow("value split by a comment")
+            << QByteArray("<Setting><A><A Name=\"k\">a<!-- c -->b</A></A></Setting>") << "ab";
+        QTest::newRow("value split by an instruction beside an element")
+            << QByteArray("<Setting><A><A Name=\"k\">a&amp;<?p x?>x\n<b/>c</A></A></Setting>") << "a&x\n";
+    }
+    void damagedDocumentsSaveStableAtOnce() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        TSettingsDocument doc;
+        QVERIFY(doc.loadFromBytes(bytes));
+        QCOMPARE(doc.readString(QStringLiteral("A"), QStringLiteral("k")), value);
+        const QByteArray first = doc.toBytes();
+        TSettingsDocument back;
+        QVERIFY(back.loadFromBytes(first));
+        QCOMPARE(back.toBytes(), first);
+        QCOMPARE(back.readString(QStringLiteral("A"), QStringLiteral("k")), value);
+    }
+
     void brokenDocumentsAreRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
