@@ -41,6 +41,33 @@ TXMLMachineConfigSetting makeResetSetting() {
         pin->ExpertMode_SignalOFF_Type_GamesStartSignalOFF_CheckCount = 1;
     }
 
+    // The per-signal pages: BIG, REG, ART and OPT count at signal ON into counters 1 to 4 and
+    // blink until the signal goes off; games count 2 is reset at a bonus's start and games
+    // count 1 at its end; the bonus's coins stay on their counter for one game.
+    for (int t = 0; t < 4; ++t) {
+        TBonusPinSetting& pin = s.BonusPinSetting[t];
+        const bool opt = t == bsiOPT;
+        pin.CounterUpTimingType = bcatt_SignalOn;
+        pin.CounterUp_SignalOn_UpCounterIndex =
+            opt ? kOptSignalOnAddCounterIndex : PinSignalProcessTypeInfo(TSettingType(t + 1))->signalOnAddCounterIndex;
+        pin.CounterUp_SignalOn_CounterBlinkTypeIndex = 0;
+        pin.CounterUp_SignalOn_CounterBlinkCount = 3;
+        // The OPT page has no judging at signal OFF: its fields stay cleared.
+        pin.CounterUp_CheckCoinCount_CounterBlinkCount = opt ? 0 : 3;
+        pin.CounterUp_CheckGamesCount_CounterBlinkCount = opt ? 0 : 3;
+        pin.Job_BonusStart_ResetNowGames1st = false;
+        pin.Job_BonusStart_ResetNowGames2nd = true;
+        pin.Job_BonusStart_ShowBonusGetCoinsCounter = true;
+        pin.Job_BonusEnd_ResetNowGames1st = true;
+        pin.Job_BonusEnd_ResetNowGames2nd = false;
+        pin.Job_BonusEnd_BonusGetCoinsCounter_ShowKeepCount = 1;
+        if (!opt) {
+            // No page sets these; every model the editor writes holds them so.
+            pin.ExpertMode_SignalOFF_Type_PayoutCount_CheckGames = kSignalOffPayoutCountUnused;
+            pin.ExpertMode_SignalOFF_Type_PayoutCount_PayedGames = kSignalOffPayoutCountUnused;
+        }
+    }
+
     TBonusOPTDetectSetting& opt = s.BonusPinOPTDetectSetting;
     opt.SignalON_DetectType = 0;
     opt.SignalON_CheckGamesLength = 10;

@@ -141,6 +141,104 @@ bool PinSettingDoubleCheck(int bigPin, int regPin, int artPin) {
     return true;
 }
 
+std::optional<TPinSignalProcessType> PinSignalProcessTypeInfo(TSettingType type) {
+    switch (type) {
+    case stBIG:
+        return TPinSignalProcessType{QStringLiteral("信号種別１(主にBIGボーナス)"), 0, QStringLiteral("(BIG)"), true};
+    case stREG:
+        return TPinSignalProcessType{QStringLiteral("信号種別２(主にREGボーナス)"), 1, QStringLiteral("(REG)"), true};
+    // An ART bonus is never judged against a SIN counter.
+    case stART:
+        return TPinSignalProcessType{QStringLiteral("信号種別３(主にAT/ART)"), 2, QStringLiteral("(ART)"), false};
+    case stNone: break;
+    }
+    return std::nullopt;
+}
+
+QString OptCaptionPrompt() { return QStringLiteral("獲得枚数(OPT)"); }
+
+const QStringList& CounterAddTimingItems() {
+    static const QStringList items = {
+        QStringLiteral("ボーナス信号がONになった時"),
+        QStringLiteral("ボーナス信号がOFFになった時の獲得枚数又は払出枚数で判断する"),
+        QStringLiteral("ボーナス信号がOFFになった時の継続累計ゲーム数で判断する"),
+    };
+    return items;
+}
+
+const QStringList& BonusCounterItems() {
+    static const QStringList items = [] {
+        QStringList list;
+        for (int n = 1; n <= 6; ++n)
+            list << QStringLiteral("ボーナスカウンタ") + FullWidthNumber(n);
+        return list;
+    }();
+    return items;
+}
+
+const QStringList& CounterBlinkTypeItems() {
+    static const QStringList items = {
+        QStringLiteral("ボーナス信号がOFFするまで点滅継続"),
+        QStringLiteral("指定回数点滅"),
+        QStringLiteral("ボーナス信号がOFFするまで点灯継続"),
+        QStringLiteral("点灯および点滅しない"),
+    };
+    return items;
+}
+
+const QStringList& CounterBlinkCountItems() {
+    static const QStringList items = [] {
+        QStringList list;
+        for (int n = 1; n <= 9; ++n)
+            list << FullWidthNumber(n) + QStringLiteral("回点滅");
+        return list;
+    }();
+    return items;
+}
+
+const QStringList& AfterCheckTypeItems() {
+    static const QStringList items = {
+        QStringLiteral("ボーナス信号がOFFになった時の獲得枚数"),
+        QStringLiteral("ボーナス信号がOFFになった時の払出枚数"),
+    };
+    return items;
+}
+
+const QStringList& GetCoinsFixTypeItems() {
+    static const QStringList items = {
+        QStringLiteral("補正しない"),
+        QStringLiteral("ボーナス信号ON時点の払出枚数"),
+        QStringLiteral("ボーナス信号ON時点の払出枚数(投入枚数分マイナス)"),
+        QStringLiteral("指定枚数"),
+    };
+    return items;
+}
+
+const QStringList& ShowCoinCountTypeItems() {
+    static const QStringList items = {QStringLiteral("獲得枚数"), QStringLiteral("払出枚数")};
+    return items;
+}
+
+const QStringList& BonusSinProcessingMethodItems() {
+    static const QStringList items = {
+        QStringLiteral("ゲーム数リセット設定に従う"),
+        QStringLiteral("ゲーム数リセットは行わない / ゲーム数の補正処理は行わない "),
+        QStringLiteral("ゲーム数リセットは行わない / ゲーム数の補正処理を行う"),
+    };
+    return items;
+}
+
+QString MatrixSignalKey(int signal) {
+    return signal == kMatrixSignalCount - 1 ? QStringLiteral("OPT") : RealSignalTypeKey(signal);
+}
+
+QString MatrixSignalCaption(int signal) {
+    static const QString captions[kMatrixSignalCount] = {
+        QStringLiteral("信号種別１(BIG)"), QStringLiteral("信号種別２(REG)"), QStringLiteral("信号種別３(AT/ART)"),
+        QStringLiteral("仮想信号(OPT処理)")};
+    return signal >= 0 && signal < kMatrixSignalCount ? captions[signal] : QString();
+}
+
 QString FullWidthNumber(int n) {
     QString text = QString::number(n);
     for (QChar& c : text)

@@ -72,9 +72,55 @@ inline constexpr int kRealSignalTypeCount = 3;
 // "BIG", "REG", "ART": the part of the control names that tells the types apart.
 QString RealSignalTypeKey(int signalType);
 
+// The two fields of a real signal's end detection by payouts that no page sets: a model the
+// editor writes holds this value in both.
+inline constexpr int kSignalOffPayoutCountUnused = 9999;
+
 // True when the three lines chosen for BIG, REG and ART do not collide: two types on one line
 // collide, the external input included; any number of types may be "not used".
 bool PinSettingDoubleCheck(int bigPin, int regPin, int artPin);
+
+// ---- Per-signal processing pages ------------------------------------------------------------
+
+// Which signal type a per-signal processing page edits.
+enum TSettingType { stNone = 0, stBIG = 1, stREG = 2, stART = 3 };
+
+// What makes a per-signal page the page of one real signal type.
+struct TPinSignalProcessType {
+    QString signalName;          // "信号種別１(主にBIGボーナス)", shown in the page's title
+    int signalOnAddCounterIndex; // the bonus counter (from 0) its reset counts into at signal ON
+    QString suffix;              // "(BIG)", closing the prompts of its caption edits
+    bool sinRuleShown;           // whether the page offers the SIN rule at bonus end
+};
+// nullopt for stNone.
+std::optional<TPinSignalProcessType> PinSignalProcessTypeInfo(TSettingType type);
+// The OPT page's counter and the prompt of both its caption edits.
+inline constexpr int kOptSignalOnAddCounterIndex = 3;
+QString OptCaptionPrompt();
+
+// When a bonus counter is incremented (TBonusCountAddTimingType).
+const QStringList& CounterAddTimingItems();
+// "ボーナスカウンタ１" to "ボーナスカウンタ６".
+const QStringList& BonusCounterItems();
+// How an incremented counter lights or blinks.
+const QStringList& CounterBlinkTypeItems();
+// "１回点滅" to "９回点滅": index i blinks i + 1 times.
+const QStringList& CounterBlinkCountItems();
+// The coin figure judged at signal OFF (TBonusCountAddAfterCheckType).
+const QStringList& AfterCheckTypeItems();
+// The correction of a bonus's coins at its start (TBonusStartGetCoinsFix).
+const QStringList& GetCoinsFixTypeItems();
+// The figure the coin-difference counter shows during a bonus.
+const QStringList& ShowCoinCountTypeItems();
+// What a bonus end does when the counter to be incremented is of the content type SIN.
+const QStringList& BonusSinProcessingMethodItems();
+
+// The rows of the games-count-add matrix: BIG, REG, ART and the virtual OPT signal.
+inline constexpr int kMatrixSignalCount = 4;
+// "BIG", "REG", "ART", "OPT".
+QString MatrixSignalKey(int signal);
+// "信号種別１(BIG)", ..., "仮想信号(OPT処理)".
+QString MatrixSignalCaption(int signal);
 
 // A number written in full-width digits, as the captions of counters and settings number
 // them ("ボーナスカウンタ１", "設定６").

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 
+#include "capture/MachineConfigFileName.h"
 #include "core/AppPaths.h"
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
@@ -235,12 +236,11 @@ QWidget* TForm_EnvironmentalSetting::BuildStartUpTab() {
         newSwitch(tab, "Switch_LoadingOnStartup_BoulinkStart",
                   QStringLiteral("棒読みちゃん連携設定ファイル読み込み後、連携を開始する。"));
     box->addWidget(Switch_LoadingOnStartup_BoulinkStart);
-    box->addWidget(AddStartupFileRow(tab, "MachineConfig",
-                                     {kMachineConfigFolder, QStringLiteral("起動時に読み込む機種定義ファイルの指定"),
-                                      QStringLiteral("機種定義ファイル(*.rwktmc)")},
-                                     &Edit_LoadingOnStartup_MachineConfig,
-                                     &Button_LoadingOnStartup_MachineConfig_Select,
-                                     &Button_LoadingOnStartup_MachineConfig_Clear));
+    box->addWidget(AddStartupFileRow(
+        tab, "MachineConfig",
+        {kMachineConfigFolder, QStringLiteral("起動時に読み込む機種定義ファイルの指定"), MachineConfigFileFilter()},
+        &Edit_LoadingOnStartup_MachineConfig, &Button_LoadingOnStartup_MachineConfig_Select,
+        &Button_LoadingOnStartup_MachineConfig_Clear));
     Switch_LoadingOnStartup_MachineConfig_LoadWithStartDataCapture =
         newSwitch(tab, "Switch_LoadingOnStartup_MachineConfig_LoadWithStartDataCapture",
                   QStringLiteral("機種定義ファイル読み込み後、データ取得を開始する。"));

@@ -102,6 +102,19 @@ QGroupBox* NewMceGroup(QWidget* parent, const QString& title, QGridLayout** grid
     return group;
 }
 
+QGroupBox* NewMceGamesResetGroup(QWidget* parent, const QString& prefix, QCheckBox** games1st, QCheckBox** games2nd) {
+    QGridLayout* grid = nullptr;
+    QGroupBox* group = NewMceGroup(parent, QStringLiteral("ゲーム数リセット"), &grid);
+    *games1st = NewMceSwitch(group, prefix + QStringLiteral("_Games1st_CountReset"),
+                             QStringLiteral("ゲーム数１をリセットする"));
+    *games2nd = NewMceSwitch(group, prefix + QStringLiteral("_Games2nd_CountReset"),
+                             QStringLiteral("ゲーム数２をリセットする"));
+    grid->addWidget(*games1st, 0, 0);
+    grid->addWidget(*games2nd, 0, 1);
+    grid->setColumnStretch(2, 1);
+    return group;
+}
+
 QTabWidget* NewMceHiddenTabControl(QWidget* parent, const QString& name) {
     auto* tabs = new TMceFitTabWidget(parent);
     tabs->setObjectName(name);

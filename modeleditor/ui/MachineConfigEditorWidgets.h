@@ -18,6 +18,10 @@ class QSpinBox;
 class QTabWidget;
 class QWidget;
 
+// The group "ゲーム数リセット" of a bonus job: the switches <prefix>_Games1st_CountReset and
+// <prefix>_Games2nd_CountReset side by side.
+QGroupBox* NewMceGamesResetGroup(QWidget* parent, const QString& prefix, QCheckBox** games1st, QCheckBox** games2nd);
+
 // A switch (on/off).
 QCheckBox* NewMceSwitch(QWidget* parent, const QString& name, const QString& text);
 // A popup box holding the items; the first is chosen.

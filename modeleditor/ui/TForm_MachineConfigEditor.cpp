@@ -1,21 +1,36 @@
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
 
+#include "capture/MachineConfigFile.h"
+#include "capture/MachineConfigFileName.h"
+#include "core/AppPaths.h"
 #include "core/SharedTypes.h"
 #include "core/TAppStatusHistory.h"
+#include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "core/ui/TFileDialogs.h"
 #include "core/ui/WidgetHelpers.h"
+#include "modeleditor/MachineConfigEditorDefaults.h"
+#include "modeleditor/ui/MachineConfigEditorFields.h"
 #include "modeleditor/ui/TFPMCE_BasePinSignalSetting.h"
 #include "modeleditor/ui/TFPMCE_BonusChainCountUPSetting.h"
+#include "modeleditor/ui/TFPMCE_GamesCountAddSetting.h"
 #include "modeleditor/ui/TFPMCE_MachineInfoSetting.h"
+#include "modeleditor/ui/TFPMCE_PinSignalProcess.h"
+#include "modeleditor/ui/TFPMCE_PinSignalProcess_BonusOPT.h"
 #include "modeleditor/ui/TFPMCE_Setting_AdditionalLoading.h"
 #include "modeleditor/ui/TFPMCE_Sub_AdditionalLoading_LayoutFile.h"
 #include "modeleditor/ui/TFPMCE_Sub_AdditionalLoading_MachineInfoMemo.h"
+#include "modeleditor/ui/TFPMCE_Sub_GamesCountAdd.h"
 #include "modeleditor/ui/TFPMCE_Sub_MachineInfoSetting_MachineSettingBonusHitZone.h"
+#include "modeleditor/ui/TFPMCE_Sub_PinSignalProcess_CounterAddTiming.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,9 +115,36 @@ TForm_MachineConfigEditor::TForm_MachineConfigEditor(const QUrl& uploaderPage, Q
     PlacePage(mcepMachineInfo, Setting_01_MachineInfo);
     Setting_02_BasePinSetting = new TFPMCE_BasePinSignalSetting;
     PlacePage(mcepSignalDetection, Setting_02_BasePinSetting);
-    for (TMachineConfigEditorPage page :
-         {mcepGamesCountAdd, mcepSignalBIG, mcepSignalREG, mcepSignalART, mcepSignalOPT})
-        PlacePage(page, NewPlaceholderPage(page));
+    Setting_02_GamesCountAddSetting = new TFPMCE_GamesCountAddSetting;
+    PlacePage(mcepGamesCountAdd, Setting_02_GamesCountAddSetting);
+    Setting_02_PinSignalProcessSetting_SignalBIG = new TFPMCE_PinSignalProcess;
+    Setting_02_PinSignalProcessSetting_SignalBIG->setObjectName(
+        QStringLiteral("Setting_02_PinSignalProcessSetting_SignalBIG"));
+    PlacePage(mcepSignalBIG, Setting_02_PinSignalProcessSetting_SignalBIG);
+    Setting_02_PinSignalProcessSetting_SignalREG = new TFPMCE_PinSignalProcess;
+    Setting_02_PinSignalProcessSetting_SignalREG->setObjectName(
+        QStringLiteral("Setting_02_PinSignalProcessSetting_SignalREG"));
+    PlacePage(mcepSignalREG, Setting_02_PinSignalProcessSetting_SignalREG);
+    Setting_02_PinSignalProcessSetting_SignalART = new TFPMCE_PinSignalProcess;
+    Setting_02_PinSignalProcessSetting_SignalART->setObjectName(
+        QStringLiteral("Setting_02_PinSignalProcessSetting_SignalART"));
+    PlacePage(mcepSignalART, Setting_02_PinSignalProcessSetting_SignalART);
+    Setting_02_PinSignalProcessSetting_BonusOPT = new TFPMCE_PinSignalProcess_BonusOPT;
+    PlacePage(mcepSignalOPT, Setting_02_PinSignalProcessSetting_BonusOPT);
+    Setting_02_PinSignalProcessSetting_SignalBIG->ChangeSettingType(stBIG);
+    Setting_02_PinSignalProcessSetting_SignalREG->ChangeSettingType(stREG);
+    Setting_02_PinSignalProcessSetting_SignalART->ChangeSettingType(stART);
+    // The matrix and the four pages mirror each other's job switches.
+    TFPMCE_Sub_GamesCountAdd* matrix = Setting_02_GamesCountAddSetting->SettingSub_GamesCountAdd;
+    const TFPMCE_Sub_GamesCountAdd::Pages signalPages = {
+        Setting_02_PinSignalProcessSetting_SignalBIG, Setting_02_PinSignalProcessSetting_SignalREG,
+        Setting_02_PinSignalProcessSetting_SignalART, Setting_02_PinSignalProcessSetting_BonusOPT};
+    matrix->SetSignalPages(signalPages);
+    for (TFPMCE_PinSignalProcessBase* page : signalPages)
+        page->SetGamesCountAddMatrix(matrix);
+    for (TFPMCE_PinSignalProcess* page : RealSignalPages())
+        page->SettingSub_PinSignalProcess_CounterAddTiming->SetBonusCounterSource(
+            Setting_01_MachineInfo->SettingSub_BonusCounter);
     Setting_02_BonusChainCountUPSetting = new TFPMCE_BonusChainCountUPSetting;
     PlacePage(mcepBonusChain, Setting_02_BonusChainCountUPSetting);
     Setting_08_AdditionalLoadingSetting = new TFPMCE_Setting_AdditionalLoading;
@@ -152,13 +194,11 @@ void TForm_MachineConfigEditor::BuildMenu() {
     Action_Convert_ShowMachineConfigConvert =
         add(convert, QStringLiteral("機種定義ファイルのコンバート"), "Action_Convert_ShowMachineConfigConvert");
 
-    // Reading and writing model files move every page's values through one table; until the
-    // editor has it, the entries stay disabled.
-    Action_File_Load->setEnabled(false);
-    Action_File_Save->setEnabled(false);
     Action_Uploder_GoUploder->setEnabled(m_uploaderPage.isValid() && !m_uploaderPage.isEmpty());
     Action_Convert_ShowMachineConfigConvert->setEnabled(false);
 
+    connect(Action_File_Load, &QAction::triggered, this, &TForm_MachineConfigEditor::LoadMachineConfigToEditor);
+    connect(Action_File_Save, &QAction::triggered, this, &TForm_MachineConfigEditor::SaveMachineConfigFromEditor);
     // Ending the editing leaves the pages as they are: the window only goes out of sight.
     connect(Action_File_Close, &QAction::triggered, this, &QWidget::close);
     connect(Action_ItemReset_Reset, &QAction::triggered, this, [this] { MachineConfigItemReset(true); });
@@ -299,9 +339,15 @@ void TForm_MachineConfigEditor::MachineConfigItemReset(bool ShowCaution) {
     Edit_MachineInfo_MachineConfigMemo->clear();
     Setting_01_MachineInfo->SettingReset();
     Setting_02_BasePinSetting->SettingReset();
+    for (TFPMCE_PinSignalProcess* page : RealSignalPages())
+        page->SettingReset();
+    Setting_02_PinSignalProcessSetting_BonusOPT->SettingReset();
     // The reset captions and types reach every copy of them.
     Edit_Bonus_BonusCounter1_CaptionTextChange();
     Setting_02_BonusChainCountUPSetting->SettingReset();
+    // The matrix's own value; its other switches followed the pages' resets.
+    Setting_02_GamesCountAddSetting->SettingSub_GamesCountAdd->SettingReset(
+        MachineConfigEditorResetSetting().GamesCountAdd_Normal_NowGames2nd);
     Setting_08_AdditionalLoadingSetting->SettingSub_AdditionalLoad_LayoutFile->Button_ItemClearClick();
     Setting_08_AdditionalLoadingSetting->SettingSub_AdditionalLoad_MachineInfoMemo->Button_ItemClearClick();
     if (ShowCaution)
@@ -312,6 +358,87 @@ void TForm_MachineConfigEditor::Edit_Bonus_BonusCounter1_CaptionTextChange() {
     if (!Setting_01_MachineInfo)
         return;
     Setting_01_MachineInfo->SettingSub_BonusHitZone->GetCounterNameBonusType_FromMachineInfoSetting();
+    for (TFPMCE_PinSignalProcess* page : RealSignalPages())
+        if (page)
+            page->SettingSub_PinSignalProcess_CounterAddTiming->GetCounterNameBonusType_FromMachineInfoSetting();
+}
+
+std::array<TFPMCE_PinSignalProcess*, 3> TForm_MachineConfigEditor::RealSignalPages() const {
+    return {Setting_02_PinSignalProcessSetting_SignalBIG, Setting_02_PinSignalProcessSetting_SignalREG,
+            Setting_02_PinSignalProcessSetting_SignalART};
+}
+
+TMachineConfigEditorFileResult TForm_MachineConfigEditor::LoadMachineConfigToEditor() {
+    const QString chosen =
+        TFileDialogs::getOpenFileName(this, QStringLiteral("機種定義ファイルの読み込み"),
+                                      AppPath() + QStringLiteral("MachineConfig/"), MachineConfigFileFilter());
+    if (chosen.isEmpty())
+        return TMachineConfigEditorFileResult::Cancelled;
+    return LoadMachineConfigFileToEditor(chosen);
+}
+
+TMachineConfigEditorFileResult TForm_MachineConfigEditor::LoadMachineConfigFileToEditor(const QString& fileName) {
+    const QString caption = QStringLiteral("機種定義ファイル読み込み失敗");
+    // A typed name of a file that is not there is refused, whatever the dialog allowed.
+    if (!QFileInfo(fileName).isFile()) {
+        ShowMsgDialog(
+            mmdtError, caption,
+            QStringLiteral("機種定義ファイルが見つかりません。\r\n%1").arg(QDir::toNativeSeparators(fileName)));
+        return TMachineConfigEditorFileResult::FileMissing;
+    }
+    // Read in full before a single control is touched: a file refused here leaves every page
+    // as it was.
+    TXMLMachineConfigSetting model;
+    QString why;
+    if (!LoadMachineConfigFile(fileName, model, &why) || !model.UsableMachineConfigFile) {
+        QString text = QStringLiteral("機種定義ファイルが正しくありません。");
+        // The reader's own words tell a damaged file from one that is not a model file.
+        const QString detail = (why.startsWith(text) ? why.mid(text.size()) : why).trimmed();
+        if (!detail.isEmpty())
+            text += QStringLiteral("\r\n") + detail;
+        ShowMsgDialog(mmdtError, caption, text);
+        return TMachineConfigEditorFileResult::NotUsable;
+    }
+    PutMachineConfigToEditor(*this, model);
+    const QString shown = QDir::toNativeSeparators(fileName);
+    ShowMsgDialog(mmdtInfomation, QStringLiteral("機種定義ファイル読み込み成功"),
+                  QStringLiteral("機種定義ファイルを読み込みました。\r\n") + shown);
+    ShowActionHint(QStringLiteral("機種定義ファイル読み込み。") + shown);
+    return TMachineConfigEditorFileResult::Done;
+}
+
+TMachineConfigEditorFileResult TForm_MachineConfigEditor::SaveMachineConfigFromEditor() {
+    if (!Setting_02_BasePinSetting->PinSettingDoubleCheck()) {
+        ShowMsgDialog(mmdtError, QStringLiteral("設定の重複"),
+                      QStringLiteral("信号検知設定にて使用する信号PINが重複しています。\r\n設定を確認してください。"));
+        return TMachineConfigEditorFileResult::PinsClash;
+    }
+    const QString chosen =
+        TFileDialogs::getSaveFileName(this, QStringLiteral("機種定義ファイルの保存"),
+                                      AppPath() + QStringLiteral("MachineConfig/"), MachineConfigFileFilter());
+    if (chosen.isEmpty())
+        return TMachineConfigEditorFileResult::Cancelled;
+    // The dialog asked about the name as typed; one that gets its extension only now is asked
+    // about here before a file of that name is replaced.
+    const QString target = MachineConfigSaveFileName(chosen);
+    if (target != chosen && QFileInfo::exists(target) &&
+        ShowMsgDialog(mmdtWarning, QStringLiteral("機種定義ファイルの保存"),
+                      QStringLiteral("%1 は既に存在します。\r\n上書きしますか？").arg(QFileInfo(target).fileName())) !=
+            mrYes)
+        return TMachineConfigEditorFileResult::Cancelled;
+
+    const TXMLMachineConfigSetting model = CollectMachineConfigFromEditor(*this);
+    const QString shown = QDir::toNativeSeparators(target);
+    QString why;
+    if (!SaveMachineConfigFile(target, model, &why)) {
+        ShowMsgDialog(mmdtError, QStringLiteral("機種定義ファイル保存失敗"),
+                      QStringLiteral("機種定義ファイルを保存できませんでした。\r\n%1\r\n%2").arg(shown, why));
+        return TMachineConfigEditorFileResult::WriteFailed;
+    }
+    ShowMsgDialog(mmdtInfomation, QStringLiteral("機種定義ファイル保存成功"),
+                  QStringLiteral("機種定義ファイルを保存しました。\r\n") + shown);
+    ShowActionHint(QStringLiteral("機種定義ファイル保存。") + shown);
+    return TMachineConfigEditorFileResult::Done;
 }
 
 void TForm_MachineConfigEditor::ShowActionHint(const QString& Text) {

@@ -17,16 +17,29 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TFPMCE_BasePinSignalSetting;
 class TFPMCE_BonusChainCountUPSetting;
+class TFPMCE_GamesCountAddSetting;
 class TFPMCE_MachineInfoSetting;
 class TFPMCE_PageBase;
+class TFPMCE_PinSignalProcess;
+class TFPMCE_PinSignalProcess_BonusOPT;
 class TFPMCE_Setting_AdditionalLoading;
+
+// How loading a model into the editor or saving one from it ended.
+enum class TMachineConfigEditorFileResult {
+    Done,
+    Cancelled,   // the user chose no file: nothing changed
+    PinsClash,   // saving: two signal types use one line; nothing asked, nothing written
+    FileMissing, // loading: no such file; the pages are unchanged
+    NotUsable,   // loading: not a model file (or unreadable); the pages are unchanged
+    WriteFailed, // saving: the file could not be written; a file of that name is unchanged
+};
 
 // The model-definition editor "機種定義ファイルエディタ": the window in which the user writes
 // model-definition files. It hosts the setting pages, chosen through the tree on the left,
-// resets them to their defaults, and opens the converter of previous-generation model files and
-// the model-file uploader page. The model being edited lives only in the pages' controls; the
-// editor never touches the model the counting engine uses. Created once at start-up and shown
-// from the main window's tools menu; hiding it keeps the pages as they are.
+// loads a model file into them and saves them as one, resets them to their defaults, and opens the converter of
+// previous-generation model files and the model-file uploader page. The model being edited lives only in the pages'
+// controls; the editor never touches the model the counting engine uses. Created once at start-up and shown from the
+// main window's tools menu; hiding it keeps the pages as they are.
 class TForm_MachineConfigEditor : public QMainWindow {
     Q_OBJECT
 public:
@@ -42,6 +55,15 @@ public:
     // Every page and the two top edits back to their defaults. With ShowCaution the user is
     // asked first (anything but Yes changes nothing) and the status bar says so afterwards.
     void MachineConfigItemReset(bool ShowCaution);
+    // "機種定義ファイルの読み込み": asks for a model file and puts it into the pages. A file that
+    // does not exist or is not a model file is refused with a message and changes nothing.
+    TMachineConfigEditorFileResult LoadMachineConfigToEditor();
+    // The same for a file already chosen (the dialog's answer).
+    TMachineConfigEditorFileResult LoadMachineConfigFileToEditor(const QString& fileName);
+    // "機種定義ファイルの保存": after the pin check asks for a file name (".rwktmc" is added
+    // when the name has no such extension in any case) and writes the pages into it through
+    // a temporary file. Neither changes the model the counting engine uses.
+    TMachineConfigEditorFileResult SaveMachineConfigFromEditor();
     // "yy/mm/dd hh:mm:ss " and the text, as the status bar's text and hint.
     void ShowActionHint(const QString& Text);
     // Shows the page of a tree item's Tag; a Tag that chooses no page changes nothing.
@@ -81,6 +103,11 @@ public:
 
     TFPMCE_MachineInfoSetting* Setting_01_MachineInfo = nullptr;
     TFPMCE_BasePinSignalSetting* Setting_02_BasePinSetting = nullptr;
+    TFPMCE_GamesCountAddSetting* Setting_02_GamesCountAddSetting = nullptr;
+    TFPMCE_PinSignalProcess* Setting_02_PinSignalProcessSetting_SignalBIG = nullptr;
+    TFPMCE_PinSignalProcess* Setting_02_PinSignalProcessSetting_SignalREG = nullptr;
+    TFPMCE_PinSignalProcess* Setting_02_PinSignalProcessSetting_SignalART = nullptr;
+    TFPMCE_PinSignalProcess_BonusOPT* Setting_02_PinSignalProcessSetting_BonusOPT = nullptr;
     TFPMCE_BonusChainCountUPSetting* Setting_02_BonusChainCountUPSetting = nullptr;
     TFPMCE_Setting_AdditionalLoading* Setting_08_AdditionalLoadingSetting = nullptr;
 
@@ -88,6 +115,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // BIG, REG, ART.
+    std::array<TFPMCE_PinSignalProcess*, 3> RealSignalPages() const;
     void BuildMenu();
     QWidget* BuildTopBand();
     void BuildTree();

@@ -1,5 +1,7 @@
 #include "modeleditor/ui/TMceFitTabWidget.h"
 
+#include <QTabBar>
+
 #include <algorithm>
 
 TMceFitTabWidget::TMceFitTabWidget(QWidget* parent) : QTabWidget(parent) {
@@ -16,9 +18,17 @@ QSize TMceFitTabWidget::sizeHint() const {
     for (int i = 0; i < count(); ++i)
         if (isTabVisible(i))
             tallest = std::max(tallest, widget(i)->sizeHint().height());
-    hint.setHeight(hint.height() - tallest + active->sizeHint().height());
+    hint.setHeight(hint.height() - tallest + active->sizeHint().height() - HiddenTabBarHeight());
     return hint;
 }
+
+QSize TMceFitTabWidget::minimumSizeHint() const {
+    QSize hint = QTabWidget::minimumSizeHint();
+    hint.setHeight(hint.height() - HiddenTabBarHeight());
+    return hint;
+}
+
+int TMceFitTabWidget::HiddenTabBarHeight() const { return tabBar()->isHidden() ? tabBar()->sizeHint().height() : 0; }
 
 void TMceFitTabWidget::tabInserted(int index) {
     QTabWidget::tabInserted(index);

@@ -10,11 +10,14 @@ public:
     explicit TMceFitTabWidget(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void tabInserted(int index) override;
 
 private:
+    // The height of a hidden tab bar, which the platform's hints count all the same.
+    int HiddenTabBarHeight() const;
     // Only the active page counts in the minimum size.
     void FitToActivePage();
 };

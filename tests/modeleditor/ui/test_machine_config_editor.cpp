@@ -17,6 +17,7 @@
 #include "modeleditor/ui/TFPMCE_Sub_MachineInfoSetting_BonusCounter.h"
 #include "modeleditor/ui/TFPMCE_Sub_MachineInfoSetting_MachineSettingBonusHitZone.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "tests/modeleditor/ui/MachineConfigEditorTestSupport.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QAbstractSpinBox>
@@ -44,62 +45,7 @@
 
 #include <memory>
 
-namespace {
-// A control's value as the reset table writes it.
-QString valueText(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->text();
-    if (auto* s = qobject_cast<const QCheckBox*>(w))
-        return s->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    if (auto* c = qobject_cast<const QComboBox*>(w))
-        return QString::number(c->currentIndex());
-    if (auto* d = qobject_cast<const QDoubleSpinBox*>(w))
-        return QString::number(d->value(), 'f', 1);
-    if (auto* n = qobject_cast<const QSpinBox*>(w))
-        return QString::number(n->value());
-    if (auto* t = qobject_cast<const QSlider*>(w))
-        return QString::number(t->value());
-    if (auto* l = qobject_cast<const QLabel*>(w))
-        return l->text();
-    return QStringLiteral("?");
-}
-
-// Every value control away from anything a reset gives it. Switches are turned against the
-// state they had when the scramble began, so that a switch and its twin in the other view end
-// up turned, not turned back.
-void scramble(QWidget* root) {
-    QHash<QCheckBox*, bool> before;
-    for (QCheckBox* s : root->findChildren<QCheckBox*>())
-        before.insert(s, s->isChecked());
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-                e->setText(QStringLiteral("scrambled"));
-        } else if (auto* s = qobject_cast<QCheckBox*>(w)) {
-            s->setChecked(!before.value(s));
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            c->setCurrentIndex(c->count() - 1);
-        } else if (auto* d = qobject_cast<QDoubleSpinBox*>(w)) {
-            d->setValue(d->maximum());
-        } else if (auto* n = qobject_cast<QSpinBox*>(w)) {
-            n->setValue(n->maximum());
-        } else if (auto* t = qobject_cast<QSlider*>(w)) {
-            t->setValue(t->maximum());
-        }
-    }
-}
-
-QWidget* control(QWidget* root, const QString& name) {
-    const QList<QWidget*> found = root->findChildren<QWidget*>(name);
-    return found.size() == 1 ? found.first() : nullptr;
-}
-
-std::unique_ptr<TForm_MachineConfigEditor> newEditor(const QUrl& uploader = {}) {
-    auto editor = std::make_unique<TForm_MachineConfigEditor>(uploader);
-    editor->OpenUrl = [](const QUrl&) { QFAIL("no browser in tests"); };
-    return editor;
-}
-} // namespace
+using namespace mcetest;
 
 class TestMachineConfigEditor : public QObject {
     Q_OBJECT
