@@ -6,17 +6,11 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace SaveHistoryRows {
 
 enum TColumn { colFileCheck, colSaveDate, colDataLogFileName, colMachineConfig, colMemo };
 inline constexpr int kColumnCount = 5;
 QString ColumnCaption(int column);
-
-// A stored name relative to the program folder ("GamesLog\sub\x.qxjpz") as a real path, when it
-// lies inside topFolder ("GamesLog" or "MachineConfig") of the program folder.
-std::optional<QString> ResolveInFolder(const QString& storedName, const QString& topFolder);
 
 // The entries in use: those before the first one with an empty SaveDate (at most count).
 int EntriesInUse(const TDataLogSaveHistory* entries, int count);

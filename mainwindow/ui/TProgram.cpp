@@ -16,6 +16,7 @@
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
@@ -45,6 +46,7 @@
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/ITextInfomationWindowLink.h"
+#include "mainwindow/ui/TDataFileWorkflowHost.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPSlumpGraph.h"
@@ -63,9 +65,11 @@
 #include "playdata/TAutoBackup.h"
 #include "playdata/ui/TDialog_DataFolderRename.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_DataFileManager.h"
 #include "playdata/ui/TForm_MakeBackupData_Splash.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
+#include <QPushButton>
 
 #include <QApplication>
 
@@ -454,6 +458,10 @@ struct TProgram::Parts {
     // writes at capture start and stop and on its timer.
     TProgramArchiveParts archiveParts;
     std::unique_ptr<TAutoBackup> autoBackup;
+    // What a load replays into the windows and where the archive's progress shows.
+    TProgramLoadReplay loadReplay;
+    // The data-file manager's workflows over the engine, the archive and the windows.
+    std::unique_ptr<TDataFileWorkflowHost> dataFileHost;
 };
 
 TProgram::TProgram() : TProgram(TOptions()) {}
@@ -511,6 +519,15 @@ TProgram::~TProgram() {
             m_parts->autoBackup.reset();
         if (w == Form_SubCounterSetting)
             m_parts->subCounterArchiveParts.window = nullptr;
+        if (w == Form_DataFileManager) {
+            // The automatic backup asks the manager for its load/save flag until here.
+            if (m_parts->autoBackup)
+                m_parts->autoBackup->DataLoadSaveFlag = nullptr;
+            m_parts->loadReplay.manager = nullptr;
+            m_parts->dataFileHost.reset();
+        }
+        if (w == Form_PayoutCount)
+            m_parts->loadReplay.payoutCount = nullptr;
         if (w == Form_SoundUnit)
             m_parts->extrasLink.soundUnit = nullptr;
         if (w == Form_PayoutCount)
@@ -672,6 +689,10 @@ void TProgram::Create() {
     archiveLinks.engine = Form_DataCapture;
     archiveLinks.parts = &m_parts->archiveParts;
     archiveLinks.prompt = &m_parts->prompt;
+    m_parts->loadReplay.display = m_parts->display.get();
+    m_parts->loadReplay.mainCoinChart = Form_Main->Info_CoinChart;
+    archiveLinks.replay = &m_parts->loadReplay;
+    archiveLinks.progress = &m_parts->loadReplay;
     m_parts->autoBackup = std::make_unique<TAutoBackup>(archiveLinks, Form_MakeBackupData_Splash);
     links.backup = m_parts->autoBackup.get();
     Form_DataCapture->setLinks(links);
@@ -727,6 +748,7 @@ void TProgram::Create() {
     Form_PayoutCount = new TForm_PayoutCount;
     Register(QStringLiteral("TForm_PayoutCount"), Form_PayoutCount);
     m_parts->historyLink.payoutCount = Form_PayoutCount;
+    m_parts->loadReplay.payoutCount = Form_PayoutCount;
     Form_PayoutCountSetting = new TForm_PayoutCountSetting(Form_PayoutCount);
     Register(QStringLiteral("TForm_PayoutCountSetting"), Form_PayoutCountSetting);
     m_parts->archiveParts.payoutCountSetting = Form_PayoutCountSetting;
@@ -812,9 +834,40 @@ void TProgram::Create() {
     QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
                      &TForm_Help::SetUpdateCheckRunning);
 
+    // 41: the data-file manager; from now on its load/save flag holds off the timed backups.
+    Form_DataFileManager = new TForm_DataFileManager;
+    Register(QStringLiteral("TForm_DataFileManager"), Form_DataFileManager);
+    {
+        TPlayDataArchiveLinks managerLinks;
+        managerLinks.engine = Form_DataCapture;
+        managerLinks.parts = &m_parts->archiveParts;
+        managerLinks.replay = &m_parts->loadReplay;
+        managerLinks.progress = &m_parts->loadReplay;
+        managerLinks.prompt = &m_parts->prompt;
+        m_parts->dataFileHost = std::make_unique<TDataFileWorkflowHost>(*Form_DataCapture, managerLinks);
+    }
+    m_parts->dataFileHost->manager = Form_DataFileManager;
+    m_parts->dataFileHost->layoutFile = layoutFile;
+    m_parts->dataFileHost->playMemo = Form_PlayMemo;
+    m_parts->dataFileHost->coinChart = Form_CoinChart;
+    m_parts->dataFileHost->autoBackup = m_parts->autoBackup.get();
+    m_parts->loadReplay.manager = Form_DataFileManager;
+    Form_DataFileManager->SetHost(m_parts->dataFileHost.get());
+    Form_DataFileManager->SetBackupSplash(Form_MakeBackupData_Splash);
+    Form_DataFileManager->MachineConfigUsable = [this] {
+        return Form_DataCapture->DataCaptureMachineConfig.UsableMachineConfigFile;
+    };
+    Form_DataFileManager->TotalGames = [] { return NowGamesStatus.Total_TotalGames; };
+    Form_DataFileManager->Games1st = [] { return NowGamesStatus.NowGames_Games1st; };
+    Form_DataFileManager->ShowDataExportCSV = [this] { ShowToolWindow(Form_DataExportCSV); };
+    m_parts->autoBackup->DataLoadSaveFlag = [this] { return Form_DataFileManager->NowDataLoadSaveing(); };
+
     // 42: the model-definition editor.
     Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
     Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+    Form_DataFileManager->Button_Menu_GoMachineConfigEditor->setText(
+        Form_Main->Action_Tools_MachineConfigEditor->text());
+    Form_DataFileManager->RunMachineConfigEditor = [this] { Form_Main->Action_Tools_MachineConfigEditor->trigger(); };
 
     // 46: the speech link, which the engine's hooks and the program settings' start-up loading
     // reach from now on.
@@ -842,7 +895,10 @@ void TProgram::Create() {
         const QString id = DeviceControl->workTargetDeviceSerialNumber();
         m_parts->autoBackup->ClearAutoBackupFolder(id, 0);
         m_parts->autoBackup->ClearAutoBackupFolder(id, 1);
+        Form_DataFileManager->ClearLastLoadGamesLogFile();
     });
+    QObject::connect(Form_Main->Action_File_ShowDataFileManager, &QAction::triggered, Form_DataFileManager,
+                     [this] { Form_DataFileManager->ShowManagerMenu(); });
     QObject::connect(Form_Main->Action_ViewLog_ShowGamesLog, &QAction::triggered, Form_GamesLog,
                      [this] { ShowToolWindow(Form_GamesLog); });
     QObject::connect(Form_Main->Action_ViewLog_ShowBonusLog, &QAction::triggered, Form_BonusLog,
@@ -891,14 +947,18 @@ void TProgram::Create() {
 
     // The program settings' position reset, in its order; the other windows of its list join as
     // they are built.
-    SetCenterAllFormsList({Form_Main, Form_MachineConfigEditor, Form_GamesLog, Form_GamesLogSetting, Form_BonusLog,
-                           Form_BonusLogSetting, Form_PayoutCount, Form_PayoutCountSetting, Form_CoinChart,
-                           Form_CoinChart_Setting, Form_PlayMemo, Form_SubCounter, Form_SubCounterSetting,
-                           Form_VirtualBalance, Form_PinMonitor, Form_PinStateChangeLog, Form_BouLink_Setting,
-                           Form_Help});
+    SetCenterAllFormsList({Form_Main, Form_DataFileManager, Form_MachineConfigEditor, Form_GamesLog,
+                           Form_GamesLogSetting, Form_BonusLog, Form_BonusLogSetting, Form_PayoutCount,
+                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
+                           Form_SubCounter, Form_SubCounterSetting, Form_VirtualBalance, Form_PinMonitor,
+                           Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
+    Form_Main->OnFirstActivate = [this] {
+        if (Form_EnvironmentalSetting->Settings().LoadingOnStartup_ShowDataLogManager)
+            Form_DataFileManager->ShowManagerMenu();
+    };
     Form_Main->OnCloseQuery = [this] {
         if (!MainFormCloseQuery())
             return false;

@@ -17,6 +17,7 @@ class TForm_CoinChart_Setting;
 class TForm_ComPortDataNoReceive;
 class TForm_DataCapture;
 class TForm_DataExportCSV;
+class TForm_DataFileManager;
 class TForm_ExSetting_CounterValueChange;
 class TForm_EnvironmentalSetting;
 class TForm_FT245RL;
@@ -112,6 +113,7 @@ public:
     TForm_BonusLog* Form_BonusLog = nullptr;
     TForm_BonusLogSetting* Form_BonusLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
+    TForm_DataFileManager* Form_DataFileManager = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;

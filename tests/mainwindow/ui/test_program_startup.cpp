@@ -90,6 +90,7 @@ private slots:
                                                        "TForm_VirtualBalance",
                                                        "TForm_VersionCheck",
                                                        "TForm_EnvironmentalSetting",
+                                                       "TForm_DataFileManager",
                                                        "TForm_MachineConfigEditor",
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
@@ -97,8 +98,9 @@ private slots:
         // the memo window, the engine, the device window, the games log and its settings, the bonus log
         // and its settings, the payout count window and its settings, the sub counters and their
         // settings, the pin monitor, the pin-state-change log, the virtual balance, the program
-        // settings, the model-definition editor and the speech link's settings step it.
-        QCOMPARE(StartupProgressCount(), 22);
+        // settings, the data-file manager, the model-definition editor and the speech link's settings
+        // step it.
+        QCOMPARE(StartupProgressCount(), 23);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
