@@ -19,6 +19,7 @@
 #include "modeleditor/ui/TFPMCE_MachineInfoSetting.h"
 #include "modeleditor/ui/TFPMCE_PinSignalProcess.h"
 #include "modeleditor/ui/TFPMCE_PinSignalProcess_BonusOPT.h"
+#include "modeleditor/ui/TFPMCE_QuickSetup.h"
 #include "modeleditor/ui/TFPMCE_Setting_AdditionalLoading.h"
 #include "modeleditor/ui/TFPMCE_Sub_AdditionalLoading_LayoutFile.h"
 #include "modeleditor/ui/TFPMCE_Sub_AdditionalLoading_MachineInfoMemo.h"
@@ -149,7 +150,12 @@ TForm_MachineConfigEditor::TForm_MachineConfigEditor(const QUrl& uploaderPage, Q
     PlacePage(mcepBonusChain, Setting_02_BonusChainCountUPSetting);
     Setting_08_AdditionalLoadingSetting = new TFPMCE_Setting_AdditionalLoading;
     PlacePage(mcepAdditionalLoading, Setting_08_AdditionalLoadingSetting);
-    PlacePage(mcepQuickSetup, NewPlaceholderPage(mcepQuickSetup));
+    Setting_09_QuickSetupSetting = new TFPMCE_QuickSetup;
+    Setting_09_QuickSetupSetting->Apply = [this](const TXMLMachineConfigSetting& preset) {
+        // The preset record already starts from the reset values; loading it sets every page.
+        PutMachineConfigToEditor(*this, preset);
+    };
+    PlacePage(mcepQuickSetup, Setting_09_QuickSetupSetting);
 
     connect(Setting_01_MachineInfo, &TFPMCE_MachineInfoSetting::bonusCounterNamesChanged, this,
             &TForm_MachineConfigEditor::Edit_Bonus_BonusCounter1_CaptionTextChange);

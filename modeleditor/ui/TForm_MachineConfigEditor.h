@@ -22,6 +22,7 @@ class TFPMCE_MachineInfoSetting;
 class TFPMCE_PageBase;
 class TFPMCE_PinSignalProcess;
 class TFPMCE_PinSignalProcess_BonusOPT;
+class TFPMCE_QuickSetup;
 class TFPMCE_Setting_AdditionalLoading;
 
 // How loading a model into the editor or saving one from it ended.
@@ -108,6 +109,7 @@ public:
     TFPMCE_PinSignalProcess* Setting_02_PinSignalProcessSetting_SignalREG = nullptr;
     TFPMCE_PinSignalProcess* Setting_02_PinSignalProcessSetting_SignalART = nullptr;
     TFPMCE_PinSignalProcess_BonusOPT* Setting_02_PinSignalProcessSetting_BonusOPT = nullptr;
+    TFPMCE_QuickSetup* Setting_09_QuickSetupSetting = nullptr;
     TFPMCE_BonusChainCountUPSetting* Setting_02_BonusChainCountUPSetting = nullptr;
     TFPMCE_Setting_AdditionalLoading* Setting_08_AdditionalLoadingSetting = nullptr;
 
