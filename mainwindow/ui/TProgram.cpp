@@ -61,6 +61,7 @@
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "mainwindow/ui/TProgramArchiveParts.h"
 #include "mainwindow/ui/TUserPromptAdapter.h"
+#include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TAutoBackup.h"
 #include "playdata/ui/TDialog_DataFolderRename.h"
@@ -672,6 +673,10 @@ void TProgram::Create() {
     Form_MakeBackupData_Splash = new TForm_MakeBackupData_Splash;
     Register(QStringLiteral("TForm_MakeBackupData_Splash"), Form_MakeBackupData_Splash);
 
+    // 20: the converter of previous-generation model files; it learns the editor at slot 42.
+    Form_ConvertMachineConfig = new TForm_ConvertMachineConfig;
+    Register(QStringLiteral("TForm_ConvertMachineConfig"), Form_ConvertMachineConfig);
+
     // 21: the capture engine.
     TEngineLinks links;
     links.display = m_parts->display.get();
@@ -865,6 +870,8 @@ void TProgram::Create() {
     // 42: the model-definition editor.
     Form_MachineConfigEditor = new TForm_MachineConfigEditor(UploaderPageUrl(sites.uploaderSite));
     Register(QStringLiteral("TForm_MachineConfigEditor"), Form_MachineConfigEditor);
+    Form_ConvertMachineConfig->SetMachineConfigEditor(Form_MachineConfigEditor);
+    Form_MachineConfigEditor->SetConvertMachineConfigWindow(Form_ConvertMachineConfig);
     Form_DataFileManager->Button_Menu_GoMachineConfigEditor->setText(
         Form_Main->Action_Tools_MachineConfigEditor->text());
     Form_DataFileManager->RunMachineConfigEditor = [this] { Form_Main->Action_Tools_MachineConfigEditor->trigger(); };

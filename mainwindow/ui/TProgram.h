@@ -27,6 +27,7 @@ class TForm_BonusLogSetting;
 class TForm_GamesLog;
 class TForm_GamesLogSetting;
 class TForm_Help;
+class TForm_ConvertMachineConfig;
 class TForm_MachineConfigEditor;
 class TForm_Main;
 class TForm_MakeBackupData_Splash;
@@ -114,6 +115,7 @@ public:
     TForm_BonusLogSetting* Form_BonusLogSetting = nullptr;
     TForm_EnvironmentalSetting* Form_EnvironmentalSetting = nullptr;
     TForm_DataFileManager* Form_DataFileManager = nullptr;
+    TForm_ConvertMachineConfig* Form_ConvertMachineConfig = nullptr;
     TForm_MachineConfigEditor* Form_MachineConfigEditor = nullptr;
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
