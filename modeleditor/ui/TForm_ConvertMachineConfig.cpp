@@ -69,6 +69,9 @@ QSpinBox* spin(int lo, int hi, const QString& suffix = {}) {
 
 QLabel* note(const QString& text) {
     auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setPixelSize(11);
+    l->setFont(f);
     l->setWordWrap(true);
     return l;
 }
@@ -196,6 +199,7 @@ QWidget* TForm_ConvertMachineConfig::buildPage02() {
     auto* body = new QWidget;
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
     auto* memo = new QGridLayout;
     Edit_MachineBasicMemo_MachineName = new QLineEdit;
     Edit_MachineBasicMemo_SettingMemo = new QLineEdit;
@@ -215,9 +219,10 @@ QWidget* TForm_ConvertMachineConfig::buildPage02() {
         counters->addWidget(PopupBox_BonusCounter_BonusType[n], n, 2);
         counters->addWidget(PopupBox_BonusCounter_RatioCalcBase[n], n, 3);
     }
-    counters->addWidget(note(QStringLiteral("【ボーナス種別】は、スランプグラフやボーナス履歴で表示されます。"
+    counters->addWidget(note(QStringLiteral("【ボーナス種別】は、スランプグラフやボーナス履歴で表示されます。\n"
                                             "未使用のカウンタであってもボーナス種別を指定して下さい。")),
                         4, 0, 1, 4);
+    counters->setVerticalSpacing(2);
     v->addWidget(group(QStringLiteral("ボーナス回数カウンタ設定"), counters));
 
     auto* ratio = new QHBoxLayout;
@@ -238,12 +243,12 @@ QWidget* TForm_ConvertMachineConfig::buildPage02() {
         NumberBox_MachineSettingRatio_Value[n] = box;
         Switch_MachineSettingRatio_UseSettingRatio[n] = new QCheckBox(QStringLiteral("使用する"));
         const int row = n / 3, col = (n % 3) * 3;
-        settings->addWidget(new QLabel(QStringLiteral("設定") + S(FullDigits[n]) + QStringLiteral(" 期待値(%)")), row,
-                            col);
+        settings->addWidget(new QLabel(QStringLiteral("設定") + S(FullDigits[n])), row, col);
         settings->addWidget(box, row, col + 1);
         settings->addWidget(Switch_MachineSettingRatio_UseSettingRatio[n], row, col + 2);
     }
-    v->addWidget(group(QStringLiteral("差枚数期待値設定"), settings));
+    settings->setVerticalSpacing(2);
+    v->addWidget(group(QStringLiteral("差枚数期待値設定 (期待値(%))"), settings));
     v->addStretch();
     return body;
 }
