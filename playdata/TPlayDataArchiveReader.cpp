@@ -508,6 +508,14 @@ void TPlayDataArchiveReader::TLoad::LoadGamesLog() {
     // them would: every pass recomputes records 0 .. count from their own figures.
     if (older)
         RecalcGamesLogFixedCoins(model);
+    // Counts no play comes near would overflow the coin figures the windows work out from each
+    // record: such an archive is not loaded.
+    const int last = std::clamp(GamesLogDataCount, 0, kGamesLogSlots - 1);
+    for (int i = 0; i <= last; ++i)
+        if (!TForm_DataCapture::GamesLogRecordCountsFit(GamesLogData[i])) {
+            Corrupt(kGamesLogManager, QStringLiteral("ゲーム %1 の枚数またはゲーム数が範囲外です").arg(i));
+            return;
+        }
 }
 
 void TPlayDataArchiveReader::TLoad::RebuildChart(const char* step) {
