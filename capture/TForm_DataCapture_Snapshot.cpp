@@ -53,6 +53,10 @@ bool SnapshotCountsFit(const TGamesLogData_New_d1& live) {
 }
 } // namespace
 
+bool TForm_DataCapture::GamesLogRecordCountsFit(const TGamesLogData_New_d1& record) {
+    return CountsFit(record.GamesCount) && CountsFit(record.CoinsCount_RealTime) && CountsFit(record.CoinsCount_Fixed);
+}
+
 void TForm_DataCapture::SaveNowDataCaptureStatusToBuffer(TDataCaptureNowStatus_NEW_d1& SaveDataCaptureStatus) const {
     TDataCaptureNowStatus_NEW_d1& S = SaveDataCaptureStatus;
     TGamesLogData_New_d1& G = S.GamesLog;

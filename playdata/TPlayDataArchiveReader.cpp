@@ -508,6 +508,17 @@ void TPlayDataArchiveReader::TLoad::LoadGamesLog() {
     // them would: every pass recomputes records 0 .. count from their own figures.
     if (older)
         RecalcGamesLogFixedCoins(model);
+    // Counts no play comes near would overflow the coin figures the windows work out from each
+    // record: an archive whose blocks bring such a record is not loaded.
+    for (const TBlockPlan& plan : plans) {
+        const int first = plan.index * kGamesBlockRecords;
+        const int last = std::min({first + kGamesBlockRecords - 1, GamesLogDataCount, kGamesLogSlots - 1});
+        for (int i = std::max(first, 0); i <= last; ++i)
+            if (!TForm_DataCapture::GamesLogRecordCountsFit(GamesLogData[i])) {
+                Corrupt(kGamesLogManager, QStringLiteral("ゲーム %1 の枚数またはゲーム数が範囲外です").arg(i));
+                return;
+            }
+    }
 }
 
 void TPlayDataArchiveReader::TLoad::RebuildChart(const char* step) {

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <limits>
+
 #include <sys/resource.h>
 
 #include <csignal>
@@ -251,6 +253,44 @@ private slots:
         TArchiveRig back;
         TPlayDataArchiveReader reader(back.links(h));
         QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
+    }
+
+    // Counts no play comes near, written into a record by hand, would overflow the coin figures
+    // the windows work out from it: such an archive is not loaded.
+    void recordsWithCountsBeyondAnyPlayAreRefused_data() {
+        QTest::addColumn<int>("field");
+        QTest::newRow("coins in") << 0;
+        QTest::newRow("fixed coins out") << 1;
+        QTest::newRow("games") << 2;
+    }
+    void recordsWithCountsBeyondAnyPlayAreRefused() {
+        QFETCH(int, field);
+        TTempAppPath app;
+        TEngineHarness h;
+        PlayGeneratedGames(h, 30);
+        TGamesLogData_New_d1& r = GamesLogData[7];
+        // The log outlives the test: the record is put back whatever the outcome.
+        struct TPutBack {
+            TGamesLogData_New_d1& record;
+            TGamesLogData_New_d1 saved;
+            ~TPutBack() { record = saved; }
+        } putBack{r, r};
+        if (field == 0)
+            r.CoinsCount_RealTime.TotalCoinIn = std::numeric_limits<std::int32_t>::min();
+        else if (field == 1)
+            r.CoinsCount_Fixed.Fixed_TotalCoinOut = std::numeric_limits<std::int32_t>::max();
+        else
+            r.GamesCount.Total_TotalGames = 2'000'000'000;
+        const QString file = ArchivePath(QStringLiteral("hostile.qxjpz"));
+        TArchiveRig rig;
+        QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
+                 TPlayDataArchiveWriter::kSaveDone);
+        TPlayDataArchiveReader reader(rig.links(h));
+        QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadIncomplete);
+        QVERIFY(reader.LastResult().archiveUnreadable);
+        QVERIFY(reader.LastResult().problems.join(' ').contains(
+            QStringLiteral("ゲーム 7 の枚数またはゲーム数が範囲外です")));
+        QCOMPARE(GamesLogDataCount, 0);
     }
 
     // The game in progress always lies in the last block.
