@@ -72,6 +72,7 @@ private slots:
                                                        "TForm_CoinChart_Setting",
                                                        "TForm_PlayMemo",
                                                        "TForm_MakeBackupData_Splash",
+                                                       "TForm_ConvertMachineConfig",
                                                        "TForm_DataCapture",
                                                        "TCaptureDeviceControl",
                                                        "TForm_FT245RLDeviceTypeCheck",
@@ -95,12 +96,11 @@ private slots:
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,
-        // the memo window, the engine, the device window, the games log and its settings, the bonus log
-        // and its settings, the payout count window and its settings, the sub counters and their
-        // settings, the pin monitor, the pin-state-change log, the virtual balance, the program
-        // settings, the data-file manager, the model-definition editor and the speech link's settings
-        // step it.
-        QCOMPARE(StartupProgressCount(), 23);
+        // the memo window, the model-file converter, the engine, the device window, the games log and its settings, the
+        // bonus log and its settings, the payout count window and its settings, the sub counters and their settings,
+        // the pin monitor, the pin-state-change log, the virtual balance, the program settings, the data-file manager,
+        // the model-definition editor and the speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 24);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
