@@ -165,6 +165,8 @@ TForm_ConvertMachineConfig::TForm_ConvertMachineConfig(QWidget* parent) : QWidge
     LastVisitedFolder = GetDesktopPath();
 }
 
+TForm_ConvertMachineConfig::~TForm_ConvertMachineConfig() { StepProgramCloseProgress(); }
+
 QWidget* TForm_ConvertMachineConfig::buildPage(Page page, const QString& title, QWidget* body) {
     auto* w = new QWidget;
     auto* v = new QVBoxLayout(w);

@@ -26,6 +26,7 @@ public:
     enum Page { P00, P01, P02, P03, P04, P05, P06, P07, P08, P09, P10, P11, P99, PageCount };
 
     explicit TForm_ConvertMachineConfig(QWidget* parent = nullptr);
+    ~TForm_ConvertMachineConfig() override;
 
     // The editor the result goes into (not owned); set once the editor exists.
     void SetMachineConfigEditor(TForm_MachineConfigEditor* editor) { m_editor = editor; }
