@@ -11,6 +11,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "mainwindow/ui/TProgram.h"
+#include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
@@ -122,6 +123,12 @@ private slots:
         editor->OpenUrl = [&](const QUrl& url) { opened << url; };
         editor->Action_Uploder_GoUploder->trigger();
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://maker.example.net/uploader/RWK-Next/"))});
+        // The converter entry shows the program's one converter window, which writes into this editor.
+        QVERIFY(editor->Action_Convert_ShowMachineConfigConvert->isEnabled());
+        QVERIFY(!program.Form_ConvertMachineConfig->isVisible());
+        editor->Action_Convert_ShowMachineConfigConvert->trigger();
+        QVERIFY(program.Form_ConvertMachineConfig->isVisible());
+        QCOMPARE(program.Form_ConvertMachineConfig->CurrentPage(), int(TForm_ConvertMachineConfig::P00));
     }
 
     void firstShowRunsInOrderAndClosesTheSplash() {
