@@ -1,13 +1,17 @@
 // The converter wizard: walking its pages with an old model file loads the converted model into
 // the editor; a damaged file, a wrong pin choice or closing the wizard leaves the editor as it was.
 #include "MachineConfigEditorTestSupport.h"
+#include "capture/MachineConfigFile.h"
+#include "core/CaptureState.h"
 #include "modeleditor/PrevGenModelConversion.h"
 #include "modeleditor/ui/MachineConfigEditorFields.h"
 #include "modeleditor/ui/TForm_ConvertMachineConfig.h"
+#include "tests/support/TEngineHarness.h"
 
 #include <QDir>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -128,6 +132,47 @@ private slots:
         auto fresh = mcetest::newEditor();
         PutMachineConfigToEditor(*fresh, expected);
         QCOMPARE(CollectMachineConfigFromEditor(*t.editor), CollectMachineConfigFromEditor(*fresh));
+    }
+
+    // An old model file converted in the wizard, saved through the editor's menu as a user
+    // would, is a model the counting engine takes and counts a play with.
+    void aConvertedModelSavedFromTheEditorCountsAPlay() {
+        TWizard t;
+        TForm_ConvertMachineConfig& w = t.wizard;
+        chooseFile(w, fixture("complete.mcnf"));
+        const QList<int> bonusTypes{1, 4, 7, 12};
+        for (int n = 0; n < 4; ++n)
+            w.PopupBox_BonusCounter_BonusType[n]->setCurrentIndex(bonusTypes[n]);
+        click(w, w.NextButton[TForm_ConvertMachineConfig::P02]);
+        choosePins(w, {"PIN3", "PIN4", "PIN7"});
+        for (int page = TForm_ConvertMachineConfig::P03; page <= TForm_ConvertMachineConfig::P11; ++page)
+            click(w, w.NextButton[page]);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        click(w, w.Button_Page99_ReflectSetting);
+        QVERIFY(w.isHidden());
+
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("converted.rwktmc"));
+        TFileDialogs::answerHook().setNextAnswer(saved);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        t.editor->Action_File_Save->trigger();
+        TFileDialogs::answerHook().reset();
+        TDialog_MyDialog::answerHook().reset();
+        TXMLMachineConfigSetting loaded;
+        QString error;
+        QVERIFY2(LoadMachineConfigFile(saved, loaded, &error), qPrintable(error));
+
+        TEngineHarness h;
+        QVERIFY(h.apply(loaded));
+        // Three plain games, a BIG on PIN3 with four paying games, two games, then a REG on PIN4.
+        h.play.games(3).lampOn(PinBit::Pin3).wait(50).games(4, 3, 15).lampOff(PinBit::Pin3).wait(50);
+        h.play.games(2).lampOn(PinBit::Pin4).wait(50).games(2, 3, 15).lampOff(PinBit::Pin4).wait(50).game();
+        h.feed();
+        QCOMPARE(NowGamesStatus.Total_AllStartGames, 12);
+        QCOMPARE(NowBonusStatus.BonusCount[0], 1);
+        QCOMPARE(NowBonusStatus.BonusCount[1], 1);
+        // The old "add 3 coins" correction arrives as the specified count.
+        QCOMPARE(BonusLogData[0].GetCoinsFixValue[0], 3);
     }
 
     void pinChoiceErrorsStay_data() {
