@@ -164,3 +164,87 @@ void WriteAppSettingDocument(const QString& fileName, const std::function<QByteA
         return;
     WriteAppSettingFile(fileName, build());
 }
+
+namespace {
+constexpr TAlphaColor kBlack = 0xFF000000;
+constexpr TAlphaColor kWhite = 0xFFFFFFFF;
+constexpr TAlphaColor kRed = 0xFFFF0000;
+constexpr TAlphaColor kLightGreen = 0xFF90EE90;
+constexpr TAlphaColor kLightBlue = 0xFFADD8E6;
+constexpr TAlphaColor kOrange = 0xFFFFA500;
+constexpr TAlphaColor kRoyalBlue = 0xFF4169E1;
+constexpr TAlphaColor kSlateGrey = 0xFF708090;
+
+struct TColorPairKey {
+    const char* stem;
+    TSlumpGraphTargetBonusType key;
+    TGridCellColor def;
+};
+// The defaults equal the colours of the settings windows' "リセット".
+const TColorPairKey kColorPairs[] = {
+    {"Normal", sgtbtNormal_Normal, {kBlack, kWhite}},
+    {"BonusSignal_BIG", sgtbtSignal_BIG, {kWhite, kRed}},
+    {"BonusSignal_REG", sgtbtSignal_REG, {kBlack, kLightGreen}},
+    {"BonusSignal_ART", sgtbtSignal_ART, {kBlack, kLightBlue}},
+    {"BonusSignal_OPT", sgtbtSignal_OPT, {kBlack, kOrange}},
+    {"BonusSignal_NowChecking", sgtbtSignal_NowChecking, {kWhite, kRoyalBlue}},
+    {"BonusSignal_NotReached", sgtbtSignal_NotReached, {kWhite, kSlateGrey}},
+    {"BonusDetail_BIG", sgtbtDetail_BIG, {kWhite, kRed}},
+    {"BonusDetail_NBB", sgtbtDetail_NBB, {kWhite, kRed}},
+    {"BonusDetail_SBB", sgtbtDetail_SBB, {kWhite, kRed}},
+    {"BonusDetail_HBB", sgtbtDetail_HBB, {kWhite, kRed}},
+    {"BonusDetail_REG", sgtbtDetail_REG, {kBlack, kLightGreen}},
+    {"BonusDetail_MID", sgtbtDetail_MID, {kBlack, kLightGreen}},
+    {"BonusDetail_ART", sgtbtDetail_ART, {kBlack, kLightBlue}},
+    {"BonusDetail_AT", sgtbtDetail_AT, {kBlack, kLightBlue}},
+    {"BonusDetail_RT", sgtbtDetail_RT, {kBlack, kLightBlue}},
+    {"BonusDetail_CT", sgtbtDetail_CT, {kBlack, kLightBlue}},
+    {"BonusDetail_SIN", sgtbtDetail_SIN, {kBlack, kLightBlue}},
+    {"BonusDetail_NEW", sgtbtDetail_NEW, {kBlack, kOrange}},
+    {"BonusDetail_ETC", sgtbtDetail_ETC, {kBlack, kOrange}},
+    {"BonusDetail_CZ", sgtbtDetail_ChanceZone, {kBlack, kOrange}},
+    {"BonusDetail_CB", sgtbtDetail_ChanceBonus, {kBlack, kOrange}},
+    {"BonusDetail_NowChecking", sgtbtDetail_NowChecking, {kWhite, kRoyalBlue}},
+    {"BonusDetail_NotReached", sgtbtDetail_NotReached, {kWhite, kSlateGrey}},
+    {"BonusCounter_Counter1", sgtbtCounter_Counter01, {kWhite, kRed}},
+    {"BonusCounter_Counter2", sgtbtCounter_Counter02, {kBlack, kLightGreen}},
+    {"BonusCounter_Counter3", sgtbtCounter_Counter03, {kBlack, kLightBlue}},
+    {"BonusCounter_Counter4", sgtbtCounter_Counter04, {kBlack, kOrange}},
+    {"BonusCounter_Counter5", sgtbtCounter_Counter05, {kBlack, kOrange}},
+    {"BonusCounter_Counter6", sgtbtCounter_Counter06, {kBlack, kOrange}},
+    {"BonusCounter_NowChecking", sgtbtCounter_NowChecking, {kWhite, kRoyalBlue}},
+    {"BonusCounter_NotReached", sgtbtCounter_NotReached, {kWhite, kSlateGrey}},
+};
+static_assert(std::size(kColorPairs) == 32);
+
+template <typename Visit> void ForEachCellColorPair(TCellColorPairSet set, Visit visit) {
+    for (const TColorPairKey& k : kColorPairs) {
+        if (set == TCellColorPairSet::BonusLog && k.key == sgtbtNormal_Normal)
+            continue;
+        TGridCellColor def = k.def;
+        // Bonus-log documents without it have always read a white chance-zone text.
+        if (set == TCellColorPairSet::BonusLog && k.key == sgtbtDetail_ChanceZone)
+            def.TextColor = kWhite;
+        visit(QString::fromLatin1(k.stem), k.key, def);
+    }
+}
+} // namespace
+
+void FormSettingWriteCellColorPairs(TSettingsDocument& doc, const QString& section, TCellColorPairSet set,
+                                    const std::function<TGridCellColor(TSlumpGraphTargetBonusType)>& get) {
+    ForEachCellColorPair(set, [&](const QString& stem, TSlumpGraphTargetBonusType key, TGridCellColor) {
+        const TGridCellColor pair = get(key);
+        doc.writeColor(section, stem + QStringLiteral("_TextColor"), pair.TextColor);
+        doc.writeColor(section, stem + QStringLiteral("_BGColor"), pair.BGColor);
+    });
+}
+
+void FormSettingReadCellColorPairs(const TSettingsDocument& doc, const QString& section, TCellColorPairSet set,
+                                   const std::function<void(TSlumpGraphTargetBonusType, TGridCellColor)>& put) {
+    ForEachCellColorPair(set, [&](const QString& stem, TSlumpGraphTargetBonusType key, TGridCellColor def) {
+        TGridCellColor pair;
+        pair.TextColor = doc.readColor(section, stem + QStringLiteral("_TextColor"), def.TextColor);
+        pair.BGColor = doc.readColor(section, stem + QStringLiteral("_BGColor"), def.BGColor);
+        put(key, pair);
+    });
+}

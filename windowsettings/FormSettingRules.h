@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SharedTypes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -84,3 +86,12 @@ void ApplyAppSettingFile(const QString& fileName, const QString& windowCaption,
 // A window's destruction step: writes the document build returns, replacing the file; nothing
 // without a program folder.
 void WriteAppSettingDocument(const QString& fileName, const std::function<QByteArray()>& build);
+
+// The colour pairs of the log windows' cells, one "<stem>_TextColor" / "<stem>_BGColor" pair of
+// keys per colour key in one section. The games log stores the normal rows' pair too; the bonus
+// log has none, and its chance-zone text reads white where a document lacks it.
+enum class TCellColorPairSet { GamesLog, BonusLog };
+void FormSettingWriteCellColorPairs(TSettingsDocument& doc, const QString& section, TCellColorPairSet set,
+                                    const std::function<TGridCellColor(TSlumpGraphTargetBonusType)>& get);
+void FormSettingReadCellColorPairs(const TSettingsDocument& doc, const QString& section, TCellColorPairSet set,
+                                   const std::function<void(TSlumpGraphTargetBonusType, TGridCellColor)>& put);

@@ -95,55 +95,6 @@ const CaptionKey kCaptionKeys[kBonusLogCaptionItemCount] = {
 };
 
 constexpr TAlphaColor kBlack = 0xFF000000;
-constexpr TAlphaColor kWhite = 0xFFFFFFFF;
-constexpr TAlphaColor kRed = 0xFFFF0000;
-constexpr TAlphaColor kLightGreen = 0xFF90EE90;
-constexpr TAlphaColor kLightBlue = 0xFFADD8E6;
-constexpr TAlphaColor kOrange = 0xFFFFA500;
-constexpr TAlphaColor kRoyalBlue = 0xFF4169E1;
-constexpr TAlphaColor kSlateGrey = 0xFF708090;
-
-struct ColorPairKey {
-    const char* stem;
-    TSlumpGraphTargetBonusType key;
-    TGridCellColor def;
-};
-// The defaults equal the colours of the settings window's "リセット", except the ChanceZone text
-// colour: documents without it have always read white.
-const ColorPairKey kColorPairs[] = {
-    {"BonusSignal_BIG", sgtbtSignal_BIG, {kWhite, kRed}},
-    {"BonusSignal_REG", sgtbtSignal_REG, {kBlack, kLightGreen}},
-    {"BonusSignal_ART", sgtbtSignal_ART, {kBlack, kLightBlue}},
-    {"BonusSignal_OPT", sgtbtSignal_OPT, {kBlack, kOrange}},
-    {"BonusSignal_NowChecking", sgtbtSignal_NowChecking, {kWhite, kRoyalBlue}},
-    {"BonusSignal_NotReached", sgtbtSignal_NotReached, {kWhite, kSlateGrey}},
-    {"BonusDetail_BIG", sgtbtDetail_BIG, {kWhite, kRed}},
-    {"BonusDetail_NBB", sgtbtDetail_NBB, {kWhite, kRed}},
-    {"BonusDetail_SBB", sgtbtDetail_SBB, {kWhite, kRed}},
-    {"BonusDetail_HBB", sgtbtDetail_HBB, {kWhite, kRed}},
-    {"BonusDetail_REG", sgtbtDetail_REG, {kBlack, kLightGreen}},
-    {"BonusDetail_MID", sgtbtDetail_MID, {kBlack, kLightGreen}},
-    {"BonusDetail_ART", sgtbtDetail_ART, {kBlack, kLightBlue}},
-    {"BonusDetail_AT", sgtbtDetail_AT, {kBlack, kLightBlue}},
-    {"BonusDetail_RT", sgtbtDetail_RT, {kBlack, kLightBlue}},
-    {"BonusDetail_CT", sgtbtDetail_CT, {kBlack, kLightBlue}},
-    {"BonusDetail_SIN", sgtbtDetail_SIN, {kBlack, kLightBlue}},
-    {"BonusDetail_NEW", sgtbtDetail_NEW, {kBlack, kOrange}},
-    {"BonusDetail_ETC", sgtbtDetail_ETC, {kBlack, kOrange}},
-    {"BonusDetail_CZ", sgtbtDetail_ChanceZone, {kWhite, kOrange}},
-    {"BonusDetail_CB", sgtbtDetail_ChanceBonus, {kBlack, kOrange}},
-    {"BonusDetail_NowChecking", sgtbtDetail_NowChecking, {kWhite, kRoyalBlue}},
-    {"BonusDetail_NotReached", sgtbtDetail_NotReached, {kWhite, kSlateGrey}},
-    {"BonusCounter_Counter1", sgtbtCounter_Counter01, {kWhite, kRed}},
-    {"BonusCounter_Counter2", sgtbtCounter_Counter02, {kBlack, kLightGreen}},
-    {"BonusCounter_Counter3", sgtbtCounter_Counter03, {kBlack, kLightBlue}},
-    {"BonusCounter_Counter4", sgtbtCounter_Counter04, {kBlack, kOrange}},
-    {"BonusCounter_Counter5", sgtbtCounter_Counter05, {kBlack, kOrange}},
-    {"BonusCounter_Counter6", sgtbtCounter_Counter06, {kBlack, kOrange}},
-    {"BonusCounter_NowChecking", sgtbtCounter_NowChecking, {kWhite, kRoyalBlue}},
-    {"BonusCounter_NotReached", sgtbtCounter_NotReached, {kWhite, kSlateGrey}},
-};
-static_assert(std::size(kColorPairs) == 31);
 
 struct ColumnWidthKey {
     const char* key;
@@ -223,11 +174,8 @@ void FormSetting_BonusLog_DetailToStream(QByteArray& Stream, const IBonusLogSett
 
     doc.writeBool(kWindowNotActived, QStringLiteral("ClearSelectedRow"), target.WindowDeactivedClearSelect());
 
-    for (const ColorPairKey& k : kColorPairs) {
-        const TGridCellColor pair = target.GetBonusTypeColor(k.key);
-        doc.writeColor(kBonusTypeColor, Key(k.stem) + QStringLiteral("_TextColor"), pair.TextColor);
-        doc.writeColor(kBonusTypeColor, Key(k.stem) + QStringLiteral("_BGColor"), pair.BGColor);
-    }
+    FormSettingWriteCellColorPairs(doc, kBonusTypeColor, TCellColorPairSet::BonusLog,
+                                   [&](TSlumpGraphTargetBonusType key) { return target.GetBonusTypeColor(key); });
     doc.writeInteger(kBonusTypeColor, QStringLiteral("BGColorOpacity"), target.BGColorOpacity());
     doc.writeInteger(kBonusTypeColor, QStringLiteral("BGColorBonusDivideColorDown"),
                      target.BonusDivideBGColorDownValue());
@@ -275,12 +223,9 @@ bool FormSetting_BonusLog_StreamToDetail(const QByteArray& Stream, IBonusLogSett
 
     target.SetWindowDeactivedClearSelect(doc.readBool(kWindowNotActived, QStringLiteral("ClearSelectedRow"), false));
 
-    for (const ColorPairKey& k : kColorPairs) {
-        TGridCellColor pair;
-        pair.TextColor = doc.readColor(kBonusTypeColor, Key(k.stem) + QStringLiteral("_TextColor"), k.def.TextColor);
-        pair.BGColor = doc.readColor(kBonusTypeColor, Key(k.stem) + QStringLiteral("_BGColor"), k.def.BGColor);
-        target.SetBonusTypeColor(k.key, pair);
-    }
+    FormSettingReadCellColorPairs(
+        doc, kBonusTypeColor, TCellColorPairSet::BonusLog,
+        [&](TSlumpGraphTargetBonusType key, TGridCellColor pair) { target.SetBonusTypeColor(key, pair); });
     target.SetBGColorOpacity(
         ReadClamped(doc, kBonusTypeColor, QStringLiteral("BGColorOpacity"), 75, 0, kBonusLogOpacityMax));
     target.SetBonusDivideBGColorDownValue(ReadClamped(
