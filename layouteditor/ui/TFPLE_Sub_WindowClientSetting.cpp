@@ -34,7 +34,6 @@ TFPLE_Sub_WindowClientSetting::TFPLE_Sub_WindowClientSetting(TForm_Main* form, s
                                                              QWidget* parent)
     : TFPLE_SubFrameBase(QStringLiteral("メインフォーム クライアント領域設定"), parent), m_form(form),
       m_pickPicture(std::move(pickPicture)) {
-    setMinimumWidth(700);
     QWidget* area = Rectangle_SettingBase;
 
     QGridLayout* sizeGrid = nullptr;
