@@ -7,6 +7,7 @@ class QLabel;
 class QTabWidget;
 class TFPLE_SubFrameBase;
 class TFramedVertScrollBox;
+class TForm_Main;
 
 // A page of the layout editor, one per layer of the main window: a title, a description and a
 // tab control whose tabs (and sub-tabs) each hold a scroll box of property frames. A page builds
@@ -30,6 +31,10 @@ public:
     const QList<TFramedVertScrollBox*>& ScrollBoxes() const { return m_scrollBoxes; }
     // Shows the tab (a sub-tab also shows the tab that holds it).
     void ShowTab(const QString& name);
+
+    // Binds the page's property frames to the main window's items, each with its hint, as the
+    // editor does once at its creation; then the page shows its first tab.
+    virtual void BindItems(TForm_Main* form) { Q_UNUSED(form); }
 
 protected:
     // A tab holding a scroll box.

@@ -2,6 +2,7 @@
 
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/TColorButton.h"
+#include "mainwindow/ui/IObjectMoveSelection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,13 @@
 #include <QSpinBox>
 
 TFPLE_SubFrameBase::TFPLE_SubFrameBase(const QString& title, QWidget* parent) : TFPFoldableFrame(title, parent) {}
+
+void TFPLE_SubFrameBase::ReselectLayoutItem() {
+    IObjectMoveSelection* selection = ObjectMoveSelection();
+    QGraphicsObject* item = LayoutItem();
+    if (selection && item && selection->EnabledSelection())
+        selection->SetSelectionTarget(item);
+}
 
 void TFPLE_SubFrameBase::Register(QWidget* control, const QString& name) {
     control->setObjectName(name);

@@ -6,6 +6,7 @@
 #include <QHash>
 
 class QCheckBox;
+class QGraphicsObject;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -38,7 +39,24 @@ public:
     virtual TLayoutFont ItemLayoutFont() const { return {}; }
     virtual void SetItemLayoutFont(const TLayoutFont& font) { Q_UNUSED(font); }
 
+    // ---- What the selection on the main window needs of a bound frame ----
+    // The item the frame is bound to (nullptr while none is, and for frames of no item).
+    virtual QGraphicsObject* LayoutItem() const { return nullptr; }
+    // The boxes a drag writes the item's position into, and a resize its size into (nullptr for
+    // an item whose size the mouse does not change).
+    virtual QSpinBox* PositionXBox() const { return nullptr; }
+    virtual QSpinBox* PositionYBox() const { return nullptr; }
+    virtual QSpinBox* WidthBox() const { return nullptr; }
+    virtual QSpinBox* HeightBox() const { return nullptr; }
+    // True where the position boxes count from the item's layer (captions and counters), false
+    // where they count from the layer base.
+    virtual bool PositionRelativeToLayer() const { return false; }
+
 protected:
+    // After the bound item moved or changed size: the selection on the main window takes the item
+    // as its target again (while mouse editing is on), so its rectangle lies on the item.
+    void ReselectLayoutItem();
+
     // Controls made alike, each registered under its name. `grid` places it at (row, column)
     // with its label (if any) in the column before.
     QCheckBox* NewSwitch(QWidget* parent, const QString& name, const QString& text);

@@ -125,6 +125,7 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
                Setting_Layer9_CounterImage,
                Setting_Layer10_CoinPayoutLogIcon};
     for (int i = 0; i < m_pages.size(); ++i) {
+        m_pages[i]->BindItems(m_form);
         m_pages[i]->setObjectName(QString::fromLatin1(kPageRows[i].field));
         m_pageFields << QString::fromLatin1(kPageRows[i].field);
         TabControl_SettingMain->addWidget(m_pages[i]);
