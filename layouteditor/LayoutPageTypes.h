@@ -13,6 +13,9 @@ enum class TLayoutPageStep {
     // CheckFileExistImageFile: the picture named by the file-name box loaded, or picture use
     // switched off when the file is missing or cannot be decoded.
     CheckPictureFile,
+    // LoadScenePictureImageFile: a scene mode's picture loaded from its file-name box (an empty
+    // picture when the file is missing or unusable) and shown or hidden by the mode's switch.
+    LoadScenePictureFile,
 };
 
 // An item's text font as the layout file keeps it: family, size in pixels, colour and style

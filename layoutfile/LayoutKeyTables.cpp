@@ -4,6 +4,11 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     switch (kind) {
     case TLayoutItemKind::General: return GeneralRows();
     case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::ObjectMask:
+    case TLayoutItemKind::BackGround: return BackGroundRows();
+    case TLayoutItemKind::ScenePictureBase: return ScenePictureBaseRows();
+    case TLayoutItemKind::ScenePictureMode: return ScenePictureModeRows();
+    case TLayoutItemKind::UserPayoutLogIcon: return UserPayoutLogIconRows();
     default: return {};
     }
 }

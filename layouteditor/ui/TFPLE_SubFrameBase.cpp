@@ -27,6 +27,8 @@ void TFPLE_SubFrameBase::Register(QWidget* control, const QString& name) {
     m_controls.insert(name, control);
 }
 
+void TFPLE_SubFrameBase::RegisterAs(QWidget* control, const QString& name) { m_controls.insert(name, control); }
+
 QCheckBox* TFPLE_SubFrameBase::NewSwitch(QWidget* parent, const QString& name, const QString& text) {
     auto* c = new QCheckBox(text, parent);
     Register(c, name);

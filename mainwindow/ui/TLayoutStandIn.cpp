@@ -1,7 +1,6 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
 #include "historywindows/ui/TFPCoinChart.h"
-#include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
@@ -124,6 +123,7 @@ TLayoutFileResult TLayoutStandIn::LoadAppDefaultLayout() {
     TForm_Main* f = m_form;
     f->Label_LoadLayoutSplash_Caption->setText(QStringLiteral("レイアウト初期化中"));
     LayOutWindowClient();
+    LayOutPictureItems();
     ApplyItemLooks();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
@@ -139,27 +139,27 @@ void TLayoutStandIn::LayOutWindowClient() {
     f->MainFormBackGround->SetUseBackGroundImage_Front(false);
 }
 
+void TLayoutStandIn::LayOutPictureItems() {
+    // What the default layout holds for them: the masks, the free backgrounds and the scene
+    // picture wait for the user's own pictures, hidden.
+    TForm_Main* f = m_form;
+    for (TFPBackGround* item : f->BackGround_BG)
+        item->setVisible(false);
+    for (TFPBackGround* item : f->ObjectMask_Mask)
+        item->setVisible(false);
+    f->ScenePicture->setVisible(false);
+}
+
 void TLayoutStandIn::ApplyItemLooks() {
-    LayOutSurfaces();
     LayOutGames();
     LayOutCoins();
     LayOutBonus();
-    LayOutScenePicture();
     LayOutSubCounters();
     LayOutTextInfomation();
     LayOutSlumpGraph();
     LayOutCoinPayoutLog();
     LayOutBonusHitZones();
     LayOutCoinChart();
-}
-
-void TLayoutStandIn::LayOutSurfaces() {
-    TForm_Main* f = m_form;
-    // The free backgrounds and the masks wait for the user's own layout.
-    for (TFPBackGround* item : f->BackGround_BG)
-        item->setVisible(false);
-    for (TFPBackGround* item : f->ObjectMask_Mask)
-        item->setVisible(false);
 }
 
 void TLayoutStandIn::LayOutGames() {
@@ -244,28 +244,6 @@ void TLayoutStandIn::LayOutBonus() {
                      rows[i].ratio ? kRatioColor : kValueColor, kRatioWidth);
         if (rows[i].ratio)
             rows[i].counter->SetRatioDigits(3, 1);
-    }
-}
-
-void TLayoutStandIn::LayOutScenePicture() {
-    TFPScenePicture* scene = m_form->ScenePicture;
-    const qreal top = kMargin + 10 * kRowPitch + 2 * kPanelPadding + kMargin;
-    scene->setVisible(true);
-    scene->setPos(kColumnB, top);
-    scene->SetSize(QSizeF(kColumnWidth, kColumnWidth * 0.625));
-    scene->SetBackGroundColor(kPanelColor);
-    scene->SetImageWrapMode(iwStretch);
-    scene->SetShadowEnabled(true);
-    const struct {
-        TScenePictureType type;
-        const char16_t* name;
-    } pictures[] = {
-        {sptNormal, u"ScenePicture_Normal"}, {sptBIG, u"ScenePicture_BIG"}, {sptREG, u"ScenePicture_REG"},
-        {sptART, u"ScenePicture_ART"},       {sptOPT, u"ScenePicture_OPT"},
-    };
-    for (const auto& p : pictures) {
-        scene->ScenePictureSetImage(p.type, BuiltinPicture(p.name));
-        scene->SetShowPictureEnabled(p.type, true);
     }
 }
 

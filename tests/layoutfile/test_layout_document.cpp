@@ -15,10 +15,12 @@ public:
     QStringList calls;
     // What the source answers, by control name.
     QHash<QString, TLayoutValue> values;
+    // The sections the pages hold; all when empty.
+    QSet<QString> only;
 
     bool BeginSection(const TLayoutSection& s) override {
         calls << QStringLiteral("[%1]").arg(QString::fromLatin1(s.name));
-        return true;
+        return only.isEmpty() || only.contains(QString::fromLatin1(s.name));
     }
     void SetValue(const TLayoutSection&, const TLayoutRow& row, const TLayoutValue& v) override {
         QString text;
@@ -210,10 +212,111 @@ private slots:
         QCOMPARE(f.family, family);
     }
 
+    // The picture sections: how many keys each kind stores, and a load reads the user icons
+    // before anything else, the masks before the counters, the scene picture and the backgrounds
+    // last but the window client.
+    void pictureSectionsInLoadOrder() {
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::ObjectMask), 11);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::BackGround), 11);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::ScenePictureBase), 9);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::ScenePictureMode), 2);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::UserPayoutLogIcon), 10);
+        QCOMPARE(int(FindLayoutSection("UserPayoutLogIconImage_")->group), 1);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse("<?xml version=\"1.0\"?><LayoutSetting/>"), pages);
+        QStringList read;
+        for (const QString& call : pages.calls)
+            if (call.startsWith(QLatin1Char('[')))
+                read << call.mid(1, call.size() - 2);
+        const QStringList pictures = {QStringLiteral("UserPayoutLogIconImage_"),
+                                      QStringLiteral("LayerObjectMask_ObjectMask1"),
+                                      QStringLiteral("LayerObjectMask_ObjectMask6"),
+                                      QStringLiteral("LayerScenePicture_BaseFrame"),
+                                      QStringLiteral("LayerScenePicture_ScenePicture_OPT"),
+                                      QStringLiteral("BackGround1"),
+                                      QStringLiteral("BackGround6"),
+                                      QStringLiteral("WindowClient")};
+        int last = -1;
+        for (const QString& name : pictures) {
+            const int at = int(read.indexOf(name));
+            QVERIFY2(at > last, qPrintable(name));
+            last = at;
+        }
+        QCOMPARE(read.first(), QStringLiteral("UserPayoutLogIconImage_"));
+        QCOMPARE(int(read.count(QStringLiteral("BackGround1"))), 1);
+    }
+
+    // Each kind's rows as a page receives them: the steps around the keys, the keys in file order
+    // with the readers' defaults.
+    void pictureSectionRows_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList background = {
+            "step 0",
+            "Switch_ShowBackGround=off",
+            "NumberBox_BackGround_PosX=0",
+            "NumberBox_BackGround_PosY=0",
+            "NumberBox_BackGround_AreaWidth=50",
+            "NumberBox_BackGround_AreaHeight=50",
+            "ColorButton_BackGround_BGColor=-2039584",
+            "Switch_BackGround_UseFrameBoxLine=on",
+            "Switch_BackGround_UseShadowEffect=off",
+            "Switch_BackGround_UseImage=off",
+            "Edit_BackGround_ImageFile_FileName=\"\"",
+            "PopupBox_BackGround_ImageFile_ViewType=0",
+            "step 1",
+        };
+        QTest::newRow("mask") << "LayerObjectMask_ObjectMask3" << background;
+        QTest::newRow("background") << "BackGround4" << background;
+        QTest::newRow("scene base") << "LayerScenePicture_BaseFrame"
+                                    << QStringList{"Switch_ShowScenePicture=off",
+                                                   "NumberBox_ScenePicture_PosX=0",
+                                                   "NumberBox_ScenePicture_PosY=0",
+                                                   "NumberBox_ScenePicture_AreaWidth=100",
+                                                   "NumberBox_ScenePicture_AreaHeight=100",
+                                                   "ColorButton_ScenePicture_BGColor=-2039584",
+                                                   "Switch_ScenePicture_UseFrameBoxLine=on",
+                                                   "Switch_ScenePicture_UseShadowEffect=off",
+                                                   "PopupBox_ScenePicture_ImageWrapType=0"};
+        QTest::newRow("scene mode") << "LayerScenePicture_ScenePicture_ART"
+                                    << QStringList{"Switch_ScenePicture_ShowPicture=off",
+                                                   "Edit_ScenePicture_ImageFile_FileName=\"\"", "step 2"};
+        QStringList icons = {"step 0"};
+        for (int n = 1; n <= 10; ++n)
+            icons << QStringLiteral("UserPayoutLogIcon_ImageSetting%1.Edit_PayoutLogIcon_FileName=\"\"").arg(n);
+        icons << "step 1";
+        QTest::newRow("user icons") << "UserPayoutLogIconImage_" << icons;
+    }
+    void pictureSectionRows() {
+        QFETCH(QString, section);
+        QFETCH(QStringList, calls);
+        TRecordingPages pages;
+        const QByteArray name = section.toLatin1();
+        LayoutDocumentIO::ReadSection(Parse("<?xml version=\"1.0\"?><LayoutSetting/>"),
+                                      *FindLayoutSection(name.constData()), 120, pages);
+        QCOMPARE(pages.calls.mid(1), calls);
+    }
+
+    // Background sections have no layer prefix: one stored under "LayerBackGround_BackGround1" is
+    // never read, and BackGround1 without its show key stays hidden.
+    void backgroundSectionsCarryNoPrefix() {
+        TRecordingPages pages;
+        LayoutDocumentIO::ReadSection(
+            Parse("<?xml version=\"1.0\"?><LayoutSetting><LayerBackGround_BackGround1>"
+                  "<S Name=\"ShowBackGround\">True</S><S Name=\"PositionX\">77</S></LayerBackGround_BackGround1>"
+                  "<BackGround1><S Name=\"PositionY\">34</S></BackGround1></LayoutSetting>"),
+            *FindLayoutSection("BackGround1"), 120, pages);
+        QCOMPARE(ValueOf(pages.calls, QStringLiteral("Switch_ShowBackGround")), QStringLiteral("off"));
+        QCOMPARE(ValueOf(pages.calls, QStringLiteral("NumberBox_BackGround_PosX")), QStringLiteral("0"));
+        QCOMPARE(ValueOf(pages.calls, QStringLiteral("NumberBox_BackGround_PosY")), QStringLiteral("34"));
+        QVERIFY(!FindLayoutSection("LayerBackGround_BackGround1"));
+    }
+
     // The writer: General first with the current version, then the sections in file order with
     // every key of their tables, the values taken from the pages.
     void writerGolden() {
         TRecordingPages pages;
+        pages.only = {QStringLiteral("WindowClient")};
         pages.values.insert(QStringLiteral("NumberBox_ClientArea_Width"), {false, 900, {}});
         pages.values.insert(QStringLiteral("NumberBox_ClientArea_Height"), {false, 555, {}});
         pages.values.insert(QStringLiteral("ColorButton_ClientArea_BG_Color"), {false, -16744320, {}});

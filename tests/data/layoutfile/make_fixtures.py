@@ -38,6 +38,88 @@ WINDOW_CLIENT = ("WindowClient", [
 ])
 
 
+def background(name, show, x, y, w, h, colour, frame, shadow, use, file, view):
+    b = lambda v: "True" if v else "False"
+    return (name, [
+        ("ShowBackGround", b(show)),
+        ("PositionX", str(x)),
+        ("PositionY", str(y)),
+        ("AreaWidth", str(w)),
+        ("AreaHeight", str(h)),
+        ("BGColor", str(colour)),
+        ("UseFrameBoxLine", b(frame)),
+        ("UseShadowEffect", b(shadow)),
+        ("UseImage", b(use)),
+        ("ImageFileName", file),
+        ("ImageFile_ViewType", str(view)),
+    ])
+
+
+def scene_mode(mode, use, file):
+    return ("LayerScenePicture_ScenePicture_" + mode, [
+        ("UseModeScenePicture", "True" if use else "False"),
+        ("ImageFileName", file),
+    ])
+
+
+# The picture sections: six masks, the scene picture and its five modes, six backgrounds and the
+# ten user payout icons, every key off its reader default. Every picture named here is one the
+# test makes under Layout/ ("..\" names one beside that folder), so a load finds them all and a
+# save gives these sections back byte for byte.
+MASKS = [
+    background("LayerObjectMask_ObjectMask1", True, 10, 20, 120, 40, -16777216, False, True, True,
+               "masks\\m1.png", 4),
+    background("LayerObjectMask_ObjectMask2", True, -30, 500, 8, 1200, -8355712, True, False, False, "", 1),
+    background("LayerObjectMask_ObjectMask3", False, 1920, -1200, 1920, 8, 0, False, False, True,
+               "..\\beside.png", 2),
+    background("LayerObjectMask_ObjectMask4", True, 0, 0, 60, 60, -65536, True, True, False, "", 3),
+    background("LayerObjectMask_ObjectMask5", False, 5, 6, 70, 80, -16711936, False, False, False, "", 0),
+    background("LayerObjectMask_ObjectMask6", True, 300, 200, 100, 50, -16776961, True, False, True,
+               "masks\\m1.png", 1),
+]
+SCENE = [
+    ("LayerScenePicture_BaseFrame", [
+        ("ShowScenePicture", "True"),
+        ("PositionX", "300"),
+        ("PositionY", "40"),
+        ("AreaWidth", "240"),
+        ("AreaHeight", "150"),
+        ("BGColor", "-15196112"),
+        ("UseFrameBoxLine", "False"),
+        ("UseShadowEffect", "True"),
+        ("ImageWrapType", "2"),
+    ]),
+    scene_mode("Normal", True, "scene\\normal.png"),
+    scene_mode("BIG", True, "scene\\big.png"),
+    scene_mode("REG", False, "scene\\reg.png"),
+    scene_mode("ART", True, ""),
+    scene_mode("OPT", False, ""),
+]
+BACKGROUNDS = [
+    background("BackGround1", True, 0, 0, 760, 500, -15855336, False, False, True, "bg\\wall.png", 1),
+    background("BackGround2", False, 8, 8, 50, 50, -2039584, True, False, False, "", 0),
+    background("BackGround3", True, 100, 100, 200, 100, -1, True, True, True, "..\\beside.png", 4),
+    background("BackGround4", False, -1920, 1200, 8, 8, 0, False, False, False, "", 2),
+    background("BackGround5", True, 40, 40, 40, 40, -16744320, True, False, False, "", 3),
+    background("BackGround6", False, 1, 2, 8, 8, -986896, False, True, True, "bg\\wall.png", 0),
+]
+USER_ICONS = ("UserPayoutLogIconImage_", [
+    ("UserPayoutLogIconImage%d_FileName" % n, name) for n, name in enumerate([
+        "icons\\star.png", "..\\beside.png", "", "", "icons\\star.png", "", "", "", "", "icons\\ten.png",
+    ], start=1)
+])
+
+# The section rules: a background section read under a layer prefix it never had, a background
+# without its show key, picture use without a file, and a scene mode whose file is missing.
+SECTION_RULES = [
+    background("LayerBackGround_BackGround1", True, 77, 77, 77, 77, -65536, True, True, False, "", 1),
+    ("BackGround1", [("PositionX", "12"), ("PositionY", "34")]),
+    ("BackGround2", [("ShowBackGround", "True"), ("UseImage", "True"), ("ImageFileName", "")]),
+    ("BackGround3", [("ShowBackGround", "True"), ("UseImage", "True"), ("ImageFileName", "gone.png")]),
+    scene_mode("BIG", True, "scene\\gone.png"),
+]
+
+
 def write(name, data):
     with open(os.path.join(HERE, name), "wb") as f:
         f.write(data)
@@ -46,6 +128,8 @@ def write(name, data):
 def main():
     write("window_client.RWKT_Layout", document([general(), WINDOW_CLIENT]))
     write("general_only.RWKT_Layout", document([general()]))
+    write("pictures.RWKT_Layout", document([general()] + MASKS + SCENE + BACKGROUNDS + [USER_ICONS]))
+    write("picture_section_rules.RWKT_Layout", document([general()] + SECTION_RULES))
 
 
 if __name__ == "__main__":
