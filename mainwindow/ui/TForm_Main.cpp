@@ -569,6 +569,8 @@ void TForm_Main::ApplyClientSize(int width, int height) {
     m_view->setFixedSize(width, height);
     m_scene->setSceneRect(0, 0, width, height);
     MainFormBackGround->SetSize(QSizeF(width, height));
+    // The top layer covers the item area: the layout editor's grid and selection lie on it.
+    Layout_Layer0_LayerSetting->SetSize(QSizeF(width, height));
     m_central->setFixedSize(width, height);
     PlaceOverlays();
     setFixedSize(width + workFormStyleClientDiffWidth, height + workFormStyleClientDiffHeight + kMenuBarHeight);

@@ -177,6 +177,10 @@ public:
     QLabel* Rectangle_AppStatus_SignalCheck = nullptr;
     QLabel* Label_AppStatsu_AppInfoText = nullptr;
     TSizeGrip* SizeGrip_FormMain = nullptr;
+    // The layout editor's selection and grid on the top layer (the editor makes them; the main
+    // window only holds them).
+    QGraphicsObject* ObjectMoveSelection = nullptr;
+    QGraphicsObject* LayoutPositionGrid = nullptr;
     QWidget* Layout_LoadLayoutSplash = nullptr;
     QLabel* Label_LoadLayoutSplash_Caption = nullptr;
     QProgressBar* ProgressBar_LoadLayoutSplash = nullptr;
