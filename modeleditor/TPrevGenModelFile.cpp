@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 
@@ -46,6 +47,26 @@ double readFloat(const TIniFile& ini, const QString& section, const QString& key
     if (!ok || v != v) // NaN compares unequal to itself
         v = def;
     return std::clamp(v, lo, hi);
+}
+
+// Windows editors save "Unicode" text as UTF-16 LE behind a byte-order mark, and some as UTF-16
+// BE or UTF-8; the old generation itself wrote the ANSI code page without one.
+QString decodeText(const QByteArray& bytes) {
+    struct TBom {
+        const char* mark;
+        qsizetype size;
+        QStringConverter::Encoding encoding;
+    };
+    static const TBom boms[] = {{"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
+                                {"\xFF\xFE", 2, QStringConverter::Utf16LE},
+                                {"\xFE\xFF", 2, QStringConverter::Utf16BE}};
+    for (const TBom& bom : boms) {
+        if (bytes.startsWith(QByteArrayView(bom.mark, bom.size))) {
+            QStringDecoder decoder(bom.encoding, QStringDecoder::Flag::Stateless);
+            return decoder.decode(QByteArrayView(bytes).sliced(bom.size));
+        }
+    }
+    return AnsiCodec::fromAnsi(bytes);
 }
 
 bool looksLikeIniText(const QString& text) {
@@ -124,7 +145,7 @@ TPrevGenReadResult ParsePrevGenModelFile(const QByteArray& bytes, TPrevGenModelF
     out = TPrevGenModelFile{};
     if (bytes.isEmpty())
         return TPrevGenReadResult::Ok; // an empty file holds none of the keys: all defaults
-    QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : AnsiCodec::fromAnsi(bytes);
+    QString text = decodeText(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (!looksLikeIniText(text))
         return TPrevGenReadResult::NotIniText;

@@ -22,10 +22,19 @@ TPrevGenModelFile fromText(const QString& text) {
 class TestPrevGenModelFile : public QObject {
     Q_OBJECT
 private slots:
+    // The same file as the old generation wrote it and as a text editor saves it again as Unicode.
+    void completeFixtureReadsEverySection_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("CP932") << fixture("complete.mcnf");
+        QTest::newRow("UTF-16 LE with BOM") << fixture("complete_utf16le.mcnf");
+        QTest::newRow("UTF-16 BE with BOM") << fixture("complete_utf16be.mcnf");
+        QTest::newRow("UTF-8 with BOM") << fixture("complete_utf8.mcnf");
+    }
     void completeFixtureReadsEverySection() {
+        QFETCH(QString, path);
         TPrevGenModelFile f;
-        QCOMPARE(ReadPrevGenModelFile(fixture("complete.mcnf"), f), TPrevGenReadResult::Ok);
-        QCOMPARE(f.MachineName, QStringLiteral("テスト機ＸＸ")); // CP932 text
+        QCOMPARE(ReadPrevGenModelFile(path, f), TPrevGenReadResult::Ok);
+        QCOMPARE(f.MachineName, QStringLiteral("テスト機ＸＸ"));
         QCOMPARE(f.Caption[1], QStringLiteral("REG"));
         QCOMPARE(f.CounterCaptionOrDefault(3), QStringLiteral("その他"));
         QCOMPARE(f.PayoutCalc[0], true);

@@ -56,14 +56,20 @@ private slots:
     }
 
     void walkLoadsTheConvertedModel_data() {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("pins");
         QTest::addColumn<QList<int>>("bonusTypes");
         const QString none = QStringLiteral("使用しない");
-        QTest::newRow("BIG 4, REG 3") << QStringList{"PIN4", "PIN3", none} << QList<int>{0, 4, 6, 12};
-        QTest::newRow("all three") << QStringList{"PIN4", "PIN3", "PIN7"} << QList<int>{1, 4, 7, 12};
-        QTest::newRow("REG only") << QStringList{none, "PIN3", none} << QList<int>{4, 4, 4, 4};
+        const QString cp932 = fixture("complete.mcnf");
+        QTest::newRow("BIG 4, REG 3") << cp932 << QStringList{"PIN4", "PIN3", none} << QList<int>{0, 4, 6, 12};
+        QTest::newRow("all three") << cp932 << QStringList{"PIN4", "PIN3", "PIN7"} << QList<int>{1, 4, 7, 12};
+        QTest::newRow("REG only") << cp932 << QStringList{none, "PIN3", none} << QList<int>{4, 4, 4, 4};
+        // The same file saved again as Unicode by a text editor.
+        QTest::newRow("UTF-16 file, all three")
+            << fixture("complete_utf16le.mcnf") << QStringList{"PIN4", "PIN3", "PIN7"} << QList<int>{1, 4, 7, 12};
     }
     void walkLoadsTheConvertedModel() {
+        QFETCH(QString, file);
         QFETCH(QStringList, pins);
         QFETCH(QList<int>, bonusTypes);
         TWizard t;
@@ -72,7 +78,7 @@ private slots:
         QCOMPARE(w.CurrentPage(), int(TForm_ConvertMachineConfig::P00));
         QVERIFY(!w.isHidden());
 
-        chooseFile(w, fixture("complete.mcnf"));
+        chooseFile(w, file);
         QCOMPARE(w.CurrentPage(), int(TForm_ConvertMachineConfig::P02));
         QCOMPARE(w.LastVisitedFolder, QStringLiteral(PC_TEST_DATA_DIR "/mcnf/"));
         QCOMPARE(w.Edit_BonusCounter_Caption[0]->text(), QStringLiteral("BIG"));
@@ -101,6 +107,7 @@ private slots:
         // into an untouched editor: nothing scrambled survives.
         TPrevGenModelFile old;
         QCOMPARE(ReadPrevGenModelFile(fixture("complete.mcnf"), old), TPrevGenReadResult::Ok);
+        QCOMPARE(w.SourceMachineConfig, old);
         TPrevGenPinChoice choice;
         int* chosen[3] = {&choice.BIG, &choice.REG, &choice.ART};
         for (int i = 0; i < 3; ++i)
