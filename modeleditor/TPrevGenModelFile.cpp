@@ -97,6 +97,39 @@ QString TPrevGenModelFile::CounterCaptionOrDefault(int n) const {
     return Caption[n].isEmpty() ? QString::fromUtf16(defaults[n]) : Caption[n];
 }
 
+TPrevGenPinSummary PrevGenPinSummary(const TPrevGenModelFile& file, int pin) {
+    const QString none = QStringLiteral("----------");
+    TPrevGenPinSummary s;
+    const bool enabled = pin >= 0 && pin < PrevGenPinCount && file.Pin[pin].Enabled;
+    if (!enabled) {
+        s.UseSignalProcess = QStringLiteral("情報取得：") + none;
+        s.ExceptPin = QStringLiteral("ボーナス判断例外設定：") + none;
+        s.CountUpTimingType = QStringLiteral("カウントアップタイミング：") + none;
+        s.AddCounter = QStringLiteral("ボーナス回数加算カウンタ：") + none;
+        return s;
+    }
+    const TPrevGenPinSection& p = file.Pin[pin];
+    s.UseSignalProcess = QStringLiteral("情報取得：使用する");
+    // The lines this one is not detected behind, in ascending order; the dashes when there are
+    // none, like the other rows of a line that has nothing to say.
+    QStringList except;
+    for (int m = 0; m < PrevGenPinCount; ++m)
+        if (m != pin && p.Except[m])
+            except << PrevGenPinName(m);
+    s.ExceptPin = QStringLiteral("ボーナス判断例外設定：") + (except.isEmpty() ? none : except.join(QLatin1Char(' ')));
+    if (p.CountUpTiming_ON) {
+        const int k = p.CountUpTiming_ON_Counter;
+        // The caption as the old file holds it: no default name when the key is missing.
+        const QString caption = k >= 0 && k < 4 ? file.Caption[k] : QString();
+        s.CountUpTimingType = QStringLiteral("カウントアップタイミング：PIN信号がONになった時");
+        s.AddCounter = QStringLiteral("ボーナス回数加算カウンタ：カウンタ%1 [%2]").arg(QString::number(k + 1), caption);
+    } else {
+        s.CountUpTimingType = QStringLiteral("カウントアップタイミング：獲得枚数で判断する");
+        s.AddCounter = QStringLiteral("ボーナス回数加算カウンタ：枚数判断結果による");
+    }
+    return s;
+}
+
 void ReadPrevGenModelFromIni(const TIniFile& ini, TPrevGenModelFile& out) {
     out = TPrevGenModelFile{};
     out.MachineName = ini.readString(QStringLiteral("General"), QStringLiteral("MachineName"));

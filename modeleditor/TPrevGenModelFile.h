@@ -58,6 +58,15 @@ struct TPrevGenModelFile {
     bool operator==(const TPrevGenModelFile&) const = default;
 };
 
+// The four summary lines the converter's pin page shows for one old line ("元の設定").
+struct TPrevGenPinSummary {
+    QString UseSignalProcess;  // "情報取得：…"
+    QString ExceptPin;         // "ボーナス判断例外設定：…"
+    QString CountUpTimingType; // "カウントアップタイミング：…"
+    QString AddCounter;        // "ボーナス回数加算カウンタ：…"
+};
+TPrevGenPinSummary PrevGenPinSummary(const TPrevGenModelFile& file, int pin);
+
 enum class TPrevGenReadResult { Ok, NotFound, Unreadable, NotIniText };
 
 // Reads the file's bytes: UTF-8, UTF-16 LE or UTF-16 BE when they start with that byte-order mark,
