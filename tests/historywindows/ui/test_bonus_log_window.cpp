@@ -7,6 +7,7 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TComboTrackBar.h"
+#include "core/ui/TDialog_FontSelectBase.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
 #include "historywindows/BonusLogSettingTables.h"
@@ -438,6 +439,50 @@ private slots:
         log.SetGridFont(font);
         QCOMPARE(setting.Label_CellFont_FontSize_Value->text(), QStringLiteral("19"));
         QCOMPARE(setting.Label_CellFont_FontName_Value->text(), font.family());
+    }
+
+    // The font dialog previews in the grid; the font labels name the grid font only once "決定"
+    // keeps it: choosing and "キャンセル" leave them as they were.
+    void gridFontLabelsChangeOnlyOnDecide() {
+        TTempAppPath app;
+        TForm_BonusLog log;
+        TForm_BonusLogSetting setting(log);
+        const QFont before = log.GetGridFont();
+        const QStringList labelsBefore{setting.Label_CellFont_FontName_Value->text(),
+                                       setting.Label_CellFont_FontSize_Value->text()};
+        auto labels = [&] {
+            return QStringList{setting.Label_CellFont_FontName_Value->text(),
+                               setting.Label_CellFont_FontSize_Value->text()};
+        };
+        QStringList whileChoosing;
+        int previewSize = 0;
+        TFontDialogAnswer cancel;
+        cancel.userActions = [&](TDialog_FontSelectBase& d) {
+            d.Switch_FontStyle_Bold->click();
+            d.ComboTrackBar_FontSize->setValue(23);
+            previewSize = log.GetGridFont().pixelSize();
+            whileChoosing = labels();
+        };
+        TDialog_FontSelectBase::answerHook().setNextAnswer(cancel);
+        setting.Button_CellFont_FontSelect->click();
+        QCOMPARE(previewSize, 23);
+        QCOMPARE(whileChoosing, labelsBefore);
+        QCOMPARE(labels(), labelsBefore);
+        QCOMPARE(log.GetGridFont().pixelSize(), before.pixelSize());
+        QCOMPARE(log.GetGridFont().bold(), before.bold());
+
+        TFontDialogAnswer ok;
+        ok.ok = true;
+        ok.userActions = [&](TDialog_FontSelectBase& d) {
+            d.ComboTrackBar_FontSize->setValue(21);
+            whileChoosing = labels();
+        };
+        TDialog_FontSelectBase::answerHook().setNextAnswer(ok);
+        setting.Button_CellFont_FontSelect->click();
+        QCOMPARE(whileChoosing, labelsBefore);
+        QCOMPARE(log.GetGridFont().pixelSize(), 21);
+        QCOMPARE(labels(), (QStringList{log.GetGridFont().family(), QStringLiteral("21")}));
+        TDialog_FontSelectBase::answerHook().reset();
     }
 
     // A document saved as a user file and loaded back gives every setting back.

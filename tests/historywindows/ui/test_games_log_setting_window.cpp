@@ -364,12 +364,15 @@ private slots:
 
         TFontDialogAnswer ok;
         ok.ok = true;
-        ok.userActions = [](TDialog_FontSelectBase& d) {
+        QString nameWhileChoosing;
+        ok.userActions = [&](TDialog_FontSelectBase& d) {
             d.Switch_FontStyle_Bold->click();
             d.ComboTrackBar_FontSize->setValue(21);
+            nameWhileChoosing = r.setting.Label_CellFont_FontName_Value->text();
         };
         TDialog_FontSelectBase::answerHook().setNextAnswer(ok);
         r.setting.Button_CellFont_FontSelect->click();
+        QCOMPARE(nameWhileChoosing, QStringLiteral("---------------"));
         QVERIFY(r.log.GetGridFont().bold());
         QCOMPARE(r.log.GetGridFont().pixelSize(), 21);
         QCOMPARE(r.setting.Label_CellFont_FontName_Value->text(), r.log.GetGridFont().family());
