@@ -15,6 +15,7 @@
 #include "historywindows/ui/TForm_BonusLog.h"
 #include "historywindows/ui/TForm_BonusLogSetting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 #include "tests/playdata/OverlappingBonusPlay.h"
 #include "tests/support/TTempAppPath.h"
 #include "windowsettings/FormSetting_BonusLog.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +64,12 @@ int RowOfCounter(int counter) {
     return -1;
 }
 
+// A column's default width: the designed one, widened where the caption would be cut.
+int DefaultWidth(TForm_BonusLog& form, int tag) {
+    return static_cast<TLogGridHeaderView*>(form.Grid_RefineBonusLog->horizontalHeader())
+        ->FittingWidth(tag, BonusLogColumn(tag).width);
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -89,7 +97,7 @@ private slots:
         for (int tag = 0; tag < 36; ++tag) {
             QVERIFY(form.ColumnVisible(tag));
             QCOMPARE(form.ColumnTagAt(tag), tag);
-            QCOMPARE(form.ColumnWidth(tag), BonusLogColumn(tag).width);
+            QCOMPARE(form.ColumnWidth(tag), DefaultWidth(form, tag));
         }
         QCOMPARE(form.Grid_RefineBonusLog->model()->headerData(2, Qt::Horizontal).toString(),
                  QStringLiteral("累計スタート数(開始～終了)"));
@@ -102,6 +110,29 @@ private slots:
     }
 
     // The list is rebuilt only at the tick after a request, and the grid follows it exactly.
+    // The designed widths assume another platform's font: no caption of the program's own is cut,
+    // at creation and after the width reset ("累計スタート数(開始～終了)" and its neighbours no
+    // longer all read "累計スタート"); a caption that fits keeps the designed width.
+    void everyCaptionShowsWhole() {
+        TForm_BonusLog form;
+        const QFontMetrics metrics(form.Grid_RefineBonusLog->horizontalHeader()->font());
+        auto check = [&] {
+            for (int tag = 0; tag < 36; ++tag) {
+                const QString caption = form.Grid_RefineBonusLog->model()->headerData(tag, Qt::Horizontal).toString();
+                QVERIFY2(form.ColumnWidth(tag) >= metrics.horizontalAdvance(caption) + 2, qPrintable(caption));
+                QVERIFY(form.ColumnWidth(tag) >= BonusLogColumn(tag).width);
+                if (metrics.horizontalAdvance(caption) + 20 < BonusLogColumn(tag).width)
+                    QCOMPARE(form.ColumnWidth(tag), BonusLogColumn(tag).width);
+            }
+        };
+        check();
+        QVERIFY(form.ColumnWidth(BonusLogTag::AllStartGames) > 80);
+        for (int tag = 0; tag < 36; ++tag)
+            form.SetColumnWidth(tag, 20);
+        form.ColumnWidthReset();
+        check();
+    }
+
     void rowsFollowTheListAtTheTick() {
         TEngineHarness h;
         QVERIFY(PlayOverlappingBonuses(h));
@@ -239,9 +270,9 @@ private slots:
         }
         QCOMPARE(followed, 4);
         // A hidden column keeps its width.
-        QCOMPARE(form.ColumnWidth(8), 80);
+        QCOMPARE(form.ColumnWidth(8), DefaultWidth(form, 8));
         form.SetColumnVisible(8, true);
-        QCOMPARE(form.Grid_RefineBonusLog->horizontalHeader()->sectionSize(8), 80);
+        QCOMPARE(form.Grid_RefineBonusLog->horizontalHeader()->sectionSize(8), DefaultWidth(form, 8));
     }
 
     void theIndexColumnStaysFirst() {
@@ -321,7 +352,7 @@ private slots:
         // Width and order resets, and column moving.
         log.SetColumnWidth(9, 10);
         setting.Button_ShowHeader_ColumnWidthReset->click();
-        QCOMPARE(log.ColumnWidth(9), 100);
+        QCOMPARE(log.ColumnWidth(9), DefaultWidth(log, 9));
         setting.Switch_ShowHeader_ColumnHeaderMoveEnabled->setChecked(true);
         QVERIFY(log.ColumnMoveEnabled());
         log.MoveColumn(9, 2);

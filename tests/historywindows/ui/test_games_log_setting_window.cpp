@@ -13,6 +13,7 @@
 #include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "historywindows/ui/TForm_GamesLogSetting.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QCheckBox>
@@ -189,8 +190,11 @@ QList<TControlCase> ControlCases() {
                       r.setting.Button_ShowHeader_ResetColumnWidth->click();
                   },
                   [](TRig& r) {
-                      return r.log.ColumnWidth(GamesLogTag::TotalGames) == 60 &&
-                             r.log.ColumnWidth(GamesLogTag::Fixed_TotalCoinIn) == 60;
+                      auto* header = static_cast<TLogGridHeaderView*>(r.log.Grid_GamesLog->horizontalHeader());
+                      return r.log.ColumnWidth(GamesLogTag::TotalGames) ==
+                                 header->FittingWidth(GamesLogTag::TotalGames, 60) &&
+                             r.log.ColumnWidth(GamesLogTag::Fixed_TotalCoinIn) ==
+                                 header->FittingWidth(GamesLogTag::Fixed_TotalCoinIn, 60);
                   }});
     cases.append({QStringLiteral("Button_ShowHeader_ReserColumnOrder"),
                   [](TRig& r) {
