@@ -1,7 +1,7 @@
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
 #include "mainwindow/ui/TForm_Main.h"
-#include "mainwindow/ui/TProgram.h"
+#include "program/TProgram.h"
 
 #include <QApplication>
 

@@ -69,7 +69,6 @@ std::vector<TBuiltinPicture> MakePictures() {
         {u"ScenePicture_REG", Scene(u"REG", u"REGULAR BONUS", 0xFF9AE8FF, 0xFF0C3C9C, 0xFFFFFFFF, 0xFF082468)},
         {u"ScenePicture_ART", Scene(u"ART", u"ASSIST RUSH", 0xFFFFB0F4, 0xFF5A0C8C, 0xFFFFF0FF, 0xFF3A0660)},
         {u"ScenePicture_OPT", Scene(u"OPT", u"CHANCE", 0xFFFFE0A0, 0xFFC05A00, 0xFFFFFFFF, 0xFF5A2800)},
-        {u"MainFormBackGroundTile", DrawMainFormBackGroundTile},
         {u"PayoutIcon_transparent_Tile", Payout(TPayoutIconArt::TransparentTile)},
         {u"PayoutIcon_transparent_ColorNull", Payout(TPayoutIconArt::ColorNull)},
         {u"PayoutIcon_ZeroBar", Payout(TPayoutIconArt::ZeroBar)},

@@ -140,13 +140,3 @@ QImage DrawScenePictureBonus(const QString& title, const QString& subtitle, QRgb
     DrawOutlinedText(p, subtitle, TitleFont(26), middle.x(), middle.y() + 66, 0xFFFFFFFF, outline, 4);
     return image;
 }
-
-QImage DrawMainFormBackGroundTile() {
-    QImage image(12, 12, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor(0x10, 0x14, 0x1C));
-    QPainter p(&image);
-    p.setPen(QColor(0x16, 0x1C, 0x27));
-    p.drawLine(0, 11, 11, 0);
-    p.drawPoint(11, 11);
-    return image;
-}

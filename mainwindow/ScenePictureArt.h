@@ -13,5 +13,3 @@ QImage DrawScenePictureNormal();
 // A bonus: a burst of light in the bonus's colours behind its name.
 QImage DrawScenePictureBonus(const QString& title, const QString& subtitle, QRgb centre, QRgb edge, QRgb letters,
                              QRgb outline);
-// A small dark tile with a faint diagonal weave.
-QImage DrawMainFormBackGroundTile();

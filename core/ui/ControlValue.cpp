@@ -114,3 +114,29 @@ void SetControlValue_Float(QWidget* control, float value) {
     if (control)
         setRangeValue(control, double(value), true);
 }
+
+bool GetControlValue_Bool(const QWidget* control) {
+    const auto* b = qobject_cast<const QAbstractButton*>(control);
+    return b && b->isCheckable() && b->isChecked();
+}
+
+int GetControlValue_Int(const QWidget* control) {
+    if (const auto* s = qobject_cast<const QSpinBox*>(control))
+        return s->value();
+    if (const auto* d = qobject_cast<const QDoubleSpinBox*>(control))
+        return int(std::floor(d->value()));
+    if (const auto* t = qobject_cast<const QAbstractSlider*>(control))
+        return t->value();
+    if (const auto* b = qobject_cast<const TColorButton*>(control))
+        return int(b->color());
+    if (const auto* c = qobject_cast<const QComboBox*>(control))
+        return c->currentIndex();
+    return 0;
+}
+
+TAlphaColor GetControlValue_Color(const QWidget* control) { return TAlphaColor(GetControlValue_Int(control)); }
+
+QString GetControlValue_Text(const QWidget* edit) {
+    const auto* e = qobject_cast<const QLineEdit*>(edit);
+    return e ? e->text() : QString();
+}

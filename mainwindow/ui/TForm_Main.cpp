@@ -38,6 +38,7 @@
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -610,8 +611,10 @@ void TForm_Main::SizeGripPressed(bool pressed) { workNowSizeGripResize = pressed
 
 void TForm_Main::SizeGripMoved(const QPoint& globalPos) {
     const QPoint delta = globalPos - m_gripStartGlobal;
-    const QSize client(std::max(m_gripStartClient.width() + delta.x(), 100),
-                       std::max(m_gripStartClient.height() + delta.y(), kStatusBarHeight + 20));
+    // The grip stops where the window client page's boxes stop, so box and window never disagree
+    // and a saved layout holds the size that is shown.
+    const QSize client(std::clamp(m_gripStartClient.width() + delta.x(), kMinClientWidth, kMaxClientWidth),
+                       std::clamp(m_gripStartClient.height() + delta.y(), kMinClientHeight, kMaxClientHeight));
     ApplyClientSize(client.width(), client.height());
     if (m_layoutEditor)
         m_layoutEditor->SetWindowClientSizeBoxes(client.width(), client.height());

@@ -41,6 +41,12 @@ public:
     explicit TForm_Main(QWidget* parent = nullptr);
     ~TForm_Main() override;
 
+    // The client sizes the layout editor's window client page allows; the size grip keeps to them.
+    static constexpr int kMinClientWidth = 220;
+    static constexpr int kMaxClientWidth = 1920;
+    static constexpr int kMinClientHeight = 100;
+    static constexpr int kMaxClientHeight = 1200;
+
     // Resizes the window so that the display area below the menu bar has this size. Does
     // nothing while the size grip is held.
     void SetNewFormClientSize(int NewClientWidth, int NewClientHeight);

@@ -120,11 +120,26 @@ void TLayoutStandIn::LayoutReset() {
     m_form->menuBar()->setEnabled(true);
 }
 
-bool TLayoutStandIn::LoadAppDefaultLayout() {
+TLayoutFileResult TLayoutStandIn::LoadAppDefaultLayout() {
     TForm_Main* f = m_form;
     f->Label_LoadLayoutSplash_Caption->setText(QStringLiteral("レイアウト初期化中"));
-    // The chart grows the area by its own height once it is placed.
-    f->SetNewFormClientSize(kClientWidth, int(kChartTop) + kStatusBarHeight);
+    LayOutWindowClient();
+    ApplyItemLooks();
+    f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
+    f->Layout_LoadLayoutSplash->hide();
+    return {};
+}
+
+void TLayoutStandIn::LayOutWindowClient() {
+    // What the default layout's window client section holds.
+    TForm_Main* f = m_form;
+    f->SetNewFormClientSize(kClientWidth, int(kChartTop + kChartHeight + kMargin) + kStatusBarHeight);
+    f->MainFormBackGround->SetBackGroundColor(kWindowColor);
+    f->MainFormBackGround->SetBackGroundImage_FrontImage(QImage());
+    f->MainFormBackGround->SetUseBackGroundImage_Front(false);
+}
+
+void TLayoutStandIn::ApplyItemLooks() {
     LayOutSurfaces();
     LayOutGames();
     LayOutCoins();
@@ -136,17 +151,10 @@ bool TLayoutStandIn::LoadAppDefaultLayout() {
     LayOutCoinPayoutLog();
     LayOutBonusHitZones();
     LayOutCoinChart();
-    f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
-    f->Layout_LoadLayoutSplash->hide();
-    return true;
 }
 
 void TLayoutStandIn::LayOutSurfaces() {
     TForm_Main* f = m_form;
-    f->MainFormBackGround->SetBackGroundColor(kWindowColor);
-    f->MainFormBackGround->SetBackGroundImage_FrontImage(BuiltinPicture(u"MainFormBackGroundTile"));
-    f->MainFormBackGround->SetBackGroundImageWrapMode_Front(iwTile);
-    f->MainFormBackGround->SetUseBackGroundImage_Front(true);
     // The free backgrounds and the masks wait for the user's own layout.
     for (TFPBackGround* item : f->BackGround_BG)
         item->setVisible(false);
@@ -380,7 +388,6 @@ void TLayoutStandIn::LayOutCoinChart() {
     if (!chart)
         return;
     const int width = f->clientAreaSize().width();
-    f->SetNewFormClientSize(width, int(kChartTop + kChartHeight + kMargin) + kStatusBarHeight);
     chart->setVisible(true);
     chart->setPos(kMargin, kChartTop);
     chart->SetSize(QSizeF(width - 2 * kMargin, kChartHeight));

@@ -24,10 +24,20 @@ public:
     void ShowLayoutEditor() override {}
     void ShowLayoutItemSwitch() override {}
 
-    bool LoadLayoutFromFile(const QString&) override { return false; }
-    bool LoadAppDefaultLayout() override;
+    TLayoutFileResult LoadLayoutFromFile(const QString&) override {
+        return TLayoutFileResult::Failed(TLayoutFileResult::CannotRead, {});
+    }
+    TLayoutFileResult LoadAppDefaultLayout() override;
+    TLayoutFileResult SaveLayout(const QString&) override {
+        return TLayoutFileResult::Failed(TLayoutFileResult::CannotWrite, {});
+    }
+
+    // The looks of the items whose layout-editor pages do not exist yet; the default layout
+    // applies everything else (the window's client area among it).
+    void ApplyItemLooks();
 
 private:
+    void LayOutWindowClient();
     void LayOutSurfaces();
     void LayOutGames();
     void LayOutCoins();

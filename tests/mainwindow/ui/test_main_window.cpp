@@ -131,6 +131,13 @@ private slots:
         // While the grip is held, a size from elsewhere is ignored.
         w.SetNewFormClientSize(300, 300);
         QCOMPARE(w.clientAreaSize(), QSize(840, 630));
+        // Dragged far up and left, it stops at the smallest size the page's boxes take.
+        QMouseEvent shrink(QEvent::MouseMove, QPointF(start + QPoint(-2000, -2000)),
+                           grip->mapToGlobal(QPointF(start + QPoint(-2000, -2000))), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(grip, &shrink);
+        QCOMPARE(w.clientAreaSize(), QSize(220, 100));
+        QCOMPARE(editor.boxes.last(), QSize(220, 100));
         QTest::mouseRelease(grip, Qt::LeftButton, {}, start + QPoint(40, 30));
         QVERIFY(!w.NowSizeGripResizing());
     }

@@ -1,0 +1,27 @@
+#include "layouteditor/ui/TFPLE_Setting_LayerInfomation.h"
+
+#include "layouteditor/ui/TFramedVertScrollBox.h"
+
+#include <QTabWidget>
+
+TFPLE_Setting_LayerInfomation::TFPLE_Setting_LayerInfomation(QWidget* parent)
+    : TFPLE_SettingPageBase(QStringLiteral("レイヤー５(各種情報）の設定"), QStringLiteral("各種情報の設定を行う"),
+                            parent) {
+    FramedVertScrollBox_TextInfomation =
+        AddScrollTab(TabControl_Main, QStringLiteral("TabItem01_TextImfomation"), QStringLiteral("文字情報"),
+                     QStringLiteral("FramedVertScrollBox_TextInfomation"));
+    FramedVertScrollBox_CoinChart =
+        AddScrollTab(TabControl_Main, QStringLiteral("TabItem02_CoinChart"), QStringLiteral("差枚数グラフ"),
+                     QStringLiteral("FramedVertScrollBox_CoinChart"));
+    FramedVertScrollBox_SlumpGraph =
+        AddScrollTab(TabControl_Main, QStringLiteral("TabItem03_SlumpGraph"), QStringLiteral("スランプグラフ"),
+                     QStringLiteral("FramedVertScrollBox_SlumpGraph"));
+    FramedVertScrollBox_CoinPayoutLog =
+        AddScrollTab(TabControl_Main, QStringLiteral("TabItem04_CoinPayoutLog"), QStringLiteral("払出枚数履歴"),
+                     QStringLiteral("FramedVertScrollBox_CoinPayoutLog"));
+    FramedVertScrollBox_BonusHitZone =
+        AddScrollTab(TabControl_Main, QStringLiteral("TabItem05_BonusHitZone"), QStringLiteral("ゾーン情報"),
+                     QStringLiteral("FramedVertScrollBox_BonusHitZone"));
+    ShowTab(QStringLiteral("TabItem01_TextImfomation"));
+    SetWheelScrolls(false);
+}

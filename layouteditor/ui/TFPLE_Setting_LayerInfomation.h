@@ -1,0 +1,18 @@
+#pragma once
+
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
+
+class TFramedVertScrollBox;
+
+// The layout editor's page Setting_Layer5_Infomation: "レイヤー５(各種情報）の設定".
+class TFPLE_Setting_LayerInfomation : public TFPLE_SettingPageBase {
+    Q_OBJECT
+public:
+    explicit TFPLE_Setting_LayerInfomation(QWidget* parent = nullptr);
+
+    TFramedVertScrollBox* FramedVertScrollBox_TextInfomation = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_CoinChart = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_SlumpGraph = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_CoinPayoutLog = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_BonusHitZone = nullptr;
+};

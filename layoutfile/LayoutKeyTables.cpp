@@ -1,0 +1,20 @@
+#include "layoutfile/LayoutKindTables.h"
+
+std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
+    switch (kind) {
+    case TLayoutItemKind::General: return GeneralRows();
+    case TLayoutItemKind::WindowClient: return WindowClientRows();
+    default: return {};
+    }
+}
+
+int LayoutKeyCount(TLayoutItemKind kind) {
+    int n = 0;
+    for (const TLayoutRow& row : LayoutRows(kind)) {
+        if (row.type == TLayoutRowType::Key)
+            ++n;
+        else if (row.type == TLayoutRowType::Font)
+            n += 4;
+    }
+    return n;
+}

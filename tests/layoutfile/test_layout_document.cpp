@@ -1,0 +1,232 @@
+#include "core/TSettingsDocument.h"
+#include "layoutfile/ILayoutPages.h"
+#include "layoutfile/LayoutTables.h"
+#include "layoutfile/TLayoutDocumentIO.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+// Records what a load hands the pages, one line per call.
+class TRecordingPages : public ILayoutPageSink, public ILayoutPageSource {
+public:
+    QStringList calls;
+    // What the source answers, by control name.
+    QHash<QString, TLayoutValue> values;
+
+    bool BeginSection(const TLayoutSection& s) override {
+        calls << QStringLiteral("[%1]").arg(QString::fromLatin1(s.name));
+        return true;
+    }
+    void SetValue(const TLayoutSection&, const TLayoutRow& row, const TLayoutValue& v) override {
+        QString text;
+        switch (row.kind) {
+        case TLayoutValueKind::Bool: text = v.on ? QStringLiteral("on") : QStringLiteral("off"); break;
+        case TLayoutValueKind::Text:
+        case TLayoutValueKind::FileName: text = QStringLiteral("\"%1\"").arg(v.text); break;
+        default: text = QString::number(v.number);
+        }
+        calls << QStringLiteral("%1=%2").arg(QString::fromLatin1(row.control), text);
+    }
+    void RunStep(const TLayoutSection&, TLayoutPageStep step) override {
+        calls << QStringLiteral("step %1").arg(int(step));
+    }
+    void SetItemFont(const TLayoutSection&, const TLayoutFont& f) override {
+        calls << QStringLiteral("font %1 %2").arg(f.family).arg(f.pixelSize);
+    }
+    void EndSection(const TLayoutSection&) override {}
+
+    TLayoutValue GetValue(const TLayoutSection&, const TLayoutRow& row) override {
+        return values.value(QString::fromLatin1(row.control));
+    }
+    TLayoutFont GetItemFont(const TLayoutSection&) override { return {}; }
+
+    // The value lines of the window client, in order.
+    QStringList windowClient() const {
+        const int at = int(calls.indexOf(QStringLiteral("[WindowClient]")));
+        return at < 0 ? QStringList() : calls.mid(at + 1);
+    }
+};
+
+TSettingsDocument Parse(const QByteArray& xml) {
+    TSettingsDocument doc;
+    if (!doc.loadFromBytes(xml))
+        qFatal("fixture does not parse");
+    return doc;
+}
+
+QByteArray WithWindowClient(const QByteArray& keys, const QByteArray& root = "LayoutSetting",
+                            const QByteArray& general = {}) {
+    return "<?xml version=\"1.0\"?><" + root + "><General>" + general + "</General><WindowClient>" + keys +
+           "</WindowClient></" + root + ">";
+}
+
+QByteArray Key(const char* name, const char* value) {
+    return QByteArray("<WindowClient Name=\"") + name + "\">" + value + "</WindowClient>";
+}
+
+QString ValueOf(const QStringList& lines, const QString& control) {
+    for (const QString& l : lines)
+        if (l.startsWith(control + QLatin1Char('=')))
+            return l.mid(control.size() + 1);
+    return {};
+}
+} // namespace
+
+class TestLayoutDocument : public QObject {
+    Q_OBJECT
+private slots:
+    // The section list is the file's: 113 sections, General first, the user images last, every
+    // name once, and every section but General names its page and frame.
+    void sectionList() {
+        const auto sections = LayoutSections();
+        QCOMPARE(int(sections.size()), 113);
+        QCOMPARE(QString::fromLatin1(sections.front().name), QStringLiteral("General"));
+        QCOMPARE(QString::fromLatin1(sections[1].name), QStringLiteral("WindowClient"));
+        QCOMPARE(QString::fromLatin1(sections[68].name), QStringLiteral("LayerInfomation_TextInfomation"));
+        QCOMPARE(QString::fromLatin1(sections[74].name), QStringLiteral("LayerSubCunter_BaseFrame"));
+        QCOMPARE(QString::fromLatin1(sections[105].name), QStringLiteral("BackGround1"));
+        QCOMPARE(QString::fromLatin1(sections.back().name), QStringLiteral("UserPayoutLogIconImage_"));
+        QSet<QString> names;
+        for (const TLayoutSection& s : sections) {
+            names.insert(QString::fromLatin1(s.name));
+            if (s.kind != TLayoutItemKind::General) {
+                QVERIFY2(std::strlen(s.page) > 0 && std::strlen(s.frame) > 0, s.name);
+            }
+        }
+        QCOMPARE(names.size(), 113);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::General), 2);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::WindowClient), 7);
+    }
+
+    // A load walks the groups in load order: the window client, the last group, after everything
+    // else; the picture is cleared before its keys and looked for after them.
+    void windowClientOrder() {
+        TRecordingPages pages;
+        int steps = 0;
+        LayoutDocumentIO::Read(Parse(WithWindowClient(Key("ClientAreaWidth", "900"))), pages, [&] { ++steps; });
+        QCOMPARE(steps, 10);
+        QCOMPARE(
+            pages.windowClient(),
+            (QStringList{QStringLiteral("step 0"), QStringLiteral("NumberBox_ClientArea_Width=900"),
+                         QStringLiteral("NumberBox_ClientArea_Height=482"),
+                         QStringLiteral("ColorButton_ClientArea_BG_Color=-986896"),
+                         QStringLiteral("Switch_ClientArea_ShowStatusBar=on"),
+                         QStringLiteral("Switch_ClientArea_BG_UseImage=off"),
+                         QStringLiteral("Edit_ClientArea_BG_ImageFile_FileName=\"\""),
+                         QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType=0"), QStringLiteral("step 1")}));
+    }
+
+    // Values as stored, as the pages receive them (the controls clamp afterwards).
+    void valueEncodings_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        const QString show = QStringLiteral("Switch_ClientArea_ShowStatusBar");
+        const QString image = QStringLiteral("Switch_ClientArea_BG_UseImage");
+        const QString width = QStringLiteral("NumberBox_ClientArea_Width");
+        const QString colour = QStringLiteral("ColorButton_ClientArea_BG_Color");
+        QTest::newRow("True") << Key("UseImage", "True") << image << "on";
+        QTest::newRow("true") << Key("UseImage", "true") << image << "on";
+        QTest::newRow("TRUE") << Key("UseImage", "TRUE") << image << "on";
+        QTest::newRow("1 is not true") << Key("ShowStatusBar", "1") << show << "off";
+        QTest::newRow("yes is not true") << Key("ShowStatusBar", "yes") << show << "off";
+        QTest::newRow("empty: default") << Key("ShowStatusBar", "") << show << "on";
+        QTest::newRow("missing: default") << QByteArray() << show << "on";
+        QTest::newRow("fraction: default") << Key("ClientAreaWidth", "12.5") << width << "780";
+        QTest::newRow("letters: default") << Key("ClientAreaWidth", "abc") << width << "780";
+        QTest::newRow("beyond the box") << Key("ClientAreaWidth", "5000") << width << "5000";
+        QTest::newRow("opaque black") << Key("BGColor", "-16777216") << colour << "-16777216";
+        QTest::newRow("transparent") << Key("BGColor", "0") << colour << "0";
+    }
+    void valueEncodings() {
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(WithWindowClient(keys)), pages);
+        QCOMPARE(ValueOf(pages.windowClient(), control), expected);
+    }
+
+    // How the document as a whole is read.
+    void documentRules_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("width");
+        QTest::addColumn<int>("version");
+        QTest::newRow("a key given twice: the first counts")
+            << WithWindowClient(Key("ClientAreaWidth", "901") + Key("ClientAreaWidth", "902")) << "901" << 100;
+        QTest::newRow("section name in another case: not found")
+            << QByteArray("<?xml version=\"1.0\"?><LayoutSetting><windowclient>") + Key("ClientAreaWidth", "901") +
+                   "</windowclient></LayoutSetting>"
+            << "780" << 100;
+        QTest::newRow("another root loads")
+            << WithWindowClient(Key("ClientAreaWidth", "903"), "Whatever") << "903" << 100;
+        QTest::newRow("version 110") << WithWindowClient({}, "LayoutSetting",
+                                                         "<General Name=\"SettingVersion\">110</General>")
+                                     << "780" << 110;
+        QTest::newRow("version 130") << WithWindowClient({}, "LayoutSetting",
+                                                         "<General Name=\"SettingVersion\">130</General>")
+                                     << "780" << 130;
+    }
+    void documentRules() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, width);
+        QFETCH(int, version);
+        const TSettingsDocument doc = Parse(xml);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(doc, pages);
+        QCOMPARE(ValueOf(pages.windowClient(), QStringLiteral("NumberBox_ClientArea_Width")), width);
+        QCOMPARE(LayoutDocumentIO::SettingVersion(doc), version);
+    }
+
+    // Font keys: the size kept within what the font dialog offers, the style's four bits only.
+    void itemFont_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("family");
+        auto keys = [](const char* size, const char* style) {
+            return QByteArray("<S Name=\"FontName\">Noto Sans CJK JP</S><S Name=\"FontSize\">") + size +
+                   "</S><S Name=\"FontStyle\">" + style + "</S>";
+        };
+        QTest::newRow("0") << keys("0", "5") << 8 << 5 << "Noto Sans CJK JP";
+        QTest::newRow("7") << keys("7", "16") << 8 << 0 << "Noto Sans CJK JP";
+        QTest::newRow("129") << keys("129", "15") << 128 << 15 << "Noto Sans CJK JP";
+        QTest::newRow("100000") << keys("100000", "0") << 128 << 0 << "Noto Sans CJK JP";
+        QTest::newRow("no keys: the page's defaults") << QByteArray() << 0 << 0 << "";
+    }
+    void itemFont() {
+        QFETCH(QByteArray, keys);
+        QFETCH(int, size);
+        QFETCH(int, style);
+        QFETCH(QString, family);
+        const TSettingsDocument doc =
+            Parse("<?xml version=\"1.0\"?><LayoutSetting><S>" + keys + "</S></LayoutSetting>");
+        const TLayoutFont f = LayoutDocumentIO::ReadItemFont(doc, "S");
+        QCOMPARE(f.pixelSize, size);
+        QCOMPARE(f.style, style);
+        QCOMPARE(f.family, family);
+    }
+
+    // The writer: General first with the current version, then the sections in file order with
+    // every key of their tables, the values taken from the pages.
+    void writerGolden() {
+        TRecordingPages pages;
+        pages.values.insert(QStringLiteral("NumberBox_ClientArea_Width"), {false, 900, {}});
+        pages.values.insert(QStringLiteral("NumberBox_ClientArea_Height"), {false, 555, {}});
+        pages.values.insert(QStringLiteral("ColorButton_ClientArea_BG_Color"), {false, -16744320, {}});
+        pages.values.insert(QStringLiteral("Switch_ClientArea_ShowStatusBar"), {false, 0, {}});
+        pages.values.insert(QStringLiteral("Switch_ClientArea_BG_UseImage"), {false, 0, {}});
+        pages.values.insert(QStringLiteral("Edit_ClientArea_BG_ImageFile_FileName"),
+                            {false, 0, QStringLiteral("sub\\missing.png")});
+        pages.values.insert(QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType"), {false, 3, {}});
+        QFile golden(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/window_client.RWKT_Layout"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(LayoutDocumentIO::Write(pages).toBytes(), golden.readAll());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayoutDocument)
+#include "test_layout_document.moc"

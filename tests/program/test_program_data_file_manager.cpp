@@ -1,0 +1,239 @@
+// The data-file manager in the program, as a user works it: a new play on a model file, a
+// generated play fed through the engine, saved through the save page, the play reset and loaded
+// back through the load page; a broken archive chosen on the load page; and a play saved, the
+// program closed and started again, and the last save resumed from the menu.
+#include "capture/MachineConfigFile.h"
+#include "capture/TForm_DataCapture.h"
+#include "core/AppPaths.h"
+#include "core/CaptureState.h"
+#include "core/SharedTypes.h"
+#include "core/ui/StartupProgress.h"
+#include "core/ui/TDialog_MyDialog.h"
+#include "mainwindow/ui/TForm_Main.h"
+#include "playdata/ui/TForm_DataFileManager.h"
+#include "tests/program/TProgramRig.h"
+#include "tests/playdata/PlayDataTestPlay.h"
+#include "tests/support/TSampleStreamBuilder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+struct TFigures {
+    int games = 0;
+    int totalGames = 0;
+    int games1st = 0;
+    int coinIn = 0;
+    int coinOut = 0;
+    bool operator==(const TFigures&) const = default;
+};
+
+TFigures Figures() {
+    return {GamesLogDataCount, NowGamesStatus.Total_TotalGames, NowGamesStatus.NowGames_Games1st,
+            NowCoinsStatus.TotalCoinIn, NowCoinsStatus.TotalCoinOut};
+}
+
+char* toString(const TFigures& f) {
+    return qstrdup(QStringLiteral("games %1 total %2 1st %3 in %4 out %5")
+                       .arg(f.games)
+                       .arg(f.totalGames)
+                       .arg(f.games1st)
+                       .arg(f.coinIn)
+                       .arg(f.coinOut)
+                       .toUtf8()
+                       .constData());
+}
+
+QList<TMsgDialogRequest> Dialogs() { return TDialog_MyDialog::answerHook().takeRequests(); }
+
+} // namespace
+
+class TestProgramDataFileManager : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TProgramRig> m_rig;
+
+    TForm_DataFileManager& manager() { return *m_rig->program->Form_DataFileManager; }
+    TForm_DataCapture& engine() { return *m_rig->program->Form_DataCapture; }
+
+    void startProgram() {
+        m_rig->create();
+        CloseSplash();
+    }
+
+    // The menu opens the manager on its menu page.
+    void openManager() {
+        m_rig->program->Form_Main->Action_File_ShowDataFileManager->trigger();
+        QVERIFY(manager().isVisible());
+        QCOMPARE(manager().TabControl_MainMenu->currentWidget(), manager().TabItem_MainMenu1_MainMenu);
+    }
+
+    void newPlay() {
+        openManager();
+        manager().Button_Menu_GoDataNew->click();
+        QCOMPARE(manager().TabControl_MainMenu->currentWidget(), manager().TabItem_MainMenu2_DataNew);
+        QVERIFY(!manager().Button_DataNew_GameStart->isEnabled());
+        manager().Label_DataNew_MachineConfig_FolderName->setText(QStringLiteral("MachineConfig\\"));
+        manager().Edit_DataNew_MachineConfig_FileName->setText(QStringLiteral("test.xml"));
+        QVERIFY(manager().Button_DataNew_GameStart->isEnabled());
+        manager().Switch_DataNew_StartDataCapture->setChecked(false);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        manager().Button_DataNew_GameStart->click();
+        QVERIFY(!manager().isVisible());
+        QVERIFY(engine().DataCaptureMachineConfig.UsableMachineConfigFile);
+        QVERIFY(!manager().NowDataLoadSaveing());
+    }
+
+    void feedPlay(int games) {
+        TSampleStreamBuilder play;
+        WriteGeneratedGames(play, games);
+        play.insertCoins(2).wait(50);
+        play.feedTo(engine());
+    }
+
+    void saveAs(const QString& name) {
+        openManager();
+        manager().Button_Menu_GoDataSave->click();
+        QCOMPARE(manager().TabControl_MainMenu->currentWidget(), manager().TabItem_MainMenu4_DataSave);
+        QCOMPARE(manager().Label_DataSave_DataLog_FolderName->text(), QStringLiteral("GamesLog\\"));
+        QCOMPARE(manager().Edit_DataSave_DataLogFile_Memo->text(), QStringLiteral("総ゲーム数：%1 ボーナス間：%2 ")
+                                                                       .arg(NowGamesStatus.Total_TotalGames)
+                                                                       .arg(NowGamesStatus.NowGames_Games1st));
+        manager().Edit_DataSave_DataLog_FileName->setText(name);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        manager().Button_DataSave_SaveToFile->click();
+        QVERIFY(!manager().isVisible());
+        QVERIFY(QFile::exists(AppPath() + QStringLiteral("GamesLog/") + name + QStringLiteral(".qxjpz")));
+        QVERIFY(!engine().UnsavedGamesDataLog);
+    }
+
+    // The load page: the model, the archive, the confirm page, then "決定".
+    void loadThroughPage(const QString& archive) {
+        openManager();
+        manager().Button_Menu_GoDataLoad->click();
+        QCOMPARE(manager().TabControl_MainMenu->currentWidget(), manager().TabItem_MainMenu3_DataLoad);
+        QCOMPARE(manager().Button_DataLoad_NextActionButton->text(), QStringLiteral("次へ"));
+        manager().Label_DataLoad1_MachineConfig_FolderName->setText(QStringLiteral("MachineConfig\\"));
+        manager().Edit_DataLoad1_MachineConfig_FileName->setText(QStringLiteral("test.xml"));
+        manager().Button_DataLoad_NextActionButton->click();
+        QCOMPARE(manager().TabControl_DataLoad->currentIndex(), 1);
+        manager().Label_DataLoad2_DataLog_FolderName->setText(QStringLiteral("GamesLog\\"));
+        manager().Edit_DataLoad2_DataLog_FileName->setText(archive);
+        manager().Button_DataLoad_NextActionButton->click();
+        QCOMPARE(manager().TabControl_DataLoad->currentIndex(), 2);
+        QCOMPARE(manager().Button_DataLoad_NextActionButton->text(), QStringLiteral("決定"));
+        QCOMPARE(manager().Label_DataLoad3_DataLog_FileName->text(), QStringLiteral("GamesLog\\") + archive);
+        manager().Switch_DataLoad_StartDataCapture->setChecked(false);
+        manager().Button_DataLoad_NextActionButton->click();
+    }
+
+private slots:
+    void init() {
+        TDialog_MyDialog::answerHook().reset();
+        TDialog_MyDialog::answerHook().setEnabled(true);
+        m_rig = std::make_unique<TProgramRig>();
+        QVERIFY(SaveMachineConfigFile(AppPath() + QStringLiteral("MachineConfig/test.xml"), PlayDataTestModel(true)));
+        startProgram();
+    }
+    void cleanup() {
+        m_rig.reset();
+        TDialog_MyDialog::answerHook().reset();
+    }
+
+    void aSavedPlayLoadsBackThroughTheLoadPage() {
+        newPlay();
+        feedPlay(120);
+        const TFigures played = Figures();
+        QVERIFY(played.games > 100);
+        saveAs(QStringLiteral("play1"));
+        Dialogs();
+
+        engine().DataReset(false);
+        QCOMPARE(GamesLogDataCount, 0);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        loadThroughPage(QStringLiteral("play1.qxjpz"));
+        QVERIFY(!manager().isVisible());
+        QCOMPARE(Figures(), played);
+        QCOMPARE(manager().LastLoadGamesLogFile(), QStringLiteral("GamesLog\\play1.qxjpz"));
+        const QList<TMsgDialogRequest> dialogs = Dialogs();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].caption, QStringLiteral("データログファイル読み込み成功"));
+
+        // The save page starts on the archive just loaded.
+        manager().Button_Menu_GoDataSave->click();
+        QCOMPARE(manager().Edit_DataSave_DataLog_FileName->text(), QStringLiteral("play1.qxjpz"));
+        QVERIFY(manager().Button_DataSave_SaveToFile->isEnabled());
+    }
+
+    void aBrokenArchiveLeavesThePlayAsItWasAndSaysWhy() {
+        newPlay();
+        feedPlay(60);
+        const TFigures played = Figures();
+        QFile bad(AppPath() + QStringLiteral("GamesLog/broken.qxjpz"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray("PK\x03\x04 not really an archive", 30));
+        bad.close();
+        Dialogs();
+
+        // The play is unsaved: the reset asks first.
+        TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        loadThroughPage(QStringLiteral("broken.qxjpz"));
+        QVERIFY(manager().isVisible());
+        QCOMPARE(Figures(), played);
+        QVERIFY(engine().UnsavedGamesDataLog);
+        QVERIFY(!manager().NowDataLoadSaveing());
+        QVERIFY(!manager().Layout_NowLoading->isVisible());
+        const QList<TMsgDialogRequest> dialogs = Dialogs();
+        QVERIFY(!dialogs.isEmpty());
+        QCOMPARE(dialogs.last().type, int(mmdtError));
+        QCOMPARE(dialogs.last().caption, QStringLiteral("データログファイル読み込み失敗"));
+        QVERIFY(!QFile::exists(AppPath() + QStringLiteral("AppSetting/KeptLivePlay.qxjpz")));
+    }
+
+    void aPlaySavedBeforeARestartResumesFromTheMenu() {
+        newPlay();
+        feedPlay(80);
+        const TFigures played = Figures();
+        saveAs(QStringLiteral("evening"));
+
+        // The program closes and starts again: nothing is loaded at start-up.
+        m_rig->program.reset();
+        startProgram();
+        QCOMPARE(GamesLogDataCount, 0);
+        openManager();
+        QVERIFY(manager().Button_Menu_UseLastSaveData->isEnabled());
+        QCOMPARE(manager().Label_Menu_DataLoad_LastSaveData_DataLogFile->text(),
+                 QStringLiteral("GamesLog\\evening.qxjpz"));
+        QCOMPARE(manager().Label_Menu_DataLoad_LastSaveData_MachineConfig->text(),
+                 QStringLiteral("MachineConfig\\test.xml"));
+        Dialogs();
+        TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        manager().Button_Menu_UseLastSaveData->click();
+        QVERIFY(!manager().isVisible());
+        QCOMPARE(Figures(), played);
+        QVERIFY(engine().DataCaptureMachineConfig.UsableMachineConfigFile);
+        QVERIFY(manager().Button_Menu_GoMachineConfigChange->isEnabled());
+    }
+
+    void theMainWindowsDataResetForgetsTheLastArchive() {
+        newPlay();
+        feedPlay(10);
+        saveAs(QStringLiteral("short"));
+        QVERIFY(!manager().LastLoadGamesLogFile().isEmpty());
+        TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
+        m_rig->program->Form_Main->Action_DataCapture_DataReset->trigger();
+        QVERIFY(manager().LastLoadGamesLogFile().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestProgramDataFileManager)
+#include "test_program_data_file_manager.moc"
