@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (release with debug information, Ninja, ccache).
+# Configures and builds into build/ (release with debug information, Ninja, ccache, the folder
+# libraries shared so that an edit relinks one library). JOBS sets the parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build
+# ccache: paths below the checkout are hashed relative to it, so another checkout of the
+# repository (a second work tree) hits the same cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+  -DPC_SHARED_LIBS="${PC_SHARED_LIBS:-ON}" -DPC_SPLIT_DWARF="${PC_SPLIT_DWARF:-ON}" >/dev/null
+cmake --build build ${JOBS:+-j"$JOBS"}

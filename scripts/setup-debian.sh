@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the program need, only when missing.
 set -euo pipefail
 pkgs=(
-  build-essential cmake ninja-build ccache pkg-config git
+  build-essential cmake ninja-build ccache mold pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libqcustomplot-dev
   libgl-dev libxkbcommon-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool libdeflate-dev libminizip-dev zlib1g-dev
