@@ -292,6 +292,9 @@ private slots:
             QCOMPARE(writer.SaveDataLogFile(file, QString()), TPlayDataArchiveWriter::kSaveFailed);
             QVERIFY(!QFileInfo::exists(file));
             QVERIFY(QFileInfo(stoppedAt).size() > 0);
+            // However slow the saves, the temporaries stay younger than a minute here.
+            for (const QString& name : temporaries())
+                AgeFile(folder + name, 0);
         }
         // Each left its temporary; the saves after them took none of them away (none a minute old).
         QStringList left = temporaries();
