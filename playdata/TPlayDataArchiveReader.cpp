@@ -896,15 +896,16 @@ QString TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName) {
 bool TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName, QString& memo) {
     memo.clear();
     TPlayDataZipReader zip;
-    // An empty file opens as an empty ZIP archive; without its games log it is no play.
-    if (!zip.Open(FileName, nullptr) || zip.Find(QByteArray(kGamesLogManager)) < 0)
+    // An empty file opens as an empty ZIP archive; without a games log of any generation (the
+    // oldest keeps it in one part, with no header) it is no play.
+    if (!zip.Open(FileName, nullptr) ||
+        (zip.Find(QByteArray(kGamesLogManager)) < 0 && zip.Find(QByteArray(kOldGamesLog)) < 0))
         return false;
+    // The oldest archives have no memo; a memo that does not read leaves the play as openable
+    // as it is without one.
     const int entry = zip.Find(QByteArray(kFileMemo));
-    if (entry < 0)
-        return true;
     QByteArray part;
-    if (!zip.ReadToBuffer(*zip.NewThreadState(), entry, kDocumentPartCap, part, nullptr))
-        return false;
-    memo = PlayDataMemoText::ReadFileMemoPart(part);
+    if (entry >= 0 && zip.ReadToBuffer(*zip.NewThreadState(), entry, kDocumentPartCap, part, nullptr))
+        memo = PlayDataMemoText::ReadFileMemoPart(part);
     return true;
 }

@@ -1,6 +1,7 @@
 // The data-file manager in the program, as a user works it: a new play on a model file, a
 // generated play fed through the engine, saved through the save page, the play reset and loaded
-// back through the load page; a broken archive chosen on the load page; and a play saved, the
+// back through the load page; a broken archive chosen on the load page; an archive of the oldest
+// generation picked on the data-only page and opened; and a play saved, the
 // program closed and started again, and the last save resumed from the menu.
 #include "capture/MachineConfigFile.h"
 #include "capture/TForm_DataCapture.h"
@@ -10,11 +11,13 @@
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "mainwindow/ui/TForm_Main.h"
+#include "playdata/ui/TFPDataLogFileSelect.h"
 #include "playdata/ui/TForm_DataFileManager.h"
 #include "tests/mainwindow/ui/TProgramRig.h"
 #include "tests/playdata/PlayDataTestPlay.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -196,6 +200,35 @@ private slots:
         QCOMPARE(dialogs.last().type, int(mmdtError));
         QCOMPARE(dialogs.last().caption, QStringLiteral("データログファイル読み込み失敗"));
         QVERIFY(!QFile::exists(AppPath() + QStringLiteral("AppSetting/KeptLivePlay.qxjpz")));
+    }
+
+    // An archive of the oldest generation (its games log in one part, no memo) is listed by the
+    // picker of the data-only page and opens.
+    void anOldestGenerationArchiveIsPickedAndOpened() {
+        newPlay();
+        QVERIFY(QFile::copy(QStringLiteral(PC_TEST_DATA_DIR "/playdata/old_a5.qxjpz"),
+                            AppPath() + QStringLiteral("GamesLog/oldest.qxjpz")));
+        openManager();
+        manager().Button_Menu_GoDataLoadOnly->click();
+        QCOMPARE(manager().TabControl_MainMenu->currentWidget(), manager().TabItem_MainMenu6_DataLogLoadOnly);
+        TFPDataLogFileSelect& picker = *manager().FPDataLogFileSelect_DataLogLoadOnly;
+        const QAbstractItemModel* rows = picker.Grid_DataLogFile->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("oldest"));
+        QCOMPARE(rows->index(0, 2).data().toString(), QString());
+        picker.GridSelectCell(0);
+        QCOMPARE(manager().Edit_DataLogLoadOnly1_DataLog_FileName->text(), QStringLiteral("oldest.qxjpz"));
+        manager().Switch_DataLogLoadOnly_StartDataCapture->setChecked(false);
+        Dialogs();
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        manager().Button_DataLogLoadOnly_NextActionButton->click();
+        QCOMPARE(manager().TabControl_DataLogLoadOnly->currentIndex(), 1);
+        manager().Button_DataLogLoadOnly_NextActionButton->click();
+        QVERIFY(!manager().isVisible());
+        QCOMPARE(GamesLogDataCount, 25);
+        const QList<TMsgDialogRequest> dialogs = Dialogs();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].caption, QStringLiteral("データログファイル読み込み成功"));
     }
 
     void aPlaySavedBeforeARestartResumesFromTheMenu() {
