@@ -13,7 +13,7 @@
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "playdata/ui/TForm_PlayMemo.h"
-#include "tests/mainwindow/ui/TProgramRig.h"
+#include "tests/program/TProgramRig.h"
 
 #include <QMap>
 #include <QTest>
