@@ -13,6 +13,13 @@ enum class TLayoutPageStep {
     // CheckFileExistImageFile: the picture named by the file-name box loaded, or picture use
     // switched off when the file is missing or cannot be decoded.
     CheckPictureFile,
+    // The coin chart page: both area boxes set to 10, below their minimums, so that the chart
+    // passes through its smallest size and takes the stored size read next as a change, even
+    // when it already has that size.
+    CoinChartSizeThroughMinimum,
+    // The text information detail page: the row switches, set without their handlers, go into
+    // the box's rows at once and the box lays itself out once (SetTextInfomationItemVisible).
+    TextInfomationItemVisible,
 };
 
 // An item's text font as the layout file keeps it: family, size in pixels, colour and style

@@ -4,6 +4,10 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     switch (kind) {
     case TLayoutItemKind::General: return GeneralRows();
     case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::TextInfomation: return TextInfomationRows();
+    case TLayoutItemKind::TextInfomationDetail: return TextInfomationDetailRows();
+    case TLayoutItemKind::CoinChart: return CoinChartRows();
+    case TLayoutItemKind::BonusHitZone: return BonusHitZoneRows();
     default: return {};
     }
 }

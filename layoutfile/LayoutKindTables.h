@@ -5,3 +5,7 @@
 // The key table of each item kind, one source file per kind (LayoutKeys_<Kind>.cpp).
 std::span<const TLayoutRow> GeneralRows();
 std::span<const TLayoutRow> WindowClientRows();
+std::span<const TLayoutRow> TextInfomationRows();
+std::span<const TLayoutRow> TextInfomationDetailRows();
+std::span<const TLayoutRow> CoinChartRows();
+std::span<const TLayoutRow> BonusHitZoneRows();
