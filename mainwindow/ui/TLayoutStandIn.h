@@ -43,12 +43,9 @@ private:
     void LayOutCoins();
     void LayOutBonus();
     void LayOutScenePicture();
-    void LayOutTextInfomation();
     void LayOutSubCounters();
     void LayOutSlumpGraph();
     void LayOutCoinPayoutLog();
-    void LayOutBonusHitZones();
-    void LayOutCoinChart();
 
     TForm_Main* m_form;
 };
