@@ -9,6 +9,10 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     case TLayoutItemKind::ScenePictureBase: return ScenePictureBaseRows();
     case TLayoutItemKind::ScenePictureMode: return ScenePictureModeRows();
     case TLayoutItemKind::UserPayoutLogIcon: return UserPayoutLogIconRows();
+    case TLayoutItemKind::TextInfomation: return TextInfomationRows();
+    case TLayoutItemKind::TextInfomationDetail: return TextInfomationDetailRows();
+    case TLayoutItemKind::CoinChart: return CoinChartRows();
+    case TLayoutItemKind::BonusHitZone: return BonusHitZoneRows();
     default: return {};
     }
 }

@@ -10,3 +10,7 @@ std::span<const TLayoutRow> BackGroundRows();
 std::span<const TLayoutRow> ScenePictureBaseRows();
 std::span<const TLayoutRow> ScenePictureModeRows();
 std::span<const TLayoutRow> UserPayoutLogIconRows();
+std::span<const TLayoutRow> TextInfomationRows();
+std::span<const TLayoutRow> TextInfomationDetailRows();
+std::span<const TLayoutRow> CoinChartRows();
+std::span<const TLayoutRow> BonusHitZoneRows();

@@ -40,6 +40,8 @@ QSpinBox* TFPLE_SubFrameBase::NewNumberBox(QWidget* parent, const QString& name,
     s->setRange(minimum, maximum);
     s->setValue(value);
     s->setKeyboardTracking(false);
+    // A typed value beyond the range ends up at the nearer limit, not back at the old value.
+    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     s->setMinimumWidth(80);
     Register(s, name);
     return s;

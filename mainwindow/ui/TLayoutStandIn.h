@@ -44,12 +44,9 @@ private:
     void LayOutGames();
     void LayOutCoins();
     void LayOutBonus();
-    void LayOutTextInfomation();
     void LayOutSubCounters();
     void LayOutSlumpGraph();
     void LayOutCoinPayoutLog();
-    void LayOutBonusHitZones();
-    void LayOutCoinChart();
 
     TForm_Main* m_form;
 };

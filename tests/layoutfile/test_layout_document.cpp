@@ -2,6 +2,7 @@
 #include "layoutfile/ILayoutPages.h"
 #include "layoutfile/LayoutTables.h"
 #include "layoutfile/TLayoutDocumentIO.h"
+#include "tests/support/LayoutSectionBlocks.h"
 
 #include <QFile>
 #include <QTest>
@@ -327,7 +328,121 @@ private slots:
         pages.values.insert(QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType"), {false, 3, {}});
         QFile golden(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/window_client.RWKT_Layout"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
-        QCOMPARE(LayoutDocumentIO::Write(pages).toBytes(), golden.readAll());
+        // The golden file's sections byte for byte and first; the sections of the other items
+        // follow them.
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(golden.readAll());
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(LayoutDocumentIO::Write(pages).toBytes());
+        QCOMPARE(got.head, want.head);
+        QCOMPARE(got.Names().mid(0, 2), want.Names());
+        for (const auto& [name, block] : want.sections)
+            QCOMPARE(got.Block(name), block);
+    }
+
+    // The information layer's tables: the key counts the files have (font keys counted four).
+    void informationLayerKeyCounts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("text information: 6 and the font") << int(TLayoutItemKind::TextInfomation) << 10;
+        QTest::newRow("detail: 76, no font") << int(TLayoutItemKind::TextInfomationDetail) << 76;
+        QTest::newRow("coin chart: 31 and the font") << int(TLayoutItemKind::CoinChart) << 35;
+        QTest::newRow("bonus-hit zones: 20 and the font") << int(TLayoutItemKind::BonusHitZone) << 24;
+    }
+    void informationLayerKeyCounts() {
+        QFETCH(int, kind);
+        QFETCH(int, keys);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind(kind)), keys);
+    }
+
+    // The chart is read in another order than it is written: the font first, the gradient switch
+    // after the opacity, the size through 10 x 10 and again after the line widths, the view
+    // popups last. Each key once, except the size.
+    void coinChartLoadOrder() {
+        TRecordingPages pages;
+        const TSettingsDocument doc = Parse("<?xml version=\"1.0\"?><LayoutSetting><LayerInfomation_CoinChart>"
+                                            "</LayerInfomation_CoinChart></LayoutSetting>");
+        LayoutDocumentIO::ReadSection(doc, *FindLayoutSection("LayerInfomation_CoinChart"), kLayoutSettingVersion,
+                                      pages);
+        QStringList controls;
+        for (const QString& call : pages.calls.mid(1))
+            controls << call.section(QLatin1Char('='), 0, 0);
+        const QStringList expected = {
+            "font  0",
+            "Switch_ShowCoinChart",
+            "NumberBox_CoinChart_PosX",
+            "NumberBox_CoinChart_PosY",
+            "NumberBox_CoinChart_AreaWidth",
+            "NumberBox_CoinChart_AreaHeight",
+            "ColorButton_CoinChart_Chart_BGColor",
+            "Switch_CoinChart_UseFrameBoxLine",
+            "Switch_CoinChart_UseShadowEffect",
+            "ColorButton_CoinChart_Chart_LabelColor",
+            "ColorButton_CoinChart_Chart_AxisColor",
+            "ColorButton_CoinChart_Chart_GridLineColor",
+            "ColorButton_CoinChart_HighLowColorBG_ColorHigh",
+            "ColorButton_CoinChart_HighLowColorBG_ColorZero",
+            "ColorButton_CoinChart_HighLowColorBG_ColorLow",
+            "NumberBox_CoinChart_HighLowColorBG_Opacity",
+            "Switch_CoinChart_UseHighLowColorBG",
+            "ColorButton_CoinChart_CoinsLineColor_Normal",
+            "ColorButton_CoinChart_CoinsLineColor_BIG",
+            "ColorButton_CoinChart_CoinsLineColor_REG",
+            "ColorButton_CoinChart_CoinsLineColor_ART",
+            "ColorButton_CoinChart_CoinsLineColor_OPT",
+            "ColorButton_CoinChart_CoinsLineColor_Expectation",
+            "PopupBox_CoinChart_CoinsLineWidth_Normal",
+            "PopupBox_CoinChart_CoinsLineWidth_BIG",
+            "PopupBox_CoinChart_CoinsLineWidth_REG",
+            "PopupBox_CoinChart_CoinsLineWidth_ART",
+            "PopupBox_CoinChart_CoinsLineWidth_OPT",
+            "PopupBox_CoinChart_CoinsLineWidth_Expectation",
+            QStringLiteral("step %1").arg(int(TLayoutPageStep::CoinChartSizeThroughMinimum)),
+            "NumberBox_CoinChart_AreaWidth",
+            "NumberBox_CoinChart_AreaHeight",
+            "PopupBox_CoinChart_DataView_ViewGamesRange",
+            "PopupBox_CoinChart_DataView_ViewCoinsRange",
+            "PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine",
+        };
+        QCOMPARE(controls, expected);
+    }
+
+    // The writer keeps the file order: the gradient switch before the gradient colours, each
+    // key once, the font keys last.
+    void coinChartSaveOrder() {
+        TRecordingPages pages;
+        const TSettingsDocument doc = LayoutDocumentIO::Write(pages);
+        const QStringList keys = doc.keys(QStringLiteral("LayerInfomation_CoinChart"));
+        QCOMPARE(keys.size(), 35);
+        QStringList once = keys;
+        QCOMPARE(int(once.removeDuplicates()), 0);
+        QVERIFY(keys.indexOf(QStringLiteral("ChartHighLowColorBG_UseHighLowColorBG")) <
+                keys.indexOf(QStringLiteral("ChartHighLowColorBG_ColorHigh")));
+        QCOMPARE(keys.indexOf(QStringLiteral("AreaWidth")), 3);
+        QCOMPARE(keys.mid(31), (QStringList{"FontName", "FontSize", "FontColor", "FontStyle"}));
+    }
+
+    // The detail section: six runs from the games' first visibility key to the coins' last
+    // caption; the switches go in quietly and one step puts them into the box at the end.
+    void textInfomationDetailRows() {
+        const std::span<const TLayoutRow> rows = LayoutRows(TLayoutItemKind::TextInfomationDetail);
+        QCOMPARE(QString::fromLatin1(rows.front().key), QStringLiteral("ShowGames_AllStartGames"));
+        QCOMPARE(QString::fromLatin1(rows[rows.size() - 2].key),
+                 QStringLiteral("UserCaption_Coins_ContinuousClearRemainGames"));
+        QCOMPARE(rows.back().type, TLayoutRowType::Step);
+        QCOMPARE(rows.back().step, TLayoutPageStep::TextInfomationItemVisible);
+        const int runs[6] = {11, 11, 16, 16, 11, 11};
+        const char* prefixes[6] = {"ShowGames_",         "UserCaption_Games_", "ShowBonus_",
+                                   "UserCaption_Bonus_", "ShowCoins_",         "UserCaption_Coins_"};
+        size_t at = 0;
+        for (int run = 0; run < 6; ++run) {
+            for (int i = 0; i < runs[run]; ++i, ++at) {
+                const TLayoutRow& row = rows[at];
+                QVERIFY2(QString::fromLatin1(row.key).startsWith(QLatin1String(prefixes[run])), row.key);
+                const bool show = run % 2 == 0;
+                QCOMPARE(row.kind, show ? TLayoutValueKind::Bool : TLayoutValueKind::Text);
+                QCOMPARE(row.notify, !show);
+            }
+        }
+        QCOMPARE(at, rows.size() - 1);
     }
 };
 

@@ -1,7 +1,8 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
-// at it (screenshots): program_host [layouteditor [page]]
+// at it (screenshots): program_host [layouteditor [page [tab]]]
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -30,6 +32,8 @@ int main(int argc, char* argv[]) {
             editor->move(200, 120);
             const int page = args.value(2).toInt();
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(page));
+            if (args.size() > 3)
+                editor->Pages().value(page)->TabControl_Main->setCurrentIndex(args.value(3).toInt());
         });
     }
     return app.exec();

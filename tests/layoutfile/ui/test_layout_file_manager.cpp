@@ -9,7 +9,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
-#include "tests/support/DocumentSections.h"
+#include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QAction>
@@ -175,11 +175,15 @@ private slots:
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray saved = a.readAll();
-        const QByteArray fixture = Fixture("window_client.RWKT_Layout");
-        QVERIFY(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting>\r\n  <General>"));
-        for (const QString& section : DocumentSectionNames(fixture))
-            QCOMPARE(DocumentSectionBytes(saved, section), DocumentSectionBytes(fixture, section));
         QCOMPARE(b.readAll(), saved);
+        // The fixture's sections come back byte for byte, in their order; the save also holds the
+        // sections of the other items.
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(Fixture("window_client.RWKT_Layout"));
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(saved);
+        QCOMPARE(got.head, want.head);
+        QCOMPARE(got.Names().mid(0, 2), want.Names());
+        for (const auto& [name, block] : want.sections)
+            QCOMPARE(got.Block(name), block);
     }
 
     // A save that cannot write says why and leaves what was there; no success line, no beep. (A
