@@ -23,7 +23,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "tests/support/AppStatusLines.h"
-#include "tests/support/DocumentSections.h"
+#include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QBuffer>
@@ -218,15 +218,16 @@ private slots:
         QCOMPARE(PayoutLogIconImageTable[pliiUserIcon10].Bitmap.size(), QSize(20, 24));
         QCOMPARE(AppStatusLinesContaining(QStringLiteral("画像ファイル")), 0);
 
-        const QByteArray saved = rig.save(app, QStringLiteral("saved.RWKT_Layout"));
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(fixture);
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(rig.save(app, QStringLiteral("saved.RWKT_Layout")));
         for (const QString& section : kPictureSections) {
-            QVERIFY2(!DocumentSectionBytes(fixture, section).isEmpty(), qPrintable(section));
-            QCOMPARE(DocumentSectionBytes(saved, section), DocumentSectionBytes(fixture, section));
+            QVERIFY2(!want.Block(section.toUtf8()).isEmpty(), qPrintable(section));
+            QCOMPARE(got.Block(section.toUtf8()), want.Block(section.toUtf8()));
         }
         // In file order.
-        const QStringList order = DocumentSectionNames(saved);
+        const QList<QByteArray> order = got.Names();
         for (int i = 1; i < kPictureSections.size(); ++i)
-            QVERIFY(order.indexOf(kPictureSections[i - 1]) < order.indexOf(kPictureSections[i]));
+            QVERIFY(order.indexOf(kPictureSections[i - 1].toUtf8()) < order.indexOf(kPictureSections[i].toUtf8()));
     }
 
     // What a layout's sections say about themselves, and what a save makes of a picture not found.
@@ -251,14 +252,14 @@ private slots:
         // A missing file is no news.
         QCOMPARE(AppStatusLinesContaining(QStringLiteral("画像ファイル")), 0);
 
-        const QByteArray saved = rig.save(app, QStringLiteral("rules.RWKT_Layout"));
-        QVERIFY(!DocumentSectionNames(saved).contains(QStringLiteral("LayerBackGround_BackGround1")));
-        QVERIFY(DocumentSectionBytes(saved, QStringLiteral("BackGround2"))
-                    .contains("<BackGround2 Name=\"UseImage\">False</BackGround2>"));
-        const QByteArray bg3 = DocumentSectionBytes(saved, QStringLiteral("BackGround3"));
+        const TLayoutSectionBlocks saved =
+            TLayoutSectionBlocks::Cut(rig.save(app, QStringLiteral("rules.RWKT_Layout")));
+        QVERIFY(!saved.Names().contains("LayerBackGround_BackGround1"));
+        QVERIFY(saved.Block("BackGround2").contains("<BackGround2 Name=\"UseImage\">False</BackGround2>"));
+        const QByteArray bg3 = saved.Block("BackGround3");
         QVERIFY(bg3.contains("<BackGround3 Name=\"UseImage\">False</BackGround3>"));
         QVERIFY(bg3.contains("<BackGround3 Name=\"ImageFileName\">gone.png</BackGround3>"));
-        const QByteArray big = DocumentSectionBytes(saved, QStringLiteral("LayerScenePicture_ScenePicture_BIG"));
+        const QByteArray big = saved.Block("LayerScenePicture_ScenePicture_BIG");
         QVERIFY(big.contains("Name=\"UseModeScenePicture\">True<"));
         QVERIFY(big.contains("Name=\"ImageFileName\">scene\\gone.png<"));
     }
