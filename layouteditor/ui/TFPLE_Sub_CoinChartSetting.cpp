@@ -298,9 +298,6 @@ void TFPLE_Sub_CoinChartSetting::SetTargetCoinChart(TFPCoinChart* TargetCoinChar
         SetControlValue_Int(PopupBox_CoinChart_CoinsLineWidth[size_t(i)], chart->ChartLineWidth(kPageLines[i]) - 1);
     SetControlValue_Bool(Switch_CoinChart_UseShadowEffect, chart->UseShadowEffect());
     chart->SynchronizeLayoutSettingFrame = this;
-    // A click on the chart selects it while the editor's mouse editing is on.
-    connect(chart, &TFPCoinChart::frameClicked, this, &TFPLE_Sub_CoinChartSetting::ReselectLayoutItem,
-            Qt::UniqueConnection);
     SetOpen(true);
 }
 
