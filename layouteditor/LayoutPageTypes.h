@@ -13,6 +13,11 @@ enum class TLayoutPageStep {
     // CheckFileExistImageFile: the picture named by the file-name box loaded, or picture use
     // switched off when the file is missing or cannot be decoded.
     CheckPictureFile,
+    // A caption's auto-resize switched off before its keys, so that the stored area reaches the
+    // item; the stored switch state is set last.
+    AutoResizeOff,
+    // The item drawn once more after its keys, with every value in place.
+    RedrawItem,
 };
 
 // An item's text font as the layout file keeps it: family, size in pixels, colour and style

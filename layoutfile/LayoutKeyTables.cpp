@@ -4,6 +4,9 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     switch (kind) {
     case TLayoutItemKind::General: return GeneralRows();
     case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::LayerBasePanel: return LayerBasePanelRows();
+    case TLayoutItemKind::Caption: return CaptionRows();
+    case TLayoutItemKind::BonusGetCoinsCaptions: return BonusGetCoinsCaptionsRows();
     default: return {};
     }
 }

@@ -82,6 +82,15 @@ enum class TLayoutRowType { Key, Step, Font };
 // A conversion a key row applies to the value it reads (older codings of a value).
 enum class TLayoutReadRule {
     None,
+    // The item's show switch: off when the section lacks the key (a layout without the item's
+    // section hides the item), and off in a section flagged HiddenBelowVersion110 of a layout
+    // older than 110, whatever the section says.
+    ShowSwitch,
+    // The base panel's frame line thickness: older layouts kept only the on/off key
+    // "UseFrameBoxLine", which, where the section holds it, decides: 1 when on, 0 when off.
+    ThicknessFromUseFrameBoxLine,
+    // A caption's user text: not read in sections flagged KeepsCaptionText.
+    CaptionText,
 };
 
 struct TLayoutRow {
@@ -96,6 +105,8 @@ struct TLayoutRow {
     // Step rows: run only for documents older than this version (0: always).
     int onlyBelowVersion = 0;
     TLayoutReadRule readRule = TLayoutReadRule::None;
+    // Key rows: read after every other key of the section (still written in file order).
+    bool readLast = false;
 
     static constexpr TLayoutRow Bool(const char* key, bool def, const char* control) {
         return {TLayoutRowType::Key, key, TLayoutValueKind::Bool, def ? 1 : 0, "", control, {}, {}};
@@ -140,6 +151,14 @@ struct TLayoutRow {
         r.readRule = rule;
         return r;
     }
+    // A key whose handler needs the section's other values in place first (a switch that sizes
+    // the item to its text, a corner type that takes the radius box's value). The reader sets
+    // such keys, in table order, right after the section's last other key.
+    constexpr TLayoutRow ReadLast() const {
+        TLayoutRow r = *this;
+        r.readLast = true;
+        return r;
+    }
 };
 
 // What sets a section apart from the other sections of its kind.
@@ -148,6 +167,9 @@ enum class TLayoutSectionFlag {
     // A sub counter's caption takes its text from the sub-counter settings: the stored caption
     // text is written but never read back.
     KeepsCaptionText,
+    // The coin-in and coin-out items, which layouts older than 110 did not show: there their
+    // show switch goes off whatever the section says.
+    HiddenBelowVersion110,
 };
 
 struct TLayoutSection {

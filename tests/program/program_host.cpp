@@ -1,13 +1,16 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
-// at it (screenshots): program_host [layouteditor [page]]
+// at it (screenshots): program_host [layouteditor [page [tab]]]. The editor lies beside the main
+// window when the screen holds both, else over it.
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -27,9 +30,13 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(300, [&] {
             TForm_LayoutEditor* editor = program.Form_LayoutEditor;
             editor->ShowLayoutEditor();
-            editor->move(200, 120);
+            const int beside = program.Form_Main->frameGeometry().right() + 8;
+            const bool room = beside + editor->frameGeometry().width() <= editor->screen()->geometry().width();
+            editor->move(room ? beside : 200, room ? 0 : 120);
             const int page = args.value(2).toInt();
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(page));
+            if (TFPLE_SettingPageBase* shown = editor->Pages().value(page); shown && args.size() > 3)
+                shown->ShowTab(args.value(3));
         });
     }
     return app.exec();
