@@ -14,7 +14,7 @@ const TLayoutRow kRows[] = {
     TLayoutRow::Int("PositionY", 0, "NumberBox_Caption_PosY"),
     TLayoutRow::Int("AreaWidth", 80, "NumberBox_Caption_AreaWidth"),
     TLayoutRow::Int("AreaHeight", 21, "NumberBox_Caption_AreaHeight"),
-    TLayoutRow::Bool("AreaAutoReSize", true, "Switch_Caption_AutoResize").ReadLast(),
+    TLayoutRow::Bool("AreaAutoReSize", true, "Switch_Caption_AutoResize").ReadElsewhere(),
     TLayoutRow::Color("BGColor", 0xFFE0E0E0u, "ColorButton_Caption_BGColor"),
     TLayoutRow::Choice("RotateAngleBasePoint", 0, "PopupBox_Caption_RotateAngleBasePoint"),
     TLayoutRow::Int("RotateAngleValue", 0, "ComboTrackBar_Caption_RotateAngle"),
@@ -27,6 +27,7 @@ const TLayoutRow kRows[] = {
     TLayoutRow::Choice("TextBorderThickness", 0, "PopupBox_Caption_Font_Border_Thickness"),
     TLayoutRow::Color("TextBorderColor", 0xFFFFFFFFu, "ColorButton_Caption_Font_Border_Color"),
     TLayoutRow::Text("ChangeCaptionText", "", "Edit_Caption_ChangeText").WithReadRule(R::CaptionText),
+    TLayoutRow::ReadKey("AreaAutoReSize"),
     TLayoutRow::Font(),
     TLayoutRow::Step(S::RedrawItem),
 };

@@ -13,11 +13,12 @@ const TLayoutRow kRows[] = {
     TLayoutRow::Int("AreaHeight", 100, "NumberBox_LayerBasePanel_AreaHeight"),
     TLayoutRow::Color("BGColor", 0xFFE0E0E0u, "ColorButton_LayerBasePanel_BGColor"),
     TLayoutRow::Bool("UseShadowEffect", false, "Switch_LayerBasePanel_UseShadowEffect"),
-    TLayoutRow::Choice("FrameBoxLineCornerType", 0, "PopupBox_FrameBoxLine_CornerType").ReadLast(),
+    TLayoutRow::Choice("FrameBoxLineCornerType", 0, "PopupBox_FrameBoxLine_CornerType").ReadElsewhere(),
     TLayoutRow::Choice("FrameBoxLineThickness", 0, "PopupBox_FrameBoxLine_Thickness")
         .WithReadRule(R::ThicknessFromUseFrameBoxLine),
     TLayoutRow::Color("FrameBoxLineThicknessColor", 0xFF000000u, "ColorButton_FrameBoxLine_LineColor"),
     TLayoutRow::Int("FrameBoxLineCornerRadius", 5, "NumberBox_FrameBoxLine_CornerRadius"),
+    TLayoutRow::ReadKey("FrameBoxLineCornerType"),
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "layoutfile/ILayoutPages.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace LayoutDocumentIO {
 namespace {
@@ -60,6 +61,13 @@ void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow
 
 bool RunsAt(const TLayoutRow& row, int version) { return row.onlyBelowVersion == 0 || version < row.onlyBelowVersion; }
 
+const TLayoutRow* FindKeyRow(std::span<const TLayoutRow> rows, const char* key) {
+    for (const TLayoutRow& r : rows)
+        if (r.type == TLayoutRowType::Key && std::strcmp(r.key, key) == 0)
+            return &r;
+    return nullptr;
+}
+
 } // namespace
 
 int SettingVersion(const TSettingsDocument& doc) {
@@ -85,39 +93,33 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
     const auto font =
         std::find_if(rows.begin(), rows.end(), [](const TLayoutRow& r) { return r.type == TLayoutRowType::Font; });
     bool fontRead = font == rows.end();
-    const auto readFont = [&] {
-        if (!fontRead) {
-            sink.SetItemFont(section, ReadItemFont(doc, section.name));
-            fontRead = true;
-        }
+    const auto readFontOnce = [&] {
+        if (fontRead)
+            return;
+        sink.SetItemFont(section, ReadItemFont(doc, section.name));
+        fontRead = true;
     };
-    const auto setKey = [&](const TLayoutRow& row) {
+    const auto readKey = [&](const TLayoutRow& row) {
+        readFontOnce();
         if (ReadsRow(section, row))
             sink.SetValue(section, row, ReadValue(doc, section, row, version));
     };
-    // The keys read last follow the section's last key, before the steps after it.
-    size_t lastKey = rows.size();
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].type == TLayoutRowType::Key)
-            lastKey = i;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const TLayoutRow& row = rows[i];
+    for (const TLayoutRow& row : rows) {
         switch (row.type) {
         case TLayoutRowType::Step:
             if (RunsAt(row, version))
                 sink.RunStep(section, row.step);
             break;
         case TLayoutRowType::Key:
-            readFont();
-            if (!row.readLast)
-                setKey(row);
+            if (row.readInPlace)
+                readKey(row);
             break;
-        case TLayoutRowType::Font: readFont(); break;
+        case TLayoutRowType::ReadKey:
+            if (const TLayoutRow* key = FindKeyRow(rows, row.key))
+                readKey(*key);
+            break;
+        case TLayoutRowType::Font: readFontOnce(); break;
         }
-        if (i == lastKey)
-            for (const TLayoutRow& late : rows)
-                if (late.type == TLayoutRowType::Key && late.readLast)
-                    setKey(late);
     }
     sink.EndSection(section);
 }

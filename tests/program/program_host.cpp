@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) {
             const int page = args.value(2).toInt();
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(page));
             if (TFPLE_SettingPageBase* shown = editor->Pages().value(page); shown && args.size() > 3)
-                shown->ShowTab(args.value(3));
+                shown->TabControl_Main->setCurrentIndex(args.value(3).toInt());
         });
     }
     return app.exec();

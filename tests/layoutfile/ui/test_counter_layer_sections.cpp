@@ -15,6 +15,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QCheckBox>
@@ -82,9 +83,7 @@ struct TRig {
     }
     // One section of a saved layout, as its text.
     static QByteArray section(const QByteArray& saved, const QByteArray& name) {
-        const qsizetype from = saved.indexOf("  <" + name + ">\r\n");
-        const qsizetype to = saved.indexOf("  </" + name + ">\r\n", from);
-        return from < 0 || to < 0 ? QByteArray() : saved.mid(from, to - from);
+        return TLayoutSectionBlocks::Cut(saved).Block(name);
     }
 };
 } // namespace
@@ -114,11 +113,10 @@ private slots:
         QCOMPARE(frames, 29);
     }
 
-    // A base panel and a caption with every key off its reader default reach their items (the
-    // same layout saves to the bytes it was read from: TestLayoutFileManager).
+    // A base panel and a caption with every key off its reader default reach their items.
     void keyTablesReachTheItems() {
         TRig rig;
-        const QByteArray fixture = Fixture(QStringLiteral("full_layout.RWKT_Layout"));
+        const QByteArray fixture = Fixture(QStringLiteral("counter_layers.RWKT_Layout"));
         const QString source = rig.app.writeFile(QStringLiteral("Layout/a.RWKT_Layout"), fixture);
         QVERIFY(rig.manager->LoadLayoutFromFile(source));
 
@@ -166,6 +164,27 @@ private slots:
         QCOMPARE(rig.editor->Setting_Layer4_Coins->LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting
                      ->Edit_Caption_ChangeText_BIG->text(),
                  QStringLiteral("  BIG獲得 "));
+    }
+
+    // The same file saved gives back every one of its sections byte for byte, in their order (the
+    // save also holds the sections of the other items); saving twice gives the same bytes.
+    void sectionsSaveByteIdentical() {
+        TRig rig;
+        const QByteArray fixture = Fixture(QStringLiteral("counter_layers.RWKT_Layout"));
+        QVERIFY(rig.manager->LoadLayoutFromFile(rig.app.writeFile(QStringLiteral("Layout/a.RWKT_Layout"), fixture)));
+        const QByteArray saved = rig.save(QStringLiteral("b.RWKT_Layout"));
+        QCOMPARE(rig.save(QStringLiteral("c.RWKT_Layout")), saved);
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(fixture);
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(saved);
+        QCOMPARE(got.head, want.head);
+        QList<QByteArray> order;
+        for (const QByteArray& name : got.Names())
+            if (want.Names().contains(name))
+                order.append(name);
+        QCOMPARE(order, want.Names());
+        QCOMPARE(want.sections.size(), 29 + 1);
+        for (const auto& [name, block] : want.sections)
+            QCOMPARE(got.Block(name), block);
     }
 
     // Older base panels kept an on/off frame line; where a section still has it, it decides the
@@ -278,7 +297,7 @@ private slots:
     // built-in text in every bonus mode.
     void missingGetCoinsSectionEmptiesTheTexts() {
         TRig rig;
-        QVERIFY(rig.manager->LoadLayoutFromStream(Fixture(QStringLiteral("full_layout.RWKT_Layout"))));
+        QVERIFY(rig.manager->LoadLayoutFromStream(Fixture(QStringLiteral("counter_layers.RWKT_Layout"))));
         TFPCaptionLabel* c = rig.form.CaptionLabel_Coins_BonusGetCoins;
         c->SetDefaultText(cltbmBIG, QStringLiteral("BIG中獲得"));
         QVERIFY(rig.manager->LoadLayoutFromStream(Layout({})));
