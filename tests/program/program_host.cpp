@@ -1,15 +1,23 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
-// at it (screenshots): program_host [layouteditor [page [tab]]]. The editor lies beside the main
-// window when the screen holds both, else over it.
+// at it (screenshots): program_host [layouteditor [page [tab [frame/control=value ...]]]]. The
+// editor lies beside the main window when the screen holds both, else over it. Each
+// frame/control=value sets a control of a frame of the shown page as a user would (a switch takes
+// on/off, a colour button a hex ARGB, an edit its text, every other control a number), so that a
+// screenshot shows the main window following the page.
 #include "core/AppPaths.h"
+#include "core/ui/ControlValue.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "core/ui/TColorButton.h"
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
+#include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -38,6 +46,25 @@ int main(int argc, char* argv[]) {
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(page));
             if (TFPLE_SettingPageBase* shown = editor->Pages().value(page); shown && args.size() > 3)
                 shown->TabControl_Main->setCurrentIndex(args.value(3).toInt());
+            for (const QString& set : args.mid(4)) {
+                const qsizetype slash = set.indexOf(u'/');
+                const qsizetype equals = set.indexOf(u'=');
+                if (slash < 0 || equals < slash)
+                    continue;
+                const TFPLE_SubFrameBase* frame = editor->LayoutFrame(
+                    editor->Pages().value(page) ? editor->Pages().value(page)->objectName() : QString(),
+                    set.left(slash));
+                QWidget* control = frame ? frame->LayoutControl(set.mid(slash + 1, equals - slash - 1)) : nullptr;
+                const QString value = set.mid(equals + 1);
+                if (qobject_cast<QCheckBox*>(control))
+                    SetControlValue_Bool(control, value == QLatin1String("on"));
+                else if (qobject_cast<TColorButton*>(control))
+                    SetControlValue_Color(control, value.toUInt(nullptr, 16));
+                else if (qobject_cast<QLineEdit*>(control))
+                    SetControlValue_Text(control, value);
+                else if (control)
+                    SetControlValue_Int(control, value.toInt());
+            }
         });
     }
     return app.exec();
