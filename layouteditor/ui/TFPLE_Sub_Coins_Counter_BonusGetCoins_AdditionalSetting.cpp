@@ -5,8 +5,8 @@
 #include "mainwindow/ui/TFPCaptionLabel.h"
 
 #include <QGridLayout>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
