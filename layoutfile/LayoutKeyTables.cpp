@@ -4,6 +4,8 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     switch (kind) {
     case TLayoutItemKind::General: return GeneralRows();
     case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::SlumpGraph: return SlumpGraphRows();
+    case TLayoutItemKind::CoinPayoutLog: return CoinPayoutLogRows();
     default: return {};
     }
 }
@@ -11,7 +13,7 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
 int LayoutKeyCount(TLayoutItemKind kind) {
     int n = 0;
     for (const TLayoutRow& row : LayoutRows(kind)) {
-        if (row.type == TLayoutRowType::Key)
+        if (row.Stored())
             ++n;
         else if (row.type == TLayoutRowType::Font)
             n += 4;

@@ -5,3 +5,5 @@
 // The key table of each item kind, one source file per kind (LayoutKeys_<Kind>.cpp).
 std::span<const TLayoutRow> GeneralRows();
 std::span<const TLayoutRow> WindowClientRows();
+std::span<const TLayoutRow> SlumpGraphRows();
+std::span<const TLayoutRow> CoinPayoutLogRows();

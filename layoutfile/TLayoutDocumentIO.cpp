@@ -10,19 +10,62 @@ namespace {
 
 const QString kGeneral = QStringLiteral("General");
 
+bool LegacyApplies(const TLayoutRow& row, int version) {
+    return (row.legacy.key != nullptr || row.legacy.hasDefault) && version <= row.legacy.upToVersion;
+}
+
 TLayoutValue ReadValue(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version) {
-    const QString key =
-        QString::fromLatin1(row.legacy.key != nullptr && version <= row.legacy.upToVersion ? row.legacy.key : row.key);
+    const bool legacy = LegacyApplies(row, version);
+    const char* name = legacy ? row.legacy.key : row.key;
+    const int def = legacy && row.legacy.hasDefault ? row.legacy.defaultInt : row.defaultInt;
     TLayoutValue v;
+    // A row without a key in this document takes its default.
+    if (name == nullptr) {
+        v.on = def != 0;
+        v.number = def;
+        v.text = QString::fromUtf8(row.defaultText);
+        return v;
+    }
+    const QString key = QString::fromLatin1(name);
     switch (row.kind) {
-    case TLayoutValueKind::Bool: v.on = doc.readBool(section, key, row.defaultInt != 0); break;
+    case TLayoutValueKind::Bool: v.on = doc.readBool(section, key, def != 0); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
-    case TLayoutValueKind::Color: v.number = doc.readInteger(section, key, row.defaultInt); break;
+    case TLayoutValueKind::Color:
+    case TLayoutValueKind::TableEntry: v.number = doc.readInteger(section, key, def); break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: v.text = doc.readString(section, key, QString::fromUtf8(row.defaultText)); break;
     }
     return v;
+}
+
+// The value a rule makes of a stored one; false when the row sets nothing. `target` is the row
+// the value goes to (a fruit count names another entry of the table).
+bool ApplyReadRule(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version,
+                   TLayoutValue& v, TLayoutRow& target) {
+    switch (row.readRule) {
+    case TLayoutReadRule::None: return true;
+    case TLayoutReadRule::ShowGamesMaxCountUpTo110:
+        if (version <= 110) {
+            const int stored = doc.readInteger(section, QString::fromLatin1(row.key), 0);
+            v.number = stored > 10 ? stored - 11 : stored + 5;
+        }
+        return true;
+    case TLayoutReadRule::PayoutLogIconType: {
+        const int type = v.number & 0xFF;
+        v.number = type <= kLayoutPayoutIconTypeLast ? type : kLayoutPayoutIconNumber;
+        return true;
+    }
+    case TLayoutReadRule::PayoutLogFruitCount: {
+        const int count = v.number;
+        if (count < 1 || count >= kLayoutPayoutIconValueCount)
+            return false;
+        target.entry = row.entry + count;
+        v.number = row.ruleArg;
+        return true;
+    }
+    }
+    return true;
 }
 
 void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow& row, const TLayoutValue& v) {
@@ -31,7 +74,8 @@ void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow
     case TLayoutValueKind::Bool: doc.writeBool(section, key, v.on); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
-    case TLayoutValueKind::Color: doc.writeInteger(section, key, v.number); break;
+    case TLayoutValueKind::Color:
+    case TLayoutValueKind::TableEntry: doc.writeInteger(section, key, v.number); break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: doc.writeString(section, key, v.text); break;
     }
@@ -71,13 +115,20 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
             if (RunsAt(row, version))
                 sink.RunStep(section, row.step);
             break;
-        case TLayoutRowType::Key:
+        case TLayoutRowType::Key: {
+            // A key only older layouts hold.
+            if (!RunsAt(row, version))
+                break;
             if (!fontRead) {
                 sink.SetItemFont(section, ReadItemFont(doc, section.name));
                 fontRead = true;
             }
-            sink.SetValue(section, row, ReadValue(doc, name, row, version));
+            TLayoutValue value = ReadValue(doc, name, row, version);
+            TLayoutRow target = row;
+            if (ApplyReadRule(doc, name, row, version, value, target))
+                sink.SetValue(section, target, value);
             break;
+        }
         case TLayoutRowType::Font:
             if (!fontRead) {
                 sink.SetItemFont(section, ReadItemFont(doc, section.name));
@@ -114,7 +165,7 @@ TSettingsDocument Write(ILayoutPageSource& source) {
             continue;
         const QString name = QString::fromLatin1(s.name);
         for (const TLayoutRow& row : rows) {
-            if (row.type == TLayoutRowType::Key) {
+            if (row.Stored()) {
                 WriteValue(doc, name, row, source.GetValue(s, row));
             } else if (row.type == TLayoutRowType::Font) {
                 const TLayoutFont f = source.GetItemFont(s);

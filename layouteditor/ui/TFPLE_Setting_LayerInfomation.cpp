@@ -1,6 +1,9 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerInfomation.h"
 
+#include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_SlumpGraphSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
+#include "mainwindow/ui/TForm_Main.h"
 
 #include <QTabWidget>
 
@@ -22,6 +25,18 @@ TFPLE_Setting_LayerInfomation::TFPLE_Setting_LayerInfomation(QWidget* parent)
     FramedVertScrollBox_BonusHitZone =
         AddScrollTab(TabControl_Main, QStringLiteral("TabItem05_BonusHitZone"), QStringLiteral("ゾーン情報"),
                      QStringLiteral("FramedVertScrollBox_BonusHitZone"));
+    LayerInfomation_SlumpGraphSetting = new TFPLE_Sub_SlumpGraphSetting;
+    AddFrame(FramedVertScrollBox_SlumpGraph, QStringLiteral("LayerInfomation_SlumpGraphSetting"),
+             LayerInfomation_SlumpGraphSetting);
+    LayerInfomation_CoinPayoutLogSetting = new TFPLE_Sub_CoinPayoutLogSetting;
+    AddFrame(FramedVertScrollBox_CoinPayoutLog, QStringLiteral("LayerInfomation_CoinPayoutLogSetting"),
+             LayerInfomation_CoinPayoutLogSetting);
     ShowTab(QStringLiteral("TabItem01_TextImfomation"));
     SetWheelScrolls(false);
+}
+
+void TFPLE_Setting_LayerInfomation::BindItems(TForm_Main* form) {
+    LayerInfomation_SlumpGraphSetting->SetTargetSlumpGraph(form->Info_SlumpGraph);
+    LayerInfomation_CoinPayoutLogSetting->SetTargetCoinPayoutLog(form->Info_CoinPayoutLog);
+    ShowTab(QStringLiteral("TabItem01_TextImfomation"));
 }

@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_CoinPayoutLogSetting;
+class TFPLE_Sub_SlumpGraphSetting;
 class TFramedVertScrollBox;
 
 // The layout editor's page Setting_Layer5_Infomation: "レイヤー５(各種情報）の設定".
@@ -15,4 +17,9 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_SlumpGraph = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CoinPayoutLog = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_BonusHitZone = nullptr;
+
+    TFPLE_Sub_SlumpGraphSetting* LayerInfomation_SlumpGraphSetting = nullptr;
+    TFPLE_Sub_CoinPayoutLogSetting* LayerInfomation_CoinPayoutLogSetting = nullptr;
+
+    void BindItems(TForm_Main* form) override;
 };

@@ -141,5 +141,6 @@ void TFPLE_Sub_WindowClientSetting::RunLayoutStep(TLayoutPageStep step) {
     switch (step) {
     case TLayoutPageStep::ClearPicture: Button_ClientArea_BG_ImageFile_ClearClick(); break;
     case TLayoutPageStep::CheckPictureFile: CheckFileExistImageFile(); break;
+    default: break;
     }
 }

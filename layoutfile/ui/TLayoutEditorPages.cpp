@@ -19,6 +19,10 @@ bool TLayoutEditorPages::BeginSection(const TLayoutSection& section) {
 }
 
 void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, const TLayoutValue& value) {
+    if (row.kind == TLayoutValueKind::TableEntry) {
+        m_frame->SetLayoutTableEntry(QString::fromLatin1(row.control), row.entry, value.number);
+        return;
+    }
     QWidget* control = m_frame->LayoutControl(QString::fromLatin1(row.control));
     if (!control)
         return;
@@ -27,6 +31,7 @@ void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, 
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice: SetControlValue_Int(control, value.number); break;
     case TLayoutValueKind::Color: SetControlValue_Color(control, TAlphaColor(value.number)); break;
+    case TLayoutValueKind::TableEntry: break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: SetControlValue_Text(control, value.text); break;
     }
@@ -52,12 +57,17 @@ void TLayoutEditorPages::EndSection(const TLayoutSection&) { m_frame = nullptr; 
 
 TLayoutValue TLayoutEditorPages::GetValue(const TLayoutSection&, const TLayoutRow& row) {
     TLayoutValue v;
+    if (row.kind == TLayoutValueKind::TableEntry) {
+        v.number = m_frame->LayoutTableEntry(QString::fromLatin1(row.control), row.entry);
+        return v;
+    }
     const QWidget* control = m_frame->LayoutControl(QString::fromLatin1(row.control));
     switch (row.kind) {
     case TLayoutValueKind::Bool: v.on = GetControlValue_Bool(control); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice: v.number = GetControlValue_Int(control); break;
     case TLayoutValueKind::Color: v.number = int(GetControlValue_Color(control)); break;
+    case TLayoutValueKind::TableEntry: break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: v.text = GetControlValue_Text(control); break;
     }

@@ -45,8 +45,6 @@ private:
     void LayOutScenePicture();
     void LayOutTextInfomation();
     void LayOutSubCounters();
-    void LayOutSlumpGraph();
-    void LayOutCoinPayoutLog();
     void LayOutBonusHitZones();
     void LayOutCoinChart();
 

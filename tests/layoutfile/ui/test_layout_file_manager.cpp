@@ -43,6 +43,27 @@ QByteArray Key(const char* name, const char* value) {
     return QByteArray("<WindowClient Name=\"") + name + "\">" + value + "</WindowClient>";
 }
 
+// The declaration, the root and the General section of a layout file as written.
+QByteArray Head(const QByteArray& file) { return file.left(file.indexOf("</General>")); }
+
+// One section of a layout file as written, from its opening line to its closing one; empty when
+// the file has none.
+QByteArray SectionBytes(const QByteArray& file, const QByteArray& name) {
+    const qsizetype from = file.indexOf("  <" + name + ">\r\n");
+    const QByteArray end = "  </" + name + ">\r\n";
+    const qsizetype to = from < 0 ? -1 : file.indexOf(end, from);
+    return to < 0 ? QByteArray() : file.mid(from, to + end.size() - from);
+}
+
+// The names of the sections a layout file holds, in order.
+QList<QByteArray> SectionNames(const QByteArray& file) {
+    QList<QByteArray> names;
+    for (const QByteArray& line : file.split('\n'))
+        if (line.startsWith("  </") && line.endsWith(">\r"))
+            names << line.mid(4, line.size() - 6);
+    return names;
+}
+
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
 struct TRig {
@@ -161,11 +182,20 @@ private slots:
         QVERIFY(!rig.manager->Busy());
     }
 
-    // Load then save gives the bytes of a file the program did not write; saving twice gives the
-    // same bytes again.
+    // Load then save gives the bytes of a file the program did not write, every section the file
+    // holds byte for byte (the sections of the items it does not name are written as the pages
+    // have them); saving twice gives the same bytes again.
+    void roundTripIsByteIdentical_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("window client") << "window_client.RWKT_Layout";
+        QTest::newRow("payout log and slump graph, every key off its default")
+            << "information_payout_slump.RWKT_Layout";
+    }
     void roundTripIsByteIdentical() {
+        QFETCH(QString, fixture);
         TRig rig;
-        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture("window_client.RWKT_Layout"));
+        const QByteArray original = Fixture(fixture);
+        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), original);
         QVERIFY(rig.manager->LoadLayoutFromFile(source));
         const QString first = rig.app.path() + QStringLiteral("Layout/b.RWKT_Layout");
         const QString second = rig.app.path() + QStringLiteral("Layout/c.RWKT_Layout");
@@ -174,7 +204,11 @@ private slots:
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray saved = a.readAll();
-        QCOMPARE(saved, Fixture("window_client.RWKT_Layout"));
+        QCOMPARE(Head(saved), Head(original));
+        const QList<QByteArray> names = SectionNames(original);
+        QVERIFY(names.size() >= 2);
+        for (const QByteArray& name : names)
+            QCOMPARE(SectionBytes(saved, name), SectionBytes(original, name));
         QCOMPARE(b.readAll(), saved);
     }
 
