@@ -38,8 +38,8 @@ struct TFruit {
     int icon; // TPayoutLogIconType
 };
 constexpr TFruit kFruits[] = {
-    {"Cherry", 0, 5}, {"Cherry02", 0, 5}, {"Replay", 3, 6}, {"Suika", 0, 7},  {"Suika02", 0, 7},  {"Plum", 0, 9},
-    {"Orange", 0, 10}, {"Budou", 0, 11},  {"Bell01", 0, 8}, {"Bell02", 0, 8}, {"Bonus7", 0, 12}, {"BonusBar", 0, 13},
+    {"Cherry", 0, 5},  {"Cherry02", 0, 5}, {"Replay", 3, 6}, {"Suika", 0, 7},  {"Suika02", 0, 7}, {"Plum", 0, 9},
+    {"Orange", 0, 10}, {"Budou", 0, 11},   {"Bell01", 0, 8}, {"Bell02", 0, 8}, {"Bonus7", 0, 12}, {"BonusBar", 0, 13},
 };
 
 // Today's default of an entry: a blank colour at 0, the replay at 3, the number elsewhere.
@@ -87,8 +87,8 @@ std::vector<TLayoutRow> MakeRows() {
     // normal-state colour.
     rows.push_back(R::Choice(nullptr, 0, "PopupBox_CoinPayoutLog_ValueType_Text_SampleBGColor"));
     rows.push_back(R::Bool("Image_UseMiniValue", true, "Switch_CoinPayoutLog_ValueType_Image_UseMiniValue"));
-    rows.push_back(R::Bool("Image_IconImageStretchEnable", false,
-                           "Switch_CoinPayoutLog_ValueType_Image_IconImageStretchEnable"));
+    rows.push_back(
+        R::Bool("Image_IconImageStretchEnable", false, "Switch_CoinPayoutLog_ValueType_Image_IconImageStretchEnable"));
     rows.push_back(R::Choice("TextBorderThicness", 1, "PopupBox_CoinPayoutLog_ValueType_Font_Border_Thickness"));
     rows.push_back(R::Color("TextBorderColor", 0xFFFFFFFFu, "ColorButton_CoinPayoutLog_ValueType_Font_Border_Color"));
     rows.push_back(R::Choice("TextValueZeroShowType", 0, "PopupBox_CoinPayoutLog_TextValueZeroShowType"));

@@ -83,7 +83,10 @@ struct TLayoutLegacyName {
     int defaultInt = 0;
 };
 
-enum class TLayoutRowType { Key, Step, Font };
+// Key: a stored key at its place in the file. Step: something the page does between keys. Font:
+// the item's four font keys. ReadKey: where the reader takes a Key row of the same table when
+// the load order differs from the file order (the writer passes over it).
+enum class TLayoutRowType { Key, Step, Font, ReadKey };
 
 // A conversion a key row applies to the value it reads (older codings of a value).
 enum class TLayoutReadRule {
@@ -119,6 +122,12 @@ struct TLayoutRow {
     // Step rows: run only for documents older than this version (0: always).
     int onlyBelowVersion = 0;
     TLayoutReadRule readRule = TLayoutReadRule::None;
+    // Key rows: false where the key is written at its place but read only where a ReadKey row
+    // names it.
+    bool readInPlace = true;
+    // Key rows: false where the value goes into its control without the control's change
+    // handler (a step after the keys applies such values together).
+    bool notify = true;
     int ruleArg = 0;
     int entry = -1; // TableEntry rows: the entry's index in the frame's table
 
@@ -153,6 +162,11 @@ struct TLayoutRow {
     static constexpr TLayoutRow Font() {
         return {TLayoutRowType::Font, nullptr, TLayoutValueKind::Int, 0, "", nullptr, {}, {}};
     }
+    // The reader takes the Key row of that name (of the same table) here: a key read later than
+    // its place in the file (with ReadElsewhere on its row), or read a second time.
+    static constexpr TLayoutRow ReadKey(const char* key) {
+        return {TLayoutRowType::ReadKey, key, TLayoutValueKind::Int, 0, "", nullptr, {}, {}};
+    }
     // The same row read under an older name in older layouts.
     constexpr TLayoutRow ReadAsUpTo(const char* legacyKey, int upToVersion) const {
         TLayoutRow r = *this;
@@ -177,6 +191,18 @@ struct TLayoutRow {
         TLayoutRow r = *this;
         r.readRule = rule;
         r.ruleArg = arg;
+        return r;
+    }
+    // Written where it stands, read only where a ReadKey row of the table names it.
+    constexpr TLayoutRow ReadElsewhere() const {
+        TLayoutRow r = *this;
+        r.readInPlace = false;
+        return r;
+    }
+    // Put into its control without running the control's change handler.
+    constexpr TLayoutRow SetQuietly() const {
+        TLayoutRow r = *this;
+        r.notify = false;
         return r;
     }
     // Whether a save writes the row: a key row with a name of today's layouts.
@@ -210,6 +236,7 @@ const TLayoutSection* FindLayoutSection(const char* name);
 std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind);
 
 // The rows a reader walks and in which order: a kind's font row is read before its first key
-// (the font goes into the item before the item's keys), everywhere else the file order holds.
+// (the font goes into the item before the item's keys), everywhere else the file order holds,
+// except for the keys that ReadKey rows read elsewhere.
 // The number of keys a save writes for a kind (a font row counts four).
 int LayoutKeyCount(TLayoutItemKind kind);

@@ -1,6 +1,7 @@
 #include "core/ui/ControlValue.h"
 
 #include "core/ui/TColorButton.h"
+#include "core/ui/TComboTrackBar.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -68,6 +69,8 @@ bool setRangeValue(QWidget* control, double value, bool fire) {
         setAndFire(d, "value", fire, [&] { setWithinRange(d, value); });
     else if (auto* t = qobject_cast<QAbstractSlider*>(control))
         setAndFire(t, "value", fire, [&] { setWithinRange(t, value); });
+    else if (auto* c = qobject_cast<TComboTrackBar*>(control))
+        setAndFire(c, "value", fire, [&] { setWithinRange(c, value); });
     else
         return false;
     return true;
@@ -127,6 +130,8 @@ int GetControlValue_Int(const QWidget* control) {
         return int(std::floor(d->value()));
     if (const auto* t = qobject_cast<const QAbstractSlider*>(control))
         return t->value();
+    if (const auto* c = qobject_cast<const TComboTrackBar*>(control))
+        return c->value();
     if (const auto* b = qobject_cast<const TColorButton*>(control))
         return int(b->color());
     if (const auto* c = qobject_cast<const QComboBox*>(control))

@@ -5,6 +5,10 @@
 class TFPLE_Sub_CoinPayoutLogSetting;
 class TFPLE_Sub_SlumpGraphSetting;
 class TFramedVertScrollBox;
+class TFPLE_Sub_BonusHitZoneSetting;
+class TFPLE_Sub_CoinChartSetting;
+class TFPLE_Sub_TextInfomationSetting;
+class TFPLE_Sub_TextInfomationSetting_Detail;
 
 // The layout editor's page Setting_Layer5_Infomation: "レイヤー５(各種情報）の設定".
 class TFPLE_Setting_LayerInfomation : public TFPLE_SettingPageBase {
@@ -18,6 +22,10 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_CoinPayoutLog = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_BonusHitZone = nullptr;
 
+    TFPLE_Sub_TextInfomationSetting* LayerInfomation_TextInfomationSetting = nullptr;
+    TFPLE_Sub_TextInfomationSetting_Detail* LayerInfomation_TextInfomationSetting_Detail = nullptr;
+    TFPLE_Sub_CoinChartSetting* LayerInfomation_CoinChartSetting = nullptr;
+    TFPLE_Sub_BonusHitZoneSetting* LayerInfomation_BonusHitZoneSetting = nullptr;
     TFPLE_Sub_SlumpGraphSetting* LayerInfomation_SlumpGraphSetting = nullptr;
     TFPLE_Sub_CoinPayoutLogSetting* LayerInfomation_CoinPayoutLogSetting = nullptr;
 

@@ -127,8 +127,8 @@ TFPLE_Sub_CoinPayoutLogSetting::TFPLE_Sub_CoinPayoutLogSetting(QWidget* parent)
     QGridLayout* stateGrid = nullptr;
     QGroupBox* stateGroup = NewGroup(area, QStringLiteral("項目背景色"), &stateGrid);
     for (int s = 0; s < PayoutLogBonusStateCount; ++s) {
-        TColorButton* b = NewColorButton(
-            stateGroup, QStringLiteral("ColorButton_CoinPayoutLog_ItemBGColor_") + QString::fromLatin1(kStateWords[s]));
+        TColorButton* b = NewColorButton(stateGroup, QStringLiteral("ColorButton_CoinPayoutLog_ItemBGColor_") +
+                                                         QString::fromLatin1(kStateWords[s]));
         // The buttons show the colours the cells have.
         b->setColor(kInitialIconBGColors[size_t(s)]);
         ColorButton_CoinPayoutLog_ItemBGColor[size_t(s)] = b;
@@ -286,9 +286,8 @@ QWidget* TFPLE_Sub_CoinPayoutLogSetting::BuildFontTab(QWidget* parent) {
     auto* row = new QHBoxLayout;
     QGridLayout* fontGrid = nullptr;
     QGroupBox* fontGroup = NewGroup(tab, QStringLiteral("表示フォント"), &fontGrid);
-    Button_CoinPayoutLog_ValueType_Text_FontSelect =
-        NewButton(fontGroup, QStringLiteral("Button_CoinPayoutLog_ValueType_Text_FontSelect"),
-                  QStringLiteral("フォント選択"));
+    Button_CoinPayoutLog_ValueType_Text_FontSelect = NewButton(
+        fontGroup, QStringLiteral("Button_CoinPayoutLog_ValueType_Text_FontSelect"), QStringLiteral("フォント選択"));
     Label_CoinPayoutLog_Valuetype_Text_FontName_Value =
         NewLabel(fontGroup, QStringLiteral("---------------"),
                  QStringLiteral("Label_CoinPayoutLog_Valuetype_Text_FontName_Value"));
@@ -366,8 +365,7 @@ void TFPLE_Sub_CoinPayoutLogSetting::PositionChange() {
         [this](TFPCoinPayoutLog* log) {
             // The boxes count from the layer base, whose origin the information layer shares.
             const QPointF origin = log->parentItem() ? log->parentItem()->pos() : QPointF();
-            log->setPos(QPointF(NumberBox_CoinPayoutLog_PosX->value(), NumberBox_CoinPayoutLog_PosY->value()) -
-                        origin);
+            log->setPos(QPointF(NumberBox_CoinPayoutLog_PosX->value(), NumberBox_CoinPayoutLog_PosY->value()) - origin);
         },
         true);
 }
@@ -536,7 +534,8 @@ void TFPLE_Sub_CoinPayoutLogSetting::SetLayoutTableEntry(const QString& table, i
 int TFPLE_Sub_CoinPayoutLogSetting::LayoutTableEntry(const QString& table, int index) const {
     if (table != QLatin1String(kIconTable) || index < 0 || index >= PayoutLogBonusStateCount * PayoutLogIconValueCount)
         return 0;
-    return int(PayoutLogIconTypeTable[size_t(index / PayoutLogIconValueCount)][size_t(index % PayoutLogIconValueCount)]);
+    return int(
+        PayoutLogIconTypeTable[size_t(index / PayoutLogIconValueCount)][size_t(index % PayoutLogIconValueCount)]);
 }
 
 void TFPLE_Sub_CoinPayoutLogSetting::RunLayoutStep(TLayoutPageStep step) {

@@ -17,8 +17,7 @@ class TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect : public QFrame, public IPay
 public:
     static constexpr int kCellCount = PayoutLogIconMaxShownValue + 1;
 
-    TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect(TPayoutLogIcon_BonusSignalTypeIndex state,
-                                                  QWidget* parent = nullptr);
+    TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect(TPayoutLogIcon_BonusSignalTypeIndex state, QWidget* parent = nullptr);
     ~TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect() override;
 
     TPayoutLogIcon_BonusSignalTypeIndex PayoutLogIcon_BonusSignalTypeIndex() const { return m_state; }

@@ -6,10 +6,10 @@
 #include "mainwindow/ui/TFPSlumpGraph.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTabBar>
@@ -98,8 +98,8 @@ TFPLE_Sub_SlumpGraphSetting::TFPLE_Sub_SlumpGraphSetting(QWidget* parent)
     : TFPLE_SubFrameBase(QStringLiteral("スランプグラフ"), parent, false) {
     QWidget* area = Rectangle_SettingBase;
 
-    Switch_ShowSlumpGraph = NewSwitch(area, QStringLiteral("Switch_ShowSlumpGraph"),
-                                      QStringLiteral("スランプグラフを表示する"));
+    Switch_ShowSlumpGraph =
+        NewSwitch(area, QStringLiteral("Switch_ShowSlumpGraph"), QStringLiteral("スランプグラフを表示する"));
     Switch_ShowSlumpGraph->setChecked(true);
     settingLayout()->addWidget(Switch_ShowSlumpGraph);
 
@@ -202,7 +202,8 @@ TFPLE_Sub_SlumpGraphSetting::TFPLE_Sub_SlumpGraphSetting(QWidget* parent)
         NewPopupBox(chipGroup, QStringLiteral("PopupBox_SlumpGraph_BonusChipColor_BGColorMode"),
                     {QStringLiteral("信号種別で色分けをする"), QStringLiteral("ボーナス種別で色分けをする"),
                      QStringLiteral("ボーナスカウンタで色分けをする")});
-    AddRow(chipGrid, 0, NewLabel(chipGroup, QStringLiteral("表示形式")), PopupBox_SlumpGraph_BonusChipColor_BGColorMode);
+    AddRow(chipGrid, 0, NewLabel(chipGroup, QStringLiteral("表示形式")),
+           PopupBox_SlumpGraph_BonusChipColor_BGColorMode);
     BuildChipColorTabs(chipGroup);
     chipGrid->addWidget(TabControl_BonusChipColor, 1, 0, 1, 3);
     chipGrid->setColumnStretch(2, 1);
@@ -233,9 +234,8 @@ TFPLE_Sub_SlumpGraphSetting::TFPLE_Sub_SlumpGraphSetting(QWidget* parent)
         NewSwitch(gamesGroup, QStringLiteral("Switch_SlumpGraph_UseGamesCountGradation"),
                   QStringLiteral("表示チップを徐々に暗くする(暫定)"));
     Switch_SlumpGraph_UseGamesCountGradation->setChecked(true);
-    PopupBox_SlumpGraph_GamesCountGradationStepIndex =
-        NewPopupBox(gamesGroup, QStringLiteral("PopupBox_SlumpGraph_GamesCountGradationStepIndex"),
-                    SlumpGraphGradationStepTexts());
+    PopupBox_SlumpGraph_GamesCountGradationStepIndex = NewPopupBox(
+        gamesGroup, QStringLiteral("PopupBox_SlumpGraph_GamesCountGradationStepIndex"), SlumpGraphGradationStepTexts());
     Switch_SlumpGraph_UseGamesCountSeparateLine =
         NewSwitch(gamesGroup, QStringLiteral("Switch_SlumpGraph_UseGamesCountSeparateLine"),
                   QStringLiteral("500ゲーム仕切り線を表示する(暫定)"));
@@ -342,8 +342,8 @@ void TFPLE_Sub_SlumpGraphSetting::BuildChipColorTabs(QWidget* parent) {
         grid->setHorizontalSpacing(10);
         for (int i = 0; i < int(colours.size()); ++i) {
             const TChipColor& c = colours[size_t(i)];
-            TColorButton* b =
-                NewColorButton(page, QStringLiteral("ColorButton_SlumpGraph_BonusChipColor_") + QString::fromLatin1(c.name));
+            TColorButton* b = NewColorButton(page, QStringLiteral("ColorButton_SlumpGraph_BonusChipColor_") +
+                                                       QString::fromLatin1(c.name));
             b->setColor(c.initial);
             m_chipButtons.push_back({c.key, b});
             const int row = i / columns;

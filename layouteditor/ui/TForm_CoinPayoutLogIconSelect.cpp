@@ -20,10 +20,10 @@ struct TBuiltinChoice {
 };
 // The row of the machine's symbols, in the picker's order.
 constexpr TBuiltinChoice kSymbols[] = {
-    {"Rectangle_ImageIcon_Cherry", pliiCherry}, {"Rectangle_ImageIcon_Replay", pliiReplay},
-    {"Rectangle_ImageIcon_Suika", pliiSuika},   {"Rectangle_ImageIcon_Plum", pliiPlum},
-    {"Rectangle_ImageIcon_Orange", pliiOrange}, {"Rectangle_ImageIcon_Budou", pliiBudou},
-    {"Rectangle_ImageIcon_Bell", pliiBell},     {"Rectangle_ImageIcon_Bonus7", pliiBonus7},
+    {"Rectangle_ImageIcon_Cherry", pliiCherry},     {"Rectangle_ImageIcon_Replay", pliiReplay},
+    {"Rectangle_ImageIcon_Suika", pliiSuika},       {"Rectangle_ImageIcon_Plum", pliiPlum},
+    {"Rectangle_ImageIcon_Orange", pliiOrange},     {"Rectangle_ImageIcon_Budou", pliiBudou},
+    {"Rectangle_ImageIcon_Bell", pliiBell},         {"Rectangle_ImageIcon_Bonus7", pliiBonus7},
     {"Rectangle_ImageIcon_BonusBAR", pliiBonusBAR},
 };
 constexpr int kUserIconCount = pliiUserIcon10 - pliiUserIcon1 + 1;
@@ -50,8 +50,8 @@ TForm_CoinPayoutLogIconSelect::TForm_CoinPayoutLogIconSelect(QWidget* parent)
         AddChoice(QString::fromLatin1(kSymbols[i].name), kSymbols[i].type, 10 + i * kPitch, 66);
     heading(QStringLiteral("ユーザー定義"), 108);
     for (int k = 1; k <= kUserIconCount; ++k)
-        AddChoice(QStringLiteral("Rectangle_ImageIcon_UserIcon%1").arg(k, 2, 10, QLatin1Char('0')), pliiUserIcon1 + k - 1,
-                  10 + (k - 1) * kPitch, 126);
+        AddChoice(QStringLiteral("Rectangle_ImageIcon_UserIcon%1").arg(k, 2, 10, QLatin1Char('0')),
+                  pliiUserIcon1 + k - 1, 10 + (k - 1) * kPitch, 126);
     for (TPayoutLogIconView* choice : m_choices)
         choice->Cell().SetCountValueType(cvtImage);
 

@@ -113,14 +113,14 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
 
     // The pages in page order; each lives on its own tab of the page area for the whole run.
     Setting_Layer0_MainForm = new TFPLE_Setting_MainForm(m_form, [this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer1_ObjectMask = new TFPLE_Setting_LayerObjectMask;
+    Setting_Layer1_ObjectMask = new TFPLE_Setting_LayerObjectMask([this] { return OpenDialog_BackGroundImage(); });
     Setting_Layer2_Games = new TFPLE_Setting_LayerGames;
     Setting_Layer3_Bonus = new TFPLE_Setting_LayerBonus;
     Setting_Layer4_Coins = new TFPLE_Setting_LayerCoins;
     Setting_Layer5_Infomation = new TFPLE_Setting_LayerInfomation;
     Setting_Layer6_SubCounter = new TFPLE_Setting_LayerSubCounter;
-    Setting_Layer7_ScenePicture = new TFPLE_Setting_LayerScenePicture;
-    Setting_Layer8_BackGround = new TFPLE_Setting_LayerBackGround;
+    Setting_Layer7_ScenePicture = new TFPLE_Setting_LayerScenePicture([this] { return OpenDialog_BackGroundImage(); });
+    Setting_Layer8_BackGround = new TFPLE_Setting_LayerBackGround([this] { return OpenDialog_BackGroundImage(); });
     Setting_Layer9_CounterImage = new TFPLE_Setting_CounterImage;
     Setting_Layer10_CoinPayoutLogIcon = new TFPLE_Setting_CoinPayoutLogIcon;
     m_pages = {Setting_Layer0_MainForm,

@@ -1,14 +1,19 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
-// at it (screenshots): program_host [layouteditor [page]]
+// at it (screenshots): program_host [layouteditor [page [tab]]] | selection
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
+#include "layouteditor/ui/TFPObjectMoveSelection.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -30,6 +35,20 @@ int main(int argc, char* argv[]) {
             editor->move(200, 120);
             const int page = args.value(2).toInt();
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(page));
+            if (args.size() > 3)
+                editor->Pages().value(page)->TabControl_Main->setCurrentIndex(args.value(3).toInt());
+        });
+    }
+    if (args.value(1) == QLatin1String("selection")) {
+        // Mouse editing with the grid on and the text information box selected, the editor out of
+        // the main window's way.
+        QTimer::singleShot(300, [&] {
+            TForm_LayoutEditor* editor = program.Form_LayoutEditor;
+            editor->ShowLayoutEditor();
+            editor->move(760, 420);
+            editor->Switch_ObjectMoveUseMouseEnable->setChecked(true);
+            editor->Switch_ShowObjectGrid->setChecked(true);
+            editor->ObjectMoveSelection()->SetSelectionTarget(program.Form_Main->Info_TextInfomation);
         });
     }
     return app.exec();

@@ -5,11 +5,16 @@
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/ILayoutSettingPage.h"
 #include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
 #include "tests/support/TTempAppPath.h"
+
+#include "core/ui/ControlValue.h"
 
 #include <QCheckBox>
 #include <QGraphicsView>
@@ -91,6 +96,24 @@ struct TRig {
         QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, at(from + by));
     }
 };
+
+// Each kind of item with the page the editor binds to it: whether its boxes hold a position
+// relative to its layer, and whether a grip drag sizes it through its page's boxes or the
+// rectangle snaps back to the size the item gives itself.
+struct TItemKind {
+    const char* name;
+    QGraphicsObject* (*item)(TForm_Main&);
+    bool relative;
+    bool sized;
+};
+const TItemKind kItemKinds[] = {
+    {"object mask", [](TForm_Main& f) -> QGraphicsObject* { return f.ObjectMask_Mask[2]; }, false, true},
+    {"background", [](TForm_Main& f) -> QGraphicsObject* { return f.BackGround_BG[3]; }, false, true},
+    {"scene picture", [](TForm_Main& f) -> QGraphicsObject* { return f.ScenePicture; }, false, true},
+    {"text information", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_TextInfomation; }, false, false},
+    {"bonus-hit zones", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_BonusHitGameZone; }, false, true},
+    {"coin chart", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_CoinChart; }, false, true},
+};
 } // namespace
 
 class TestObjectMoveSelection : public QObject {
@@ -128,6 +151,48 @@ private slots:
         QCOMPARE(QPoint(frame.x->value(), frame.y->value()), written);
         // At release the rectangle lies on the item again.
         QCOMPARE(rig.selection()->Selection_TargetObject()->pos(), TFPObjectMoveSelection::GetControlMainFormPos(item));
+    }
+
+    // Every kind of item, moved and sized with the mouse through the page the editor bound to it.
+    void everyKindMovesThroughItsOwnPage_data() {
+        QTest::addColumn<int>("kind");
+        for (int i = 0; i < int(std::size(kItemKinds)); ++i)
+            QTest::newRow(kItemKinds[i].name) << i;
+    }
+    void everyKindMovesThroughItsOwnPage() {
+        QFETCH(int, kind);
+        const TItemKind& k = kItemKinds[kind];
+        TRig rig;
+        QGraphicsObject* item = k.item(rig.form);
+        TFPLE_SubFrameBase* page = TFPObjectMoveSelection::BoundFrame(item);
+        QVERIFY(page);
+        QCOMPARE(page->LayoutItem(), item);
+        QCOMPARE(page->PositionRelativeToLayer(), k.relative);
+        QCOMPARE(bool(page->WidthBox()), k.sized);
+        // The boxes of an item kept relative to its layer count from the layer's corner.
+        const QPoint layer = k.relative ? item->parentItem()->scenePos().toPoint() : QPoint();
+        SetControlValue_Int(page->PositionXBox(), 100 - layer.x());
+        SetControlValue_Int(page->PositionYBox(), 100 - layer.y());
+        item->setVisible(true);
+        QCOMPARE(TFPObjectMoveSelection::GetControlMainFormPos(item), QPointF(100, 100));
+        rig.mouseEditing(true);
+        rig.selection()->SetSelectionTarget(item);
+        QVERIFY(rig.selection()->RectangleShown());
+        const QSizeF size = rig.selection()->Selection_TargetObject()->boundingRect().size() - QSizeF(8, 8);
+
+        rig.drag(QPointF(100, 100) + QPointF(size.width() / 2, size.height() / 2), QPointF(30, 20));
+        QCOMPARE(QPoint(page->PositionXBox()->value(), page->PositionYBox()->value()), QPoint(130, 120) - layer);
+        QCOMPARE(TFPObjectMoveSelection::GetControlMainFormPos(item), QPointF(130, 120));
+
+        rig.drag(QPointF(130, 120) + QPointF(size.width(), size.height()), QPointF(20, 10));
+        const QSizeF after = rig.selection()->Selection_TargetObject()->boundingRect().size() - QSizeF(8, 8);
+        if (k.sized) {
+            QCOMPARE(QSizeF(page->WidthBox()->value(), page->HeightBox()->value()), size + QSizeF(20, 10));
+            QCOMPARE(after, size + QSizeF(20, 10));
+        } else {
+            QCOMPARE(after, size);
+        }
+        QCOMPARE(TFPObjectMoveSelection::GetControlMainFormPos(item), QPointF(130, 120));
     }
 
     // A grip drag writes the snapped size; an item that sizes itself keeps its rectangle.

@@ -9,6 +9,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QAction>
@@ -41,27 +42,6 @@ QByteArray WindowClient(const QByteArray& keys) {
 
 QByteArray Key(const char* name, const char* value) {
     return QByteArray("<WindowClient Name=\"") + name + "\">" + value + "</WindowClient>";
-}
-
-// The declaration, the root and the General section of a layout file as written.
-QByteArray Head(const QByteArray& file) { return file.left(file.indexOf("</General>")); }
-
-// One section of a layout file as written, from its opening line to its closing one; empty when
-// the file has none.
-QByteArray SectionBytes(const QByteArray& file, const QByteArray& name) {
-    const qsizetype from = file.indexOf("  <" + name + ">\r\n");
-    const QByteArray end = "  </" + name + ">\r\n";
-    const qsizetype to = from < 0 ? -1 : file.indexOf(end, from);
-    return to < 0 ? QByteArray() : file.mid(from, to + end.size() - from);
-}
-
-// The names of the sections a layout file holds, in order.
-QList<QByteArray> SectionNames(const QByteArray& file) {
-    QList<QByteArray> names;
-    for (const QByteArray& line : file.split('\n'))
-        if (line.startsWith("  </") && line.endsWith(">\r"))
-            names << line.mid(4, line.size() - 6);
-    return names;
 }
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
@@ -182,9 +162,8 @@ private slots:
         QVERIFY(!rig.manager->Busy());
     }
 
-    // Load then save gives the bytes of a file the program did not write, every section the file
-    // holds byte for byte (the sections of the items it does not name are written as the pages
-    // have them); saving twice gives the same bytes again.
+    // Load then save gives back the bytes of every section of a file the program did not write;
+    // saving twice gives the same bytes again.
     void roundTripIsByteIdentical_data() {
         QTest::addColumn<QString>("fixture");
         QTest::newRow("window client") << "window_client.RWKT_Layout";
@@ -204,12 +183,17 @@ private slots:
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray saved = a.readAll();
-        QCOMPARE(Head(saved), Head(original));
-        const QList<QByteArray> names = SectionNames(original);
-        QVERIFY(names.size() >= 2);
-        for (const QByteArray& name : names)
-            QCOMPARE(SectionBytes(saved, name), SectionBytes(original, name));
         QCOMPARE(b.readAll(), saved);
+        // The fixture's sections come back byte for byte, in their order; the save also holds the
+        // sections of the other items.
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(original);
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(saved);
+        QCOMPARE(got.head, want.head);
+        QList<QByteArray> order = got.Names();
+        order.removeIf([&](const QByteArray& name) { return want.Block(name).isEmpty(); });
+        QCOMPARE(order, want.Names());
+        for (const auto& [name, block] : want.sections)
+            QCOMPARE(got.Block(name), block);
     }
 
     // A save that cannot write says why and leaves what was there; no success line, no beep. (A
