@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -204,6 +205,7 @@ private slots:
         // The picker stands just below the cell.
         QCOMPARE(picker.pos(), grid->Cell(7)->mapToGlobal(QPoint(0, grid->Cell(7)->height())));
 
+        picker.grab().save(QDir::temp().filePath(QStringLiteral("i45_payout_picker.png")));
         QTest::mouseClick(picker.Choice(pliiCherry), Qt::LeftButton);
         QCOMPARE(picker.NowSelectedIndex, int(pliiCherry));
         QVERIFY(picker.Rectangle_SelectedFrame->geometry().contains(picker.Choice(pliiCherry)->geometry()));
@@ -218,6 +220,12 @@ private slots:
         QCOMPARE(log->PayoutIcon(2)->IconImage().cacheKey(), TwoDigitNumberBitmaps[7].cacheKey());
         // The grid shows what the strip shows.
         QCOMPARE(grid->Cell(7)->Cell().IconImage().cacheKey(), log->PayoutIcon(1)->IconImage().cacheKey());
+        rig.payout()->TabControl_PayoutLogIconImage2->setCurrentIndex(plibstBIG);
+        rig.page.TabControl_Main->setCurrentIndex(3);
+        rig.page.resize(760, 1000);
+        rig.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+        rig.payout()->grab().save(QDir::temp().filePath(QStringLiteral("i45_payout_page.png")));
     }
 
     // "キャンセル" and a click outside close the picker without a change.
