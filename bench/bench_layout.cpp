@@ -86,22 +86,25 @@ void BM_LayoutLoadWithPlay(benchmark::State& state) {
     chart->ChartCoinNowUpdating(false);
     form.Info_SlumpGraph->MakeSlumpGraph();
     form.Info_CoinPayoutLog->setStartLogIndex(kGames);
-    TForm_LayoutEditor editor(&form);
-    TForm_LayoutFileManager manager(&form, &editor);
-    editor.SetLayoutFileLink(&manager);
     QCoreApplication::processEvents();
     double loadMs = 0;
-    int runs = 0;
-    const int drawsBefore = form.Info_SlumpGraph->DrawCount();
+    int runs = 0, draws = 0;
+    // As the editor benchmark: a fresh editor each time (its binding draws the graph once), then
+    // the load.
     for (auto _ : state) {
+        auto editor = std::make_unique<TForm_LayoutEditor>(&form);
+        TForm_LayoutFileManager manager(&form, editor.get());
+        editor->SetLayoutFileLink(&manager);
+        const int drawsBefore = form.Info_SlumpGraph->DrawCount();
         QElapsedTimer t;
         t.start();
         manager.LoadAppDefaultLayout();
         loadMs += double(t.nsecsElapsed()) / 1e6;
+        draws += form.Info_SlumpGraph->DrawCount() - drawsBefore;
         ++runs;
     }
     state.counters["layout_load_play_ms"] = loadMs / runs;
-    state.counters["slump_graph_draws_per_load"] = double(form.Info_SlumpGraph->DrawCount() - drawsBefore) / runs;
+    state.counters["slump_graph_draws_per_load"] = double(draws) / runs;
 }
 BENCHMARK(BM_LayoutLoadWithPlay)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
