@@ -23,6 +23,11 @@ enum class TLayoutPageStep {
     // The text information detail page: the row switches, set without their handlers, go into
     // the box's rows at once and the box lays itself out once (SetTextInfomationItemVisible).
     TextInfomationItemVisible,
+    // A caption's auto-resize switched off before its keys, so that the stored area reaches the
+    // item; the stored switch state is set last.
+    AutoResizeOff,
+    // The item drawn once more after its keys, with every value in place.
+    RedrawItem,
     // The item draws nothing while the section's keys go in, and draws once at DrawHeldItem: an
     // item that draws itself whole on every change would otherwise draw once per key.
     HoldItemDrawing,

@@ -14,5 +14,8 @@ std::span<const TLayoutRow> TextInfomationRows();
 std::span<const TLayoutRow> TextInfomationDetailRows();
 std::span<const TLayoutRow> CoinChartRows();
 std::span<const TLayoutRow> BonusHitZoneRows();
+std::span<const TLayoutRow> LayerBasePanelRows();
+std::span<const TLayoutRow> CaptionRows();
+std::span<const TLayoutRow> BonusGetCoinsCaptionsRows();
 std::span<const TLayoutRow> SlumpGraphRows();
 std::span<const TLayoutRow> CoinPayoutLogRows();

@@ -15,29 +15,49 @@ bool LegacyApplies(const TLayoutRow& row, int version) {
     return (row.legacy.key != nullptr || row.legacy.hasDefault) && version <= row.legacy.upToVersion;
 }
 
-TLayoutValue ReadValue(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version) {
+TLayoutValue ReadValue(const TSettingsDocument& doc, const TLayoutSection& section, const TLayoutRow& row,
+                       int version) {
+    const QString name = QString::fromLatin1(section.name);
     const bool legacy = LegacyApplies(row, version);
-    const char* name = legacy ? row.legacy.key : row.key;
+    const char* stored = legacy ? row.legacy.key : row.key;
     const int def = legacy && row.legacy.hasDefault ? row.legacy.defaultInt : row.defaultInt;
     TLayoutValue v;
     // A row without a key in this document takes its default.
-    if (name == nullptr) {
+    if (stored == nullptr) {
         v.on = def != 0;
         v.number = def;
         v.text = QString::fromUtf8(row.defaultText);
         return v;
     }
-    const QString key = QString::fromLatin1(name);
+    const QString key = QString::fromLatin1(stored);
     switch (row.kind) {
-    case TLayoutValueKind::Bool: v.on = doc.readBool(section, key, def != 0); break;
+    case TLayoutValueKind::Bool: v.on = doc.readBool(name, key, def != 0); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
     case TLayoutValueKind::Color:
-    case TLayoutValueKind::TableEntry: v.number = doc.readInteger(section, key, def); break;
+    case TLayoutValueKind::TableEntry: v.number = doc.readInteger(name, key, def); break;
     case TLayoutValueKind::Text:
-    case TLayoutValueKind::FileName: v.text = doc.readString(section, key, QString::fromUtf8(row.defaultText)); break;
+    case TLayoutValueKind::FileName: v.text = doc.readString(name, key, QString::fromUtf8(row.defaultText)); break;
+    }
+    switch (row.readRule) {
+    case TLayoutReadRule::ShowSwitch:
+        if (!doc.hasKey(name, key) || (section.flag == TLayoutSectionFlag::HiddenBelowVersion110 && version < 110))
+            v.on = false;
+        break;
+    case TLayoutReadRule::ThicknessFromUseFrameBoxLine: {
+        const QString older = QStringLiteral("UseFrameBoxLine");
+        if (doc.hasKey(name, older))
+            v.number = doc.readBool(name, older, false) ? 1 : 0;
+        break;
+    }
+    default: break; // the rules that may move or drop a value: ApplyReadRule
     }
     return v;
+}
+
+// Whether the section takes the row's value at all.
+bool ReadsRow(const TLayoutSection& section, const TLayoutRow& row) {
+    return !(row.readRule == TLayoutReadRule::CaptionText && section.flag == TLayoutSectionFlag::KeepsCaptionText);
 }
 
 // The value a rule makes of a stored one; false when the row sets nothing. `target` is the row
@@ -45,7 +65,6 @@ TLayoutValue ReadValue(const TSettingsDocument& doc, const QString& section, con
 bool ApplyReadRule(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version,
                    TLayoutValue& v, TLayoutRow& target) {
     switch (row.readRule) {
-    case TLayoutReadRule::None: return true;
     case TLayoutReadRule::ShowGamesMaxCountUpTo110:
         if (version <= 110) {
             const int stored = doc.readInteger(section, QString::fromLatin1(row.key), 0);
@@ -65,8 +84,8 @@ bool ApplyReadRule(const TSettingsDocument& doc, const QString& section, const T
         v.number = row.ruleArg;
         return true;
     }
+    default: return true;
     }
-    return true;
 }
 
 void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow& row, const TLayoutValue& v) {
@@ -128,7 +147,9 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
         if (!RunsAt(row, version))
             return;
         readFontOnce();
-        TLayoutValue value = ReadValue(doc, name, row, version);
+        if (!ReadsRow(section, row))
+            return;
+        TLayoutValue value = ReadValue(doc, section, row, version);
         TLayoutRow target = row;
         if (ApplyReadRule(doc, name, row, version, value, target))
             sink.SetValue(section, target, value);

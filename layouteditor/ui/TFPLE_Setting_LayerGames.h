@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_CounterCaptionSetting;
+class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
 
 // The layout editor's page Setting_Layer2_Games: "レイヤー２(ゲーム数）の設定".
@@ -16,4 +18,17 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames1st = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames2nd = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy = nullptr;
+
+    TFPLE_Sub_LayerBasePanelSetting* LayerGames_LayerBasePanelSetting_Games = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_AllStartGames = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_TotalGames = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_NowGames1st = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_NowGames2nd = nullptr;
+
+    void BindItems(TForm_Main* form) override;
+
+private:
+    // The base panel and the captions, each the first frame of its tab.
+    void AddCaptionFrames();
+    void BindCaptions(TForm_Main* form);
 };

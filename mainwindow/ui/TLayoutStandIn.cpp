@@ -151,85 +151,63 @@ void TLayoutStandIn::ApplyItemLooks() {
     LayOutSubCounters();
 }
 
+// The games, coins and bonus layers: their panels and captions come from the default layout, which
+// puts each layer's origin at its panel's corner; the counters lie relative to that origin.
 void TLayoutStandIn::LayOutGames() {
     TForm_Main* f = m_form;
-    constexpr qreal y = kMargin;
-    PlacePanel(f->LayerBasePanel_Layer2_Games, kColumnA, y, 4);
-    const struct {
-        TFPCaptionLabel* caption;
-        TFPCounter* counter;
-    } rows[] = {
-        {f->CaptionLabel_Games_AllStartGames, f->Counter_Games_AllStartGames},
-        {f->CaptionLabel_Games_TotalGames, f->Counter_Games_TotalGames},
-        {f->CaptionLabel_Games_NowGames1st, f->Counter_Games_NowGames1st},
-        {f->CaptionLabel_Games_NowGames2nd, f->Counter_Games_NowGames2nd},
-    };
-    const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
+    TFPCounter* const counters[] = {f->Counter_Games_AllStartGames, f->Counter_Games_TotalGames,
+                                    f->Counter_Games_NowGames1st, f->Counter_Games_NowGames2nd};
+    const qreal valueX = kColumnWidth - 10 - kCounterSize.width();
     for (int i = 0; i < 4; ++i) {
-        PlaceCaption(rows[i].caption, kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
-        PlaceCounter(rows[i].counter, valueX, RowY(y, i));
+        PlaceCounter(counters[i], valueX, RowY(0, i));
         // Game counts roll over like an odometer: the new count comes in from below.
-        rows[i].counter->SetCounterEffectDuration(0.25f);
-        rows[i].counter->SetCounterEffectType(cetFrameIn_FromTopBottom_B);
+        counters[i]->SetCounterEffectDuration(0.25f);
+        counters[i]->SetCounterEffectType(cetFrameIn_FromTopBottom_B);
     }
 }
 
 void TLayoutStandIn::LayOutCoins() {
     TForm_Main* f = m_form;
-    constexpr qreal y = kMargin + 4 * kRowPitch + 2 * kPanelPadding + kMargin;
-    PlacePanel(f->LayerBasePanel_Layer4_Coins, kColumnA, y, 11);
-    const struct {
-        TFPCaptionLabel* caption;
-        TFPCounter* counter;
-    } rows[] = {
-        {f->CaptionLabel_Coins_TotalCoin, f->Counter_Coins_TotalCoin},
-        {f->CaptionLabel_Coins_PayoutRatio, f->Counter_Coins_PayoutRatio},
-        {f->CaptionLabel_Coins_TotalCoinIn, f->Counter_Coins_TotalCoinIn},
-        {f->CaptionLabel_Coins_TotalCoinOut, f->Counter_Coins_TotalCoinOut},
-        {f->CaptionLabel_Coins_HighestTotalCoins, f->Counter_Coins_HighestTotalCoins},
-        {f->CaptionLabel_Coins_LowestTotalCoins, f->Counter_Coins_LowestTotalCoins},
-        {f->CaptionLabel_Coins_BestHoldingCoins, f->Counter_Coins_BestHoldingCoins},
-        {f->CaptionLabel_Coins_NowHoldingCoins, f->Counter_Coins_NowHoldingCoins},
-        {f->CaptionLabel_Coins_BestCoinsContinuousTotal, f->Counter_Coins_BestCoinsContinuousTotal},
-        {f->CaptionLabel_Coins_NowCoinsContinuousTotal, f->Counter_Coins_NowCoinsContinuousTotal},
-        {f->CaptionLabel_Coins_BonusGetCoins, f->Counter_Coins_BonusGetCoins},
+    TFPCounter* const counters[] = {
+        f->Counter_Coins_TotalCoin,
+        f->Counter_Coins_PayoutRatio,
+        f->Counter_Coins_TotalCoinIn,
+        f->Counter_Coins_TotalCoinOut,
+        f->Counter_Coins_HighestTotalCoins,
+        f->Counter_Coins_LowestTotalCoins,
+        f->Counter_Coins_BestHoldingCoins,
+        f->Counter_Coins_NowHoldingCoins,
+        f->Counter_Coins_BestCoinsContinuousTotal,
+        f->Counter_Coins_NowCoinsContinuousTotal,
+        f->Counter_Coins_BonusGetCoins,
     };
-    const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 11; ++i) {
-        PlaceCaption(rows[i].caption, kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
-        PlaceCounter(rows[i].counter, valueX, RowY(y, i));
-    }
+    const qreal valueX = kColumnWidth - 10 - kCounterSize.width();
+    for (int i = 0; i < 11; ++i)
+        PlaceCounter(counters[i], valueX, RowY(0, i));
     f->Counter_Coins_PayoutRatio->SetRatioDigits(3, 1);
 }
 
 void TLayoutStandIn::LayOutBonus() {
     TForm_Main* f = m_form;
-    constexpr qreal y = kMargin;
-    PlacePanel(f->LayerBasePanel_Layer3_Bonus, kColumnB, y, 10);
-    const qreal ratioX = kColumnB + kColumnWidth - 10 - kRatioWidth;
+    const qreal ratioX = kColumnWidth - 10 - kRatioWidth;
     const qreal valueX = ratioX - 6 - kCounterSize.width();
     for (int i = 0; i < 6; ++i) {
-        PlaceCaption(f->BonusCaption(i), kColumnB + 10, RowY(y, i), valueX - kColumnB - 14);
-        PlaceCounter(f->BonusValueCounter(i), valueX, RowY(y, i));
+        PlaceCounter(f->BonusValueCounter(i), valueX, RowY(0, i));
         TFPCounter* ratio = f->BonusRatioCounter(i);
-        PlaceCounter(ratio, ratioX, RowY(y, i), 14, kRatioColor, kRatioWidth);
+        PlaceCounter(ratio, ratioX, RowY(0, i), 14, kRatioColor, kRatioWidth);
         ratio->SetRatioDigits(3, 1);
     }
     const struct {
-        TFPCaptionLabel* caption;
         TFPCounter* counter;
         bool ratio;
     } rows[] = {
-        {f->CaptionLabel_Bonus_BonusCalcRatio1_Caption, f->Counter_Bonus_BonusCalcRatio1_Value, true},
-        {f->CaptionLabel_Bonus_BonusCalcRatio2_Caption, f->Counter_Bonus_BonusCalcRatio2_Value, true},
-        {f->CaptionLabel_Bonus_BonusChain_NowChainCount_Caption, f->Counter_Bonus_BonusChain_NowChainCount_Value,
-         false},
-        {f->CaptionLabel_Bonus_BonusChain_BestChainCount_Caption, f->Counter_Bonus_BonusChain_BestChainCount_Value,
-         false},
+        {f->Counter_Bonus_BonusCalcRatio1_Value, true},
+        {f->Counter_Bonus_BonusCalcRatio2_Value, true},
+        {f->Counter_Bonus_BonusChain_NowChainCount_Value, false},
+        {f->Counter_Bonus_BonusChain_BestChainCount_Value, false},
     };
     for (int i = 0; i < 4; ++i) {
-        PlaceCaption(rows[i].caption, kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
-        PlaceCounter(rows[i].counter, ratioX, RowY(y, 6 + i), rows[i].ratio ? 14 : 15,
+        PlaceCounter(rows[i].counter, ratioX, RowY(0, 6 + i), rows[i].ratio ? 14 : 15,
                      rows[i].ratio ? kRatioColor : kValueColor, kRatioWidth);
         if (rows[i].ratio)
             rows[i].counter->SetRatioDigits(3, 1);
