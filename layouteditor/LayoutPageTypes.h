@@ -28,6 +28,12 @@ enum class TLayoutPageStep {
     AutoResizeOff,
     // The item drawn once more after its keys, with every value in place.
     RedrawItem,
+    // The item draws nothing while the section's keys go in, and draws once at DrawHeldItem: an
+    // item that draws itself whole on every change would otherwise draw once per key.
+    HoldItemDrawing,
+    DrawHeldItem,
+    // The payout icon grids show the icon table just read.
+    RefreshPayoutLogIcons,
 };
 
 // An item's text font as the layout file keeps it: family, size in pixels, colour and style

@@ -16,6 +16,8 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     case TLayoutItemKind::LayerBasePanel: return LayerBasePanelRows();
     case TLayoutItemKind::Caption: return CaptionRows();
     case TLayoutItemKind::BonusGetCoinsCaptions: return BonusGetCoinsCaptionsRows();
+    case TLayoutItemKind::SlumpGraph: return SlumpGraphRows();
+    case TLayoutItemKind::CoinPayoutLog: return CoinPayoutLogRows();
     default: return {};
     }
 }
@@ -23,7 +25,7 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
 int LayoutKeyCount(TLayoutItemKind kind) {
     int n = 0;
     for (const TLayoutRow& row : LayoutRows(kind)) {
-        if (row.type == TLayoutRowType::Key)
+        if (row.Stored())
             ++n;
         else if (row.type == TLayoutRowType::Font)
             n += 4;

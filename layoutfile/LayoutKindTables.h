@@ -17,3 +17,5 @@ std::span<const TLayoutRow> BonusHitZoneRows();
 std::span<const TLayoutRow> LayerBasePanelRows();
 std::span<const TLayoutRow> CaptionRows();
 std::span<const TLayoutRow> BonusGetCoinsCaptionsRows();
+std::span<const TLayoutRow> SlumpGraphRows();
+std::span<const TLayoutRow> CoinPayoutLogRows();

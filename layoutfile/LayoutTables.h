@@ -69,12 +69,18 @@ enum class TLayoutValueKind {
     Color,    // colour button: signed 32-bit decimal ARGB
     Text,     // edit: the text unchanged
     FileName, // picture file name edit: the text unchanged (resolved by the page's picture step)
+    // An entry of a table the frame keeps besides its controls (the payout icon table): decimal.
+    // The row's `control` names the table, its `entry` the place in it.
+    TableEntry,
 };
 
-// When a legacy key name replaces the current one on reading.
+// How documents up to a version store a row: under an older name, or not at all (the value is
+// then a fixed one).
 struct TLayoutLegacyName {
-    const char* key = nullptr; // the older name
-    int upToVersion = 0;       // read the older name when the document's version is at most this
+    const char* key = nullptr; // the older name (nullptr: such documents have no key for it)
+    int upToVersion = 0;       // read the older form when the document's version is at most this
+    bool hasDefault = false;   // such documents read with `defaultInt` instead of the row's default
+    int defaultInt = 0;
 };
 
 // Key: a stored key at its place in the file. Step: something the page does between keys. Font:
@@ -94,8 +100,25 @@ enum class TLayoutReadRule {
     ThicknessFromUseFrameBoxLine,
     // A caption's user text: not read in sections flagged KeepsCaptionText.
     CaptionText,
+    // The slump graph's games chips: up to version 110 stored 0..10 for 5..15 chips and 11..15
+    // for 0..4, and a missing key meant index 5; later versions store the popup index.
+    ShowGamesMaxCountUpTo110,
+    // A payout icon type: one byte (the low byte of the stored number); a type beyond the 30 the
+    // program knows reads as the number.
+    PayoutLogIconType,
+    // A payout count of the older layouts' fruit keys: the fruit's icon (`ruleArg`) goes to that
+    // count of the row's table entries (`entry` + count); a count outside 1..18 names no entry
+    // and sets nothing.
+    PayoutLogFruitCount,
 };
+// The icon types a layout may name (TPayoutLogIconType 0..29) and the one a number shows by.
+inline constexpr int kLayoutPayoutIconTypeLast = 29;
+inline constexpr int kLayoutPayoutIconNumber = 1;
+// The payout counts of one row of the payout icon table.
+inline constexpr int kLayoutPayoutIconValueCount = 19;
 
+// A key row without a key (nullptr) stores nothing: a load sets its control to the row's default
+// (a control the layout resets), a save skips it.
 struct TLayoutRow {
     TLayoutRowType type = TLayoutRowType::Key;
     const char* key = nullptr; // stored key (Key rows)
@@ -114,6 +137,8 @@ struct TLayoutRow {
     // Key rows: false where the value goes into its control without the control's change
     // handler (a step after the keys applies such values together).
     bool notify = true;
+    int ruleArg = 0;
+    int entry = -1; // TableEntry rows: the entry's index in the frame's table
 
     static constexpr TLayoutRow Bool(const char* key, bool def, const char* control) {
         return {TLayoutRowType::Key, key, TLayoutValueKind::Bool, def ? 1 : 0, "", control, {}, {}};
@@ -132,6 +157,11 @@ struct TLayoutRow {
     }
     static constexpr TLayoutRow FileName(const char* key, const char* control) {
         return {TLayoutRowType::Key, key, TLayoutValueKind::FileName, 0, "", control, {}, {}};
+    }
+    static constexpr TLayoutRow TableEntry(const char* key, int def, const char* table, int entry) {
+        TLayoutRow r{TLayoutRowType::Key, key, TLayoutValueKind::TableEntry, def, "", table, {}, {}};
+        r.entry = entry;
+        return r;
     }
     static constexpr TLayoutRow Step(TLayoutPageStep step) {
         return {TLayoutRowType::Step, nullptr, TLayoutValueKind::Int, 0, "", nullptr, {}, step};
@@ -152,15 +182,24 @@ struct TLayoutRow {
         r.legacy = {legacyKey, upToVersion};
         return r;
     }
-    // A step that only older layouts need.
+    // The same row read under an older name (nullptr: none, the value is fixed) with another
+    // default in older layouts.
+    constexpr TLayoutRow ReadAsUpTo(const char* legacyKey, int upToVersion, int legacyDefault) const {
+        TLayoutRow r = *this;
+        r.legacy = {legacyKey, upToVersion, true, legacyDefault};
+        return r;
+    }
+    // A step that only older layouts need; on a key row, a key only older layouts hold: read from
+    // them alone and never written.
     constexpr TLayoutRow OnlyBelowVersion(int version) const {
         TLayoutRow r = *this;
         r.onlyBelowVersion = version;
         return r;
     }
-    constexpr TLayoutRow WithReadRule(TLayoutReadRule rule) const {
+    constexpr TLayoutRow WithReadRule(TLayoutReadRule rule, int arg = 0) const {
         TLayoutRow r = *this;
         r.readRule = rule;
+        r.ruleArg = arg;
         return r;
     }
     // Written where it stands, read only where a ReadKey row of the table names it.
@@ -175,6 +214,8 @@ struct TLayoutRow {
         r.notify = false;
         return r;
     }
+    // Whether a save writes the row: a key row with a name of today's layouts.
+    constexpr bool Stored() const { return type == TLayoutRowType::Key && key != nullptr && onlyBelowVersion == 0; }
 };
 
 // What sets a section apart from the other sections of its kind.
@@ -209,5 +250,5 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind);
 // The rows a reader walks and in which order: a kind's font row is read before its first key
 // (the font goes into the item before the item's keys), everywhere else the file order holds,
 // except for the keys that ReadKey rows read elsewhere.
-// The number of stored keys of a kind's rows (a font row counts four).
+// The number of keys a save writes for a kind (a font row counts four).
 int LayoutKeyCount(TLayoutItemKind kind);

@@ -11,33 +11,46 @@ namespace {
 
 const QString kGeneral = QStringLiteral("General");
 
+bool LegacyApplies(const TLayoutRow& row, int version) {
+    return (row.legacy.key != nullptr || row.legacy.hasDefault) && version <= row.legacy.upToVersion;
+}
+
 TLayoutValue ReadValue(const TSettingsDocument& doc, const TLayoutSection& section, const TLayoutRow& row,
                        int version) {
     const QString name = QString::fromLatin1(section.name);
-    const QString key =
-        QString::fromLatin1(row.legacy.key != nullptr && version <= row.legacy.upToVersion ? row.legacy.key : row.key);
+    const bool legacy = LegacyApplies(row, version);
+    const char* stored = legacy ? row.legacy.key : row.key;
+    const int def = legacy && row.legacy.hasDefault ? row.legacy.defaultInt : row.defaultInt;
     TLayoutValue v;
+    // A row without a key in this document takes its default.
+    if (stored == nullptr) {
+        v.on = def != 0;
+        v.number = def;
+        v.text = QString::fromUtf8(row.defaultText);
+        return v;
+    }
+    const QString key = QString::fromLatin1(stored);
     switch (row.kind) {
-    case TLayoutValueKind::Bool: v.on = doc.readBool(name, key, row.defaultInt != 0); break;
+    case TLayoutValueKind::Bool: v.on = doc.readBool(name, key, def != 0); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
-    case TLayoutValueKind::Color: v.number = doc.readInteger(name, key, row.defaultInt); break;
+    case TLayoutValueKind::Color:
+    case TLayoutValueKind::TableEntry: v.number = doc.readInteger(name, key, def); break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: v.text = doc.readString(name, key, QString::fromUtf8(row.defaultText)); break;
     }
     switch (row.readRule) {
-    case TLayoutReadRule::None:
-    case TLayoutReadRule::CaptionText: break;
     case TLayoutReadRule::ShowSwitch:
         if (!doc.hasKey(name, key) || (section.flag == TLayoutSectionFlag::HiddenBelowVersion110 && version < 110))
             v.on = false;
         break;
     case TLayoutReadRule::ThicknessFromUseFrameBoxLine: {
-        const QString legacy = QStringLiteral("UseFrameBoxLine");
-        if (doc.hasKey(name, legacy))
-            v.number = doc.readBool(name, legacy, false) ? 1 : 0;
+        const QString older = QStringLiteral("UseFrameBoxLine");
+        if (doc.hasKey(name, older))
+            v.number = doc.readBool(name, older, false) ? 1 : 0;
         break;
     }
+    default: break; // the rules that may move or drop a value: ApplyReadRule
     }
     return v;
 }
@@ -47,13 +60,42 @@ bool ReadsRow(const TLayoutSection& section, const TLayoutRow& row) {
     return !(row.readRule == TLayoutReadRule::CaptionText && section.flag == TLayoutSectionFlag::KeepsCaptionText);
 }
 
+// The value a rule makes of a stored one; false when the row sets nothing. `target` is the row
+// the value goes to (a fruit count names another entry of the table).
+bool ApplyReadRule(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version,
+                   TLayoutValue& v, TLayoutRow& target) {
+    switch (row.readRule) {
+    case TLayoutReadRule::ShowGamesMaxCountUpTo110:
+        if (version <= 110) {
+            const int stored = doc.readInteger(section, QString::fromLatin1(row.key), 0);
+            v.number = stored > 10 ? stored - 11 : stored + 5;
+        }
+        return true;
+    case TLayoutReadRule::PayoutLogIconType: {
+        const int type = v.number & 0xFF;
+        v.number = type <= kLayoutPayoutIconTypeLast ? type : kLayoutPayoutIconNumber;
+        return true;
+    }
+    case TLayoutReadRule::PayoutLogFruitCount: {
+        const int count = v.number;
+        if (count < 1 || count >= kLayoutPayoutIconValueCount)
+            return false;
+        target.entry = row.entry + count;
+        v.number = row.ruleArg;
+        return true;
+    }
+    default: return true;
+    }
+}
+
 void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow& row, const TLayoutValue& v) {
     const QString key = QString::fromLatin1(row.key);
     switch (row.kind) {
     case TLayoutValueKind::Bool: doc.writeBool(section, key, v.on); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
-    case TLayoutValueKind::Color: doc.writeInteger(section, key, v.number); break;
+    case TLayoutValueKind::Color:
+    case TLayoutValueKind::TableEntry: doc.writeInteger(section, key, v.number); break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: doc.writeString(section, key, v.text); break;
     }
@@ -63,7 +105,7 @@ bool RunsAt(const TLayoutRow& row, int version) { return row.onlyBelowVersion ==
 
 const TLayoutRow* FindKeyRow(std::span<const TLayoutRow> rows, const char* key) {
     for (const TLayoutRow& r : rows)
-        if (r.type == TLayoutRowType::Key && std::strcmp(r.key, key) == 0)
+        if (r.type == TLayoutRowType::Key && r.key != nullptr && std::strcmp(r.key, key) == 0)
             return &r;
     return nullptr;
 }
@@ -90,6 +132,7 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
     const std::span<const TLayoutRow> rows = LayoutRows(section.kind);
     if (rows.empty() || !sink.BeginSection(section))
         return;
+    const QString name = QString::fromLatin1(section.name);
     const auto font =
         std::find_if(rows.begin(), rows.end(), [](const TLayoutRow& r) { return r.type == TLayoutRowType::Font; });
     bool fontRead = font == rows.end();
@@ -100,9 +143,16 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
         fontRead = true;
     };
     const auto readKey = [&](const TLayoutRow& row) {
+        // A key only older layouts hold.
+        if (!RunsAt(row, version))
+            return;
         readFontOnce();
-        if (ReadsRow(section, row))
-            sink.SetValue(section, row, ReadValue(doc, section, row, version));
+        if (!ReadsRow(section, row))
+            return;
+        TLayoutValue value = ReadValue(doc, section, row, version);
+        TLayoutRow target = row;
+        if (ApplyReadRule(doc, name, row, version, value, target))
+            sink.SetValue(section, target, value);
     };
     for (const TLayoutRow& row : rows) {
         switch (row.type) {
@@ -149,7 +199,7 @@ TSettingsDocument Write(ILayoutPageSource& source) {
             continue;
         const QString name = QString::fromLatin1(s.name);
         for (const TLayoutRow& row : rows) {
-            if (row.type == TLayoutRowType::Key) {
+            if (row.Stored()) {
                 WriteValue(doc, name, row, source.GetValue(s, row));
             } else if (row.type == TLayoutRowType::Font) {
                 const TLayoutFont f = source.GetItemFont(s);

@@ -123,6 +123,17 @@ TPayoutLogIconType PayoutLogIconTypeOf(int entry) {
     return entry >= 0 && entry <= PayoutLogIconTypeLast ? TPayoutLogIconType(entry) : pliiNumber;
 }
 
+TPayoutLogIconType PayoutLogIconTypeAt(int state, int payout) {
+    if (state < 0 || state >= PayoutLogBonusStateCount || payout < 0 || payout >= PayoutLogIconValueCount)
+        return pliiNumber;
+    return PayoutLogIconTypeOf(PayoutLogIconTypeTable[size_t(state)][size_t(payout)]);
+}
+
+const QImage& PayoutLogIconImage(int state, int payout) {
+    const TPayoutLogIconType t = PayoutLogIconTypeAt(state, payout);
+    return t == pliiNumber ? NumberImage(payout) : PayoutLogIconImageTable[t].Bitmap;
+}
+
 TPayoutLogIcon_BonusSignalTypeIndex PayoutLogBonusState(Word startOfGameFlags) {
     if (startOfGameFlags & SignalBit::BIG)
         return plibstBIG;
@@ -159,8 +170,8 @@ TPayoutLogCell PayoutLogCell(const TPayoutLogView& view, int cell) {
         out.Icon = &NumberImage(p);
         return out;
     }
-    const TPayoutLogIconType t = PayoutLogIconTypeOf(PayoutLogIconTypeTable[b][size_t(p)]);
-    out.Icon = t == pliiNumber ? &NumberImage(p) : &PayoutLogIconImageTable[t].Bitmap;
+    const TPayoutLogIconType t = PayoutLogIconTypeAt(b, p);
+    out.Icon = &PayoutLogIconImage(b, p);
     if (view.UseImageMiniValue && p >= 1 && t != pliiNumber && t != pliiColorNull && t != pliiHorzBar)
         out.MiniNumber = &PayoutCountMiniBitmaps[size_t(p)];
     return out;

@@ -108,6 +108,12 @@ void ValidatePayoutLogIconTable();
 
 // The icon type an entry stands for: pliiNumber for numbers outside the type's range.
 TPayoutLogIconType PayoutLogIconTypeOf(int entry);
+// The table's entry for a bonus state (0..4) and payout (0..18), through PayoutLogIconTypeOf;
+// pliiNumber for a state or payout outside the table.
+TPayoutLogIconType PayoutLogIconTypeAt(int state, int payout);
+// The picture of that entry: the number image of the payout, or the icon's image. The strip and
+// the layout editor's grids show a cell by this.
+const QImage& PayoutLogIconImage(int state, int payout);
 
 // The bonus state of a game by its bonus signals at the start: BIG wins over REG over ART over OPT.
 TPayoutLogIcon_BonusSignalTypeIndex PayoutLogBonusState(Word startOfGameFlags);

@@ -57,6 +57,7 @@
 #include "mainwindow/ui/TForm_Splash.h"
 #include "mainwindow/ui/TForm_VersionCheck.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "layouteditor/ui/TForm_CoinPayoutLogIconSelect.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
@@ -614,6 +615,9 @@ void TProgram::Create() {
     // 6: the speech link's send log.
     Form_BouLink_MessageSendLog = new TForm_BouLink_MessageSendLog;
     Register(QStringLiteral("TForm_BouLink_MessageSendLog"), Form_BouLink_MessageSendLog);
+    // 7: the payout icon picker of the layout editor's icon grids.
+    Form_CoinPayoutLogIconSelect = new TForm_CoinPayoutLogIconSelect;
+    Register(QStringLiteral("TForm_CoinPayoutLogIconSelect"), Form_CoinPayoutLogIconSelect);
 
     // 8: the coin-in/out signal watchdog.
     Form_SignalCheckGames = new TForm_SignalCheckGames(Form_Main);

@@ -11,6 +11,7 @@ class ILayoutEditorLink;
 class ILayoutFileLink;
 class TCaptureDeviceControl;
 class TForm_BouLink_MessageSendLog;
+class TForm_CoinPayoutLogIconSelect;
 class TForm_BouLink_Setting;
 class TForm_CoinChart;
 class TForm_CoinChart_Setting;
@@ -92,6 +93,7 @@ public:
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SoundUnit* Form_SoundUnit = nullptr;
     TForm_BouLink_MessageSendLog* Form_BouLink_MessageSendLog = nullptr;
+    TForm_CoinPayoutLogIconSelect* Form_CoinPayoutLogIconSelect = nullptr;
     TForm_SignalCheckGames* Form_SignalCheckGames = nullptr;
     TForm_Help* Form_Help = nullptr;
     TForm_DataExportCSV* Form_DataExportCSV = nullptr;

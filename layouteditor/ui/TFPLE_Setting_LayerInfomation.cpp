@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_Sub_BonusHitZoneSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CoinChartSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_SlumpGraphSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_TextInfomationSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_TextInfomationSetting_Detail.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
@@ -37,6 +39,12 @@ TFPLE_Setting_LayerInfomation::TFPLE_Setting_LayerInfomation(QWidget* parent)
     LayerInfomation_CoinChartSetting = new TFPLE_Sub_CoinChartSetting;
     AddFrame(FramedVertScrollBox_CoinChart, QStringLiteral("LayerInfomation_CoinChartSetting"),
              LayerInfomation_CoinChartSetting);
+    LayerInfomation_SlumpGraphSetting = new TFPLE_Sub_SlumpGraphSetting;
+    AddFrame(FramedVertScrollBox_SlumpGraph, QStringLiteral("LayerInfomation_SlumpGraphSetting"),
+             LayerInfomation_SlumpGraphSetting);
+    LayerInfomation_CoinPayoutLogSetting = new TFPLE_Sub_CoinPayoutLogSetting;
+    AddFrame(FramedVertScrollBox_CoinPayoutLog, QStringLiteral("LayerInfomation_CoinPayoutLogSetting"),
+             LayerInfomation_CoinPayoutLogSetting);
     LayerInfomation_BonusHitZoneSetting = new TFPLE_Sub_BonusHitZoneSetting;
     AddFrame(FramedVertScrollBox_BonusHitZone, QStringLiteral("LayerInfomation_BonusHitZoneSetting"),
              LayerInfomation_BonusHitZoneSetting);
@@ -50,6 +58,8 @@ void TFPLE_Setting_LayerInfomation::BindItems(TForm_Main* form) {
     LayerInfomation_TextInfomationSetting->SetTargetTextInfomation(form->Info_TextInfomation);
     LayerInfomation_TextInfomationSetting_Detail->SetTargetTextInfomationDetail(form->Info_TextInfomation);
     LayerInfomation_CoinChartSetting->SetTargetCoinChart(form->Info_CoinChart);
+    LayerInfomation_SlumpGraphSetting->SetTargetSlumpGraph(form->Info_SlumpGraph);
+    LayerInfomation_CoinPayoutLogSetting->SetTargetCoinPayoutLog(form->Info_CoinPayoutLog);
     LayerInfomation_BonusHitZoneSetting->SetTargetBonusHitZone(form->Info_BonusHitGameZone);
     ShowTab(QStringLiteral("TabItem01_TextImfomation"));
 }

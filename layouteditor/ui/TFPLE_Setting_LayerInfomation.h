@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_CoinPayoutLogSetting;
+class TFPLE_Sub_SlumpGraphSetting;
 class TFramedVertScrollBox;
 class TFPLE_Sub_BonusHitZoneSetting;
 class TFPLE_Sub_CoinChartSetting;
@@ -24,6 +26,8 @@ public:
     TFPLE_Sub_TextInfomationSetting_Detail* LayerInfomation_TextInfomationSetting_Detail = nullptr;
     TFPLE_Sub_CoinChartSetting* LayerInfomation_CoinChartSetting = nullptr;
     TFPLE_Sub_BonusHitZoneSetting* LayerInfomation_BonusHitZoneSetting = nullptr;
+    TFPLE_Sub_SlumpGraphSetting* LayerInfomation_SlumpGraphSetting = nullptr;
+    TFPLE_Sub_CoinPayoutLogSetting* LayerInfomation_CoinPayoutLogSetting = nullptr;
 
     void BindItems(TForm_Main* form) override;
 };

@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-TFPLE_SubFrameBase::TFPLE_SubFrameBase(const QString& title, QWidget* parent) : TFPFoldableFrame(title, parent) {}
+TFPLE_SubFrameBase::TFPLE_SubFrameBase(const QString& title, QWidget* parent, bool foldable)
+    : TFPFoldableFrame(title, parent, foldable) {}
 
 void TFPLE_SubFrameBase::ReselectLayoutItem() {
     IObjectMoveSelection* selection = ObjectMoveSelection();

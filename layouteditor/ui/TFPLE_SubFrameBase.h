@@ -24,7 +24,8 @@ class TColorButton;
 class TFPLE_SubFrameBase : public TFPFoldableFrame {
     Q_OBJECT
 public:
-    explicit TFPLE_SubFrameBase(const QString& title, QWidget* parent = nullptr);
+    // A frame that cannot fold has no fold button.
+    explicit TFPLE_SubFrameBase(const QString& title, QWidget* parent = nullptr, bool foldable = true);
 
     // The control of that name, or nullptr.
     QWidget* LayoutControl(const QString& name) const { return m_controls.value(name); }
@@ -38,6 +39,18 @@ public:
     virtual bool HasItemFont() const { return false; }
     virtual TLayoutFont ItemLayoutFont() const { return {}; }
     virtual void SetItemLayoutFont(const TLayoutFont& font) { Q_UNUSED(font); }
+    // An entry of a table the frame writes besides its controls (the payout icon table), by the
+    // table's name: the layout file puts stored entries in and reads them back.
+    virtual void SetLayoutTableEntry(const QString& table, int index, int value) {
+        Q_UNUSED(table);
+        Q_UNUSED(index);
+        Q_UNUSED(value);
+    }
+    virtual int LayoutTableEntry(const QString& table, int index) const {
+        Q_UNUSED(table);
+        Q_UNUSED(index);
+        return 0;
+    }
 
     // ---- What the selection on the main window needs of a bound frame ----
     // The item the frame is bound to (nullptr while none is, and for frames of no item).

@@ -19,6 +19,10 @@ bool TLayoutEditorPages::BeginSection(const TLayoutSection& section) {
 }
 
 void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, const TLayoutValue& value) {
+    if (row.kind == TLayoutValueKind::TableEntry) {
+        m_frame->SetLayoutTableEntry(QString::fromLatin1(row.control), row.entry, value.number);
+        return;
+    }
     QWidget* control = m_frame->LayoutControl(QString::fromLatin1(row.control));
     if (!control)
         return;
@@ -32,6 +36,7 @@ void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, 
         else
             SetControlValueEx_Int(control, value.number, false);
         break;
+    case TLayoutValueKind::TableEntry: break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: SetControlValueEx_Text(control, value.text, row.notify); break;
     }
@@ -57,12 +62,17 @@ void TLayoutEditorPages::EndSection(const TLayoutSection&) { m_frame = nullptr; 
 
 TLayoutValue TLayoutEditorPages::GetValue(const TLayoutSection&, const TLayoutRow& row) {
     TLayoutValue v;
+    if (row.kind == TLayoutValueKind::TableEntry) {
+        v.number = m_frame->LayoutTableEntry(QString::fromLatin1(row.control), row.entry);
+        return v;
+    }
     const QWidget* control = m_frame->LayoutControl(QString::fromLatin1(row.control));
     switch (row.kind) {
     case TLayoutValueKind::Bool: v.on = GetControlValue_Bool(control); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice: v.number = GetControlValue_Int(control); break;
     case TLayoutValueKind::Color: v.number = int(GetControlValue_Color(control)); break;
+    case TLayoutValueKind::TableEntry: break;
     case TLayoutValueKind::Text:
     case TLayoutValueKind::FileName: v.text = GetControlValue_Text(control); break;
     }

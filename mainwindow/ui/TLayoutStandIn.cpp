@@ -2,11 +2,9 @@
 
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
-#include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
-#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 
@@ -151,8 +149,6 @@ void TLayoutStandIn::ApplyItemLooks() {
     LayOutCoins();
     LayOutBonus();
     LayOutSubCounters();
-    LayOutSlumpGraph();
-    LayOutCoinPayoutLog();
 }
 
 // The games, coins and bonus layers: their panels and captions come from the default layout, which
@@ -231,57 +227,4 @@ void TLayoutStandIn::LayOutSubCounters() {
         PlaceCounter(f->Counter_SubCounterValue[i], valueX, RowY(y, i));
         f->Counter_SubCounterRatio[i]->setVisible(false);
     }
-}
-
-namespace {
-// The fourth column, top to bottom: the slump graph, the payout log and the zones below them.
-constexpr qreal kSlumpGraphTop = kMargin;
-constexpr QRgb kChipUnlit = 0xFF28324A;
-constexpr QRgb kGraphBack = 0xFF101622;
-
-} // namespace
-
-void TLayoutStandIn::LayOutSlumpGraph() {
-    TFPSlumpGraph* graph = m_form->Info_SlumpGraph;
-    graph->SetBGColor(kGraphBack);
-    graph->SetLineColor(kPanelLine);
-    graph->SetChipBaseColor(kChipUnlit);
-    graph->SetBonusChipBaseColor(kChipUnlit);
-    graph->SetGamesChipHeight(5);
-    graph->SetSlumpGraphShowType(sgst_Vert);
-    graph->SetShadowEnabled(true);
-    graph->setVisible(true);
-    graph->setPos(kColumnD + (kColumnWidth - graph->Width()) / 2, kSlumpGraphTop);
-}
-
-void TLayoutStandIn::LayOutCoinPayoutLog() {
-    TFPCoinPayoutLog* log = m_form->Info_CoinPayoutLog;
-    // The layout editor's background colours of the five bonus states.
-    PayoutLogIconBGColors = {0xC0FFFFFF, 0xFFFF0000, 0xFFADFF2F, 0xFF00FFFF, 0xFFFFA500};
-    // The small roles of a common machine as symbols, with their payout in the corner; a game
-    // without payout as a bar, anything else as its number.
-    const struct {
-        int payout;
-        TPayoutLogIconType icon;
-    } symbols[] = {{0, pliiHorzBar}, {1, pliiReplay}, {2, pliiCherry}, {4, pliiCherry},
-                   {6, pliiSuika},   {8, pliiBell},   {10, pliiPlum},  {15, pliiBudou}};
-    for (auto& row : PayoutLogIconTypeTable)
-        for (const auto& s : symbols)
-            row[size_t(s.payout)] = s.icon;
-    ValidatePayoutLogIconTable();
-    log->SetBGColor(kPanelColor);
-    log->SetFrameBoxLineColor(kPanelLine);
-    log->SetUseFrameBoxLine(true);
-    log->SetIconBoxLineColor(kWindowColor);
-    log->SetUseIconBoxLine(true);
-    log->SetCoinPayoutLogTextFont(PixelFont(15, true));
-    log->SetCoinPayoutLogTextFontColor(0xFF000000);
-    log->SetUseImageMiniValue(true);
-    log->SetCoinPayoutLogValueType(cplvtImage);
-    log->setItemSize(32, 32);
-    log->SetShowLogCount(7);
-    log->SetShadowEnabled(true);
-    log->setVisible(true);
-    const TFPSlumpGraph* graph = m_form->Info_SlumpGraph;
-    log->setPos(kColumnD + (kColumnWidth - log->Width()) / 2, graph->y() + graph->Height() + kMargin);
 }

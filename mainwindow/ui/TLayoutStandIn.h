@@ -45,8 +45,6 @@ private:
     void LayOutCoins();
     void LayOutBonus();
     void LayOutSubCounters();
-    void LayOutSlumpGraph();
-    void LayOutCoinPayoutLog();
 
     TForm_Main* m_form;
 };

@@ -5,6 +5,7 @@
 #include "tests/support/LayoutSectionBlocks.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cstring>
@@ -32,7 +33,10 @@ public:
         case TLayoutValueKind::FileName: text = QStringLiteral("\"%1\"").arg(v.text); break;
         default: text = QString::number(v.number);
         }
-        calls << QStringLiteral("%1=%2").arg(QString::fromLatin1(row.control), text);
+        const QString control = row.kind == TLayoutValueKind::TableEntry
+                                    ? QStringLiteral("%1[%2]").arg(QString::fromLatin1(row.control)).arg(row.entry)
+                                    : QString::fromLatin1(row.control);
+        calls << QStringLiteral("%1=%2").arg(control, text);
     }
     void RunStep(const TLayoutSection&, TLayoutPageStep step) override {
         calls << QStringLiteral("step %1").arg(int(step));
@@ -99,6 +103,33 @@ QString ValueOf(const QStringList& lines, const QString& control) {
             return l.mid(control.size() + 1);
     return {};
 }
+
+// A document of one section of the information layer at a version.
+QByteArray Information(const char* section, int version, const QByteArray& keys) {
+    QByteArray xml = "<?xml version=\"1.0\"?><LayoutSetting><General>";
+    if (version > 0)
+        xml += "<General Name=\"SettingVersion\">" + QByteArray::number(version) + "</General>";
+    return xml + "</General><" + section + ">" + keys + "</" + section + "></LayoutSetting>";
+}
+
+QByteArray SectionKey(const char* section, const char* name, const QByteArray& value) {
+    return QByteArray("<") + section + " Name=\"" + name + "\">" + value + "</" + section + ">";
+}
+
+constexpr char kSlump[] = "LayerInfomation_SlumpGraph";
+constexpr char kPayout[] = "LayerInfomation_CoinPayoutLog";
+
+// The entries the payout log section put into the icon table, by index (later writes win).
+QMap<int, int> IconEntries(const QStringList& lines) {
+    QMap<int, int> out;
+    static const QRegularExpression entry(QStringLiteral("^PayoutLogIconTypeTable\\[(\\d+)\\]=(-?\\d+)$"));
+    for (const QString& l : lines) {
+        const QRegularExpressionMatch m = entry.match(l);
+        if (m.hasMatch())
+            out[m.captured(1).toInt()] = m.captured(2).toInt();
+    }
+    return out;
+}
 } // namespace
 
 class TestLayoutDocument : public QObject {
@@ -135,6 +166,10 @@ private slots:
                 s.group == TLayoutGroup::Games || s.group == TLayoutGroup::Bonus || s.group == TLayoutGroup::Coins;
         QCOMPARE(layers, 60);
         QCOMPARE(QString::fromLatin1(sections[67].name), QStringLiteral("LayerCoins_BonusGetCoins_Additional"));
+        // The slump graph's 63 keys; the payout log's 118 and its four font keys (the older
+        // layouts' icon keys are read, never written).
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::SlumpGraph), 63);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::CoinPayoutLog), 122);
     }
 
     // A caption: auto-resize off first, the font into the caption before its keys, the user text
@@ -230,6 +265,103 @@ private slots:
         pages.only = {QString::fromLatin1(section)};
         LayoutDocumentIO::Read(Parse(xml), pages);
         QCOMPARE(ValueOf(pages.section(QString::fromLatin1(section)), control), expected);
+    }
+
+    // The slump graph's games chips: up to version 110 the older coding, from 111 the index.
+    void showGamesMaxCount_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("index");
+        QTest::newRow("110: 11 is five chips") << 110 << QByteArray("11") << 0;
+        QTest::newRow("110: 15 is nine chips") << 110 << QByteArray("15") << 4;
+        QTest::newRow("110: 10 is twenty chips") << 110 << QByteArray("10") << 15;
+        QTest::newRow("110: 0 is ten chips") << 110 << QByteArray("0") << 5;
+        QTest::newRow("110: missing is ten chips") << 110 << QByteArray() << 5;
+        QTest::newRow("110: 30 beyond the list") << 110 << QByteArray("30") << 19;
+        QTest::newRow("no version: the older coding") << 0 << QByteArray("11") << 0;
+        QTest::newRow("111: the index") << 111 << QByteArray("11") << 11;
+        QTest::newRow("120: the index") << 120 << QByteArray("11") << 11;
+        QTest::newRow("120: missing") << 120 << QByteArray() << 5;
+    }
+    void showGamesMaxCount() {
+        QFETCH(int, version);
+        QFETCH(QByteArray, stored);
+        QFETCH(int, index);
+        const QByteArray key = stored.isNull() ? QByteArray() : SectionKey(kSlump, "ShowGamesMaxCount", stored);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(Information(kSlump, version, key)), pages);
+        QCOMPARE(ValueOf(pages.section(kSlump), QStringLiteral("PopupBox_SlumpGraph_ShowGamesMaxCount")),
+                 QString::number(index));
+    }
+
+    // The slump graph holds its drawing around its keys: the first and the last thing its
+    // section asks of the page.
+    void slumpGraphDrawsOnceAfterItsKeys() {
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(Information(kSlump, 120, {})), pages);
+        const QStringList lines = pages.section(kSlump);
+        QCOMPARE(lines.size(), 65);
+        QCOMPARE(lines.first(), QStringLiteral("step %1").arg(int(TLayoutPageStep::HoldItemDrawing)));
+        QCOMPARE(lines.last(), QStringLiteral("step %1").arg(int(TLayoutPageStep::DrawHeldItem)));
+        QCOMPARE(lines.count(QStringLiteral("step %1").arg(int(TLayoutPageStep::HoldItemDrawing))), 1);
+    }
+
+    // Icon entries as stored: one byte, a type beyond the 30 the program knows is the number.
+    void payoutIconTypes_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("type");
+        QTest::newRow("0 stays") << QByteArray("0") << 0;
+        QTest::newRow("the bell") << QByteArray("8") << 8;
+        QTest::newRow("reserved 14 stays") << QByteArray("14") << 14;
+        QTest::newRow("user icon 10") << QByteArray("29") << 29;
+        QTest::newRow("30: the number") << QByteArray("30") << 1;
+        QTest::newRow("200: the number") << QByteArray("200") << 1;
+        QTest::newRow("262: its low byte, the replay") << QByteArray("262") << 6;
+        QTest::newRow("-1: the number") << QByteArray("-1") << 1;
+        QTest::newRow("letters: the default") << QByteArray("x") << 1;
+    }
+    void payoutIconTypes() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, type);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(
+            Parse(Information(kPayout, 120, SectionKey(kPayout, "SignalTypeART_PayoutCount7_IconType", stored))),
+            pages);
+        QCOMPARE(IconEntries(pages.section(kPayout)).value(3 * 19 + 7), type);
+    }
+
+    // Older layouts: the "_IconIndex" keys, then the fruit keys, which put their fruit at their
+    // count in every row; a count that names no slot of the row sets nothing.
+    void payoutFruits_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("type");
+        QTest::newRow("no keys: the replay at 3") << QByteArray() << 3 << 6;
+        QTest::newRow("no keys: numbers elsewhere") << QByteArray() << 0 << 1;
+        QTest::newRow("Replay 0: the index key's type")
+            << SectionKey(kPayout, "IconValue_Replay", "0") + SectionKey(kPayout, "SignalTypeOPT_IconIndex3", "12") << 3
+            << 12;
+        QTest::newRow("Cherry and Bell01 at 2: the bell")
+            << SectionKey(kPayout, "IconValue_Cherry", "2") + SectionKey(kPayout, "IconValue_Bell01", "2") << 2 << 8;
+        QTest::newRow("BonusBar at 18") << SectionKey(kPayout, "IconValue_BonusBar", "18") << 18 << 13;
+        QTest::newRow("a fruit at 19: not the next row's 0") << SectionKey(kPayout, "IconValue_Plum", "19") << 0 << 1;
+        QTest::newRow("a fruit at -1: not the last row's 18") << SectionKey(kPayout, "IconValue_Plum", "-1") << 18 << 1;
+    }
+    void payoutFruits() {
+        QFETCH(QByteArray, keys);
+        QFETCH(int, slot);
+        QFETCH(int, type);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(Information(kPayout, 110, keys)), pages);
+        const QStringList lines = pages.section(kPayout);
+        // The OPT row, the last: a stray count would land beyond its end or in the row before.
+        const QMap<int, int> entries = IconEntries(lines);
+        QCOMPARE(entries.value(4 * 19 + slot), type);
+        QCOMPARE(entries.firstKey(), 0);
+        QCOMPARE(entries.lastKey(), 94);
+        // Every row of the older layout takes its fixed colour, OPT at a red of 0xFF.
+        QCOMPARE(ValueOf(lines, QStringLiteral("ColorButton_CoinPayoutLog_ItemBGColor_OPT")),
+                 QStringLiteral("-1056987904"));
     }
 
     // A load walks the groups in load order: the window client, the last group, after everything
@@ -571,6 +703,22 @@ private slots:
             }
         }
         QCOMPARE(at, rows.size() - 1);
+    }
+
+    // The payout log's section as written: today's keys only, the icon entries from the table,
+    // no key of the older layouts.
+    void payoutLogWritesTodaysKeys() {
+        TRecordingPages pages;
+        pages.only = {QString::fromLatin1(kPayout)};
+        const QByteArray out = LayoutDocumentIO::Write(pages).toBytes();
+        QVERIFY(out.contains("Name=\"SignalTypeOPT_PayoutCount18_IconType\""));
+        QVERIFY(out.contains("Name=\"SignalTypeNormal_IconBGColor\""));
+        QVERIFY(!out.contains("_IconIndex"));
+        QVERIFY(!out.contains("IconValue_"));
+        QVERIFY(!out.contains("SampleBGColor"));
+        QCOMPARE(out.count("<LayerInfomation_CoinPayoutLog Name="), 122);
+        // The font keys close the section.
+        QVERIFY(out.indexOf("Name=\"TextValueZeroShowType\"") < out.indexOf("Name=\"FontName\""));
     }
 };
 

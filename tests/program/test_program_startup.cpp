@@ -67,6 +67,7 @@ private slots:
                                                        "TForm_ProgramClose",
                                                        "TForm_SoundUnit",
                                                        "TForm_BouLink_MessageSendLog",
+                                                       "TForm_CoinPayoutLogIconSelect",
                                                        "TForm_SignalCheckGames",
                                                        "TForm_LayoutEditor",
                                                        "TForm_Help",

@@ -164,9 +164,17 @@ private slots:
 
     // Load then save gives back the bytes of every section of a file the program did not write;
     // saving twice gives the same bytes again.
+    void roundTripIsByteIdentical_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("window client") << "window_client.RWKT_Layout";
+        QTest::newRow("payout log and slump graph, every key off its default")
+            << "information_payout_slump.RWKT_Layout";
+    }
     void roundTripIsByteIdentical() {
+        QFETCH(QString, fixture);
         TRig rig;
-        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture("window_client.RWKT_Layout"));
+        const QByteArray original = Fixture(fixture);
+        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), original);
         QVERIFY(rig.manager->LoadLayoutFromFile(source));
         const QString first = rig.app.path() + QStringLiteral("Layout/b.RWKT_Layout");
         const QString second = rig.app.path() + QStringLiteral("Layout/c.RWKT_Layout");
@@ -178,10 +186,12 @@ private slots:
         QCOMPARE(b.readAll(), saved);
         // The fixture's sections come back byte for byte, in their order; the save also holds the
         // sections of the other items.
-        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(Fixture("window_client.RWKT_Layout"));
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(original);
         const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(saved);
         QCOMPARE(got.head, want.head);
-        QCOMPARE(got.Names().mid(0, 2), want.Names());
+        QList<QByteArray> order = got.Names();
+        order.removeIf([&](const QByteArray& name) { return want.Block(name).isEmpty(); });
+        QCOMPARE(order, want.Names());
         for (const auto& [name, block] : want.sections)
             QCOMPARE(got.Block(name), block);
     }

@@ -170,6 +170,16 @@ private slots:
         TWindowAndEngine rig(PlayModel());
         QVERIFY(rig.ready);
         TForm_Main& form = rig.form;
+        // The built-in look shows payouts as numbers until a layout names icons: the player's own
+        // symbols, in every bonus state.
+        const struct {
+            int payout;
+            TPayoutLogIconType icon;
+        } symbols[] = {{0, pliiHorzBar}, {2, pliiCherry}, {6, pliiSuika}, {8, pliiBell}, {15, pliiBudou}};
+        for (auto& row : PayoutLogIconTypeTable)
+            for (const auto& s : symbols)
+                row[size_t(s.payout)] = s.icon;
+        form.Info_CoinPayoutLog->SetCoinPayoutLogValueType(cplvtImage);
         TSampleStreamBuilder play;
         play.games(130, 3, 0);
         Bonus(play, PinBit::Pin3, 12); // BIG after 130
@@ -223,6 +233,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         SaveShot(form, "main_window_information_items.png");
+        ResetPayoutLogIconTypeTable();
     }
 };
 
