@@ -1,4 +1,4 @@
-#include "mainwindow/DropShadowImage.h"
+#include "core/ui/DropShadowImage.h"
 
 #include <algorithm>
 #include <vector>
