@@ -4,9 +4,13 @@
 // BM_ProgramLoad_FullPlay: the program as main.cpp builds it (every window, main window shown
 // offscreen) loads the play through the data-file manager's load page, from "決定" until every
 // window is refilled (the workflow's end and the events it leaves behind). Counters:
-// program_load_1m_s (median of the runs; bound 2, aim 1), archive_read_s (the same archive read
-// with no window behind it, in the same process), refill_vs_read = (program_load_1m_s -
-// archive_read_s) / archive_read_s (bound 1: the refill costs no more than the read).
+// program_load_1m_s (median of the runs, wall clock, from a program that holds no play yet, as a
+// new user opens one; bound 2, aim 1), program_load_1m_s_cpu (the user-interface thread's
+// processor time of it; the archive inflates on worker threads besides), archive_read_s (the
+// same archive read with no window behind it, in the same process), refill_vs_read =
+// (program_load_1m_s - archive_read_s) / archive_read_s (bound 1: the refill costs no more than
+// the read), program_load_1m_over_1m_s (the same load while a full play is live, which the load
+// first keeps aside as an archive).
 //
 // BM_PlayDataArchive_FullPlay: the archive alone, its load replaying into nothing. Counters:
 // save_vs_zlib = save time / zlib deflate time of every part; load_vs_inflate = read time / zlib
@@ -15,6 +19,7 @@
 
 #include "bench/BenchFullPlay.h"
 #include "bench/BenchProgram.h"
+#include "bench/BenchStopwatch.h"
 #include "capture/MachineConfigFile.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/AppPaths.h"
@@ -200,15 +205,32 @@ void BM_ProgramLoad_FullPlay(benchmark::State& state) {
     }
     const QString file = AppPath() + QStringLiteral("GamesLog/full.qxjpz");
 
+    // As a new user opens it: the program holds no play yet (the live play is reset first, so
+    // the load keeps nothing aside). Each run is timed from "決定" to the windows refilled.
     std::vector<double> loads;
+    std::vector<double> loadsCpu;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        state.PauseTiming();
+        program->Form_DataCapture->DataReset(false);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const TBenchStopwatch watch;
         const bool loaded = user.load(QStringLiteral("bench.xml"), QStringLiteral("full.qxjpz"));
-        loads.push_back(Seconds(t0));
+        loads.push_back(watch.wallMs() / 1000.0);
+        loadsCpu.push_back(watch.cpuMs() / 1000.0);
         if (!loaded || GamesLogDataCount != kGames) {
             state.SkipWithError("the load was not complete");
             return;
         }
+    }
+    // The same load over a full play that was loaded before: the load first keeps that play
+    // aside (saved as an archive) so that a failed load can put it back.
+    std::vector<double> overFull;
+    for (int i = 0; i < 3; ++i) {
+        const TBenchStopwatch watch;
+        if (!user.load(QStringLiteral("bench.xml"), QStringLiteral("full.qxjpz")))
+            break;
+        overFull.push_back(watch.wallMs() / 1000.0);
     }
     // The same archive read with nothing behind it, in this process, as the yardstick of the
     // refill.
@@ -231,8 +253,11 @@ void BM_ProgramLoad_FullPlay(benchmark::State& state) {
     state.counters["program_load_1m_s"] = load;
     state.counters["program_load_1m_s_min"] = *std::min_element(loads.begin(), loads.end());
     state.counters["program_load_1m_s_max"] = *std::max_element(loads.begin(), loads.end());
+    state.counters["program_load_1m_s_cpu"] = Median(loadsCpu);
     state.counters["archive_read_s"] = read;
     state.counters["refill_vs_read"] = (load - read) / read;
+    if (!overFull.empty())
+        state.counters["program_load_1m_over_1m_s"] = Median(overFull);
 }
 BENCHMARK(BM_ProgramLoad_FullPlay)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -139,13 +139,17 @@ void TDataFileWorkflowHost::LoadMachineInfoMemo(const QString& path) {
 }
 
 void TDataFileWorkflowHost::RefreshWindows() {
-    if (IHistoryWindows* history = m_engine.links().history) {
-        history->GamesLog_DataRenew();
-        history->BonusLog_SetGridRenewFlag();
-    }
+    // The refresh step of the workflows, in its order: the games log takes the loaded status and
+    // renews its grid, the text information box takes the loaded records (not only its rows drawn
+    // again: the reset emptied them), then the counters, the bonus log and the chart window.
+    IHistoryWindows* history = m_engine.links().history;
+    if (history)
+        history->GamesLog_SetNowGamesStatus(NowGamesStatus, NowCoinsStatus, NowBonusStatus, true);
     if (IEngineDisplay* display = m_engine.links().display)
-        display->TextInfomation_AllItemRefresh();
+        display->TextInfomation_SetNewValues(NowGamesStatus, NowCoinsStatus, NowCoinsContinuousTotal, NowBonusStatus);
     m_engine.CounterValueAllRenew();
+    if (history)
+        history->BonusLog_SetGridRenewFlag();
     if (coinChart)
         coinChart->CoinChartCopyFromMain();
 }
