@@ -12,14 +12,16 @@
 
 namespace {
 // A program that starts this one (the start-up benchmarks, a session script) may hand it a pipe
-// in PC_READY_FD: once the main window is up and the event loop runs, "ready" goes down it, so
-// the starter times start-up from outside and knows when the program idles. Only an inherited,
-// open descriptor other than the standard ones is written to, once.
+// in PC_READY_FD: once the main window is up and drawn and the event loop runs, "ready" goes
+// down it, so the starter times start-up from outside and knows when the program idles. Only an
+// inherited, open descriptor other than the standard ones is written to, once.
 void NotifyReadyWhenAsked() {
     bool ok = false;
     const int fd = qEnvironmentVariableIntValue("PC_READY_FD", &ok);
     if (!ok || fd <= STDERR_FILENO || fcntl(fd, F_GETFD) == -1)
         return;
+    // Shown means drawn: the window's first paint is among the events pending now.
+    QCoreApplication::processEvents();
     static const char line[] = "ready\n";
     ssize_t written;
     do

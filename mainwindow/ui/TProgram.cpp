@@ -558,7 +558,12 @@ TProgram::~TProgram() {
     m_windows.clear();
 }
 
-void TProgram::Register(const QString& className, QObject* window) { m_windows.append(Entry{className, window}); }
+void TProgram::Register(const QString& className, QObject* window) {
+    m_windows.append(Entry{className, window});
+    // The window is complete: the splash shows its step and earlier windows' timers run, never
+    // inside a constructor.
+    LetStartupProgressShow();
+}
 
 TSubCounterArchiveParts& TProgram::SubCounterArchiveParts() { return m_parts->subCounterArchiveParts; }
 
