@@ -1,7 +1,7 @@
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
 #include "mainwindow/ui/TForm_Main.h"
-#include "mainwindow/ui/TProgram.h"
+#include "program/TProgram.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -36,6 +36,7 @@ int main(int argc, char* argv[]) {
     // Qt's file dialogs and edit-box menus speak Japanese like the rest; without the translation
     // file they stay English and the program runs as before.
     InstallQtJapaneseTranslation();
+    SetJapaneseDefaultLocale();
     SetAppPath(GetAppPath());
     MakeAppFolders();
     int rc = 0;

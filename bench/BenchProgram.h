@@ -7,7 +7,7 @@
 #include "core/AppPaths.h"
 #include "core/ui/StartupProgress.h"
 #include "mainwindow/ui/TForm_Main.h"
-#include "mainwindow/ui/TProgram.h"
+#include "program/TProgram.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QApplication>

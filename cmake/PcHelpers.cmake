@@ -9,6 +9,26 @@ function(pc_add_library name)
     add_library(${name} STATIC ${srcs})
   endif()
   target_link_libraries(${name} PUBLIC pc_common ${ARG_LIBS})
+  pc_precompile(${name})
+endfunction()
+
+# Precompiled headers (PC_PCH): the Qt headers most sources include, parsed once per library
+# instead of once per source; a library that links Qt Widgets also gets the widget headers.
+set(PC_PCH_CORE <QString> <QByteArray> <QList> <QStringList> <QObject> <QHash> <QDateTime>
+    <QFile> <QDir> <QFileInfo> <vector> <memory> <algorithm> <functional> <cstring>)
+set(PC_PCH_WIDGETS <QWidget> <QLabel> <QPushButton> <QCheckBox> <QLineEdit> <QComboBox>
+    <QSpinBox> <QGroupBox> <QBoxLayout> <QGridLayout> <QTabWidget> <QPainter> <QImage>
+    <QTableView> <QHeaderView> <QAction> <QMenu> <QTimer> <QFont> <QApplication>)
+function(pc_precompile target)
+  if(NOT PC_PCH)
+    return()
+  endif()
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if("Qt6::Widgets" IN_LIST libs)
+    target_precompile_headers(${target} PRIVATE ${PC_PCH_CORE} ${PC_PCH_WIDGETS})
+  else()
+    target_precompile_headers(${target} PRIVATE ${PC_PCH_CORE})
+  endif()
 endfunction()
 
 # Every test_*.cpp of the calling folder becomes a test executable of its own, linked to LIBS and

@@ -1,6 +1,7 @@
 #include "core/ui/ControlValue.h"
 
 #include "core/ui/TColorButton.h"
+#include "core/ui/TComboTrackBar.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -68,6 +69,8 @@ bool setRangeValue(QWidget* control, double value, bool fire) {
         setAndFire(d, "value", fire, [&] { setWithinRange(d, value); });
     else if (auto* t = qobject_cast<QAbstractSlider*>(control))
         setAndFire(t, "value", fire, [&] { setWithinRange(t, value); });
+    else if (auto* c = qobject_cast<TComboTrackBar*>(control))
+        setAndFire(c, "value", fire, [&] { setWithinRange(c, value); });
     else
         return false;
     return true;
@@ -113,4 +116,32 @@ void SetControlValue_Color(QWidget* control, TAlphaColor value) {
 void SetControlValue_Float(QWidget* control, float value) {
     if (control)
         setRangeValue(control, double(value), true);
+}
+
+bool GetControlValue_Bool(const QWidget* control) {
+    const auto* b = qobject_cast<const QAbstractButton*>(control);
+    return b && b->isCheckable() && b->isChecked();
+}
+
+int GetControlValue_Int(const QWidget* control) {
+    if (const auto* s = qobject_cast<const QSpinBox*>(control))
+        return s->value();
+    if (const auto* d = qobject_cast<const QDoubleSpinBox*>(control))
+        return int(std::floor(d->value()));
+    if (const auto* t = qobject_cast<const QAbstractSlider*>(control))
+        return t->value();
+    if (const auto* c = qobject_cast<const TComboTrackBar*>(control))
+        return c->value();
+    if (const auto* b = qobject_cast<const TColorButton*>(control))
+        return int(b->color());
+    if (const auto* c = qobject_cast<const QComboBox*>(control))
+        return c->currentIndex();
+    return 0;
+}
+
+TAlphaColor GetControlValue_Color(const QWidget* control) { return TAlphaColor(GetControlValue_Int(control)); }
+
+QString GetControlValue_Text(const QWidget* edit) {
+    const auto* e = qobject_cast<const QLineEdit*>(edit);
+    return e ? e->text() : QString();
 }

@@ -22,6 +22,7 @@ class QWidget;
 //   QSpinBox                      (Int, Float, Color)         valueChanged(int)
 //   QDoubleSpinBox                (Int, Float, Color)         valueChanged(double)
 //   QAbstractSlider (track bar)   (Int, Float, Color)         valueChanged(int)
+//   TComboTrackBar                (Int, Float, Color)         valueChanged(int)
 //   QComboBox (popup/combo box)   (Int, Color: item index)    currentIndexChanged(int)
 //   TColorButton                  (Int: the bits, Color)      colorChanged(TAlphaColor)
 //   QLineEdit                     (Text)                      textChanged(QString)
@@ -37,3 +38,12 @@ void SetControlValue_Text(QWidget* edit, const QString& text);
 void SetControlValueEx_Bool(QWidget* control, bool value, bool fireEvent);
 void SetControlValueEx_Int(QWidget* control, int value, bool fireEvent);
 void SetControlValueEx_Text(QWidget* edit, const QString& text, bool fireEvent);
+
+// Read a settings control back, the way the setters above write it (a layout or document writer
+// reads every value it stores through these): a switch's state; a number box's value (a real
+// one rounded down), a track bar's position (also a combo track bar's), a list's item index or a colour button's bits;
+// an edit's text. A control of another kind (or none) reads as false, 0 or empty.
+bool GetControlValue_Bool(const QWidget* control);
+int GetControlValue_Int(const QWidget* control);
+TAlphaColor GetControlValue_Color(const QWidget* control);
+QString GetControlValue_Text(const QWidget* edit);

@@ -10,6 +10,7 @@ class QSpinBox;
 // always show the same value; valueChanged fires once per change, while dragging too.
 class TComboTrackBar : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
 public:
     explicit TComboTrackBar(const QString& caption, int minimum, int maximum, QWidget* parent = nullptr);
 

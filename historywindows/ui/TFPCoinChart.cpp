@@ -547,3 +547,13 @@ void TFPCoinChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     }
     painter->restore();
 }
+
+void TFPCoinChart::SetHint(const QString& hint) {
+    m_hint = hint;
+    setToolTip(m_showHint ? m_hint : QString());
+}
+
+void TFPCoinChart::SetShowHint(bool show) {
+    m_showHint = show;
+    setToolTip(m_showHint ? m_hint : QString());
+}

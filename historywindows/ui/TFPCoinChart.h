@@ -29,6 +29,12 @@ public:
     ~TFPCoinChart() override;
 
     QRectF boundingRect() const override;
+
+    // The layout editor's hint for the chart, shown as its tooltip only while hints are on.
+    const QString& Hint() const { return m_hint; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool show);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // ---- Data ----
@@ -149,6 +155,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    QString m_hint;
+    bool m_showHint = false;
     struct AxisLayout;
     AxisLayout axisLayout() const;
     TCoinChartMapping mapping(const AxisLayout& a) const;

@@ -70,3 +70,13 @@ void TDisplayItem::ApplyRotationCentre(TCounterFrameRotateReferencePoint point) 
     const QPointF fraction = FrameRotateCentreFraction(point);
     setTransformOriginPoint(Width() * fraction.x(), Height() * fraction.y());
 }
+
+void TDisplayItem::SetHint(const QString& hint) {
+    m_hint = hint;
+    setToolTip(m_showHint ? m_hint : QString());
+}
+
+void TDisplayItem::SetShowHint(bool show) {
+    m_showHint = show;
+    setToolTip(m_showHint ? m_hint : QString());
+}

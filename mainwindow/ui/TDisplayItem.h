@@ -45,6 +45,13 @@ public:
     // Lays the item's parts out again after a size change.
     virtual void FrameResized() {}
 
+    // The hint the layout editor gives the item when it binds its page ("数値：総ゲーム数"), shown
+    // as the item's tooltip only while the editor's mouse editing has hints on.
+    const QString& Hint() const { return m_hint; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return m_showHint; }
+    void SetShowHint(bool show);
+
     // The angle the whole item is turned by; reading gives it rounded down.
     int FrameRotateAngle() const;
     void SetFrameRotateAngle(int degrees);
@@ -62,5 +69,7 @@ protected:
 
 private:
     QSizeF m_size;
+    QString m_hint;
+    bool m_showHint = false;
     TItemShadowEffect* m_shadow = nullptr;
 };

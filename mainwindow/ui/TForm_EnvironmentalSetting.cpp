@@ -487,10 +487,12 @@ void TForm_EnvironmentalSetting::LoadingOnStartup_LoadLayoutFile() {
     const std::optional<QString> file = existingStartupFile(name, kLayoutFolder);
     if (!file || !m_links.layoutFile)
         return;
-    if (m_links.layoutFile->LoadLayoutFromFile(*file))
+    const TLayoutFileResult result = m_links.layoutFile->LoadLayoutFromFile(*file);
+    if (result)
         AddAppStatusMessage(QStringLiteral("起動時レイアウトファイル読み込み : ") + name);
     else
-        AddAppStatusMessage(QStringLiteral("起動時レイアウトファイルを読み込めませんでした : ") + name);
+        AddAppStatusMessage(QStringLiteral("起動時レイアウトファイルを読み込めませんでした : ") + name +
+                            QStringLiteral("（") + result.reason + QStringLiteral("）"));
 }
 
 void TForm_EnvironmentalSetting::LoadingOnStartup_LoadBouLinkSetting() {

@@ -4,6 +4,7 @@
 #include "core/IAppStatusView.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -41,6 +42,12 @@ class TForm_Main : public QMainWindow, public IAppStatusView, public IMainFormCa
 public:
     explicit TForm_Main(QWidget* parent = nullptr);
     ~TForm_Main() override;
+
+    // The client sizes the layout editor's window client page allows; the size grip keeps to them.
+    static constexpr int kMinClientWidth = 220;
+    static constexpr int kMaxClientWidth = 1920;
+    static constexpr int kMinClientHeight = 100;
+    static constexpr int kMaxClientHeight = 1200;
 
     // Resizes the window so that the display area below the menu bar has this size. Does
     // nothing while the size grip is held.
@@ -173,6 +180,10 @@ public:
     QLabel* Rectangle_AppStatus_SignalCheck = nullptr;
     QLabel* Label_AppStatsu_AppInfoText = nullptr;
     TSizeGrip* SizeGrip_FormMain = nullptr;
+    // The layout editor's selection and grid on the top layer (the editor makes them; the main
+    // window only holds them).
+    QGraphicsObject* ObjectMoveSelection = nullptr;
+    QGraphicsObject* LayoutPositionGrid = nullptr;
     QWidget* Layout_LoadLayoutSplash = nullptr;
     QLabel* Label_LoadLayoutSplash_Caption = nullptr;
     QProgressBar* ProgressBar_LoadLayoutSplash = nullptr;
@@ -237,6 +248,7 @@ private:
     void PlaceOverlays();
     void SizeGripMoved(const QPoint& globalPos);
     void SizeGripPressed(bool pressed);
+    void OwnClickMenuEvent(QEvent* event);
     // The placement document AppSetting\FormMain.Setting: read at creation, written at destruction.
     void FormSettingRead();
     void FormSettingWrite();
@@ -247,6 +259,11 @@ private:
     QList<QGraphicsObject*> m_items;
     QList<TFPCaptionLabel*> m_captions;
     QAction* m_extraMenuSeparator = nullptr;
+    // Entries that open a submenu and run its first action on a click of their own ("機種定義
+    // ファイル設定", "サブカウンタ", "PIN情報"): the entry, and the action the click runs.
+    QMenu* m_ownClickMenu = nullptr;
+    QHash<QAction*, QAction*> m_ownClickActions;
+    QAction* m_ownClickPressed = nullptr;
     ILayoutEditorLink* m_layoutEditor = nullptr;
     QPoint m_gripStartGlobal;
     QSize m_gripStartClient;

@@ -64,11 +64,13 @@ public:
         calls << QStringLiteral("CheckSound(%1)").arg(t);
     }
     void SetUpdateConfirmationEnabled(bool on) override { calls << QStringLiteral("CheckEnabled(%1)").arg(on); }
-    bool LoadLayoutFromFile(const QString& f) override {
+    TLayoutFileResult LoadLayoutFromFile(const QString& f) override {
         calls << QStringLiteral("LoadLayout(%1)").arg(f);
-        return layoutLoads;
+        return layoutLoads ? TLayoutFileResult{}
+                           : TLayoutFileResult::Failed(TLayoutFileResult::NotALayout, QStringLiteral("壊れています"));
     }
-    bool LoadAppDefaultLayout() override { return true; }
+    TLayoutFileResult LoadAppDefaultLayout() override { return {}; }
+    TLayoutFileResult SaveLayout(const QString&) override { return {}; }
     bool BouLinkSetting_LoadFromFile(const QString& f) override {
         calls << QStringLiteral("LoadBouLink(%1)").arg(f);
         return bouLinkLoads;
@@ -422,9 +424,10 @@ private slots:
         QTest::newRow("name in another case")
             << "A.rwkt_layout"
             << "Layout/a.RWKT_Layout" << true << true << "起動時レイアウトファイル読み込み : A.rwkt_layout";
-        QTest::newRow("does not load") << "a.RWKT_Layout"
-                                       << "Layout/a.RWKT_Layout" << false << true
-                                       << "起動時レイアウトファイルを読み込めませんでした : a.RWKT_Layout";
+        QTest::newRow("does not load")
+            << "a.RWKT_Layout"
+            << "Layout/a.RWKT_Layout" << false << true
+            << "起動時レイアウトファイルを読み込めませんでした : a.RWKT_Layout（壊れています）";
         QTest::newRow("missing: silent") << "a.RWKT_Layout"
                                          << "" << true << false << "";
         QTest::newRow("not set") << ""

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/SharedTypes.h"
+
+#include <QString>
+
+// What the layout file can ask of a property page besides putting values into its controls.
+// A section's key table names these steps between its keys; the page that is bound to the
+// section's item carries them out (a page answers only the steps of its own kind).
+enum class TLayoutPageStep {
+    // The picture "クリア" button: file name emptied, picture use off, the picture removed.
+    ClearPicture,
+    // CheckFileExistImageFile: the picture named by the file-name box loaded, or picture use
+    // switched off when the file is missing or cannot be decoded.
+    CheckPictureFile,
+    // LoadScenePictureImageFile: a scene mode's picture loaded from its file-name box (an empty
+    // picture when the file is missing or unusable) and shown or hidden by the mode's switch.
+    LoadScenePictureFile,
+    // The coin chart page: both area boxes set to 10, below their minimums, so that the chart
+    // passes through its smallest size and takes the stored size read next as a change, even
+    // when it already has that size.
+    CoinChartSizeThroughMinimum,
+    // The text information detail page: the row switches, set without their handlers, go into
+    // the box's rows at once and the box lays itself out once (SetTextInfomationItemVisible).
+    TextInfomationItemVisible,
+};
+
+// An item's text font as the layout file keeps it: family, size in pixels, colour and style
+// bits (1 bold, 2 italic, 4 underline, 8 strike-out).
+struct TLayoutFont {
+    QString family;
+    int pixelSize = 12;
+    TAlphaColor color = 0xFF000000u;
+    int style = 0;
+
+    bool operator==(const TLayoutFont&) const = default;
+};

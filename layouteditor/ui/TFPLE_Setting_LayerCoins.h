@@ -1,0 +1,27 @@
+#pragma once
+
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
+
+class TFramedVertScrollBox;
+
+// The layout editor's page Setting_Layer4_Coins: "レイヤー４(コイン数）の設定".
+class TFPLE_Setting_LayerCoins : public TFPLE_SettingPageBase {
+    Q_OBJECT
+public:
+    explicit TFPLE_Setting_LayerCoins(QWidget* parent = nullptr);
+
+    TFramedVertScrollBox* FramedVertScrollBox_LayerBasePanel = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_TotalCoins_NowTotalCoins = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_TotalCoins_HighestTotalCoins = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_TotalCoins_LowestTotalCoins = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_PayoutRatio = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_BestHoldingCoins = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_NowHoldingCoins = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_BestCoinsContinuousTotal = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_NowCoinsContinuousTotal = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_TotalCoin_AllCoinIn = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_TotalCoin_AllCoinOut = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_BonusGetCoins_BasicSetting = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Coins_BonusGetCoins_AdditionalSetting = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy_LayerCoins_Base = nullptr;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
+
+class TFramedVertScrollBox;
+
+// The layout editor's page Setting_Layer2_Games: "レイヤー２(ゲーム数）の設定".
+class TFPLE_Setting_LayerGames : public TFPLE_SettingPageBase {
+    Q_OBJECT
+public:
+    explicit TFPLE_Setting_LayerGames(QWidget* parent = nullptr);
+
+    TFramedVertScrollBox* FramedVertScrollBox_LayerBasePanel = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Games_AllStartGames = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Games_TotalGames = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames1st = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames2nd = nullptr;
+    TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy = nullptr;
+};

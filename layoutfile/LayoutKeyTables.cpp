@@ -1,0 +1,29 @@
+#include "layoutfile/LayoutKindTables.h"
+
+std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
+    switch (kind) {
+    case TLayoutItemKind::General: return GeneralRows();
+    case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::ObjectMask:
+    case TLayoutItemKind::BackGround: return BackGroundRows();
+    case TLayoutItemKind::ScenePictureBase: return ScenePictureBaseRows();
+    case TLayoutItemKind::ScenePictureMode: return ScenePictureModeRows();
+    case TLayoutItemKind::UserPayoutLogIcon: return UserPayoutLogIconRows();
+    case TLayoutItemKind::TextInfomation: return TextInfomationRows();
+    case TLayoutItemKind::TextInfomationDetail: return TextInfomationDetailRows();
+    case TLayoutItemKind::CoinChart: return CoinChartRows();
+    case TLayoutItemKind::BonusHitZone: return BonusHitZoneRows();
+    default: return {};
+    }
+}
+
+int LayoutKeyCount(TLayoutItemKind kind) {
+    int n = 0;
+    for (const TLayoutRow& row : LayoutRows(kind)) {
+        if (row.type == TLayoutRowType::Key)
+            ++n;
+        else if (row.type == TLayoutRowType::Font)
+            n += 4;
+    }
+    return n;
+}

@@ -1,0 +1,145 @@
+#include "layoutfile/TLayoutDocumentIO.h"
+
+#include "core/TSettingsDocument.h"
+#include "layoutfile/ILayoutPages.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace LayoutDocumentIO {
+namespace {
+
+const QString kGeneral = QStringLiteral("General");
+
+TLayoutValue ReadValue(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version) {
+    const QString key =
+        QString::fromLatin1(row.legacy.key != nullptr && version <= row.legacy.upToVersion ? row.legacy.key : row.key);
+    TLayoutValue v;
+    switch (row.kind) {
+    case TLayoutValueKind::Bool: v.on = doc.readBool(section, key, row.defaultInt != 0); break;
+    case TLayoutValueKind::Int:
+    case TLayoutValueKind::Choice:
+    case TLayoutValueKind::Color: v.number = doc.readInteger(section, key, row.defaultInt); break;
+    case TLayoutValueKind::Text:
+    case TLayoutValueKind::FileName: v.text = doc.readString(section, key, QString::fromUtf8(row.defaultText)); break;
+    }
+    return v;
+}
+
+void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow& row, const TLayoutValue& v) {
+    const QString key = QString::fromLatin1(row.key);
+    switch (row.kind) {
+    case TLayoutValueKind::Bool: doc.writeBool(section, key, v.on); break;
+    case TLayoutValueKind::Int:
+    case TLayoutValueKind::Choice:
+    case TLayoutValueKind::Color: doc.writeInteger(section, key, v.number); break;
+    case TLayoutValueKind::Text:
+    case TLayoutValueKind::FileName: doc.writeString(section, key, v.text); break;
+    }
+}
+
+bool RunsAt(const TLayoutRow& row, int version) { return row.onlyBelowVersion == 0 || version < row.onlyBelowVersion; }
+
+const TLayoutRow* FindKeyRow(std::span<const TLayoutRow> rows, const char* key) {
+    for (const TLayoutRow& r : rows)
+        if (r.type == TLayoutRowType::Key && std::strcmp(r.key, key) == 0)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+int SettingVersion(const TSettingsDocument& doc) {
+    return doc.readInteger(kGeneral, QStringLiteral("SettingVersion"), kLayoutOldestVersion);
+}
+
+TLayoutFont ReadItemFont(const TSettingsDocument& doc, const char* sectionName) {
+    const QString section = QString::fromLatin1(sectionName);
+    TLayoutFont f;
+    f.family = doc.readString(section, QStringLiteral("FontName"));
+    const int size = doc.readInteger(section, QStringLiteral("FontSize"), 0);
+    f.pixelSize =
+        doc.hasKey(section, QStringLiteral("FontSize")) ? std::clamp(size, kMinFontPixelSize, kMaxFontPixelSize) : 0;
+    f.color = doc.readColor(section, QStringLiteral("FontColor"), 0xFF000000u);
+    f.style = doc.readInteger(section, QStringLiteral("FontStyle"), 0) & 0x0F;
+    return f;
+}
+
+void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, int version, ILayoutPageSink& sink) {
+    const std::span<const TLayoutRow> rows = LayoutRows(section.kind);
+    if (rows.empty() || !sink.BeginSection(section))
+        return;
+    const QString name = QString::fromLatin1(section.name);
+    const auto font =
+        std::find_if(rows.begin(), rows.end(), [](const TLayoutRow& r) { return r.type == TLayoutRowType::Font; });
+    bool fontRead = font == rows.end();
+    const auto readFontOnce = [&] {
+        if (fontRead)
+            return;
+        sink.SetItemFont(section, ReadItemFont(doc, section.name));
+        fontRead = true;
+    };
+    const auto readKey = [&](const TLayoutRow& row) {
+        readFontOnce();
+        sink.SetValue(section, row, ReadValue(doc, name, row, version));
+    };
+    for (const TLayoutRow& row : rows) {
+        switch (row.type) {
+        case TLayoutRowType::Step:
+            if (RunsAt(row, version))
+                sink.RunStep(section, row.step);
+            break;
+        case TLayoutRowType::Key:
+            if (row.readInPlace)
+                readKey(row);
+            break;
+        case TLayoutRowType::ReadKey:
+            if (const TLayoutRow* key = FindKeyRow(rows, row.key))
+                readKey(*key);
+            break;
+        case TLayoutRowType::Font: readFontOnce(); break;
+        }
+    }
+    sink.EndSection(section);
+}
+
+void Read(const TSettingsDocument& doc, ILayoutPageSink& sink, const std::function<void()>& afterGroup) {
+    const int version = SettingVersion(doc);
+    const std::span<const TLayoutSection> sections = LayoutSections();
+    for (int g = int(TLayoutGroup::UserPayoutLogIcon); g <= int(TLayoutGroup::WindowClient); ++g) {
+        for (const TLayoutSection& s : sections)
+            if (int(s.group) == g)
+                ReadSection(doc, s, version, sink);
+        // The window client follows the backgrounds without a step of its own.
+        if (g < int(TLayoutGroup::WindowClient) && afterGroup)
+            afterGroup();
+    }
+}
+
+TSettingsDocument Write(ILayoutPageSource& source) {
+    TSettingsDocument doc(QStringLiteral("LayoutSetting"));
+    doc.writeString(kGeneral, QStringLiteral("LayoutMaker"), QStringLiteral("RWKT_Layout"));
+    doc.writeInteger(kGeneral, QStringLiteral("SettingVersion"), kLayoutSettingVersion);
+    for (const TLayoutSection& s : LayoutSections()) {
+        if (s.kind == TLayoutItemKind::General)
+            continue;
+        const std::span<const TLayoutRow> rows = LayoutRows(s.kind);
+        if (rows.empty() || !source.BeginSection(s))
+            continue;
+        const QString name = QString::fromLatin1(s.name);
+        for (const TLayoutRow& row : rows) {
+            if (row.type == TLayoutRowType::Key) {
+                WriteValue(doc, name, row, source.GetValue(s, row));
+            } else if (row.type == TLayoutRowType::Font) {
+                const TLayoutFont f = source.GetItemFont(s);
+                doc.writeString(name, QStringLiteral("FontName"), f.family);
+                doc.writeInteger(name, QStringLiteral("FontSize"), f.pixelSize);
+                doc.writeColor(name, QStringLiteral("FontColor"), f.color);
+                doc.writeInteger(name, QStringLiteral("FontStyle"), f.style & 0x0F);
+            }
+        }
+    }
+    return doc;
+}
+
+} // namespace LayoutDocumentIO

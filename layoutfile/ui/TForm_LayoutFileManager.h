@@ -1,0 +1,52 @@
+#pragma once
+
+#include "mainwindow/ui/ILayoutLinks.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class TForm_LayoutEditor;
+class TForm_Main;
+class TLayoutEditorPages;
+class TSettingsDocument;
+
+// The layout file's operations: loading a layout file or the built-in default layout into the
+// layout editor's pages (whose change handlers apply every value to the main window's items),
+// and saving the pages into a layout file. It has no window of its own; during a load the main
+// window shows its load splash and its item area holds still.
+class TForm_LayoutFileManager : public QObject, public ILayoutFileLink {
+    Q_OBJECT
+public:
+    TForm_LayoutFileManager(TForm_Main* form, TForm_LayoutEditor* editor, QObject* parent = nullptr);
+    ~TForm_LayoutFileManager() override;
+
+    TLayoutFileResult LoadLayoutFromFile(const QString& layoutFile) override;
+    TLayoutFileResult LoadAppDefaultLayout() override;
+    TLayoutFileResult SaveLayout(const QString& layoutFile) override;
+    // Reads a layout document from bytes into the pages.
+    TLayoutFileResult LoadLayoutFromStream(const QByteArray& bytes);
+    // The SettingVersion of the document being read (100 when it has none).
+    int GetLayoutSettingVersion() const { return m_version; }
+    // The progress steps the running (or last) load took.
+    int SplashIndexCount() const { return m_splashIndexCount; }
+    bool Busy() const { return m_busy; }
+
+    // Runs after the default layout has been applied: the looks of the items whose pages do not
+    // exist yet.
+    std::function<void()> AfterDefaultLayout;
+
+    // The largest layout file read, in bytes.
+    static constexpr qint64 kLayoutFileSizeLimit = 16 * 1024 * 1024;
+
+private:
+    void StepLoadLayoutSplash();
+
+    TForm_Main* m_form;
+    TForm_LayoutEditor* m_editor;
+    std::unique_ptr<TLayoutEditorPages> m_pages;
+    int m_version = 100;
+    int m_splashIndexCount = 0;
+    bool m_busy = false;
+};
