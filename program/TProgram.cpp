@@ -22,6 +22,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "core/ui/TPolishOnShow.h"
 #include "extras/IBouLinkCounterTexts.h"
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_BouLink_MessageSendLog.h"
@@ -577,6 +578,7 @@ QStringList TProgram::CreationOrder() const {
 }
 
 void TProgram::Create() {
+    TPolishOnShow::Install();
     SetSplashFactory([] { return std::make_unique<TForm_Splash>(); });
     ShowSplash();
 

@@ -328,6 +328,7 @@ TFPMCE_PageBase* TForm_MachineConfigEditor::NewPlaceholderPage(TMachineConfigEdi
 }
 
 QTreeWidgetItem* TForm_MachineConfigEditor::TreeViewItemForTag(int tag) const {
+    const_cast<TForm_MachineConfigEditor*>(this)->BuildPages();
     for (QTreeWidgetItemIterator it(TreeView_MenuList); *it; ++it)
         if ((*it)->data(0, kTagRole).toInt() == tag)
             return *it;
