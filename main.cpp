@@ -4,6 +4,32 @@
 #include "program/TProgram.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// A program that starts this one (the start-up benchmarks, a session script) may hand it a pipe
+// in PC_READY_FD: once the main window is up and drawn and the event loop runs, "ready" goes
+// down it, so the starter times start-up from outside and knows when the program idles. Only an
+// inherited, open descriptor other than the standard ones is written to, once.
+void NotifyReadyWhenAsked() {
+    bool ok = false;
+    const int fd = qEnvironmentVariableIntValue("PC_READY_FD", &ok);
+    if (!ok || fd <= STDERR_FILENO || fcntl(fd, F_GETFD) == -1)
+        return;
+    // Shown means drawn: the window's first paint is among the events pending now.
+    QCoreApplication::processEvents();
+    static const char line[] = "ready\n";
+    ssize_t written;
+    do
+        written = write(fd, line, sizeof line - 1);
+    while (written < 0 && errno == EINTR);
+    close(fd);
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -18,6 +44,7 @@ int main(int argc, char* argv[]) {
         TProgram program;
         program.Create();
         program.Form_Main->show();
+        QTimer::singleShot(0, &app, &NotifyReadyWhenAsked);
         rc = app.exec();
     }
     return rc;

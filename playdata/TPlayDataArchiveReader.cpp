@@ -895,17 +895,21 @@ QString TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName) {
 
 bool TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName, QString& memo) {
     memo.clear();
-    TPlayDataZipReader zip;
+    // The file lists read this for every play in a folder: only the archive's directory and the
+    // memo are read, not the logs.
+    TPlayDataZipReader::TGlance glance;
+    if (!TPlayDataZipReader::Glance(FileName, QByteArray(kFileMemo), kDocumentPartCap, glance, nullptr))
+        return false;
     // An empty file opens as an empty ZIP archive; without a games log of any generation (the
     // oldest keeps it in one part, with no header) it is no play.
-    if (!zip.Open(FileName, nullptr) ||
-        (zip.Find(QByteArray(kGamesLogManager)) < 0 && zip.Find(QByteArray(kOldGamesLog)) < 0))
+    const auto has = [&glance](const char* name) {
+        return std::find(glance.names.begin(), glance.names.end(), QByteArray(name)) != glance.names.end();
+    };
+    if (!has(kGamesLogManager) && !has(kOldGamesLog))
         return false;
     // The oldest archives have no memo; a memo that does not read leaves the play as openable
     // as it is without one.
-    const int entry = zip.Find(QByteArray(kFileMemo));
-    QByteArray part;
-    if (entry >= 0 && zip.ReadToBuffer(*zip.NewThreadState(), entry, kDocumentPartCap, part, nullptr))
-        memo = PlayDataMemoText::ReadFileMemoPart(part);
+    if (glance.entryRead)
+        memo = PlayDataMemoText::ReadFileMemoPart(glance.entry);
     return true;
 }

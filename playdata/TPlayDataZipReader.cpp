@@ -3,6 +3,7 @@
 #include "playdata/TPlayDataWorkers.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -71,6 +72,66 @@ TPlayDataZipReader::TThreadState::~TThreadState() {
         zip_discard(m_archive);
     if (m_inflater)
         libdeflate_free_decompressor(m_inflater);
+}
+
+bool TPlayDataZipReader::Glance(const QString& path, const QByteArray& entryName, std::uint64_t cap, TGlance& out,
+                                QString* why) {
+    out = TGlance();
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return fail(QStringLiteral("ファイルがありません"));
+    if (std::uint64_t(info.size()) > kMaxArchiveFileSize)
+        return fail(QStringLiteral("ファイルが大きすぎます（%1バイト）").arg(info.size()));
+    int code = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString text = ZipErrorText(&error);
+        zip_error_fini(&error);
+        return fail(text);
+    }
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_RAW);
+        if (!name) {
+            const QString text = ZipErrorText(zip_get_error(archive));
+            zip_discard(archive);
+            return fail(text);
+        }
+        out.names.emplace_back(name);
+    }
+    const zip_int64_t index = zip_name_locate(archive, entryName.constData(), ZIP_FL_ENC_RAW);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (index >= 0 && zip_stat_index(archive, zip_uint64_t(index), ZIP_FL_ENC_RAW, &st) == 0 &&
+        (st.valid & ZIP_STAT_SIZE) && st.size <= cap) {
+        // libzip checks the CRC once the entry has been read to its end.
+        if (zip_file_t* f = zip_fopen_index(archive, zip_uint64_t(index), 0)) {
+            QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+            zip_uint64_t got = 0;
+            while (got < st.size) {
+                const zip_int64_t n = zip_fread(f, data.data() + got, st.size - got);
+                if (n <= 0)
+                    break;
+                got += zip_uint64_t(n);
+            }
+            char extra;
+            const bool whole = got == st.size && zip_fread(f, &extra, 1) == 0;
+            zip_fclose(f);
+            if (whole) {
+                out.entry = data;
+                out.entryRead = true;
+            }
+        }
+    }
+    zip_discard(archive);
+    return true;
 }
 
 TPlayDataZipReader::TPlayDataZipReader() = default;

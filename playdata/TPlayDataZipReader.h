@@ -46,6 +46,18 @@ public:
         std::uint64_t m_rawSize = 0;
     };
 
+    // What a file list shows of an archive without reading all of it: the entry names and the
+    // whole of one small entry, read through the file's directory (a long play's archive is a
+    // hundred megabytes, its memo a few bytes). False with the reason when it is no readable ZIP
+    // archive; `entry` stays empty when there is no such entry, it is larger than cap or does not
+    // read (CRC included).
+    struct TGlance {
+        std::vector<QByteArray> names;
+        QByteArray entry;
+        bool entryRead = false;
+    };
+    static bool Glance(const QString& path, const QByteArray& entryName, std::uint64_t cap, TGlance& out, QString* why);
+
     TPlayDataZipReader();
     ~TPlayDataZipReader();
     TPlayDataZipReader(const TPlayDataZipReader&) = delete;

@@ -22,6 +22,7 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
+#include "core/ui/TPolishOnShow.h"
 #include "extras/IBouLinkCounterTexts.h"
 #include "extras/ISubCounterMainItems.h"
 #include "extras/ui/TForm_BouLink_MessageSendLog.h"
@@ -561,7 +562,12 @@ TProgram::~TProgram() {
     m_windows.clear();
 }
 
-void TProgram::Register(const QString& className, QObject* window) { m_windows.append(Entry{className, window}); }
+void TProgram::Register(const QString& className, QObject* window) {
+    m_windows.append(Entry{className, window});
+    // The window is complete: the splash shows its step and earlier windows' timers run, never
+    // inside a constructor.
+    LetStartupProgressShow();
+}
 
 TSubCounterArchiveParts& TProgram::SubCounterArchiveParts() { return m_parts->subCounterArchiveParts; }
 
@@ -573,6 +579,7 @@ QStringList TProgram::CreationOrder() const {
 }
 
 void TProgram::Create() {
+    TPolishOnShow::Install();
     SetSplashFactory([] { return std::make_unique<TForm_Splash>(); });
     ShowSplash();
 

@@ -32,9 +32,11 @@ public:
     // One check (the 5-second timer calls it).
     void Timer_CheckGamesCountTimer();
 
-    // The warning sound; the clock (tests move time on by hand).
+    // The warning sound; the clock (tests move time on by hand). The clock is UTC: the engine
+    // asks it at every coin, and the local time zone (looked up anew at each call) would cost
+    // more than the counting of the coin, and would jump at a daylight-saving change.
     std::function<void()> PlayWarningSound;
-    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTime(); };
+    std::function<QDateTime()> Now = [] { return QDateTime::currentDateTimeUtc(); };
 
     QCheckBox* CheckBox_PlayBeep = nullptr;
     QPushButton* Button_Close = nullptr;

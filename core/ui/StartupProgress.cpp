@@ -48,7 +48,11 @@ void StepStartupProgress() {
         return;
     ++s.count;
     s.splash->setStartupProgress(s.count);
-    processPendingEvents();
+}
+
+void LetStartupProgressShow() {
+    if (state().splash)
+        processPendingEvents();
 }
 
 void CloseSplash() {

@@ -1,16 +1,17 @@
 #include "historywindows/ui/TFPCoinChart.h"
 
+#include "core/ui/TItemShadowEffect.h"
 #include "historywindows/CoinChartAxis.h"
 #include "historywindows/ICoinChartViewOwner.h"
 
 #include <QActionGroup>
 #include <QFontMetricsF>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <algorithm>
@@ -339,12 +340,15 @@ void TFPCoinChart::SetUseShadowEffect(bool on) {
         setGraphicsEffect(nullptr);
         return;
     }
-    auto* shadow = new QGraphicsDropShadowEffect;
-    // Three pixels down to the right at 45 degrees, softly, at 60 % black.
-    shadow->setOffset(3 * M_SQRT1_2, 3 * M_SQRT1_2);
-    shadow->setBlurRadius(3);
-    shadow->setColor(QColor(0, 0, 0, 153));
-    setGraphicsEffect(shadow);
+    // The display items' shadow: three pixels down to the right at 45 degrees, softly, at 60 %
+    // black. Over an opaque background it is blurred once for the chart's shape, not at every
+    // repaint of its lines.
+    setGraphicsEffect(new TItemShadowEffect([this] {
+        QPainterPath shape;
+        if (qAlpha(QRgb(m_bgColor)) == 255)
+            shape.addRect(boundingRect());
+        return shape;
+    }));
 }
 
 void TFPCoinChart::ShadowRefresh() {
@@ -490,6 +494,9 @@ void TFPCoinChart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
             QPen pen(Color(m_lineColor[std::size_t(line)]), m_lineWidth[std::size_t(line)]);
             pen.setCapStyle(Qt::FlatCap);
             pen.setJoinStyle(Qt::BevelJoin);
+            // A one-pixel line takes the raster engine's line drawer instead of its stroker:
+            // the same pixels, several times faster, which counts at every new game.
+            pen.setCosmetic(pen.width() == 1);
             painter->setPen(pen);
             for (int run = 0; run < d.RunCount(); ++run) {
                 const int start = d.RunStart(run);

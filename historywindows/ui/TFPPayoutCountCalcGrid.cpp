@@ -1,5 +1,6 @@
 #include "historywindows/ui/TFPPayoutCountCalcGrid.h"
 
+#include "core/ui/TFrameDrawQueue.h"
 #include "historywindows/TPayoutCountTable.h"
 
 #include <QGridLayout>
@@ -63,22 +64,48 @@ TFPPayoutCountCalcGrid::TFPPayoutCountCalcGrid(TPayoutCountTable& table, QWidget
 
 void TFPPayoutCountCalcGrid::AddPayoutCount(int CountItemIdx, int CoinBetCount) {
     m_table.AddPayoutCount(CountItemIdx, CoinBetCount);
-    PayoutCountReCalc();
+    OweRows();
 }
 
 void TFPPayoutCountCalcGrid::IncCalcBaseGames(bool ReCalc) {
     m_table.IncCalcBaseGames();
     if (ReCalc)
-        CalcBonusModeRatio();
+        OweLabels();
 }
 
 void TFPPayoutCountCalcGrid::IncCalcModeGames(bool ReCalc) {
     m_table.IncCalcModeGames();
     if (ReCalc)
+        OweLabels();
+}
+
+void TFPPayoutCountCalcGrid::queue() {
+    if (m_queued)
+        return;
+    m_queued = true;
+    TFrameDrawQueue::Queue(this, [](QObject* part) { static_cast<TFPPayoutCountCalcGrid*>(part)->DrawOwed(); });
+}
+
+void TFPPayoutCountCalcGrid::OweRows() {
+    m_rowsOwed = true;
+    queue();
+}
+
+void TFPPayoutCountCalcGrid::OweLabels() {
+    m_labelsOwed = true;
+    queue();
+}
+
+void TFPPayoutCountCalcGrid::DrawOwed() {
+    m_queued = false;
+    if (m_labelsOwed)
         CalcBonusModeRatio();
+    else if (m_rowsOwed)
+        PayoutCountReCalc();
 }
 
 void TFPPayoutCountCalcGrid::CalcBonusModeRatio() {
+    m_labelsOwed = false;
     const TPayoutCountTable::Labels l = m_table.CalcBonusModeRatio();
     Label_BaseGames_Value->setText(l.BaseGames);
     Label_ModeGames_Value->setText(l.ModeGames);
@@ -88,6 +115,7 @@ void TFPPayoutCountCalcGrid::CalcBonusModeRatio() {
 }
 
 void TFPPayoutCountCalcGrid::PayoutCountReCalc() {
+    m_rowsOwed = false;
     const QList<QStringList> rows = m_table.PayoutCountReCalc();
     QTableWidget* grid = StringGrid_PayoutCount;
     // One repaint for the whole table.

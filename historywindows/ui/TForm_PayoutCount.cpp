@@ -67,13 +67,19 @@ void TForm_PayoutCount::PayoutCountAddData(int LogDataIndex) {
     const unsigned changed = m_book.PayoutCountAddData(LogDataIndex);
     for (int t = 0; t < kPayoutCountTabCount; ++t)
         if (changed & (1u << t))
-            m_grids[std::size_t(t)]->PayoutCountReCalc();
+            m_grids[std::size_t(t)]->OweRows();
 }
 
 void TForm_PayoutCount::IncCalcBaseGames(int LogDataIndex, bool ReCalc) {
     // Every tab's base games grow, so every tab's labels are redrawn.
     if (m_book.IncCalcBaseGames(LogDataIndex) && ReCalc)
-        ReCalcDataAll();
+        for (TFPPayoutCountCalcGrid* g : m_grids)
+            g->OweLabels();
+}
+
+void TForm_PayoutCount::DrawOwed() {
+    for (TFPPayoutCountCalcGrid* g : m_grids)
+        g->DrawOwed();
 }
 
 void TForm_PayoutCount::ReCalcDataAll() {

@@ -13,7 +13,8 @@ class TFPPayoutCountCalcGrid;
 
 // "コイン払出しカウント": how often each payout size occurred, per bonus state on six tabs, fed by
 // the counting engine game by game and by the play-data loader in one replay. Counts only grow;
-// the data reset empties them.
+// the data reset empties them. A counted game changes the tables at once (constant time) and the
+// tabs it changed redraw with the next frame, so a replayed log costs one pass.
 class TForm_PayoutCount : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,10 +24,13 @@ public:
     // Counts the fixed payout of games-log record LogDataIndex (nothing below 1).
     void PayoutCountAddData(int LogDataIndex);
     // Counts games-log record LogDataIndex as a base and mode game (nothing below 1); ReCalc
-    // redraws the ratio labels at once (the loader leaves them to ReCalcDataAll).
+    // redraws the ratio labels with the next frame (the loader leaves them to ReCalcDataAll).
     void IncCalcBaseGames(int LogDataIndex, bool ReCalc);
+    // Redraws every tab's labels and rows now.
     void ReCalcDataAll();
     void PayoutCountReset();
+    // Draws every tab's redraw that waits for the next frame now.
+    void DrawOwed();
     std::uint32_t ShowItemFlag_ModeNormal() const { return workShowItemFlag_ModeNormal; }
     void SetShowItemFlag_ModeNormal(std::uint32_t Value);
     // With True the grids lose their selection whenever the window loses focus.

@@ -1,5 +1,7 @@
 #include "historywindows/ui/TForm_TextInfomation.h"
 
+#include "core/ui/TFrameDrawQueue.h"
+
 #include <QClipboard>
 #include <QDateTime>
 #include <QGridLayout>
@@ -11,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 using V = TTextInfomationValueLabel;
@@ -186,15 +189,54 @@ QLabel* TForm_TextInfomation::NewValue(QWidget* parent, TTextInfomationValueLabe
 
 void TForm_TextInfomation::SetSources(TTextInfomationSources sources) { m_sources = std::move(sources); }
 
-void TForm_TextInfomation::Write(const TTextInfomationLabelWrites& writes) {
-    for (const auto& [label, text] : writes)
-        SetValueText(label, text);
+void TForm_TextInfomation::queue() {
+    m_owed = true;
+    if (m_queued)
+        return;
+    m_queued = true;
+    TFrameDrawQueue::Queue(this, [](QObject* part) { static_cast<TForm_TextInfomation*>(part)->DrawOwed(); });
 }
 
 void TForm_TextInfomation::SetValueText(TTextInfomationValueLabel label, const QString& NewText) {
-    // QLabel repaints only when the text really changes, so the frequent coin updates of an
-    // unchanged figure cost nothing.
-    m_values[size_t(label)]->setText(NewText);
+    m_owedTexts[size_t(label)] = NewText;
+    m_owedTextCall[size_t(label)] = ++m_calls;
+    queue();
+}
+
+void TForm_TextInfomation::DrawOwed() {
+    m_queued = false;
+    if (!m_owed)
+        return;
+    m_owed = false;
+    // Each label takes the text of the last call that wrote it, as if every call had written
+    // its labels at once.
+    std::array<quint64, TextInfomationValueLabelCount> call = m_owedTextCall;
+    const auto take = [&](quint64 from, const TTextInfomationLabelWrites& writes) {
+        for (const auto& [label, text] : writes) {
+            if (from > call[size_t(label)]) {
+                call[size_t(label)] = from;
+                m_owedTexts[size_t(label)] = text;
+            }
+        }
+    };
+    if (m_owedNewValuesCall)
+        take(m_owedNewValuesCall, TextInfomationNewValuesWrites(m_owedNewValues.games, m_owedNewValues.coins,
+                                                                m_owedNewValues.continuous, m_owedNewValues.bonus));
+    if (m_owedRealtimeCall)
+        take(m_owedRealtimeCall, TextInfomationCoinsRealtimeWrites(m_owedRealtimeCoins, m_owedRealtimeContinuous));
+    if (m_owedFixedCall)
+        take(m_owedFixedCall, TextInfomationCoinsFixedWrites(m_owedFixedRecord));
+    m_owedNewValuesCall = m_owedRealtimeCall = m_owedFixedCall = 0;
+    // QLabel repaints only when the text really changes.
+    for (size_t i = 0; i < call.size(); ++i)
+        if (call[i])
+            m_values[i]->setText(std::exchange(m_owedTexts[i], QString()));
+    m_owedTextCall.fill(0);
+}
+
+QLabel* TForm_TextInfomation::ValueLabel(TTextInfomationValueLabel label) const {
+    const_cast<TForm_TextInfomation*>(this)->DrawOwed();
+    return m_values[size_t(label)];
 }
 
 void TForm_TextInfomation::SetBoxRowText(int row, const QString& NewText) {
@@ -205,19 +247,24 @@ void TForm_TextInfomation::SetBoxRowText(int row, const QString& NewText) {
 void TForm_TextInfomation::SetNewValues(const TGamesValue& NewGamesValue, const TCoinsValue_New_d1& NewCoinsValue,
                                         const TCoinsContinuousTotalValue_New_d1& NewContinuousTotalValue,
                                         const TBonusValue& NewBonusValue) {
-    Write(TextInfomationNewValuesWrites(NewGamesValue, NewCoinsValue, NewContinuousTotalValue, NewBonusValue));
+    m_owedNewValues = {NewGamesValue, NewCoinsValue, NewContinuousTotalValue, NewBonusValue};
+    m_owedNewValuesCall = ++m_calls;
+    queue();
 }
 
 void TForm_TextInfomation::SetNewValues_Coins_Realtime(
     const TCoinsValue_New_d1& NewCoinsValue, const TCoinsContinuousTotalValue_New_d1& NewContinuousTotalValue) {
-    GroupBox_3_Coins_Realtime->setUpdatesEnabled(false);
-    Write(TextInfomationCoinsRealtimeWrites(NewCoinsValue, NewContinuousTotalValue));
-    GroupBox_3_Coins_Realtime->setUpdatesEnabled(true);
+    m_owedRealtimeCoins = NewCoinsValue;
+    m_owedRealtimeContinuous = NewContinuousTotalValue;
+    m_owedRealtimeCall = ++m_calls;
+    queue();
 }
 
 void TForm_TextInfomation::SetNewValues_Coins_Fixed(const TGamesLogData_New_d1& GamesLogData,
                                                     const TCoinsContinuousTotalValue_New_d1&) {
-    Write(TextInfomationCoinsFixedWrites(GamesLogData));
+    m_owedFixedRecord = GamesLogData;
+    m_owedFixedCall = ++m_calls;
+    queue();
 }
 
 void TForm_TextInfomation::GetCounterCaptionText() {
@@ -240,6 +287,7 @@ void TForm_TextInfomation::GetCounterCaptionText() {
 }
 
 QString TForm_TextInfomation::ReportText() const {
+    const_cast<TForm_TextInfomation*>(this)->DrawOwed();
     TTextInfomationShownTexts shown;
     for (int i = 0; i < TextInfomationCaptionLabelCount; ++i)
         shown.captions[size_t(i)] = m_captions[size_t(i)]->text();

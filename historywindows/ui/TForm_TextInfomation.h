@@ -26,7 +26,10 @@ struct TTextInfomationSources {
 // report of them for the clipboard. It has no timer and reads no records by itself: the engine's
 // one-second timer, its counting routine and the data reset push records in, the main window's
 // text information box passes each row text it writes, and the main window's captions make it
-// take their texts again. Values keep coming in while the window is hidden.
+// take their texts again. Values keep coming in while the window is hidden. The labels take
+// their newest texts with the next frame (TFrameDrawQueue): the records the engine pushes at
+// every coin are kept and written out once per frame, each label with the text of the last call
+// that wrote it. ValueLabel and the report give the newest texts.
 class TForm_TextInfomation : public QWidget {
     Q_OBJECT
 public:
@@ -109,7 +112,10 @@ public:
     // The report as Button1Click puts it on the clipboard.
     QString ReportText() const;
 
-    QLabel* ValueLabel(TTextInfomationValueLabel label) const { return m_values[size_t(label)]; }
+    // The label, with the texts waiting for the next frame set first.
+    QLabel* ValueLabel(TTextInfomationValueLabel label) const;
+    // Sets the texts waiting for the next frame now.
+    void DrawOwed();
     QLabel* CaptionLabel(TTextInfomationCaptionLabel label) const { return m_captions[size_t(label)]; }
 
     QGroupBox* GroupBox_1_Games = nullptr;
@@ -123,7 +129,6 @@ public:
     QLabel* Label1 = nullptr;
 
 private:
-    void Write(const TTextInfomationLabelWrites& writes);
     QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& title);
     QLabel* NewCaption(QWidget* parent, TTextInfomationCaptionLabel label);
     // Widens the window where a caption would be cut into its value.
@@ -131,6 +136,27 @@ private:
     QLabel* NewValue(QWidget* parent, TTextInfomationValueLabel label);
 
     std::array<QLabel*, TextInfomationValueLabelCount> m_values{};
+    void queue();
+
+    // What waits for the next frame, each with the number of the call that gave it: texts by
+    // label, and the newest records of the three record setters (0: none).
+    std::array<QString, TextInfomationValueLabelCount> m_owedTexts{};
+    std::array<quint64, TextInfomationValueLabelCount> m_owedTextCall{};
+    struct TOwedNewValues {
+        TGamesValue games;
+        TCoinsValue_New_d1 coins;
+        TCoinsContinuousTotalValue_New_d1 continuous;
+        TBonusValue bonus;
+    } m_owedNewValues{};
+    TCoinsValue_New_d1 m_owedRealtimeCoins{};
+    TCoinsContinuousTotalValue_New_d1 m_owedRealtimeContinuous{};
+    TGamesLogData_New_d1 m_owedFixedRecord{};
+    quint64 m_owedNewValuesCall = 0;
+    quint64 m_owedRealtimeCall = 0;
+    quint64 m_owedFixedCall = 0;
+    quint64 m_calls = 0;
+    bool m_owed = false;
+    bool m_queued = false;
     std::array<QLabel*, TextInfomationCaptionLabelCount> m_captions{};
     TTextInfomationSources m_sources;
     int m_rowHeight = 0;

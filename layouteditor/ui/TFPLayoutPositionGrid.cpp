@@ -41,7 +41,7 @@ TFPLayoutPositionGrid::TFPLayoutPositionGrid(QGraphicsItem* layer) : QGraphicsOb
 QRectF TFPLayoutPositionGrid::boundingRect() const { return parentItem() ? parentItem()->boundingRect() : QRectF(); }
 
 void TFPLayoutPositionGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    painter->drawImage(QPointF(0, 0), m_grid);
+    painter->drawImage(QPointF(0, 0), GridImage());
 }
 
 void TFPLayoutPositionGrid::SetGridLineShift(QPoint home) {
@@ -61,7 +61,23 @@ bool TFPLayoutPositionGrid::LayerHomePosIconVisible() const { return Image_Layou
 void TFPLayoutPositionGrid::SetLayerHomePosIconVisible(bool visible) { Image_LayoutHomePos->setVisible(visible); }
 
 void TFPLayoutPositionGrid::MakeGridLine() {
+    // The picture is drawn when it is next shown or asked for: the grid stays hidden unless the
+    // user turns it on, while every resize of the main window and every layout load lands here.
     prepareGeometryChange();
+    m_grid = QImage();
+    m_gridStale = true;
+    update();
+}
+
+const QImage& TFPLayoutPositionGrid::GridImage() const {
+    if (m_gridStale) {
+        m_gridStale = false;
+        m_grid = DrawGridLines();
+    }
+    return m_grid;
+}
+
+QImage TFPLayoutPositionGrid::DrawGridLines() const {
     const QRectF area = boundingRect();
     const int w = int(area.width());
     const int h = int(area.height());
@@ -76,6 +92,5 @@ void TFPLayoutPositionGrid::MakeGridLine() {
         for (int y : lines.ys)
             p.fillRect(QRect(0, y, w + 1, 1), colour);
     }
-    m_grid = grid;
-    update();
+    return grid;
 }

@@ -26,16 +26,20 @@ public:
     void SetGridLineColor(QRgb color) { workGridLineColor = color; }
     bool LayerHomePosIconVisible() const;
     void SetLayerHomePosIconVisible(bool visible);
-    // Draws the grid anew over the whole layer (also whenever the layer changes size).
+    // Draws the grid anew over the whole layer (also whenever the layer changes size), at the
+    // next paint or GridImage().
     void MakeGridLine();
 
-    const QImage& GridImage() const { return m_grid; }
+    const QImage& GridImage() const;
     QGraphicsPixmapItem* Image_LayoutHomePos = nullptr;
 
 private:
+    QImage DrawGridLines() const;
+
     QPoint workGridLineHomePosXY;
     QPoint workGridLineShiftXY;
     int workGridLineStepValue = 10;
     QRgb workGridLineColor = 0x40FF0000;
-    QImage m_grid;
+    mutable QImage m_grid;
+    mutable bool m_gridStale = true;
 };

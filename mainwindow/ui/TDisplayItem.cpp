@@ -1,8 +1,8 @@
 #include "mainwindow/ui/TDisplayItem.h"
 
+#include "core/ui/TItemShadowEffect.h"
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
-#include "mainwindow/ui/TItemShadowEffect.h"
 
 #include <QGraphicsSceneMouseEvent>
 

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TFPCounter.h"
 
+#include "core/ui/TFrameDrawQueue.h"
 #include "mainwindow/CounterBlink.h"
 #include "mainwindow/CounterEffect.h"
 #include "mainwindow/CounterFormat.h"
@@ -16,6 +17,7 @@
 #include <QPropertyAnimation>
 
 #include <cmath>
+#include <utility>
 
 TFPCounter::TFPCounter(QGraphicsItem* parent) : TDisplayItem(QSizeF(80, 21), parent) {
     m_valueLayout = new QGraphicsRectItem(this);
@@ -56,7 +58,30 @@ void TFPCounter::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         painter->fillRect(boundingRect(), QColor::fromRgba(m_work.workCounterBackGroundColor));
 }
 
-const QImage& TFPCounter::ShownValueBitmap() const { return m_imageMain->Bitmap(); }
+const QImage& TFPCounter::ShownValueBitmap() const {
+    const_cast<TFPCounter*>(this)->DrawOwedValue();
+    return m_imageMain->Bitmap();
+}
+
+void TFPCounter::DrawOwedValue() {
+    if (!m_valueOwed)
+        return;
+    m_valueOwed = false;
+    // The effect runs from what the screen showed before the first of the changes.
+    m_shownString = m_owedFrom;
+    ShowCounterString(CounterString(), std::exchange(m_effectOwed, false), false);
+}
+
+const QString& TFPCounter::CounterString() const {
+    if (m_ratioTextOwed) {
+        m_ratioTextOwed = false;
+        auto* self = const_cast<TFPCounter*>(this);
+        self->m_work.workCounterString =
+            FormatRatioCounterValue(m_work.workRatioSingleValue, m_work.workRatioIntegerDigits,
+                                    m_work.workRatioDecimalDigits, m_work.workRatioCounterFormatType);
+    }
+    return m_work.workCounterString;
+}
 
 // ---- Operations ------------------------------------------------------------------------------
 
@@ -87,6 +112,7 @@ void TFPCounter::SettingInit() {
     m_work.workTextDrawAlignHriz = TTextAlign::Leading;
     m_work.workTextDrawAlignVert = TTextAlign::Leading;
     SetCounterGroupType(cgtGames);
+    m_ratioTextOwed = false;
     m_work.workCounterString = QStringLiteral("0");
     m_work.workCounterBaseDigits = 5;
     m_work.workCounterImageType = citNormal;
@@ -102,7 +128,7 @@ void TFPCounter::SettingInit() {
     ShadowRefresh();
 }
 
-void TFPCounter::CounterRefresh() { SetCounterTextValue(m_work.workCounterString); }
+void TFPCounter::CounterRefresh() { SetCounterTextValue(CounterString()); }
 
 void TFPCounter::SetDefaultImageIndex_Counter() {
     const TCounterImageIndexes indexes = DefaultCounterImageIndexes(m_work.workCounterGroupType);
@@ -148,8 +174,15 @@ void TFPCounter::ExecuteCounterBlink() {
     }
     if (step.PhaseState)
         SetCounterImageType(*step.PhaseState);
-    if (step.ReplayValue)
-        SetCounterTextValue(m_work.workCounterString);
+    // The blink's own showing keeps the blink's timing: it draws now, with a value still
+    // waiting for the frame.
+    if (step.ReplayValue) {
+        const bool effect = !m_work.workCounterEffectStop_NowLayoutEditing;
+        if (std::exchange(m_valueOwed, false))
+            m_shownString = m_owedFrom;
+        m_effectOwed = false;
+        ShowCounterString(CounterString(), effect, false);
+    }
     if (step.EndToNormal)
         SetCounterImageType(citNormal);
     if (step.Stepped)
@@ -220,7 +253,7 @@ void TFPCounter::CounterEffectAnimationStart_TextValue(const QString& LastValue,
 }
 
 void TFPCounter::CounterEffectAnimationStart_Test() {
-    CounterEffectAnimationStart_TextValue(m_work.workCounterString, m_work.workCounterString, true);
+    CounterEffectAnimationStart_TextValue(CounterString(), CounterString(), true);
 }
 
 bool TFPCounter::CounterEffectRunning() const {
@@ -259,7 +292,8 @@ void TFPCounter::PlaceValueBitmap(const QImage& bitmap, bool forced) {
 // ---- Drawing ---------------------------------------------------------------------------------
 
 void TFPCounter::ShowCounterString(const QString& text, bool wantEffect, bool forced) {
-    const QString last = m_work.workCounterString;
+    const QString last = std::exchange(m_shownString, text);
+    m_ratioTextOwed = false;
     m_work.workCounterString = text;
     const TCounterLookSlot slot = m_work.LookSlot();
     if (m_work.workCounterValueType == cvtImage) {
@@ -275,20 +309,20 @@ void TFPCounter::ShowCounterString(const QString& text, bool wantEffect, bool fo
     }
 }
 
-void TFPCounter::Redraw() { ShowCounterString(m_work.workCounterString, false, false); }
+void TFPCounter::Redraw() { ShowCounterString(CounterString(), false, false); }
 
 void TFPCounter::DrawDigitImage(bool forced) {
     if (!CounterDrawEnabled)
         return;
+    ++m_valueDrawCount;
     PlaceValueBitmap(
-        DrawCounterDigitImage(m_work.workCounterString, m_work.workCounterBaseDigits, m_work.workCounterSegImageIndex),
-        forced);
+        DrawCounterDigitImage(CounterString(), m_work.workCounterBaseDigits, m_work.workCounterSegImageIndex), forced);
     ShadowRefresh();
 }
 
 void TFPCounter::DrawText(TCounterLookSlot slot, bool forced) {
     TCounterTextDraw draw;
-    draw.Text = m_work.workCounterString + m_work.workCounterTextAdditionalText;
+    draw.Text = CounterString() + m_work.workCounterTextAdditionalText;
     m_work.workTextFontColor_DrawColor = draw.FontColor = m_work.TextFontColor(slot);
     m_work.workTextBorderColor_DrawColor = draw.BorderColor = m_work.TextBorderColor(slot);
     m_work.workTextBackColor_DrawColor = draw.BackColor = m_work.TextBackColor(slot);
@@ -301,6 +335,7 @@ void TFPCounter::DrawText(TCounterLookSlot slot, bool forced) {
     draw.AlignVert = m_work.workTextDrawAlignVert;
     draw.Margin = m_work.workTextDrawMargin;
     draw.BorderThickness = m_work.workTextBorderThickness;
+    ++m_valueDrawCount;
     PlaceValueBitmap(DrawCounterTextImage(draw), forced);
     ShadowRefresh();
 }
@@ -351,24 +386,49 @@ void TFPCounter::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) {
 void TFPCounter::SetCounterIntValue(int value) { SetCounterTextValue(FormatCounterIntValue(value)); }
 
 void TFPCounter::SetCounterTextValue(const QString& value) {
-    ShowCounterString(value, !m_work.workCounterEffectStop_NowLayoutEditing, false);
+    const bool effect = !m_work.workCounterEffectStop_NowLayoutEditing;
+    // While drawing is off the value is only remembered, as before.
+    if (!CounterDrawEnabled) {
+        ShowCounterString(value, effect, false);
+        return;
+    }
+    m_ratioTextOwed = false;
+    m_work.workCounterString = value;
+    OweValueDraw(effect);
+}
+
+void TFPCounter::OweValueDraw(bool effect) {
+    // The last change decides: the layout editor stops the effect around its own changes.
+    m_effectOwed = effect;
+    if (m_valueOwed)
+        return;
+    m_valueOwed = true;
+    m_owedFrom = m_shownString;
+    TFrameDrawQueue::Queue(this, [](QObject* part) { static_cast<TFPCounter*>(part)->DrawOwedValue(); });
 }
 
 void TFPCounter::SetRatioCounterValue(float value) {
     m_work.workRatioSingleValue = value;
-    SetCounterTextValue(FormatRatioCounterValue(value, m_work.workRatioIntegerDigits, m_work.workRatioDecimalDigits,
-                                                m_work.workRatioCounterFormatType));
-    ShadowRefresh();
+    if (!CounterDrawEnabled) {
+        SetCounterTextValue(FormatRatioCounterValue(value, m_work.workRatioIntegerDigits, m_work.workRatioDecimalDigits,
+                                                    m_work.workRatioCounterFormatType));
+        ShadowRefresh();
+        return;
+    }
+    // The text is made when it is drawn or asked for: the engine sets the ratios at every game
+    // and coin, the screen shows one of them a frame.
+    m_ratioTextOwed = true;
+    OweValueDraw(!m_work.workCounterEffectStop_NowLayoutEditing);
 }
 
 void TFPCounter::SetCounterValueType(TCounterValueType type) {
     m_work.workCounterValueType = type;
-    ShowCounterString(m_work.workCounterString, false, true);
+    ShowCounterString(CounterString(), false, true);
 }
 
 void TFPCounter::SetCounterImageType(TCounterImageType type) {
     m_work.workCounterImageType = type;
-    ShowCounterString(m_work.workCounterString, false, true);
+    ShowCounterString(CounterString(), false, true);
 }
 
 void TFPCounter::SetCounterGroupType(TCounterGroupType group) {

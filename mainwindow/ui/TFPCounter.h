@@ -22,6 +22,11 @@ class TFrameBoxItem;
 //
 // Change effects run on Qt's animation clock: a turn of the main value image, or the second
 // value image sliding in with the new value or out with the old one.
+//
+// A new value is drawn with the next frame (TFrameDrawQueue): however often the engine changes
+// it between two frames, the counter draws once, the last value, with the change effect from
+// the value shown before. CounterTextValue answers the new value at once; state and look changes
+// (blinking included) draw at once, with the newest value.
 class TFPCounter : public TDisplayItem {
     Q_OBJECT
 public:
@@ -34,9 +39,19 @@ public:
     bool CounterDrawEnabled = false;
 
     // Everything the counter keeps; the editor's pages and the layout file read it here.
-    const TCounterSettings& Settings() const { return m_work; }
-    // The bitmap the value area shows now (null when nothing is drawn).
+    const TCounterSettings& Settings() const {
+        CounterString();
+        return m_work;
+    }
+    // The bitmap of the value area, with a value waiting for the next frame drawn first (null
+    // when nothing is drawn).
     const QImage& ShownValueBitmap() const;
+    // Whether a new value waits for the next frame.
+    bool ValueDrawOwed() const { return m_valueOwed; }
+    // Draws a value waiting for the next frame now.
+    void DrawOwedValue();
+    // Value bitmaps drawn so far (text or digit image), for the once-per-frame rule's tests.
+    int ValueDrawCount() const { return m_valueDrawCount; }
     // The two value images: the main one shows the value, the second one slides in or out.
     const TCounterValueImage* ValueImageMain() const { return m_imageMain; }
     const TCounterValueImage* ValueImageSub() const { return m_imageSub; }
@@ -72,7 +87,7 @@ public:
 
     // Values.
     void SetCounterIntValue(int value);
-    QString CounterTextValue() const { return m_work.workCounterString; }
+    QString CounterTextValue() const { return CounterString(); }
     void SetCounterTextValue(const QString& value);
     void SetRatioCounterValue(float value);
 
@@ -147,6 +162,10 @@ private:
     void ShowCounterString(const QString& text, bool wantEffect, bool forced);
     // Shows the current string again without the change effect.
     void Redraw();
+    // The current string; a ratio set since the last drawing is written out first.
+    const QString& CounterString() const;
+    // A new value waits for the next frame.
+    void OweValueDraw(bool effect);
     void DrawDigitImage(bool forced);
     void DrawText(TCounterLookSlot slot, bool forced);
     // Puts a newly drawn value bitmap on the value images.
@@ -165,4 +184,10 @@ private:
     QPropertyAnimation* m_animationMain = nullptr; // turns the main image
     QPropertyAnimation* m_animationSub = nullptr;  // moves the second image
     TFrameBoxItem* m_frameLine = nullptr;          // frame line around the value area
+    QString m_shownString;                         // the string of the last showing
+    QString m_owedFrom;                            // what was shown when the owed value came
+    bool m_valueOwed = false;                      // a new value waits for the next frame
+    bool m_effectOwed = false;                     // ... and wants the change effect
+    mutable bool m_ratioTextOwed = false;          // the string is still to be made of the ratio
+    int m_valueDrawCount = 0;
 };

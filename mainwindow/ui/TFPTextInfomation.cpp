@@ -33,6 +33,7 @@ void TFPTextInfomation::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->fillRect(boundingRect(), QColor::fromRgba(m_bgColor));
     painter->setFont(m_font);
     painter->setPen(QColor::fromRgba(m_fontColor));
+    PrepareStaleTexts();
     for (int line = 0; line < int(m_layout.VisibleRows.size()); ++line) {
         const int row = m_layout.VisibleRows[size_t(line)];
         const QRectF caption = m_layout.CaptionRect(line);
@@ -55,10 +56,16 @@ void TFPTextInfomation::PrepareText(QStaticText& text, const QString& source) {
     text.prepare(QTransform(), m_font);
 }
 
-void TFPTextInfomation::PrepareRowTexts(int row) {
-    const TInfoItem& item = m_rows.InfoItem[size_t(row)];
-    PrepareText(m_captionTexts[size_t(row)], item.CaptionText);
-    PrepareText(m_valueTexts[size_t(row)], item.ValueText);
+void TFPTextInfomation::PrepareStaleTexts() {
+    for (int row = 0; row < TextInfomationRowCount; ++row) {
+        const std::uint64_t bit = std::uint64_t(1) << row;
+        if (m_staleCaptions & bit)
+            PrepareText(m_captionTexts[size_t(row)], m_rows.InfoItem[size_t(row)].CaptionText);
+        if (m_staleValues & bit)
+            PrepareText(m_valueTexts[size_t(row)], m_rows.InfoItem[size_t(row)].ValueText);
+    }
+    m_staleCaptions = 0;
+    m_staleValues = 0;
 }
 
 void TFPTextInfomation::SetNewValues(const TGamesValue& games, const TCoinsValue_New_d1& coins,
@@ -75,7 +82,7 @@ std::uint64_t TFPTextInfomation::ChangeItemsStatusRenew() {
         if (!(written & (std::uint64_t(1) << row)))
             continue;
         const QString& text = m_rows.InfoItem[size_t(row)].ValueText;
-        PrepareText(m_valueTexts[size_t(row)], text);
+        m_staleValues |= std::uint64_t(1) << row;
         // The window shows the very text of the row; the carry-over rows have no label there.
         if (TextInfomationWindow && row != kRowNowContinuous && row != kRowCarryOver)
             TextInfomationWindow->TextInfomationRowText(row, text);
@@ -99,8 +106,7 @@ void TFPTextInfomation::SetFrameSize() {
     m_lineOfRow.fill(-1);
     for (int line = 0; line < int(m_layout.VisibleRows.size()); ++line)
         m_lineOfRow[size_t(m_layout.VisibleRows[size_t(line)])] = line;
-    for (int row = 0; row < TextInfomationRowCount; ++row)
-        PrepareRowTexts(row);
+    m_staleCaptions = m_staleValues = kAllRows;
     SetSize(m_layout.ItemSize);
     update();
     ShadowRefresh();

@@ -70,8 +70,10 @@ protected:
 private:
     void BuildPopupMenu();
     void MenuItemClick(int row, bool checked);
-    // The static texts of a row, rebuilt when its caption or value changes.
-    void PrepareRowTexts(int row);
+    // The static texts of the rows whose caption or value changed since the last paint, laid out
+    // at the paint: a layout load changes every caption and visibility one by one, and a backlog
+    // of games every value many times a frame.
+    void PrepareStaleTexts();
     void PrepareText(QStaticText& text, const QString& source);
 
     TTextInfomationRows m_rows;
@@ -82,6 +84,9 @@ private:
     int m_stroke = 0;
     std::array<QStaticText, TextInfomationRowCount> m_captionTexts;
     std::array<QStaticText, TextInfomationRowCount> m_valueTexts;
+    static constexpr std::uint64_t kAllRows = (std::uint64_t(1) << TextInfomationRowCount) - 1;
+    std::uint64_t m_staleCaptions = kAllRows;
+    std::uint64_t m_staleValues = kAllRows;
     std::array<int, TextInfomationRowCount> m_lineOfRow{}; // -1 for a hidden row
     QMenu* m_menu = nullptr;
     std::array<class QAction*, TextInfomationRowCount> m_rowActions{};

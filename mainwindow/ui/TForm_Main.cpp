@@ -3,6 +3,7 @@
 #include "core/AppStatusLine.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
+#include "core/ui/TFrameDrawQueue.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/PayoutLogIcons.h"
 #include "mainwindow/ui/ILayoutLinks.h"
@@ -620,6 +621,31 @@ void TForm_Main::SizeGripMoved(const QPoint& globalPos) {
     ApplyClientSize(client.width(), client.height());
     if (m_layoutEditor)
         m_layoutEditor->SetWindowClientSizeBoxes(client.width(), client.height());
+}
+
+bool TForm_Main::event(QEvent* event) {
+    // While the engine drains a backlog it changes the items many times a frame, and every
+    // processing run would repaint the whole display: an update asked for sooner than a frame
+    // after the last repaint waits for that frame (the pending region stays with Qt).
+    if (event->type() == QEvent::UpdateRequest) {
+        const qint64 since = m_sinceRepaint.isValid() ? m_sinceRepaint.elapsed() : TFrameDrawQueue::kFrameMs;
+        if (since < TFrameDrawQueue::kFrameMs) {
+            if (!m_repaintTimer) {
+                m_repaintTimer = new QTimer(this);
+                m_repaintTimer->setSingleShot(true);
+                m_repaintTimer->setTimerType(Qt::PreciseTimer);
+                connect(m_repaintTimer, &QTimer::timeout, this, [this] {
+                    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+                });
+            }
+            if (!m_repaintTimer->isActive())
+                m_repaintTimer->start(int(TFrameDrawQueue::kFrameMs - since));
+            return true;
+        }
+        m_sinceRepaint.start();
+        ++m_repaints;
+    }
+    return QMainWindow::event(event);
 }
 
 void TForm_Main::OwnClickMenuEvent(QEvent* event) {

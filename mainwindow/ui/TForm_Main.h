@@ -3,8 +3,10 @@
 #include "capture/IMainFormCaption.h"
 #include "core/IAppStatusView.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 
@@ -286,8 +288,18 @@ public:
     // Returns whether the window may close; without one the window closes.
     std::function<bool()> OnCloseQuery;
 
+    // Repaints of the window so far (its frames), for the once-per-frame rule's tests.
+    int RepaintCount() const { return m_repaints; }
+
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The window repaints at most once per frame: see event().
+    QElapsedTimer m_sinceRepaint;
+    QTimer* m_repaintTimer = nullptr;
+    int m_repaints = 0;
 };

@@ -308,12 +308,15 @@ template <class Io> void exchangeEditor(Io& io, TForm_MachineConfigEditor& ed, T
 } // namespace
 
 void PutMachineConfigToEditor(TForm_MachineConfigEditor& editor, const TXMLMachineConfigSetting& model) {
+    // The converter and the quick setup may reach the editor before its first show.
+    editor.BuildPages();
     TXMLMachineConfigSetting copy = model;
     TControlLoader loader;
     exchangeEditor(loader, editor, copy);
 }
 
 TXMLMachineConfigSetting CollectMachineConfigFromEditor(TForm_MachineConfigEditor& editor) {
+    editor.BuildPages();
     TXMLMachineConfigSetting model;
     TControlCollector collector;
     exchangeEditor(collector, editor, model);

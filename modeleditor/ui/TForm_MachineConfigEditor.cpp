@@ -75,6 +75,19 @@ TForm_MachineConfigEditor::TForm_MachineConfigEditor(const QUrl& uploaderPage, Q
     OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
 
     BuildMenu();
+    resize(kClientWidth, kClientHeight);
+    CenterFormOnScreen(this);
+}
+
+void TForm_MachineConfigEditor::setVisible(bool visible) {
+    if (visible)
+        BuildPages();
+    QMainWindow::setVisible(visible);
+}
+
+void TForm_MachineConfigEditor::BuildPages() { m_pages.Build(); }
+
+void TForm_MachineConfigEditor::BuildPagesNow() {
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
@@ -168,8 +181,6 @@ TForm_MachineConfigEditor::TForm_MachineConfigEditor(const QUrl& uploaderPage, Q
     TabControl_SetitingMain->setCurrentWidget(TabItem[mcepMachineInfo]);
     ShowOnlyActiveTab(TabControl_SetitingMain);
 
-    resize(kClientWidth, kClientHeight);
-    CenterFormOnScreen(this);
     MachineConfigItemReset(false);
 
     Label_StatusBar_FormActionHint->clear();
@@ -317,6 +328,7 @@ TFPMCE_PageBase* TForm_MachineConfigEditor::NewPlaceholderPage(TMachineConfigEdi
 }
 
 QTreeWidgetItem* TForm_MachineConfigEditor::TreeViewItemForTag(int tag) const {
+    const_cast<TForm_MachineConfigEditor*>(this)->BuildPages();
     for (QTreeWidgetItemIterator it(TreeView_MenuList); *it; ++it)
         if ((*it)->data(0, kTagRole).toInt() == tag)
             return *it;
@@ -324,20 +336,24 @@ QTreeWidgetItem* TForm_MachineConfigEditor::TreeViewItemForTag(int tag) const {
 }
 
 TMachineConfigEditorPage TForm_MachineConfigEditor::ActivePage() const {
+    const_cast<TForm_MachineConfigEditor*>(this)->BuildPages();
     return TMachineConfigEditorPage(TabControl_SetitingMain->currentIndex());
 }
 
 void TForm_MachineConfigEditor::TreeViewItem_1_Sub0_MachineBasicSettingClick(QTreeWidgetItem* Sender) {
+    BuildPages();
     if (Sender)
         ShowPageForTag(Sender->data(0, kTagRole).toInt());
 }
 
 void TForm_MachineConfigEditor::ShowPageForTag(int tag) {
+    BuildPages();
     if (const std::optional<TMachineConfigEditorPage> page = PageForTreeTag(tag))
         TabControl_SetitingMain->setCurrentWidget(TabItem[std::size_t(*page)]);
 }
 
 void TForm_MachineConfigEditor::MachineConfigItemReset(bool ShowCaution) {
+    BuildPages();
     if (ShowCaution && ShowMsgDialog(mmdtWarning, QStringLiteral("設定リセット"),
                                      QStringLiteral("全ての設定をリセットしますか？")) != mrYes)
         return;
@@ -414,6 +430,7 @@ TMachineConfigEditorFileResult TForm_MachineConfigEditor::LoadMachineConfigFileT
 }
 
 TMachineConfigEditorFileResult TForm_MachineConfigEditor::SaveMachineConfigFromEditor() {
+    BuildPages();
     if (!Setting_02_BasePinSetting->PinSettingDoubleCheck()) {
         ShowMsgDialog(mmdtError, QStringLiteral("設定の重複"),
                       QStringLiteral("信号検知設定にて使用する信号PINが重複しています。\r\n設定を確認してください。"));
@@ -448,12 +465,16 @@ TMachineConfigEditorFileResult TForm_MachineConfigEditor::SaveMachineConfigFromE
 }
 
 void TForm_MachineConfigEditor::ShowActionHint(const QString& Text) {
+    BuildPages();
     const QString line = TAppStatusHistory::formatLine(QDateTime::currentDateTime(), Text);
     Label_StatusBar_FormActionHint->setText(line);
     Label_StatusBar_FormActionHint->setToolTip(line);
 }
 
-void TForm_MachineConfigEditor::Button_FirstMessage_OKClick() { Layout_FirstMessage->hide(); }
+void TForm_MachineConfigEditor::Button_FirstMessage_OKClick() {
+    BuildPages();
+    Layout_FirstMessage->hide();
+}
 
 void TForm_MachineConfigEditor::Action_Uploder_GoUploderExecute() {
     if (m_uploaderPage.isValid() && !m_uploaderPage.isEmpty())

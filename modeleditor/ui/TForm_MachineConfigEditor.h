@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/TDeferredBuild.h"
 #include "modeleditor/MachineConfigEditorRules.h"
 
 #include <QMainWindow>
@@ -40,7 +41,9 @@ enum class TMachineConfigEditorFileResult {
 // loads a model file into them and saves them as one, resets them to their defaults, and opens the converter of
 // previous-generation model files and the model-file uploader page. The model being edited lives only in the pages'
 // controls; the editor never touches the model the counting engine uses. Created once at start-up and shown from the
-// main window's tools menu; hiding it keeps the pages as they are.
+// main window's tools menu; hiding it keeps the pages as they are. Its pages (thousands of
+// controls) are built when it is first shown, or when something first reads or writes them;
+// until then the window is its frame and menus.
 class TForm_MachineConfigEditor : public QMainWindow {
     Q_OBJECT
 public:
@@ -48,6 +51,12 @@ public:
     // address the entry is disabled.
     explicit TForm_MachineConfigEditor(const QUrl& uploaderPage = {}, QWidget* parent = nullptr);
     ~TForm_MachineConfigEditor() override;
+
+    // Builds the pages, reset to their defaults, unless they are built already. The first show
+    // and every member below that touches a page build them first.
+    void BuildPages();
+    bool PagesBuilt() const { return m_pages.Built(); }
+    void setVisible(bool visible) override;
 
     // The converter window the "コンバート" menu shows (not owned); the entry is disabled while
     // there is none.
@@ -117,6 +126,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void BuildPagesNow();
     // BIG, REG, ART.
     std::array<TFPMCE_PinSignalProcess*, 3> RealSignalPages() const;
     void BuildMenu();
@@ -130,4 +140,5 @@ private:
 
     QUrl m_uploaderPage;
     QWidget* m_converter = nullptr;
+    TDeferredBuild m_pages{[this] { BuildPagesNow(); }};
 };

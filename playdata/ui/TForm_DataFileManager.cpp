@@ -4,6 +4,7 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/StartupProgress.h"
+#include "core/ui/TFrameDrawQueue.h"
 #include "core/ui/WidgetHelpers.h"
 #include "playdata/DataFileManagerRules.h"
 #include "playdata/IDataFileWorkflowHost.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -780,10 +782,22 @@ void TForm_DataFileManager::ShowLoading(const QString& caption, const QString& p
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+namespace {
+// The archive reports its progress every 1000 records, a thousand times for a long play: the
+// overlay takes every text, and the screen shows it (and the program's timers run) once a frame.
+void LetProgressShow() {
+    static QElapsedTimer sinceShown;
+    if (sinceShown.isValid() && sinceShown.elapsed() < TFrameDrawQueue::kFrameMs)
+        return;
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sinceShown.start();
+}
+} // namespace
+
 void TForm_DataFileManager::SetLoadPoint(const QString& point) {
     if (Layout_NowLoading->isVisible()) {
         Label_NowLoading_LoadPoint->setText(point);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        LetProgressShow();
     }
 }
 
@@ -800,7 +814,7 @@ void TForm_DataFileManager::ShowSaving() {
 void TForm_DataFileManager::SetSavePoint(const QString& point) {
     if (Layout_NowSaving->isVisible()) {
         Label_NowSaving_SavePoint->setText(point);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        LetProgressShow();
     }
 }
 

@@ -3,6 +3,7 @@
 // document read at creation.
 #include "core/CaptureState.h"
 #include "core/ui/TFileDialogs.h"
+#include "core/ui/TFrameDrawQueue.h"
 #include "historywindows/ui/TFPPayoutCountCalcGrid.h"
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
@@ -59,6 +60,10 @@ private slots:
             p.PayoutCountAddData(i);
             p.IncCalcBaseGames(i, true);
         }
+        // The tables count at once; the tabs show it with the next frame.
+        QVERIFY(p.FPPayoutCountCalcGrid_Bonus_BIG->RedrawOwed());
+        TFrameDrawQueue::DrawAll();
+        QVERIFY(!p.FPPayoutCountCalcGrid_Bonus_BIG->RedrawOwed());
         const TFPPayoutCountCalcGrid* big = p.FPPayoutCountCalcGrid_Bonus_BIG;
         QCOMPARE(big->Label_BaseGames_Value->text(), QStringLiteral("4"));
         QCOMPARE(big->Label_ModeGames_Value->text(), QStringLiteral("2"));
@@ -77,6 +82,7 @@ private slots:
         Record(5, 2, 15, 3);
         p.PayoutCountAddData(5);
         p.IncCalcBaseGames(5, false);
+        TFrameDrawQueue::DrawAll();
         QCOMPARE(p.FPPayoutCountCalcGrid_Bonus_REG->Label_ModeGames_Value->text(), QStringLiteral("0"));
         QCOMPARE(Cell(p.FPPayoutCountCalcGrid_Bonus_REG, 15, 1), QStringLiteral("1回"));
         p.ReCalcDataAll();
@@ -104,6 +110,7 @@ private slots:
         // With every row hidden the labels still follow the games.
         Record(1, 0, 2, 3);
         w.window->IncCalcBaseGames(1, true);
+        TFrameDrawQueue::DrawAll();
         QCOMPARE(w.window->FPPayoutCountCalcGrid_All->Label_BaseGames_Value->text(), QStringLiteral("1"));
 
         s.Switch_ShowItem_Payout[8]->setChecked(true);

@@ -1,3 +1,4 @@
+#include "core/ui/TFrameDrawQueue.h"
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/ICounterSettingPage.h"
@@ -174,6 +175,92 @@ private slots:
         QCOMPARE(counter.GetNowBlinkMode().BlinkType, cbtNormal);
     }
 
+    // However often the value changes between two frames, the counter draws once, the last
+    // value; the value itself answers at once.
+    void valuesBetweenFramesDrawOnce_data() {
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<bool>("ratio");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a burst of games") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10} << false << "10";
+        QTest::newRow("one value") << QList<int>{42} << false << "42";
+        QTest::newRow("the same value again") << QList<int>{0, 0, 0} << false << "0";
+        QTest::newRow("ratios at every coin") << QList<int>{95, 96, 97, 98} << true << "98.0%";
+    }
+    void valuesBetweenFramesDrawOnce() {
+        QFETCH(QList<int>, values);
+        QFETCH(bool, ratio);
+        QFETCH(QString, shown);
+        TFPCounter counter;
+        counter.SettingInit();
+        TFrameDrawQueue::DrawAll();
+        const int before = counter.ValueDrawCount();
+        const QImage old = counter.ValueImageMain()->Bitmap();
+        for (int v : values) {
+            if (ratio)
+                counter.SetRatioCounterValue(float(v));
+            else
+                counter.SetCounterIntValue(v);
+            QCOMPARE(counter.CounterTextValue().trimmed(), ratio ? QString::number(v) + ".0%" : QString::number(v));
+        }
+        QVERIFY(counter.ValueDrawOwed());
+        QCOMPARE(counter.ValueDrawCount(), before);
+        QCOMPARE(counter.ValueImageMain()->Bitmap(), old);
+        TFrameDrawQueue::DrawAll();
+        QCOMPARE(counter.ValueDrawCount(), before + 1);
+        QVERIFY(!counter.ValueDrawOwed());
+        QCOMPARE(counter.CounterTextValue().trimmed(), shown);
+        TFPCounter reference;
+        reference.SettingInit();
+        reference.SetCounterTextValue(counter.CounterTextValue());
+        QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(reference.ShownValueBitmap()));
+        // Nothing is left for the frame after.
+        TFrameDrawQueue::DrawAll();
+        QCOMPARE(counter.ValueDrawCount(), before + 1);
+    }
+
+    // The change effect of a frame runs from the value the screen showed before it to the last
+    // value: the values in between were never on the screen.
+    void theEffectRunsFromWhatWasShown() {
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetCounterValueType(cvtImage);
+        counter.SetCounterIntValue(4);
+        TFrameDrawQueue::DrawAll();
+        counter.SetCounterEffectDuration(10);
+        counter.SetCounterEffectType(cetFrameOut_ToTopBottom_A);
+        for (int v : {9, 1, 6})
+            counter.SetCounterIntValue(v);
+        QVERIFY(!counter.CounterEffectRunning());
+        TFrameDrawQueue::DrawAll();
+        QVERIFY(counter.CounterEffectRunning());
+        QCOMPARE(Opaque(counter.ValueImageSub()->Bitmap()), Opaque(DrawCounterDigitImage(u"4", 5, 0)));
+        QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(DrawCounterDigitImage(u"6", 5, 0)));
+        // "4" is smaller than "6": it leaves downwards.
+        QTRY_VERIFY(counter.ValueImageSub()->y() > 0);
+    }
+
+    // Blinking keeps its timing: a blink step draws at once, with the newest value; the frame
+    // after shows the same.
+    void blinkStepsDrawAtOnceWithTheNewestValue() {
+        TFPCounter counter;
+        counter.SettingInit();
+        counter.SetCounterValueType(cvtImage);
+        counter.SetCounterBlinkMode(cbtAlwaysBlink, 0);
+        QCOMPARE(counter.GetNowImageType(), citBlinkON);
+        TFrameDrawQueue::DrawAll();
+        counter.SetCounterIntValue(8);
+        counter.ExecuteCounterBlink();
+        QCOMPARE(counter.GetNowImageType(), citBlinkOFF);
+        QCOMPARE(Opaque(counter.ValueImageMain()->Bitmap()), Opaque(DrawCounterDigitImage(u"8", 5, 0)));
+        counter.SetCounterIntValue(9);
+        counter.ExecuteCounterBlink();
+        QCOMPARE(counter.GetNowImageType(), citBlinkON);
+        QCOMPARE(Opaque(counter.ValueImageMain()->Bitmap()), Opaque(DrawCounterDigitImage(u"9", 5, 3)));
+        TFrameDrawQueue::DrawAll();
+        QCOMPARE(counter.GetNowImageType(), citBlinkON);
+        QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(DrawCounterDigitImage(u"9", 5, 3)));
+    }
+
     void ratiosFollowFormatAndDigits() {
         TFPCounter counter;
         counter.SettingInit();
@@ -328,6 +415,7 @@ private slots:
         counter.SetCounterEffectDuration(0.05f);
         counter.SetCounterEffectType(cetFrameIn_FromLeft);
         counter.SetCounterIntValue(7);
+        TFrameDrawQueue::DrawAll();
         const QImage seven = DrawCounterDigitImage(u"7", 5, 3);
         QVERIFY(counter.CounterEffectRunning());
         QVERIFY(counter.ValueImageSub()->isVisible());
@@ -345,9 +433,11 @@ private slots:
         counter.SettingInit();
         counter.SetCounterValueType(cvtImage);
         counter.SetCounterIntValue(4);
+        TFrameDrawQueue::DrawAll();
         counter.SetCounterEffectDuration(10);
         counter.SetCounterEffectType(cetFrameOut_ToTopBottom_A);
         counter.SetCounterIntValue(5);
+        TFrameDrawQueue::DrawAll();
         // "4" is smaller than "5": the old value leaves downwards, the new one is already there.
         QCOMPARE(Opaque(counter.ValueImageSub()->Bitmap()), Opaque(DrawCounterDigitImage(u"4", 5, 0)));
         QCOMPARE(Opaque(counter.ShownValueBitmap()), Opaque(DrawCounterDigitImage(u"5", 5, 0)));
@@ -356,6 +446,7 @@ private slots:
         // The same value again moves nothing new.
         counter.SetCounterEffectType(cetFrameOut_ToTopBottom_A);
         counter.SetCounterIntValue(5);
+        TFrameDrawQueue::DrawAll();
         QVERIFY(!counter.CounterEffectRunning());
     }
 
@@ -373,9 +464,11 @@ private slots:
         counter.SetCounterEffectType(cetRotate_Forward_UpperLeft);
         QCOMPARE(counter.ValueImageMain()->transformOriginPoint(), QPointF(80 * 0.001, 21 * 0.001));
         counter.SetCounterIntValue(1);
+        TFrameDrawQueue::DrawAll();
         QTRY_VERIFY(counter.ValueImageMain()->rotation() > 0.1);
         const qreal turned = counter.ValueImageMain()->rotation();
         counter.SetCounterIntValue(2);
+        TFrameDrawQueue::DrawAll();
         QCOMPARE(counter.ValueImageMain()->rotation() >= turned, noReset);
         QVERIFY(counter.CounterEffectRunning());
     }
@@ -386,6 +479,7 @@ private slots:
         counter.SetCounterEffectType(cetRotate_Reverse_Center);
         counter.SetCounterEffectStop_NowLayotEditing(true);
         counter.SetCounterIntValue(9);
+        TFrameDrawQueue::DrawAll();
         QVERIFY(!counter.CounterEffectRunning());
         counter.SetCounterEffectStop_NowLayotEditing(false);
         counter.CounterEffectAnimationStart_Test();
@@ -399,6 +493,7 @@ private slots:
         counter.SetCounterEffectDuration(0.05f);
         counter.SetCounterEffectType(cetFrameIn_FromBottom);
         counter.SetCounterIntValue(3);
+        TFrameDrawQueue::DrawAll();
         QVERIFY(!counter.ShadowEnabled());
         QTRY_VERIFY(counter.ShadowEnabled());
     }

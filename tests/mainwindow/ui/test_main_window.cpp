@@ -1,4 +1,5 @@
 #include "core/AppStatusLine.h"
+#include "core/ui/TFrameDrawQueue.h"
 #include "core/ui/TModalAnswerHook.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TFPBackGround.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,6 +67,35 @@ private slots:
         QCOMPARE(w.clientAreaSize(), QSize(760, 476));
         QCOMPARE(w.windowTitle(), QStringLiteral("Reelwick-Next"));
         QVERIFY(w.Layout_LoadLayoutSplash->isVisible());
+    }
+
+    // However fast the items change, the window repaints at most once a frame, and a change
+    // made right after a repaint is on the screen within the next frame.
+    void repaintsAtMostOnceAFrame() {
+        TForm_Main w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TFPCounter* counter = w.Counter_Games_TotalGames;
+        counter->setVisible(true);
+        QTest::qWait(2 * TFrameDrawQueue::kFrameMs);
+        const int before = w.RepaintCount();
+        QElapsedTimer clock;
+        clock.start();
+        int value = 0;
+        while (clock.elapsed() < 200) {
+            counter->SetCounterIntValue(++value);
+            w.DisplayView()->viewport()->update();
+            QCoreApplication::processEvents();
+        }
+        const qint64 elapsed = clock.elapsed();
+        const int repaints = w.RepaintCount() - before;
+        QVERIFY2(repaints <= elapsed / TFrameDrawQueue::kFrameMs + 1,
+                 qPrintable(QStringLiteral("%1 repaints in %2 ms").arg(repaints).arg(elapsed)));
+        QVERIFY(value > repaints);
+        const int afterLoop = w.RepaintCount();
+        QTRY_VERIFY_WITH_TIMEOUT(w.RepaintCount() > afterLoop, 1000);
+        QCOMPARE(counter->CounterTextValue(), QString::number(value));
+        QVERIFY(!counter->ValueDrawOwed());
     }
 
     void layersStackBackToFrontAndHoldTheirCounters() {

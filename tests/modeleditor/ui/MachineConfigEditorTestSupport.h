@@ -25,8 +25,10 @@
 
 namespace mcetest {
 
+// A new editor with its pages built, as its first show builds them.
 inline std::unique_ptr<TForm_MachineConfigEditor> newEditor(const QUrl& uploader = {}) {
     auto editor = std::make_unique<TForm_MachineConfigEditor>(uploader);
+    editor->BuildPages();
     editor->OpenUrl = [](const QUrl&) { QFAIL("no browser in tests"); };
     return editor;
 }

@@ -6,12 +6,12 @@
 
 #include <functional>
 
-// The drop shadow of the display items (ShadowEffect1): distance 3 towards 45 degrees, softness
-// 0.3, opacity 0.6, black. Qt's own drop shadow renders the item into a new pixmap and blurs it
-// for every paint, a millisecond and more a panel. This one asks the item for the shape it
-// covers fully (its opaque background, when it has one): the shadow of that shape is blurred once
-// and the item paints as usual. Otherwise it draws the item into a buffer it keeps and blurs
-// only when the item's coverage has changed.
+// The drop shadow of the display items and of the coin-difference chart (ShadowEffect1):
+// distance 3 towards 45 degrees, softness 0.3, opacity 0.6, black. Qt's own drop shadow renders
+// the item into a new pixmap and blurs it for every paint, a millisecond and more a panel. This
+// one asks the item for the shape it covers fully (its opaque background, when it has one): the
+// shadow of that shape is blurred once and the item paints as usual. Otherwise it draws the item
+// into a buffer it keeps and blurs only when the item's coverage has changed.
 class TItemShadowEffect : public QGraphicsEffect {
     Q_OBJECT
 public:

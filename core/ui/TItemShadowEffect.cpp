@@ -1,6 +1,6 @@
-#include "mainwindow/ui/TItemShadowEffect.h"
+#include "core/ui/TItemShadowEffect.h"
 
-#include "mainwindow/DropShadowImage.h"
+#include "core/ui/DropShadowImage.h"
 
 #include <QPainter>
 
