@@ -7,8 +7,10 @@
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
@@ -115,6 +117,8 @@ const TItemKind kItemKinds[] = {
     {"scene picture", [](TForm_Main& f) -> QGraphicsObject* { return f.ScenePicture; }, false, true},
     {"text information", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_TextInfomation; }, false, false},
     {"bonus-hit zones", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_BonusHitGameZone; }, false, true},
+    {"slump graph", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_SlumpGraph; }, false, false},
+    {"coin payout log", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_CoinPayoutLog; }, false, false},
     {"coin chart", [](TForm_Main& f) -> QGraphicsObject* { return f.Info_CoinChart; }, false, true},
 };
 } // namespace
