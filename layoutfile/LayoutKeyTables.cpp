@@ -4,6 +4,9 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     switch (kind) {
     case TLayoutItemKind::General: return GeneralRows();
     case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::CounterValue: return CounterValueRows();
+    case TLayoutItemKind::CounterRatio: return CounterRatioRows();
+    case TLayoutItemKind::UserCounterImage: return UserCounterImageRows();
     default: return {};
     }
 }

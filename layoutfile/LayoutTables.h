@@ -82,6 +82,9 @@ enum class TLayoutRowType { Key, Step, Font };
 // A conversion a key row applies to the value it reads (older codings of a value).
 enum class TLayoutReadRule {
     None,
+    // A Bool row whose key the section lacks reads as off; a key that is there but unreadable
+    // still takes the row's default.
+    OffWhenMissing,
 };
 
 struct TLayoutRow {

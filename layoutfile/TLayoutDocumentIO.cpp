@@ -15,7 +15,11 @@ TLayoutValue ReadValue(const TSettingsDocument& doc, const QString& section, con
         QString::fromLatin1(row.legacy.key != nullptr && version <= row.legacy.upToVersion ? row.legacy.key : row.key);
     TLayoutValue v;
     switch (row.kind) {
-    case TLayoutValueKind::Bool: v.on = doc.readBool(section, key, row.defaultInt != 0); break;
+    case TLayoutValueKind::Bool:
+        v.on = row.readRule == TLayoutReadRule::OffWhenMissing && !doc.hasKey(section, key)
+                   ? false
+                   : doc.readBool(section, key, row.defaultInt != 0);
+        break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
     case TLayoutValueKind::Color: v.number = doc.readInteger(section, key, row.defaultInt); break;

@@ -1,6 +1,8 @@
 #include "core/ui/ControlValue.h"
 
 #include "core/ui/TColorButton.h"
+#include "core/ui/TComboTrackBar.h"
+#include "core/ui/TTaggedImage.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -68,6 +70,8 @@ bool setRangeValue(QWidget* control, double value, bool fire) {
         setAndFire(d, "value", fire, [&] { setWithinRange(d, value); });
     else if (auto* t = qobject_cast<QAbstractSlider*>(control))
         setAndFire(t, "value", fire, [&] { setWithinRange(t, value); });
+    else if (auto* ct = qobject_cast<TComboTrackBar*>(control))
+        setAndFire(ct, "value", fire, [&] { setWithinRange(ct, value); });
     else
         return false;
     return true;
@@ -79,6 +83,8 @@ void setIntegral(QWidget* control, double rangeValue, qint64 indexValue, TAlphaC
         return;
     if (auto* b = qobject_cast<TColorButton*>(control))
         setAndFire(b, "color", fire, [&] { b->setColor(colorBits); });
+    else if (auto* image = qobject_cast<TTaggedImage*>(control))
+        image->SetTag(int(indexValue)); // a tag has no change handler: nothing fires
     else if (auto* c = qobject_cast<QComboBox*>(control))
         setAndFire(c, "currentIndex", fire, [&] { c->setCurrentIndex(clampedIndex(c, indexValue)); });
 }
@@ -127,6 +133,10 @@ int GetControlValue_Int(const QWidget* control) {
         return int(std::floor(d->value()));
     if (const auto* t = qobject_cast<const QAbstractSlider*>(control))
         return t->value();
+    if (const auto* ct = qobject_cast<const TComboTrackBar*>(control))
+        return ct->value();
+    if (const auto* image = qobject_cast<const TTaggedImage*>(control))
+        return image->Tag();
     if (const auto* b = qobject_cast<const TColorButton*>(control))
         return int(b->color());
     if (const auto* c = qobject_cast<const QComboBox*>(control))

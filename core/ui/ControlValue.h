@@ -22,6 +22,8 @@ class QWidget;
 //   QSpinBox                      (Int, Float, Color)         valueChanged(int)
 //   QDoubleSpinBox                (Int, Float, Color)         valueChanged(double)
 //   QAbstractSlider (track bar)   (Int, Float, Color)         valueChanged(int)
+//   TComboTrackBar                (Int, Float, Color)         valueChanged(int)
+//   TTaggedImage (its tag)        (Int)                       nothing: a tag has no handler
 //   QComboBox (popup/combo box)   (Int, Color: item index)    currentIndexChanged(int)
 //   TColorButton                  (Int: the bits, Color)      colorChanged(TAlphaColor)
 //   QLineEdit                     (Text)                      textChanged(QString)

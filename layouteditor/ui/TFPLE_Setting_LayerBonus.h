@@ -3,6 +3,8 @@
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
 class TFramedVertScrollBox;
+class TFPLE_Sub_CounterRatioSetting;
+class TFPLE_Sub_CounterValueSetting;
 
 // The layout editor's page Setting_Layer3_Bonus: "レイヤー３(ボーナス回数）の設定".
 class TFPLE_Setting_LayerBonus : public TFPLE_SettingPageBase {
@@ -22,4 +24,18 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_BonusChainBestCount = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_BonusChainNowCount = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy_LayerBonus = nullptr;
+
+    // The counters' value and ratio pages; bonus n is index n - 1.
+    TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_Bonus[6] = {};
+    TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_Bonus[6] = {};
+    TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_BonusCalcRatio1 = nullptr;
+    TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_BonusCalcRatio2 = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_BonusChainBestCount = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_BonusChainNowCount = nullptr;
+
+    void BindItems(TForm_Main* form) override;
+
+private:
+    void AddCounterFrames();
+    void BindCounters(TForm_Main* form);
 };

@@ -3,6 +3,8 @@
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
 class TFramedVertScrollBox;
+class TFPLE_Sub_CounterRatioSetting;
+class TFPLE_Sub_CounterValueSetting;
 
 // The layout editor's page Setting_Layer4_Coins: "レイヤー４(コイン数）の設定".
 class TFPLE_Setting_LayerCoins : public TFPLE_SettingPageBase {
@@ -24,4 +26,23 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_Coins_BonusGetCoins_BasicSetting = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_Coins_BonusGetCoins_AdditionalSetting = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy_LayerCoins_Base = nullptr;
+
+    // The counters' value and ratio pages.
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoins = nullptr;
+    TFPLE_Sub_CounterRatioSetting* LayerCoins_CounterRatioSetting_Coins_PayoutRatio = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_HighestTotalCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_LowestTotalCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BestHoldingCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_NowHoldingCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BestCoinsContinuousTotal = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_NowCoinsContinuousTotal = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoinIn = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoinOut = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BonusGetCoins = nullptr;
+
+    void BindItems(TForm_Main* form) override;
+
+private:
+    void AddCounterFrames();
+    void BindCounters(TForm_Main* form);
 };

@@ -1,6 +1,8 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerGames.h"
 
+#include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
+#include "mainwindow/ui/TForm_Main.h"
 
 #include <QTabWidget>
 
@@ -26,5 +28,35 @@ TFPLE_Setting_LayerGames::TFPLE_Setting_LayerGames(QWidget* parent)
         TabControl_Main, QStringLiteral("TabItem09_CounterSettingCopy"), QStringLiteral("カウンタ表示設定の統一"),
         QStringLiteral("FramedVertScrollBox_CounterSettingCopy"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
+    AddCounterFrames();
     SetWheelScrolls(false);
+}
+
+void TFPLE_Setting_LayerGames::AddCounterFrames() {
+    auto add = [this](TFramedVertScrollBox* box, const char* field) {
+        auto* frame = new TFPLE_Sub_CounterValueSetting;
+        AddFrame(box, QString::fromLatin1(field), frame);
+        return frame;
+    };
+    LayerGames_CounterValueSetting_Games_AllStartGames =
+        add(FramedVertScrollBox_Games_AllStartGames, "LayerGames_CounterValueSetting_Games_AllStartGames");
+    LayerGames_CounterValueSetting_Games_TotalGames =
+        add(FramedVertScrollBox_Games_TotalGames, "LayerGames_CounterValueSetting_Games_TotalGames");
+    LayerGames_CounterValueSetting_Games_NowGames1st =
+        add(FramedVertScrollBox_Games_NowGames1st, "LayerGames_CounterValueSetting_Games_NowGames1st");
+    LayerGames_CounterValueSetting_Games_NowGames2nd =
+        add(FramedVertScrollBox_Games_NowGames2nd, "LayerGames_CounterValueSetting_Games_NowGames2nd");
+}
+
+void TFPLE_Setting_LayerGames::BindItems(TForm_Main* form) { BindCounters(form); }
+
+void TFPLE_Setting_LayerGames::BindCounters(TForm_Main* form) {
+    LayerGames_CounterValueSetting_Games_AllStartGames->SetTargetCounter(form->Counter_Games_AllStartGames, cgtGames,
+                                                                         QStringLiteral("数値：累計スタート数"));
+    LayerGames_CounterValueSetting_Games_TotalGames->SetTargetCounter(form->Counter_Games_TotalGames, cgtGames,
+                                                                      QStringLiteral("数値：総ゲーム数"));
+    LayerGames_CounterValueSetting_Games_NowGames1st->SetTargetCounter(form->Counter_Games_NowGames1st, cgtGames,
+                                                                       QStringLiteral("数値：ゲーム数１"));
+    LayerGames_CounterValueSetting_Games_NowGames2nd->SetTargetCounter(form->Counter_Games_NowGames2nd, cgtGames,
+                                                                       QStringLiteral("数値：ゲーム数２"));
 }

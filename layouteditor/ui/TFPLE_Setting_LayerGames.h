@@ -3,6 +3,7 @@
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
 class TFramedVertScrollBox;
+class TFPLE_Sub_CounterValueSetting;
 
 // The layout editor's page Setting_Layer2_Games: "レイヤー２(ゲーム数）の設定".
 class TFPLE_Setting_LayerGames : public TFPLE_SettingPageBase {
@@ -16,4 +17,16 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames1st = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames2nd = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy = nullptr;
+
+    // The counters' value pages.
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_AllStartGames = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_TotalGames = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_NowGames1st = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_NowGames2nd = nullptr;
+
+    void BindItems(TForm_Main* form) override;
+
+private:
+    void AddCounterFrames();
+    void BindCounters(TForm_Main* form);
 };

@@ -43,7 +43,6 @@ constexpr QRgb kPanelLine = 0xFF34445E;
 constexpr QRgb kCaptionColor = 0xFFC4D2E6;
 constexpr QRgb kCaptionOutline = 0xFF0A0E16;
 constexpr QRgb kValueColor = 0xFFF2F6FF;
-constexpr QRgb kRatioColor = 0xFFB8C8E0;
 constexpr QRgb kChartGridColor = 0xFF26324A;
 // Below the four columns: the coin-difference chart across the window, then the status bar.
 constexpr qreal kChartTop = 452;
@@ -163,54 +162,37 @@ void TLayoutStandIn::LayOutSurfaces() {
 }
 
 void TLayoutStandIn::LayOutGames() {
+    // The counters are the default layout's; the panel and the captions wait for their pages.
     TForm_Main* f = m_form;
     constexpr qreal y = kMargin;
     PlacePanel(f->LayerBasePanel_Layer2_Games, kColumnA, y, 4);
-    const struct {
-        TFPCaptionLabel* caption;
-        TFPCounter* counter;
-    } rows[] = {
-        {f->CaptionLabel_Games_AllStartGames, f->Counter_Games_AllStartGames},
-        {f->CaptionLabel_Games_TotalGames, f->Counter_Games_TotalGames},
-        {f->CaptionLabel_Games_NowGames1st, f->Counter_Games_NowGames1st},
-        {f->CaptionLabel_Games_NowGames2nd, f->Counter_Games_NowGames2nd},
-    };
+    TFPCaptionLabel* const captions[] = {f->CaptionLabel_Games_AllStartGames, f->CaptionLabel_Games_TotalGames,
+                                         f->CaptionLabel_Games_NowGames1st, f->CaptionLabel_Games_NowGames2nd};
     const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 4; ++i) {
-        PlaceCaption(rows[i].caption, kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
-        PlaceCounter(rows[i].counter, valueX, RowY(y, i));
-        // Game counts roll over like an odometer: the new count comes in from below.
-        rows[i].counter->SetCounterEffectDuration(0.25f);
-        rows[i].counter->SetCounterEffectType(cetFrameIn_FromTopBottom_B);
-    }
+    for (int i = 0; i < 4; ++i)
+        PlaceCaption(captions[i], kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
 }
 
 void TLayoutStandIn::LayOutCoins() {
     TForm_Main* f = m_form;
     constexpr qreal y = kMargin + 4 * kRowPitch + 2 * kPanelPadding + kMargin;
     PlacePanel(f->LayerBasePanel_Layer4_Coins, kColumnA, y, 11);
-    const struct {
-        TFPCaptionLabel* caption;
-        TFPCounter* counter;
-    } rows[] = {
-        {f->CaptionLabel_Coins_TotalCoin, f->Counter_Coins_TotalCoin},
-        {f->CaptionLabel_Coins_PayoutRatio, f->Counter_Coins_PayoutRatio},
-        {f->CaptionLabel_Coins_TotalCoinIn, f->Counter_Coins_TotalCoinIn},
-        {f->CaptionLabel_Coins_TotalCoinOut, f->Counter_Coins_TotalCoinOut},
-        {f->CaptionLabel_Coins_HighestTotalCoins, f->Counter_Coins_HighestTotalCoins},
-        {f->CaptionLabel_Coins_LowestTotalCoins, f->Counter_Coins_LowestTotalCoins},
-        {f->CaptionLabel_Coins_BestHoldingCoins, f->Counter_Coins_BestHoldingCoins},
-        {f->CaptionLabel_Coins_NowHoldingCoins, f->Counter_Coins_NowHoldingCoins},
-        {f->CaptionLabel_Coins_BestCoinsContinuousTotal, f->Counter_Coins_BestCoinsContinuousTotal},
-        {f->CaptionLabel_Coins_NowCoinsContinuousTotal, f->Counter_Coins_NowCoinsContinuousTotal},
-        {f->CaptionLabel_Coins_BonusGetCoins, f->Counter_Coins_BonusGetCoins},
+    TFPCaptionLabel* const captions[] = {
+        f->CaptionLabel_Coins_TotalCoin,
+        f->CaptionLabel_Coins_PayoutRatio,
+        f->CaptionLabel_Coins_TotalCoinIn,
+        f->CaptionLabel_Coins_TotalCoinOut,
+        f->CaptionLabel_Coins_HighestTotalCoins,
+        f->CaptionLabel_Coins_LowestTotalCoins,
+        f->CaptionLabel_Coins_BestHoldingCoins,
+        f->CaptionLabel_Coins_NowHoldingCoins,
+        f->CaptionLabel_Coins_BestCoinsContinuousTotal,
+        f->CaptionLabel_Coins_NowCoinsContinuousTotal,
+        f->CaptionLabel_Coins_BonusGetCoins,
     };
     const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 11; ++i) {
-        PlaceCaption(rows[i].caption, kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
-        PlaceCounter(rows[i].counter, valueX, RowY(y, i));
-    }
-    f->Counter_Coins_PayoutRatio->SetRatioDigits(3, 1);
+    for (int i = 0; i < 11; ++i)
+        PlaceCaption(captions[i], kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
 }
 
 void TLayoutStandIn::LayOutBonus() {
@@ -219,32 +201,14 @@ void TLayoutStandIn::LayOutBonus() {
     PlacePanel(f->LayerBasePanel_Layer3_Bonus, kColumnB, y, 10);
     const qreal ratioX = kColumnB + kColumnWidth - 10 - kRatioWidth;
     const qreal valueX = ratioX - 6 - kCounterSize.width();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 6; ++i)
         PlaceCaption(f->BonusCaption(i), kColumnB + 10, RowY(y, i), valueX - kColumnB - 14);
-        PlaceCounter(f->BonusValueCounter(i), valueX, RowY(y, i));
-        TFPCounter* ratio = f->BonusRatioCounter(i);
-        PlaceCounter(ratio, ratioX, RowY(y, i), 14, kRatioColor, kRatioWidth);
-        ratio->SetRatioDigits(3, 1);
-    }
-    const struct {
-        TFPCaptionLabel* caption;
-        TFPCounter* counter;
-        bool ratio;
-    } rows[] = {
-        {f->CaptionLabel_Bonus_BonusCalcRatio1_Caption, f->Counter_Bonus_BonusCalcRatio1_Value, true},
-        {f->CaptionLabel_Bonus_BonusCalcRatio2_Caption, f->Counter_Bonus_BonusCalcRatio2_Value, true},
-        {f->CaptionLabel_Bonus_BonusChain_NowChainCount_Caption, f->Counter_Bonus_BonusChain_NowChainCount_Value,
-         false},
-        {f->CaptionLabel_Bonus_BonusChain_BestChainCount_Caption, f->Counter_Bonus_BonusChain_BestChainCount_Value,
-         false},
-    };
-    for (int i = 0; i < 4; ++i) {
-        PlaceCaption(rows[i].caption, kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
-        PlaceCounter(rows[i].counter, ratioX, RowY(y, 6 + i), rows[i].ratio ? 14 : 15,
-                     rows[i].ratio ? kRatioColor : kValueColor, kRatioWidth);
-        if (rows[i].ratio)
-            rows[i].counter->SetRatioDigits(3, 1);
-    }
+    TFPCaptionLabel* const captions[] = {f->CaptionLabel_Bonus_BonusCalcRatio1_Caption,
+                                         f->CaptionLabel_Bonus_BonusCalcRatio2_Caption,
+                                         f->CaptionLabel_Bonus_BonusChain_NowChainCount_Caption,
+                                         f->CaptionLabel_Bonus_BonusChain_BestChainCount_Caption};
+    for (int i = 0; i < 4; ++i)
+        PlaceCaption(captions[i], kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
 }
 
 void TLayoutStandIn::LayOutScenePicture() {

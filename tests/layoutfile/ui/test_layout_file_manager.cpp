@@ -161,11 +161,11 @@ private slots:
         QVERIFY(!rig.manager->Busy());
     }
 
-    // Load then save gives the bytes of a file the program did not write; saving twice gives the
-    // same bytes again.
+    // Load then save gives the bytes of a file the program did not write (every section the pages
+    // hold, every key off its default); saving twice gives the same bytes again.
     void roundTripIsByteIdentical() {
         TRig rig;
-        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture("window_client.RWKT_Layout"));
+        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture("counter_pages.RWKT_Layout"));
         QVERIFY(rig.manager->LoadLayoutFromFile(source));
         const QString first = rig.app.path() + QStringLiteral("Layout/b.RWKT_Layout");
         const QString second = rig.app.path() + QStringLiteral("Layout/c.RWKT_Layout");
@@ -174,7 +174,7 @@ private slots:
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray saved = a.readAll();
-        QCOMPARE(saved, Fixture("window_client.RWKT_Layout"));
+        QCOMPARE(saved, Fixture("counter_pages.RWKT_Layout"));
         QCOMPARE(b.readAll(), saved);
     }
 
