@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     // Qt's file dialogs and edit-box menus speak Japanese like the rest; without the translation
     // file they stay English and the program runs as before.
     InstallQtJapaneseTranslation();
+    SetJapaneseDefaultLocale();
     SetAppPath(GetAppPath());
     MakeAppFolders();
     int rc = 0;

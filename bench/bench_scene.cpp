@@ -11,7 +11,6 @@
 #include "capture/IEngineDisplay.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
-#include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
@@ -30,6 +29,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QThreadPool>
 
@@ -174,18 +174,40 @@ const TSceneDriver kSceneDrivers[] = {
 
 // ---- The window ------------------------------------------------------------------------------
 
-// The built-in look hides the free backgrounds and the masks; the frame draws one of each, a
-// picture behind the right-hand column and a translucent band over the scene picture. Every
-// caption gets a text of its own for BIG, so that switching modes draws something new.
+// A picture of a user's own, 320 x 200: a diagonal gradient between two colours.
+QImage UserPicture(QRgb from, QRgb to) {
+    QImage image(320, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, 320, 200);
+    g.setColorAt(0, QColor::fromRgba(from));
+    g.setColorAt(1, QColor::fromRgba(to));
+    p.fillRect(image.rect(), g);
+    return image;
+}
+
+// The built-in look hides the free backgrounds, the masks and the scene picture, which wait for
+// pictures of the user's own; the frame draws one of each, a picture behind the right-hand
+// column, a translucent band over the scene picture, and the scene picture with a picture for
+// normal play and one for BIG. Every caption gets a text of its own for BIG, so that switching
+// modes draws something new.
 void ShowEveryItem(TForm_Main& form) {
     for (TFPCaptionLabel* caption : form.CaptionLabels())
         if (caption->Texts().Default[cltbmBIG].isEmpty())
             caption->SetDefaultText(cltbmBIG, caption->CaptionText() + QStringLiteral("(BIG)"));
+    TFPScenePicture* scene = form.ScenePicture;
+    scene->setVisible(true);
+    scene->setPos(266, 286);
+    scene->SetSize(QSizeF(250, 156));
+    scene->SetImageWrapMode(iwStretch);
+    scene->ScenePictureSetImage(sptNormal, UserPicture(0xFF102040, 0xFF4080C0));
+    scene->ScenePictureSetImage(sptBIG, UserPicture(0xFFFFE060, 0xFFB01010));
+    scene->SetShowPictureEnabled(sptNormal, true);
+    scene->SetShowPictureEnabled(sptBIG, true);
     TFPBackGround* bg = form.BackGround_BG[0];
     bg->setVisible(true);
     bg->setPos(520, 4);
     bg->SetSize(QSizeF(236, 444));
-    bg->SetBackGroundImage_FrontImage(BuiltinPicture(u"ScenePicture_REG"));
+    bg->SetBackGroundImage_FrontImage(UserPicture(0xFF0C3C9C, 0xFF9AE8FF));
     bg->SetBackGroundImageWrapMode_Front(iwFit);
     bg->SetFrameBoxLineThickness(1);
     TFPBackGround* mask = form.ObjectMask_Mask[0];

@@ -35,6 +35,15 @@ QString DeviceIdToken(const QString& deviceId) {
     return plain ? deviceId : EncodedToken(deviceId);
 }
 
+QString DeviceIdFolderToken(const QString& deviceId) {
+    const QString token = DeviceIdToken(deviceId);
+    // An encoded token holds no "_", so it never ends like a slot folder.
+    const qsizetype n = token.size();
+    const bool looksLikeSlot = n >= 2 && token.at(n - 2) == QLatin1Char('_') && token.at(n - 1) >= QLatin1Char('0') &&
+                               token.at(n - 1) <= QLatin1Char('9');
+    return looksLikeSlot ? EncodedToken(deviceId) : token;
+}
+
 QString DeviceIdIniKey(const QString& deviceId) {
     const QString token = DeviceIdToken(deviceId);
     if (token != deviceId)

@@ -15,6 +15,12 @@
 constexpr int kMaxDeviceIdTokenLength = 128;
 QString DeviceIdToken(const QString& deviceId);
 
+// The name of a device's automatic-backup folders, which add "_<slot>" to it: the token, but the
+// encoded form for an ID that ends in "_" and a digit, so that no device's folder is another's
+// slot folder ("DEV_0" against slot 0 of "DEV", "ttyUSB0_1" against slot 1 of "ttyUSB0"). Other
+// IDs keep the folder names they always had.
+QString DeviceIdFolderToken(const QString& deviceId);
+
 // The key of a device in an INI file, whose keys ignore case and where the device also owns
 // key + "_Count": the token, but the encoded form for an ID that holds a lower-case letter,
 // ends in "_count" or starts with "hex-" in any case. No two IDs share a key that way, and

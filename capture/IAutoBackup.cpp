@@ -3,5 +3,5 @@
 #include "capture/DeviceIdToken.h"
 
 QString AutoBackupSlotFolderName(const QString& deviceId, int slot) {
-    return DeviceIdToken(deviceId) + QLatin1Char('_') + QString::number(slot);
+    return DeviceIdFolderToken(deviceId) + QLatin1Char('_') + QString::number(slot);
 }

@@ -4,7 +4,7 @@
 //
 // deviceId is the device ID as the device reports it (an FTDI serial number or a port name): it
 // is shown to the user and stored inside the backup as it is, but a folder name is made of it
-// only through AutoBackupSlotFolderName (DeviceIdToken), never by pasting it into a path.
+// only through AutoBackupSlotFolderName (DeviceIdFolderToken), never by pasting it into a path.
 
 #include <QString>
 

@@ -134,6 +134,8 @@ public:
     // and nothing changed.
     bool LoadNowDataCaptureStatusFromBuffer(const TDataCaptureNowStatus_NEW_d1& LoadDataCaptureStatus);
     static bool SnapshotFitsTheLogs(const TDataCaptureNowStatus_NEW_d1& status);
+    // What LoadNowDataCaptureStatusFromBuffer takes: the two checks above it.
+    static bool SnapshotCanLoad(const TDataCaptureNowStatus_NEW_d1& status);
     // A games-log record from outside (an archive) whose game or coin counts lie beyond any play
     // would make the figures worked out from it overflow: such a record is refused.
     static bool GamesLogRecordCountsFit(const TGamesLogData_New_d1& record);

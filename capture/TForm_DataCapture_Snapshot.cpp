@@ -101,9 +101,13 @@ bool TForm_DataCapture::SnapshotFitsTheLogs(const TDataCaptureNowStatus_NEW_d1& 
            StartIndexFits(s.BonusART_StartIndex, bonusCount) && StartIndexFits(s.BonusOPT_StartIndex, bonusCount);
 }
 
+bool TForm_DataCapture::SnapshotCanLoad(const TDataCaptureNowStatus_NEW_d1& status) {
+    return SnapshotFitsTheLogs(status) && SnapshotCountsFit(status.GamesLog);
+}
+
 bool TForm_DataCapture::LoadNowDataCaptureStatusFromBuffer(const TDataCaptureNowStatus_NEW_d1& LoadDataCaptureStatus) {
     const TDataCaptureNowStatus_NEW_d1& S = LoadDataCaptureStatus;
-    if (!SnapshotFitsTheLogs(S) || !SnapshotCountsFit(S.GamesLog))
+    if (!SnapshotCanLoad(S))
         return false;
     const TProcessingHold hold = HoldDataProcessing();
     IEngineDisplay* display = m_links.display;

@@ -14,10 +14,10 @@ struct TGridCellColor {
     TAlphaColor BGColor = 0;
 };
 
-// A window's restored-state placement. Left/Top are the frame position (what QWidget::move
-// takes), Width/Height the client size (what QWidget::resize takes), so a stored placement
-// comes back unchanged; Right = Left + Width, Bottom = Top + Height. ShowCmd is 1 normal,
-// 2 minimised, 3 maximised.
+// A window's restored-state placement: the client area's position and size (what
+// QWidget::setGeometry takes), so a stored placement comes back unchanged whatever frame the
+// window manager puts around it; Right = Left + Width, Bottom = Top + Height. ShowCmd is 1
+// normal, 2 minimised, 3 maximised.
 struct TFormNormalBounds {
     std::int32_t Top = 0;
     std::int32_t Left = 0;

@@ -7,6 +7,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -187,6 +188,18 @@ struct TSettingsDocument::Impl {
     }
 };
 
+namespace {
+// "N行目、M文字目" of a byte offset into UTF-8 text, both counted from 1.
+QString textPosition(const QByteArray& bytes, std::ptrdiff_t offset) {
+    const qsizetype end = std::clamp<qsizetype>(qsizetype(offset), 0, bytes.size());
+    const QByteArrayView before(bytes.constData(), end);
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    const qsizetype line = before.count('\n') + 1;
+    const qsizetype column = QString::fromUtf8(before.sliced(lineStart)).size() + 1;
+    return QStringLiteral("%1行目、%2文字目").arg(line).arg(column);
+}
+} // namespace
+
 TSettingsDocument::TSettingsDocument(const QString& rootName) : d(std::make_unique<Impl>()) { d->reset(rootName); }
 
 TSettingsDocument::~TSettingsDocument() = default;
@@ -205,10 +218,11 @@ bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorTex
     pugi::xml_node root = d->doc.document_element();
     if (!r || !root) {
         if (errorText) {
-            *errorText = !r ? QStringLiteral("XML形式が正しくありません（位置 %1：%2）")
-                                  .arg(qlonglong(r.offset))
-                                  .arg(QString::fromUtf8(r.description()))
-                            : QStringLiteral("XML文書にルート要素がありません");
+            // The parser's own description is English and says little to a user; where the
+            // document breaks does help.
+            *errorText = !r && r.status != pugi::status_no_document_element
+                             ? QStringLiteral("XML形式が正しくありません（%1）").arg(textPosition(bytes, r.offset))
+                             : QStringLiteral("XML文書にルート要素がありません");
         }
         d->reset(QStringLiteral("Setting"));
         return false;

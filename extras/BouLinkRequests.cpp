@@ -6,7 +6,6 @@
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QUrlQuery>
 
 namespace {
 void PutInt16(QByteArray& out, int value) {
@@ -45,14 +44,15 @@ QUrl BouLinkTalkUrl(const QString& host, int port, const QString& text, const QS
     url.setHost(host.trimmed());
     url.setPort(port);
     url.setPath(QStringLiteral("/talk"));
-    // Encoded here in full: QUrlQuery leaves "+" alone, which a server may read as a blank.
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("text"), QString::fromLatin1(QUrl::toPercentEncoding(text)));
-    const QString voice = voiceId.trimmed();
-    if (!voice.isEmpty())
-        query.addQueryItem(QStringLiteral("voice"), QString::fromLatin1(QUrl::toPercentEncoding(voice)));
-    query.addQueryItem(QStringLiteral("volume"), QString::number(volume));
-    url.setQuery(query);
+    // The text is encoded here in full, so that "&", "=" and "+" in a message stay text (a server
+    // may read a bare "+" as a blank), and always follows "text=", an empty message too.
+    QString query = QStringLiteral("text=") + QString::fromLatin1(QUrl::toPercentEncoding(text));
+    // A voice ID that is no number (a settings document may hold one) is voice 0, as in the
+    // talk command.
+    if (!voiceId.trimmed().isEmpty())
+        query += QStringLiteral("&voice=") + QString::number(BouLinkVoiceIdValue(voiceId));
+    query += QStringLiteral("&volume=") + QString::number(volume);
+    url.setQuery(query, QUrl::StrictMode);
     return url;
 }
 

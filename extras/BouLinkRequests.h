@@ -17,7 +17,7 @@ QByteArray BouLinkTalkCommand(const QString& text, int volume, const QString& vo
 
 // The HTTP link's request: http://host:port/talk?text=…[&voice=…]&volume=…, the text
 // percent-encoded as a whole, so that nothing in a message can add or change a parameter.
-// The voice is left out when the trimmed voice ID is empty.
+// The voice is left out when the trimmed voice ID is empty and is 0 when it is not a number.
 QUrl BouLinkTalkUrl(const QString& host, int port, const QString& text, const QString& voiceId, int volume);
 
 // A host name (letters, digits, hyphens and dots) or an IPv4 or IPv6 address, blanks around it

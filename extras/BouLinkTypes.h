@@ -49,6 +49,17 @@ constexpr int kBouLinkPortMin = 49152;
 constexpr int kBouLinkPortMax = 65535;
 constexpr int kBouLinkVolumeMin = 0;
 constexpr int kBouLinkVolumeMax = 100;
+// Ranges of the other number boxes and choices: the target of the remaining games, the last
+// game's count-down (10, 5 or 3 counts), the coin-in cycle (1000 or 3000), the coin-in limit and
+// its notice period.
+constexpr int kBouLinkRemainGamesMin = 50;
+constexpr int kBouLinkRemainGamesMax = 100000;
+constexpr int kBouLinkCountDownChoices = 3;
+constexpr int kBouLinkCoinInCycleChoices = 2;
+constexpr int kBouLinkCoinInLimitMin = 1000;
+constexpr int kBouLinkCoinInLimitMax = 99999;
+constexpr int kBouLinkNoticePeriodMin = 10;
+constexpr int kBouLinkNoticePeriodMax = 100;
 
 struct TBouLinkBonusStartEndMessage {
     bool SendEnabled = false;

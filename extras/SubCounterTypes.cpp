@@ -1,5 +1,7 @@
 #include "extras/SubCounterTypes.h"
 
+#include <algorithm>
+
 TSubCounterSetting_NEW_v2 DefaultSubCounterSetting(int counterNumber) {
     TSubCounterSetting_NEW_v2 s;
     s.CounterCaption = QStringLiteral("項目") + QString::number(counterNumber);
@@ -55,6 +57,24 @@ TSubCounterButtonRow SubCounterButtonRowFor(TSubCounterTriggerType type) {
 
 bool SubCounterRatioLabelVisible(TSubCounterTriggerType type) {
     return type == scttManual || type == scttPayoutCount || type == scttCounterValueSum;
+}
+
+TSubCounterValueRange SubCounterValueRange(const TSubCounterSetting_NEW_v2& setting) {
+    switch (setting.CounterTriggerType) {
+    case scttManual: return {setting.Manual_EnableMinusValue ? kSubCounterManualMin : 0, kSubCounterValueMax};
+    case scttPayoutCount: return {0, kSubCounterValueMax};
+    case scttAutoCountUp: return {-1, kSubCounterValueMax};
+    case scttAutoCountDown: return {0, kSubCounterValueMax};
+    case scttCounterValueSum:
+    case scttPointMagSum: return {kSubCounterSumMin, kSubCounterValueMax};
+    }
+    // A type no reader lets through: the widest range of them all.
+    return {kSubCounterSumMin, kSubCounterValueMax};
+}
+
+int KeepSubCounterValueInRange(const TSubCounterSetting_NEW_v2& setting, std::int64_t value) {
+    const TSubCounterValueRange range = SubCounterValueRange(setting);
+    return int(std::clamp<std::int64_t>(value, range.lowest, range.highest));
 }
 
 bool SubCounterIsSumSource(TSubCounterTriggerType type) { return type == scttManual || type == scttPayoutCount; }

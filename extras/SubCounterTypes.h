@@ -110,6 +110,26 @@ struct TSubCounterStatus {
     bool AutoCountEnabled = false;
 };
 
+// ---- Value bounds ----
+// A value never shows above 9999; a manual counter with minus values goes down to -9999.
+inline constexpr int kSubCounterValueMax = 9999;
+inline constexpr int kSubCounterManualMin = -9999;
+// Magnifications of a point counter: -10..10.
+inline constexpr int kSubCounterMagnificationMax = 10;
+// The lowest a sum or point counter can reach: seven sources of 9999, each weighed -10.
+inline constexpr int kSubCounterSumMin = -(kSubCounterCount - 1) * kSubCounterValueMax * kSubCounterMagnificationMax;
+
+// The values a counter of the setting's type can come to hold by counting: a manual counter
+// -9999 (minus values on) or 0 up to 9999, a payout counter 0..9999, a count-up -1 (one game back)
+// ..9999, a count-down 0..9999, a sum or point counter kSubCounterSumMin..9999.
+struct TSubCounterValueRange {
+    int lowest = 0;
+    int highest = kSubCounterValueMax;
+};
+TSubCounterValueRange SubCounterValueRange(const TSubCounterSetting_NEW_v2& setting);
+// A stored value or a computed sum brought into that range.
+int KeepSubCounterValueInRange(const TSubCounterSetting_NEW_v2& setting, std::int64_t value);
+
 // ---- Rules the tiles and the settings show ----
 
 // The settings a counter starts with: "項目" and its number (1..8), manual, no ratio, every

@@ -95,10 +95,6 @@ void TBouLinkController::StartSend(const TPendingSend& send) {
                                   : QStringLiteral("連携先のホスト名「%1」が正しくありません").arg(host));
         return;
     }
-    if (!IsValidBouLinkVoiceId(link.VoiceID)) {
-        SendFailed(QStringLiteral("声質IDは5桁以内の数字で指定してください"));
-        return;
-    }
     m_inFlight = send;
     m_inFlightSession = m_linkSession;
     if (http)

@@ -208,7 +208,8 @@ template <class Io> void exchangeKeys(Io& io, TBouLinkSettingValues& v) {
 }
 
 // What the window's controls could not hold is brought into their ranges, as they would; a
-// voice ID that is no number of up to five digits is not taken.
+// voice ID that is no number of up to five digits is not taken. The lists keep what they hold:
+// the builder only compares their values.
 void KeepInRange(TBouLinkSettingValues& v) {
     TBouLinkConnection& l = v.Link;
     l.LinkType = std::clamp(l.LinkType, 0, 1);
@@ -220,7 +221,16 @@ void KeepInRange(TBouLinkSettingValues& v) {
     TBouLinkMessageSettings& s = v.Messages;
     s.ArriveGamesMessage.CountType = ZeroOrOne(s.ArriveGamesMessage.CountType);
     s.ArriveGamesMessage.SendCycle = ZeroOrOne(s.ArriveGamesMessage.SendCycle);
-    s.RemainGamesMessage.CountType = ZeroOrOne(s.RemainGamesMessage.CountType);
+    // The message builder counts with these (remaining games, the coin-in count-down): what its
+    // pages could not hold would take it past the integer range.
+    TBouLinkRemainGames& r = s.RemainGamesMessage;
+    r.CountType = ZeroOrOne(r.CountType);
+    r.RemainGamesValue = std::clamp(r.RemainGamesValue, kBouLinkRemainGamesMin, kBouLinkRemainGamesMax);
+    r.LastSend_CountDown_ValueIndex = std::clamp(r.LastSend_CountDown_ValueIndex, 0, kBouLinkCountDownChoices - 1);
+    TBouLinkUpdateTotalCoinIn& c = s.UpdateLimitTotalCoinIn;
+    c.CycleCountIndex = std::clamp(c.CycleCountIndex, 0, kBouLinkCoinInCycleChoices - 1);
+    c.LimitTotalCoinInCount = std::clamp(c.LimitTotalCoinInCount, kBouLinkCoinInLimitMin, kBouLinkCoinInLimitMax);
+    c.LimitNoticePeriodCount = std::clamp(c.LimitNoticePeriodCount, kBouLinkNoticePeriodMin, kBouLinkNoticePeriodMax);
 }
 } // namespace
 

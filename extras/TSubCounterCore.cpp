@@ -5,8 +5,8 @@
 #include "extras/SoundEffects.h"
 
 namespace {
-constexpr int kValueMax = 9999;
-constexpr int kManualMin = -9999;
+constexpr int kValueMax = kSubCounterValueMax;
+constexpr int kManualMin = kSubCounterManualMin;
 } // namespace
 
 void TSubCounterCore::SubCounterInit() {
@@ -251,7 +251,9 @@ void TSubCounterCore::ReCalcCountRatio() {
 }
 
 void TSubCounterCore::SetCounterStatus(const TSubCounterStatus& status) {
-    SetCounterValue(status.CounterValue);
+    // A stored value comes from a file: only what this type can count to is taken, so that the
+    // sums over it stay small.
+    SetCounterValue(KeepSubCounterValueInRange(workCounterSetting, status.CounterValue));
     // A stored running flag means nothing for a counter that cannot run (a document written
     // by hand, or settings changed after the status was kept).
     SetAutoCountEnabled(status.AutoCountEnabled && SubCounterIsAutomatic(CounterTriggerType()));

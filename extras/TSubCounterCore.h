@@ -65,8 +65,9 @@ public:
     // Recomputes the ratio from the live game counts and shows it.
     void ReCalcCountRatio();
 
-    // A stored status: the value, then the running flag, which only the automatic types take
-    // (a manual, payout, sum or point counter never runs).
+    // A stored status: the value, brought into the range of the type (SubCounterValueRange),
+    // then the running flag, which only the automatic types take (a manual, payout, sum or point
+    // counter never runs).
     void SetCounterStatus(const TSubCounterStatus& status);
     TSubCounterStatus CounterStatus() const { return {workCounterValue, workAutoCountEnabled}; }
 

@@ -5,6 +5,8 @@
 #include "extras/SoundEffects.h"
 #include "extras/TSubCounterCore.h"
 
+#include <algorithm>
+
 TSubCounterGroup::TSubCounterGroup() : m_keys(DefaultKeyBoardKeyAssign()) {}
 
 void TSubCounterGroup::SetCounter(int index, TSubCounterCore* counter) {
@@ -152,13 +154,17 @@ void TSubCounterGroup::SetWeightedSums(TSubCounterTriggerType type,
             continue;
         // Only the other counters that count by hand or by payouts add up; the settings may
         // still name the counter itself or an automatic one.
-        int sum = 0;
+        // Summed in 64 bits over weights of the window's range, so that no value a counter holds
+        // can overflow the sum.
+        std::int64_t sum = 0;
         for (int j = 0; j < kSubCounterCount; ++j) {
             const TSubCounterCore* source = workFPSubCounter[std::size_t(j)];
             if (j != i && source && SubCounterIsSumSource(source->CounterTriggerType()))
-                sum += source->CounterValue() * weight(target->CounterSetting(), j);
+                sum += std::int64_t(source->CounterValue()) * std::clamp(weight(target->CounterSetting(), j),
+                                                                         -kSubCounterMagnificationMax,
+                                                                         kSubCounterMagnificationMax);
         }
-        target->SetCounterValue(sum);
+        target->SetCounterValue(KeepSubCounterValueInRange(target->CounterSetting(), sum));
     }
 }
 

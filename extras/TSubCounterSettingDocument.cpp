@@ -177,8 +177,12 @@ bool TSubCounterSettingDocument::FromBytes(const QByteArray& bytes, TSubCounterS
     exchangeKeys(reader, read);
     read.Keys = KeepKeyAssignInRange(read.Keys);
     read.GamePad = KeepGamePadAssignInRange(read.GamePad);
-    for (TSubCounterSetting_NEW_v2& s : read.Counters)
+    for (int i = 0; i < kSubCounterCount; ++i) {
+        TSubCounterSetting_NEW_v2& s = read.Counters[std::size_t(i)];
         s = KeepSubCounterSettingInRange(s);
+        TSubCounterStatus& status = read.Status[std::size_t(i)];
+        status.CounterValue = KeepSubCounterValueInRange(s, status.CounterValue);
+    }
     values = read;
     return true;
 }
@@ -298,6 +302,8 @@ bool ReadSubCounterStatusText(const QByteArray& bytes, std::array<TSubCounterSta
                 valueSeen[std::size_t(n - 1)] = true;
                 if (!TSettingsDocument::parseInteger(value, &s.CounterValue))
                     return fail(QStringLiteral("%1行目のサブカウンタ%2の値が数値ではありません").arg(l + 1).arg(n));
+                // The counter's type is not known here: the widest range any type allows.
+                s.CounterValue = std::clamp(s.CounterValue, kSubCounterSumMin, kSubCounterValueMax);
                 break;
             }
             if (name.compare(Key("SubCounter%1AutoCountEnabled", n), Qt::CaseInsensitive) == 0) {

@@ -28,7 +28,8 @@ public:
     // False when the bytes are no well-formed XML document: values are then left untouched and
     // errorText says why. Missing keys and numbers that are no decimal number take their
     // defaults; what the settings window could not show is brought into its ranges
-    // (KeepSubCounterSettingInRange).
+    // (KeepSubCounterSettingInRange), and each counter's stored value into the range of its type
+    // (KeepSubCounterValueInRange).
     static bool FromBytes(const QByteArray& bytes, TSubCounterSettingValues& values, QString* errorText = nullptr);
 };
 
@@ -36,7 +37,6 @@ public:
 inline constexpr int kSubCounterCaptionMax = 32;
 inline constexpr int kSubCounterLimitMin = 2; // count-up limit and count-down start value
 inline constexpr int kSubCounterLimitMax = 100;
-inline constexpr int kSubCounterMagnificationMax = 10; // magnifications -10..10
 
 // What the settings window's controls hold, as a reader brings a stored record into them: the
 // caption trimmed to 32 characters, a known trigger type (else manual) and ratio base (else
@@ -72,7 +72,8 @@ QByteArray SubCounterStatusText(const std::array<TSubCounterStatus, kSubCounterC
 // running. A running flag is "-1" or any non-zero number or "True" for running, "0" or "False"
 // for not. False (status untouched, errorText saying which line) when the text is no UTF-8, a
 // line is no Name=Value pair, or a counter's value is no decimal number or flag; lines of other
-// names are passed over.
+// names are passed over. A value is brought into kSubCounterSumMin..9999, the widest range of any
+// type; the counter takes it into the range of its own type (TSubCounterCore::SetCounterStatus).
 bool ReadSubCounterStatusText(const QByteArray& bytes, std::array<TSubCounterStatus, kSubCounterCount>& status,
                               QString* errorText = nullptr);
 

@@ -13,6 +13,16 @@ enum class TLayoutPageStep {
     // CheckFileExistImageFile: the picture named by the file-name box loaded, or picture use
     // switched off when the file is missing or cannot be decoded.
     CheckPictureFile,
+    // LoadScenePictureImageFile: a scene mode's picture loaded from its file-name box (an empty
+    // picture when the file is missing or unusable) and shown or hidden by the mode's switch.
+    LoadScenePictureFile,
+    // The coin chart page: both area boxes set to 10, below their minimums, so that the chart
+    // passes through its smallest size and takes the stored size read next as a change, even
+    // when it already has that size.
+    CoinChartSizeThroughMinimum,
+    // The text information detail page: the row switches, set without their handlers, go into
+    // the box's rows at once and the box lays itself out once (SetTextInfomationItemVisible).
+    TextInfomationItemVisible,
     // A counter's drawing held off (CounterDrawEnabled False) while its font and keys go in...
     HoldCounterDrawing,
     // ... the five digit-image choices (the previews' tags) handed to the counter ...

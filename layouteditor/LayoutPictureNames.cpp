@@ -7,25 +7,34 @@
 
 namespace {
 QString LayoutFolder() { return QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")); }
+} // namespace
 
-bool NamesAnotherComputer(const QString& name) {
+bool LayoutPictureNameFromAnotherComputer(const QString& storedName) {
+    const QString name = storedName.trimmed();
     const bool drive = name.size() >= 2 && name.at(1) == QLatin1Char(':') && name.at(0).isLetter();
-    const bool unc = name.startsWith(QLatin1String("\\\\")) || name.startsWith(QLatin1String("//"));
+    const bool unc = name.startsWith(QLatin1String("\\\\")) || name.startsWith(QLatin1String("//")) ||
+                     name.startsWith(QLatin1String("\\/")) || name.startsWith(QLatin1String("/\\"));
     return drive || unc;
 }
-} // namespace
 
 QString StoreLayoutPictureName(const QString& filePath) {
     const QString relative = QDir(LayoutFolder()).relativeFilePath(QFileInfo(filePath).absoluteFilePath());
-    return QDir::toNativeSeparators(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 QString ResolveLayoutPictureName(const QString& storedName) {
-    if (storedName.trimmed().isEmpty() || NamesAnotherComputer(storedName))
+    if (storedName.trimmed().isEmpty() || LayoutPictureNameFromAnotherComputer(storedName))
         return {};
     QString name = storedName;
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isAbsolutePath(name))
         return QDir::cleanPath(name);
     return QDir::cleanPath(QDir(LayoutFolder()).absoluteFilePath(name));
+}
+
+TPictureFileResult LoadLayoutPicture(const QString& storedName) {
+    const QString path = ResolveLayoutPictureName(storedName);
+    if (path.isEmpty())
+        return {};
+    return LoadPictureFileReported(path);
 }

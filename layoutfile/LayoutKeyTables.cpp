@@ -4,6 +4,15 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     switch (kind) {
     case TLayoutItemKind::General: return GeneralRows();
     case TLayoutItemKind::WindowClient: return WindowClientRows();
+    case TLayoutItemKind::ObjectMask:
+    case TLayoutItemKind::BackGround: return BackGroundRows();
+    case TLayoutItemKind::ScenePictureBase: return ScenePictureBaseRows();
+    case TLayoutItemKind::ScenePictureMode: return ScenePictureModeRows();
+    case TLayoutItemKind::UserPayoutLogIcon: return UserPayoutLogIconRows();
+    case TLayoutItemKind::TextInfomation: return TextInfomationRows();
+    case TLayoutItemKind::TextInfomationDetail: return TextInfomationDetailRows();
+    case TLayoutItemKind::CoinChart: return CoinChartRows();
+    case TLayoutItemKind::BonusHitZone: return BonusHitZoneRows();
     case TLayoutItemKind::CounterValue: return CounterValueRows();
     case TLayoutItemKind::CounterRatio: return CounterRatioRows();
     case TLayoutItemKind::UserCounterImage: return UserCounterImageRows();

@@ -77,7 +77,10 @@ struct TLayoutLegacyName {
     int upToVersion = 0;       // read the older name when the document's version is at most this
 };
 
-enum class TLayoutRowType { Key, Step, Font };
+// Key: a stored key at its place in the file. Step: something the page does between keys. Font:
+// the item's four font keys. ReadKey: where the reader takes a Key row of the same table when
+// the load order differs from the file order (the writer passes over it).
+enum class TLayoutRowType { Key, Step, Font, ReadKey };
 
 // A conversion a key row applies to the value it reads (older codings of a value).
 enum class TLayoutReadRule {
@@ -99,6 +102,12 @@ struct TLayoutRow {
     // Step rows: run only for documents older than this version (0: always).
     int onlyBelowVersion = 0;
     TLayoutReadRule readRule = TLayoutReadRule::None;
+    // Key rows: false where the key is written at its place but read only where a ReadKey row
+    // names it.
+    bool readInPlace = true;
+    // Key rows: false where the value goes into its control without the control's change
+    // handler (a step after the keys applies such values together).
+    bool notify = true;
 
     static constexpr TLayoutRow Bool(const char* key, bool def, const char* control) {
         return {TLayoutRowType::Key, key, TLayoutValueKind::Bool, def ? 1 : 0, "", control, {}, {}};
@@ -126,6 +135,11 @@ struct TLayoutRow {
     static constexpr TLayoutRow Font() {
         return {TLayoutRowType::Font, nullptr, TLayoutValueKind::Int, 0, "", nullptr, {}, {}};
     }
+    // The reader takes the Key row of that name (of the same table) here: a key read later than
+    // its place in the file (with ReadElsewhere on its row), or read a second time.
+    static constexpr TLayoutRow ReadKey(const char* key) {
+        return {TLayoutRowType::ReadKey, key, TLayoutValueKind::Int, 0, "", nullptr, {}, {}};
+    }
     // The same row read under an older name in older layouts.
     constexpr TLayoutRow ReadAsUpTo(const char* legacyKey, int upToVersion) const {
         TLayoutRow r = *this;
@@ -141,6 +155,18 @@ struct TLayoutRow {
     constexpr TLayoutRow WithReadRule(TLayoutReadRule rule) const {
         TLayoutRow r = *this;
         r.readRule = rule;
+        return r;
+    }
+    // Written where it stands, read only where a ReadKey row of the table names it.
+    constexpr TLayoutRow ReadElsewhere() const {
+        TLayoutRow r = *this;
+        r.readInPlace = false;
+        return r;
+    }
+    // Put into its control without running the control's change handler.
+    constexpr TLayoutRow SetQuietly() const {
+        TLayoutRow r = *this;
+        r.notify = false;
         return r;
     }
 };
@@ -172,6 +198,7 @@ const TLayoutSection* FindLayoutSection(const char* name);
 std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind);
 
 // The rows a reader walks and in which order: a kind's font row is read before its first key
-// (the font goes into the item before the item's keys), everywhere else the file order holds.
+// (the font goes into the item before the item's keys), everywhere else the file order holds,
+// except for the keys that ReadKey rows read elsewhere.
 // The number of stored keys of a kind's rows (a font row counts four).
 int LayoutKeyCount(TLayoutItemKind kind);

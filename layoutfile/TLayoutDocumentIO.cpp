@@ -4,6 +4,7 @@
 #include "layoutfile/ILayoutPages.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace LayoutDocumentIO {
 namespace {
@@ -43,6 +44,13 @@ void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow
 
 bool RunsAt(const TLayoutRow& row, int version) { return row.onlyBelowVersion == 0 || version < row.onlyBelowVersion; }
 
+const TLayoutRow* FindKeyRow(std::span<const TLayoutRow> rows, const char* key) {
+    for (const TLayoutRow& r : rows)
+        if (r.type == TLayoutRowType::Key && std::strcmp(r.key, key) == 0)
+            return &r;
+    return nullptr;
+}
+
 } // namespace
 
 int SettingVersion(const TSettingsDocument& doc) {
@@ -69,6 +77,16 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
     const auto font =
         std::find_if(rows.begin(), rows.end(), [](const TLayoutRow& r) { return r.type == TLayoutRowType::Font; });
     bool fontRead = font == rows.end();
+    const auto readFontOnce = [&] {
+        if (fontRead)
+            return;
+        sink.SetItemFont(section, ReadItemFont(doc, section.name));
+        fontRead = true;
+    };
+    const auto readKey = [&](const TLayoutRow& row) {
+        readFontOnce();
+        sink.SetValue(section, row, ReadValue(doc, name, row, version));
+    };
     for (const TLayoutRow& row : rows) {
         switch (row.type) {
         case TLayoutRowType::Step:
@@ -76,18 +94,14 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
                 sink.RunStep(section, row.step);
             break;
         case TLayoutRowType::Key:
-            if (!fontRead) {
-                sink.SetItemFont(section, ReadItemFont(doc, section.name));
-                fontRead = true;
-            }
-            sink.SetValue(section, row, ReadValue(doc, name, row, version));
+            if (row.readInPlace)
+                readKey(row);
             break;
-        case TLayoutRowType::Font:
-            if (!fontRead) {
-                sink.SetItemFont(section, ReadItemFont(doc, section.name));
-                fontRead = true;
-            }
+        case TLayoutRowType::ReadKey:
+            if (const TLayoutRow* key = FindKeyRow(rows, row.key))
+                readKey(*key);
             break;
+        case TLayoutRowType::Font: readFontOnce(); break;
         }
     }
     sink.EndSection(section);

@@ -2,7 +2,6 @@
 
 #include "mainwindow/DigitStripArt.h"
 #include "mainwindow/PayoutIconArt.h"
-#include "mainwindow/ScenePictureArt.h"
 #include "mainwindow/SlumpGraphArt.h"
 
 #include <functional>
@@ -25,11 +24,6 @@ std::function<QImage()> Strip(QRgb background, QRgb lit, QRgb unlit) {
 
 std::function<QImage()> Icon(QStringView label, QRgb fill, QRgb text = 0xFFFFFFFF) {
     return [=] { return DrawBonusTypeIcon(label, fill, text); };
-}
-
-std::function<QImage()> Scene(QStringView title, QStringView subtitle, QRgb centre, QRgb edge, QRgb letters,
-                              QRgb outline) {
-    return [=] { return DrawScenePictureBonus(title.toString(), subtitle.toString(), centre, edge, letters, outline); };
 }
 
 std::function<QImage()> Payout(TPayoutIconArt icon) {
@@ -64,11 +58,6 @@ std::vector<TBuiltinPicture> MakePictures() {
         {u"SlumpNumber", DrawSlumpNumberGlyphs},
         {u"BonusChainArrowHriz", DrawBonusChainArrowHriz},
         {u"BonusChainArrowVert", DrawBonusChainArrowVert},
-        {u"ScenePicture_Normal", DrawScenePictureNormal},
-        {u"ScenePicture_BIG", Scene(u"BIG", u"BONUS", 0xFFFFE46A, 0xFFB0100C, 0xFFFFD83A, 0xFF6A0404)},
-        {u"ScenePicture_REG", Scene(u"REG", u"REGULAR BONUS", 0xFF9AE8FF, 0xFF0C3C9C, 0xFFFFFFFF, 0xFF082468)},
-        {u"ScenePicture_ART", Scene(u"ART", u"ASSIST RUSH", 0xFFFFB0F4, 0xFF5A0C8C, 0xFFFFF0FF, 0xFF3A0660)},
-        {u"ScenePicture_OPT", Scene(u"OPT", u"CHANCE", 0xFFFFE0A0, 0xFFC05A00, 0xFFFFFFFF, 0xFF5A2800)},
         {u"PayoutIcon_transparent_Tile", Payout(TPayoutIconArt::TransparentTile)},
         {u"PayoutIcon_transparent_ColorNull", Payout(TPayoutIconArt::ColorNull)},
         {u"PayoutIcon_ZeroBar", Payout(TPayoutIconArt::ZeroBar)},

@@ -30,9 +30,16 @@ namespace {
 
 bool validPin(int pin) { return pin >= 0 && pin < PrevGenPinCount; }
 
-void convertPin(const TPrevGenModelFile& file, int pin, const TPrevGenPinChoice& choice, TBonusPinSetting& out) {
-    out.UsePinIndex = pin; // both generations number PIN3, PIN4, PIN5, PIN7, PIN8 from 0
-    const TPrevGenPinSection& s = file.Pin[pin];
+// A signal type without an old line takes what the converter's pages hold after their reset:
+// nothing excluded, counted at signal ON into the first counter, no thresholds, every job off.
+TPrevGenPinSection unusedPinSection() {
+    TPrevGenPinSection s;
+    s.GameCountClear = false;
+    return s;
+}
+
+void convertPin(const TPrevGenPinSection& s, int pin, const TPrevGenPinChoice& choice, TBonusPinSetting& out) {
+    out.UsePinIndex = pin; // both generations number PIN3, PIN4, PIN5, PIN7, PIN8 from 0, then "使用しない"
     auto except = [&](int other) { return validPin(other) && other != pin && s.Except[other]; };
     out.Except_BonusPinSignalBIG = except(choice.BIG);
     out.Except_BonusPinSignalREG = except(choice.REG);
@@ -91,9 +98,9 @@ bool ConvertPrevGenModelFile(const TPrevGenModelFile& file, const TPrevGenPinCho
     const int signalIndex[3] = {bsiBIG, bsiREG, bsiART};
     for (int i = 0; i < 3; ++i) {
         if (validPin(chosen[i]))
-            convertPin(file, chosen[i], choice, r.BonusPinSetting[signalIndex[i]]);
+            convertPin(file.Pin[chosen[i]], chosen[i], choice, r.BonusPinSetting[signalIndex[i]]);
         else
-            r.BonusPinSetting[signalIndex[i]].UsePinIndex = pgpNone;
+            convertPin(unusedPinSection(), pgpNone, choice, r.BonusPinSetting[signalIndex[i]]);
     }
     r.BonusPinUseOPTDetect = file.Pin2.Enabled;
     if (file.Pin2.Enabled) {

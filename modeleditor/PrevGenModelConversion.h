@@ -29,8 +29,9 @@ void ConvertPrevGenGetCoinsFix(int oldFixType, int oldCount, TBonusPinSetting& o
 // The converter's fix-type entry for an old section: an added count asks for entry 1.
 int PrevGenGetCoinsFixType(const TPrevGenPinSection& pin);
 
-// Fills `out` from the editor's reset record and the old file. False, with a message in `error`,
-// when the choice cannot be converted: a chosen line that the file does not enable, one line
-// chosen for two signal types, or no bonus signal at all.
+// Fills `out` from the editor's reset record and the old file; a signal type without a line
+// takes the converter pages' reset values (nothing on, the first counter). False, with a message
+// in `error`, when the choice cannot be converted: a chosen line that the file does not enable,
+// one line chosen for two signal types, or no bonus signal at all.
 bool ConvertPrevGenModelFile(const TPrevGenModelFile& file, const TPrevGenPinChoice& choice,
                              TXMLMachineConfigSetting& out, QString* error = nullptr);

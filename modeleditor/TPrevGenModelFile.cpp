@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 
@@ -48,6 +49,26 @@ double readFloat(const TIniFile& ini, const QString& section, const QString& key
     return std::clamp(v, lo, hi);
 }
 
+// Windows editors save "Unicode" text as UTF-16 LE behind a byte-order mark, and some as UTF-16
+// BE or UTF-8; the old generation itself wrote the ANSI code page without one.
+QString decodeText(const QByteArray& bytes) {
+    struct TBom {
+        const char* mark;
+        qsizetype size;
+        QStringConverter::Encoding encoding;
+    };
+    static const TBom boms[] = {{"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
+                                {"\xFF\xFE", 2, QStringConverter::Utf16LE},
+                                {"\xFE\xFF", 2, QStringConverter::Utf16BE}};
+    for (const TBom& bom : boms) {
+        if (bytes.startsWith(QByteArrayView(bom.mark, bom.size))) {
+            QStringDecoder decoder(bom.encoding, QStringDecoder::Flag::Stateless);
+            return decoder.decode(QByteArrayView(bytes).sliced(bom.size));
+        }
+    }
+    return AnsiCodec::fromAnsi(bytes);
+}
+
 bool looksLikeIniText(const QString& text) {
     if (text.contains(QChar(0)))
         return false;
@@ -74,6 +95,39 @@ QString TPrevGenModelFile::CounterCaptionOrDefault(int n) const {
     if (n < 0 || n >= 4)
         return {};
     return Caption[n].isEmpty() ? QString::fromUtf16(defaults[n]) : Caption[n];
+}
+
+TPrevGenPinSummary PrevGenPinSummary(const TPrevGenModelFile& file, int pin) {
+    const QString none = QStringLiteral("----------");
+    TPrevGenPinSummary s;
+    const bool enabled = pin >= 0 && pin < PrevGenPinCount && file.Pin[pin].Enabled;
+    if (!enabled) {
+        s.UseSignalProcess = QStringLiteral("情報取得：") + none;
+        s.ExceptPin = QStringLiteral("ボーナス判断例外設定：") + none;
+        s.CountUpTimingType = QStringLiteral("カウントアップタイミング：") + none;
+        s.AddCounter = QStringLiteral("ボーナス回数加算カウンタ：") + none;
+        return s;
+    }
+    const TPrevGenPinSection& p = file.Pin[pin];
+    s.UseSignalProcess = QStringLiteral("情報取得：使用する");
+    // The lines this one is not detected behind, in ascending order; the dashes when there are
+    // none, like the other rows of a line that has nothing to say.
+    QStringList except;
+    for (int m = 0; m < PrevGenPinCount; ++m)
+        if (m != pin && p.Except[m])
+            except << PrevGenPinName(m);
+    s.ExceptPin = QStringLiteral("ボーナス判断例外設定：") + (except.isEmpty() ? none : except.join(QLatin1Char(' ')));
+    if (p.CountUpTiming_ON) {
+        const int k = p.CountUpTiming_ON_Counter;
+        // The caption as the old file holds it: no default name when the key is missing.
+        const QString caption = k >= 0 && k < 4 ? file.Caption[k] : QString();
+        s.CountUpTimingType = QStringLiteral("カウントアップタイミング：PIN信号がONになった時");
+        s.AddCounter = QStringLiteral("ボーナス回数加算カウンタ：カウンタ%1 [%2]").arg(QString::number(k + 1), caption);
+    } else {
+        s.CountUpTimingType = QStringLiteral("カウントアップタイミング：獲得枚数で判断する");
+        s.AddCounter = QStringLiteral("ボーナス回数加算カウンタ：枚数判断結果による");
+    }
+    return s;
 }
 
 void ReadPrevGenModelFromIni(const TIniFile& ini, TPrevGenModelFile& out) {
@@ -124,7 +178,7 @@ TPrevGenReadResult ParsePrevGenModelFile(const QByteArray& bytes, TPrevGenModelF
     out = TPrevGenModelFile{};
     if (bytes.isEmpty())
         return TPrevGenReadResult::Ok; // an empty file holds none of the keys: all defaults
-    QString text = bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : AnsiCodec::fromAnsi(bytes);
+    QString text = decodeText(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (!looksLikeIniText(text))
         return TPrevGenReadResult::NotIniText;

@@ -58,11 +58,21 @@ struct TPrevGenModelFile {
     bool operator==(const TPrevGenModelFile&) const = default;
 };
 
+// The four summary lines the converter's pin page shows for one old line ("元の設定").
+struct TPrevGenPinSummary {
+    QString UseSignalProcess;  // "情報取得：…"
+    QString ExceptPin;         // "ボーナス判断例外設定：…"
+    QString CountUpTimingType; // "カウントアップタイミング：…"
+    QString AddCounter;        // "ボーナス回数加算カウンタ：…"
+};
+TPrevGenPinSummary PrevGenPinSummary(const TPrevGenModelFile& file, int pin);
+
 enum class TPrevGenReadResult { Ok, NotFound, Unreadable, NotIniText };
 
-// Reads the file's bytes: CP932 text unless it starts with a UTF-8 byte-order mark. Text that
-// cannot be an INI file (NUL bytes, or nothing that looks like a section or an entry) is
-// refused, leaving `out` at its defaults; everything else reads, missing parts as defaults.
+// Reads the file's bytes: UTF-8, UTF-16 LE or UTF-16 BE when they start with that byte-order mark,
+// CP932 text otherwise. Text that cannot be an INI file (NUL bytes, or nothing that looks like a
+// section or an entry) is refused, leaving `out` at its defaults; everything else reads, missing
+// parts as defaults.
 TPrevGenReadResult ParsePrevGenModelFile(const QByteArray& bytes, TPrevGenModelFile& out);
 TPrevGenReadResult ReadPrevGenModelFile(const QString& path, TPrevGenModelFile& out);
 void ReadPrevGenModelFromIni(const TIniFile& ini, TPrevGenModelFile& out);

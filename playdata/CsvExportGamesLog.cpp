@@ -37,6 +37,8 @@ public:
     }
 
     void Header() {
+        // The first field is the mark's: empty in the header, as on every line but the last.
+        m_out.Text({});
         for (int c : m_columns)
             m_out.Text(CsvAnsi(GamesLogCsvColumn(c).header));
         m_out.EndLine();
@@ -49,6 +51,7 @@ public:
         const TCoinsValue_New_d1& c = r.CoinsCount_RealTime;
         const TCoinsFixedValue_New_d1& f = r.CoinsCount_Fixed;
         const TCoinsContinuousTotalValue_New_d1& t = r.CoinsContinuousTotal;
+        m_out.Text(latest ? std::string_view(m_texts.latestMark) : std::string_view());
         for (int column : m_columns) {
             switch (column) {
             case gcAllStartGames: m_out.Int(g.Total_AllStartGames); break;
@@ -124,8 +127,6 @@ public:
             default: break;
             }
         }
-        if (latest)
-            m_out.TextNoComma(m_texts.latestMark);
         m_out.EndLine();
     }
 

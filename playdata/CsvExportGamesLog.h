@@ -4,9 +4,9 @@
 // 1 .. GamesLogDataCount - 1) and a final line for the game in progress, in CP932 with CR LF.
 // Only the switched-on columns are written, in the fixed order of TGamesLogCsvColumn.
 //
-// The final line carries the mark "最新" in the field after the last column, where every other
-// line (and the header) has the empty field its trailing comma leaves: the columns stay where the
-// header says and every line has the same number of fields.
+// The final line carries the mark "最新" in a first field of its own, which is empty on every
+// other line and in the header: the columns stay where the header says and every line has the
+// header's number of fields. Texts holding a comma, a double quote or a line break are quoted.
 
 #include "core/CaptureRecords.h"
 #include "playdata/CsvExportColumns.h"

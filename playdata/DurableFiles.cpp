@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,13 +180,43 @@ TRenameResult RenameNoReplace(const QString& from, const QString& to, QString* w
     return TRenameResult::Failed;
 }
 
-bool ReadRegularFile(const QString& path, std::vector<char>& out, qint64 cap, QString* why) {
-    out.clear();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        Say(why, QStringLiteral("%1 を開けません：%2").arg(path, SystemReason()));
-        return false;
+bool LockWhileWriting(int fd) { return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
+
+int RemoveStaleTemporaries(const QString& folder, bool (*isTemporary)(const QString& fileName), int minAgeSeconds) {
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = dirFd >= 0 ? ::fdopendir(dirFd) : nullptr;
+    if (!dir) {
+        if (dirFd >= 0)
+            ::close(dirFd);
+        return 0;
     }
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (dirent* e = ::readdir(dir)) {
+        if (!isTemporary(QFile::decodeName(e->d_name)))
+            continue;
+        struct stat st;
+        if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            now - st.st_mtime < minAgeSeconds)
+            continue;
+        // A save still writing holds the lock: its file stays. The lock is held while the entry
+        // goes, so no save can take the file up in between.
+        const int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat opened;
+        if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
+            LockWhileWriting(fd) && ::unlinkat(dirFd, e->d_name, 0) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+namespace {
+// Reads the regular file open at fd whole and closes it.
+bool ReadOpenFile(int fd, const QString& path, std::vector<char>& out, qint64 cap, QString* why) {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > cap) {
         Say(why, QStringLiteral("%1 は読み込めるファイルではありません").arg(path));
@@ -207,6 +240,71 @@ bool ReadRegularFile(const QString& path, std::vector<char>& out, qint64 cap, QS
         return false;
     }
     return true;
+}
+} // namespace
+
+bool ReadRegularFile(const QString& path, std::vector<char>& out, qint64 cap, QString* why) {
+    out.clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        Say(why, QStringLiteral("%1 を開けません：%2").arg(path, SystemReason()));
+        return false;
+    }
+    return ReadOpenFile(fd, path, out, cap, why);
+}
+
+int OpenRegularFileBelow(const QString& folder, const QString& relative) {
+    int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const QStringList steps = relative.split(QLatin1Char('/'));
+    for (qsizetype i = 0; dir >= 0 && i < steps.size(); ++i) {
+        const QByteArray step = QFile::encodeName(steps[i]);
+        if (step.isEmpty() || step == "." || step == "..") {
+            ::close(dir);
+            return -1;
+        }
+        const bool last = i == steps.size() - 1;
+        const int next = ::openat(dir, step.constData(),
+                                  (last ? O_RDONLY | O_NONBLOCK : O_RDONLY | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC);
+        ::close(dir);
+        if (next < 0)
+            return -1;
+        if (last) {
+            struct stat st;
+            if (::fstat(next, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(next);
+                return -1;
+            }
+            // Reads block from here on, as for any file opened the ordinary way.
+            ::fcntl(next, F_SETFL, ::fcntl(next, F_GETFL) & ~O_NONBLOCK);
+            return next;
+        }
+        dir = next;
+    }
+    if (dir >= 0)
+        ::close(dir);
+    return -1;
+}
+
+bool ReadRegularFileBelow(const QString& folder, const QString& relative, std::vector<char>& out, qint64 cap,
+                          QString* why) {
+    out.clear();
+    const QString path = folder + QLatin1Char('/') + relative;
+    const int fd = OpenRegularFileBelow(folder, relative);
+    if (fd < 0) {
+        Say(why, QStringLiteral("%1 は読み込めるファイルではありません").arg(path));
+        return false;
+    }
+    return ReadOpenFile(fd, path, out, cap, why);
+}
+
+qint64 RegularFileSizeBelow(const QString& folder, const QString& relative) {
+    const int fd = OpenRegularFileBelow(folder, relative);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    const qint64 size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+    ::close(fd);
+    return size;
 }
 
 bool ReadRegularFile(const QString& path, QByteArray& out, qint64 cap, QString* why) {

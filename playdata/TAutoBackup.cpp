@@ -82,11 +82,11 @@ void TAutoBackup::ClearAutoBackupFolder(const QString& deviceId, int slot) {
         return;
     QDir().mkpath(AutoBackupFiles::MarkerFolder());
     // The device's folder of old (without a slot) goes; the slot folder is emptied when it
-    // exists. Both names are made of the device's token, so both are direct children of
-    // DataAutoBackup/.
+    // exists. Both names are made of the device's folder token, so both are direct children of
+    // DataAutoBackup/ and neither is a folder of another device.
     QString why;
     const QString root = AutoBackupFiles::AutoBackupRoot();
-    bool ok = DurableFiles::RemoveTree(root + DeviceIdToken(deviceId), &why);
+    bool ok = DurableFiles::RemoveTree(root + DeviceIdFolderToken(deviceId), &why);
     const QString folder = AutoBackupFiles::SlotFolder(deviceId, slot);
     const QFileInfo slotFolder(folder);
     if (ok && (slotFolder.exists() || slotFolder.isSymLink()))

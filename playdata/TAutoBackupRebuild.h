@@ -2,11 +2,16 @@
 
 // Turns an automatic-backup slot folder back into a play-data archive that the reader accepts:
 // GamesLog/自動バックアップから作成/BackupData<yyyyMMdd_HHmmss>.qxjpz, holding the slot's parts
-// and the empty part "AutoBackupData" that marks a rebuilt archive. The slot is checked first: a
-// slot whose last backup did not finish, or that misses a part or holds one of the wrong size, is
-// reported as incomplete with what is wrong, and nothing is written. The live play is never
-// touched.
+// and the empty part "AutoBackupData" that marks a rebuilt archive. The slot is checked first, as
+// the loader will check the archive: a slot whose last backup did not finish, that misses a part,
+// holds one of the wrong size or content, or whose parts do not belong together (a log's newest
+// block not of its header's save time, a snapshot not of the logs' counts), is reported as
+// incomplete with what is wrong, and nothing is written. Nothing is read through a link inside
+// the slot. The live play is never touched; a rebuild killed before its rename leaves its
+// temporary (".BackupData.XXXXXX"), which the next rebuild removes.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +41,8 @@ public:
     static QString RebuildFolder();
 
 private:
-    bool Write(const QString& folder);
+    // The slot's parts (names inside the slot, as the check found them) into a new archive.
+    bool Write(const QString& folder, const QList<QByteArray>& names);
 
     IAutoBackupSplash* m_splash;
     int m_threads;

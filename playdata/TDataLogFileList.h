@@ -1,8 +1,10 @@
 #pragma once
 
 // The archive list of the play-data picker: the play-data archives (*.qxjpz, the extension in any
-// case) directly in one folder, with their modification times and memos. An archive whose time or
-// memo cannot be read is left out without a word. Sorts by file name or time.
+// case) directly in one folder, with their modification times and memos. Every play-data archive
+// whose time can be read is listed, of any generation; one without a memo (the oldest have none)
+// or whose memo cannot be read shows an empty memo. A file that is no play-data archive at all is
+// left out without a word. Sorts by file name or time.
 
 #include "playdata/TPickerList.h"
 

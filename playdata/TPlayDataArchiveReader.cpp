@@ -469,7 +469,6 @@ void TPlayDataArchiveReader::TLoad::LoadGamesLog() {
     const std::vector<TBlockPlan> plans = PlanBlocks(kGamesBlockPrefix, h.blockCount, h.saveTime, Flag::GamesBlocks,
                                                      &GamesBlockRecordSize, kGamesBlockRecords);
     const TXMLMachineConfigSetting& model = Model();
-    bool older = false;
     ApplyBlocks(
         plans, Flag::GamesBlocks, "ゲーム履歴(STEP2)", h.blockCount, kGamesBlockRecords,
         [&model](const char* data, const TBlockPlan& plan) {
@@ -502,12 +501,21 @@ void TPlayDataArchiveReader::TLoad::LoadGamesLog() {
                        ? reinterpret_cast<char*>(GamesLogData + qint64(plan.index) * kGamesBlockRecords)
                        : nullptr;
         });
-    for (const TBlockPlan& plan : plans)
-        older = older || plan.tag != kTagGamesBlock_d1;
-    // One pass over the whole log after the last older block gives what a pass after each of
-    // them would: every pass recomputes records 0 .. count from their own figures.
-    if (older)
-        RecalcGamesLogFixedCoins(model);
+    // Only the older records lack attributed figures: today's records hold the engine's own,
+    // which a recomputation would replace with figures it works out afresh. A pass over the log
+    // after each older block, in reading order, leaves its figures only where no later block of
+    // today's generation is read over them, so one pass up to the end of the last older block
+    // gives the older records theirs and leaves today's as they were written.
+    int lastOlderBlock = -1;
+    for (const TBlockPlan& plan : plans) {
+        if (plan.tag != kTagGamesBlock_d1)
+            lastOlderBlock = std::max(lastOlderBlock, plan.index);
+    }
+    if (lastOlderBlock >= 0) {
+        const qint64 olderEnd = qint64(lastOlderBlock + 1) * kGamesBlockRecords - 1;
+        const int last = int(std::min<qint64>(olderEnd, std::clamp(GamesLogDataCount, 0, kGamesLogSlots - 1)));
+        RecalcGamesLogFixedCoins(GamesLogData, last, model);
+    }
     // Counts no play comes near would overflow the coin figures the windows work out from each
     // record: an archive whose blocks bring such a record is not loaded.
     for (const TBlockPlan& plan : plans) {
@@ -888,15 +896,16 @@ QString TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName) {
 bool TPlayDataArchiveReader::ReadDataLogFileMemo(const QString& FileName, QString& memo) {
     memo.clear();
     TPlayDataZipReader zip;
-    // An empty file opens as an empty ZIP archive; without its games log it is no play.
-    if (!zip.Open(FileName, nullptr) || zip.Find(QByteArray(kGamesLogManager)) < 0)
+    // An empty file opens as an empty ZIP archive; without a games log of any generation (the
+    // oldest keeps it in one part, with no header) it is no play.
+    if (!zip.Open(FileName, nullptr) ||
+        (zip.Find(QByteArray(kGamesLogManager)) < 0 && zip.Find(QByteArray(kOldGamesLog)) < 0))
         return false;
+    // The oldest archives have no memo; a memo that does not read leaves the play as openable
+    // as it is without one.
     const int entry = zip.Find(QByteArray(kFileMemo));
-    if (entry < 0)
-        return true;
     QByteArray part;
-    if (!zip.ReadToBuffer(*zip.NewThreadState(), entry, kDocumentPartCap, part, nullptr))
-        return false;
-    memo = PlayDataMemoText::ReadFileMemoPart(part);
+    if (entry >= 0 && zip.ReadToBuffer(*zip.NewThreadState(), entry, kDocumentPartCap, part, nullptr))
+        memo = PlayDataMemoText::ReadFileMemoPart(part);
     return true;
 }

@@ -62,8 +62,9 @@ public:
     // The user's memo of the archive (its lines each ended by CR LF), empty when the archive has
     // none or cannot be read.
     static QString ReadDataLogFileMemo(const QString& FileName);
-    // The same, false when the file is no readable play-data archive (no games log) or its memo
-    // cannot be read (an archive without a memo gives true and an empty memo).
+    // The same, false when the file is no play-data archive (no ZIP, or no games log of any
+    // generation); an archive without a memo, or with one that cannot be read, gives true and an
+    // empty memo.
     static bool ReadDataLogFileMemo(const QString& FileName, QString& memo);
 
 private:

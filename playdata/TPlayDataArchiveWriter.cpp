@@ -190,6 +190,19 @@ bool TPlayDataArchiveWriter::PutInPlace(const QString& temporary, const QString&
     return true;
 }
 
+bool TPlayDataArchiveWriter::IsSaveTemporaryName(const QString& fileName) {
+    // "." + a name ending in the archive extension + "." + the six letters of the temporary.
+    static const QString extension = QStringLiteral(".qxjpz.");
+    const qsizetype n = fileName.size();
+    if (n < 1 + 1 + extension.size() + 6 || !fileName.startsWith(QLatin1Char('.')) ||
+        fileName.mid(n - 6 - extension.size(), extension.size()).compare(extension, Qt::CaseInsensitive) != 0)
+        return false;
+    return std::all_of(fileName.end() - 6, fileName.end(), [](QChar c) {
+        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
+}
+
 int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QString& FileMemo) {
     m_error.clear();
     if (m_links.progress)
@@ -213,6 +226,7 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
         return kSaveFailed;
 
     const QFileInfo info(FileName);
+    DurableFiles::RemoveStaleTemporaries(info.absolutePath(), &IsSaveTemporaryName);
     QTemporaryFile reserve(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     reserve.setAutoRemove(false);
     if (!reserve.open()) {
@@ -220,11 +234,17 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
         return kSaveFailed;
     }
     const QString temporary = reserve.fileName();
-    reserve.close();
+    // Open and locked until the file is in place or gone: a save into the same folder meanwhile
+    // leaves it alone. The archive itself is written through its own descriptor.
+    DurableFiles::LockWhileWriting(int(reserve.handle()));
 
     TPlayDataZipWriter zip(m_links.threads);
     const bool written = zip.Write(temporary, parts, saveTime, m_links.progress, &m_error);
     parts.clear();
+    if (written && BeforePutInPlace && !BeforePutInPlace(temporary)) {
+        m_error = QStringLiteral("保存を中断しました");
+        return kSaveFailed;
+    }
     if (!written || !DurableFiles::SyncFile(temporary) || !PutInPlace(temporary, FileName)) {
         if (m_error.isEmpty())
             m_error = QStringLiteral("データログファイルを書き込めません：%1").arg(FileName);

@@ -5,9 +5,11 @@
 // speech-link settings, the play memo, nine window documents, the user's memo of the file and a
 // copy of the model file. One save time stamps every part.
 //
-// The archive is written to a temporary file beside the target and put in place only when it is
-// complete, so a failed or interrupted save leaves the previous archive as it was; the archive it
-// replaces is kept as FileName + ".old", one generation deep.
+// The archive is written to a temporary file beside the target (".<name>.XXXXXX") and put in
+// place only when it is complete, so a failed or interrupted save leaves the previous archive as it
+// was; the archive it replaces is kept as FileName + ".old", one generation deep. A save killed
+// before its rename leaves its temporary behind: the next save into the folder removes those
+// older than a minute that no save is still writing.
 
 #include "core/CaptureRecords.h"
 #include "playdata/TPlayDataArchiveLinks.h"
@@ -15,6 +17,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class TPlayDataArchiveWriter {
@@ -29,6 +32,13 @@ public:
     // FileName: full path with the extension; FileMemo: the user's memo of the file.
     int SaveDataLogFile(const QString& FileName, const QString& FileMemo);
     const QString& LastError() const { return m_error; }
+
+    // For tests: called once the temporary archive is complete, before it replaces the file;
+    // false stops the save there as a save killed at that moment would (the temporary stays).
+    std::function<bool(const QString& temporary)> BeforePutInPlace;
+
+    // True for the names of the temporaries a save writes (".<name>.qxjpz.XXXXXX").
+    static bool IsSaveTemporaryName(const QString& fileName);
 
     // Every part of a save of the live play, in archive order, stamped with saveTime. Log blocks
     // are built when written, from the logs as they lie then. False (with the part named in

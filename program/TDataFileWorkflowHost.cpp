@@ -143,14 +143,27 @@ void TDataFileWorkflowHost::LoadMachineInfoMemo(const QString& path) {
         playMemo->Texts().LoadMachineInfoMemoFromModel(MachineInfoMemoFileName());
 }
 
+// The loaded live records go to every window that keeps its own copy of them: the games log
+// (its rows and status panel follow its copy of the counts), the text information box (its
+// totals and coin difference) and the text information window; a redraw alone would show the
+// counts of the reset.
 void TDataFileWorkflowHost::RefreshWindows() {
-    if (IHistoryWindows* history = m_engine.links().history) {
-        history->GamesLog_DataRenew();
-        history->BonusLog_SetGridRenewFlag();
+    IHistoryWindows* history = m_engine.links().history;
+    if (history) {
+        history->GamesLog_SetNowGamesStatus(NowGamesStatus, NowCoinsStatus, NowBonusStatus, true);
+        // The engine sets the bonus state only while capture runs.
+        history->GamesLog_SetNowBonusStatus(NowBonusFlag);
     }
     if (IEngineDisplay* display = m_engine.links().display)
-        display->TextInfomation_AllItemRefresh();
+        display->TextInfomation_SetNewValues(NowGamesStatus, NowCoinsStatus, NowCoinsContinuousTotal, NowBonusStatus);
+    if (history) {
+        history->TextInfomation_SetNewValues(NowGamesStatus, NowCoinsStatus, NowCoinsContinuousTotal, NowBonusStatus);
+        history->TextInfomation_SetNewValues_Coins_Realtime(NowCoinsStatus, NowCoinsContinuousTotal);
+        history->TextInfomation_SetNewValues_Coins_Fixed(GamesLogData[::GamesLogDataCount], NowCoinsContinuousTotal);
+    }
     m_engine.CounterValueAllRenew();
+    if (history)
+        history->BonusLog_SetGridRenewFlag();
     if (coinChart)
         coinChart->CoinChartCopyFromMain();
 }

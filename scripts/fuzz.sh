@@ -15,6 +15,11 @@ targets=(
   fuzz_device_list
   fuzz_snapshot_restore
   fuzz_play_data_archive
+  fuzz_window_settings
+  fuzz_sub_counter_setting
+  fuzz_bou_link_setting
+  fuzz_prev_gen_model
+  fuzz_backup_slot
 )
 
 ./scripts/setup-debian.sh

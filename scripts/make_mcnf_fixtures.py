@@ -1,9 +1,8 @@
-#!/ usr / bin / env python3
-""
-    "Writes the previous-generation model files (*.mcnf) the model-editor tests read.
+#!/usr/bin/env python3
+"""Writes the previous-generation model files (*.mcnf) the model-editor tests read.
 
-    Run from the repository root : python3 scripts /
-                                   make_mcnf_fixtures.py The files are committed; rerun only to change them.
+Run from the repository root: python3 scripts/make_mcnf_fixtures.py
+The files are committed; rerun only to change them.
 """
 from pathlib import Path
 
@@ -18,7 +17,7 @@ def pin_section(name, **values):
     return "\r\n".join(lines)
 
 
-def complete():
+def complete_text():
     parts = [
         "[General]\r\nMachineName=テスト機ＸＸ",
         "[Counter]\r\nCaption1=BIG\r\nCaption2=REG\r\nCaption3=ART\r\nCaption4=その他\r\n"
@@ -32,7 +31,7 @@ def complete():
         pin_section("PIN4", Enabled=1, ExceptPIN3=1, CountUpTiming_ON=1, CountUpTiming_ON_Counter=1,
                     BonusStartCoinAdd=0, GameCountClear=1),
         pin_section("PIN5", Enabled=0),
-#Mixed - case section name : INI names compare without regard to case.
+        # Mixed-case section name: INI names compare without regard to case.
         pin_section("Pin7", Enabled="0x1", CountUpTiming_ON=0, CountUpTiming_Coin=1,
                     CountUpTiming_Coin_UpPoint_Counter1=0, CountUpTiming_Coin_UpPoint_Counter1_Enabled=1,
                     CountUpTiming_Coin_UpPoint_Counter2=120, CountUpTiming_Coin_UpPoint_Counter2_Enabled=1,
@@ -42,8 +41,17 @@ def complete():
         pin_section("PIN8"),
         "[PIN2]\r\nEnabled=1\r\nCheckGameCount=12\r\nStartCount=9\r\nEndCount=4\r\nCountUpCounter=2",
     ]
-#The old generation wrote its files in the Japanese ANSI code page.
-    (OUT / "complete.mcnf").write_bytes(("\r\n\r\n".join(parts) + "\r\n").encode("cp932"))
+    return "\r\n\r\n".join(parts) + "\r\n"
+
+
+def complete():
+    text = complete_text()
+    # The old generation wrote its files in the Japanese ANSI code page.
+    (OUT / "complete.mcnf").write_bytes(text.encode("cp932"))
+    # Saved again from a text editor as Unicode: the same entries behind a byte-order mark.
+    (OUT / "complete_utf16le.mcnf").write_bytes(b"\xff\xfe" + text.encode("utf-16-le"))
+    (OUT / "complete_utf16be.mcnf").write_bytes(b"\xfe\xff" + text.encode("utf-16-be"))
+    (OUT / "complete_utf8.mcnf").write_bytes(b"\xef\xbb\xbf" + text.encode("utf-8"))
 
 
 def out_of_range():
@@ -54,7 +62,7 @@ def out_of_range():
 
 
 def damaged():
-#A zip header and binary noise : not a text file at all.
+    # A zip header and binary noise: not a text file at all.
     (OUT / "damaged.mcnf").write_bytes(b"PK\x03\x04\x14\x00\x00\x00" + bytes(range(256)) * 2)
 
 

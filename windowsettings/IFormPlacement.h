@@ -6,8 +6,8 @@
 
 // A window as the window-setting documents see it: its position and size and the two
 // placement services the readers use. The widget side implements it over a real window;
-// tests use a plain record. Top and Left are the frame position, Width and Height the client
-// size, as in TFormNormalBounds.
+// tests use a plain record. Top, Left, Width and Height are the client area's, as in
+// TFormNormalBounds.
 class IFormPlacement {
 public:
     virtual ~IFormPlacement() = default;
@@ -19,7 +19,7 @@ public:
     virtual void SetLeft(int left) = 0;
     virtual void SetWidth(int width) = 0;
     virtual void SetHeight(int height) = 0;
-    // The screen-centred position for the window's current size at its display scale.
+    // The client position that centres the window, frame included, at its display scale.
     virtual QPoint CenteredPos() const = 0;
     // Keeps the window reachable (centres it while Shift is held).
     virtual void KeepOnDesktop() = 0;

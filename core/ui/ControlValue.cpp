@@ -70,8 +70,8 @@ bool setRangeValue(QWidget* control, double value, bool fire) {
         setAndFire(d, "value", fire, [&] { setWithinRange(d, value); });
     else if (auto* t = qobject_cast<QAbstractSlider*>(control))
         setAndFire(t, "value", fire, [&] { setWithinRange(t, value); });
-    else if (auto* ct = qobject_cast<TComboTrackBar*>(control))
-        setAndFire(ct, "value", fire, [&] { setWithinRange(ct, value); });
+    else if (auto* c = qobject_cast<TComboTrackBar*>(control))
+        setAndFire(c, "value", fire, [&] { setWithinRange(c, value); });
     else
         return false;
     return true;
@@ -133,8 +133,8 @@ int GetControlValue_Int(const QWidget* control) {
         return int(std::floor(d->value()));
     if (const auto* t = qobject_cast<const QAbstractSlider*>(control))
         return t->value();
-    if (const auto* ct = qobject_cast<const TComboTrackBar*>(control))
-        return ct->value();
+    if (const auto* c = qobject_cast<const TComboTrackBar*>(control))
+        return c->value();
     if (const auto* image = qobject_cast<const TTaggedImage*>(control))
         return image->Tag();
     if (const auto* b = qobject_cast<const TColorButton*>(control))

@@ -42,8 +42,8 @@ void SetControlValueEx_Text(QWidget* edit, const QString& text, bool fireEvent);
 
 // Read a settings control back, the way the setters above write it (a layout or document writer
 // reads every value it stores through these): a switch's state; a number box's value (a real
-// one rounded down), a track bar's position, a list's item index or a colour button's bits; an
-// edit's text. A control of another kind (or none) reads as false, 0 or empty.
+// one rounded down), a track bar's position (also a combo track bar's), a list's item index or a colour button's bits;
+// an edit's text. A control of another kind (or none) reads as false, 0 or empty.
 bool GetControlValue_Bool(const QWidget* control);
 int GetControlValue_Int(const QWidget* control);
 TAlphaColor GetControlValue_Color(const QWidget* control);

@@ -42,23 +42,30 @@ void KeepFormOnDesktop(QWidget* form) {
     const QRect screenRect = primaryScreenRect();
     const QRect desktop = screen ? screen->virtualGeometry() : screenRect;
     const bool shift = IsShiftKeyDown();
-    const QPoint pos = KeepFormPosOnDesktop(form->frameGeometry(), desktop, screenRect.size(), shift);
-    form->move(shift ? screenRect.topLeft() + pos : pos);
+    const QRect frame = form->frameGeometry();
+    QPoint pos = KeepFormPosOnDesktop(frame, desktop, screenRect.size(), shift);
+    if (shift)
+        pos += screenRect.topLeft();
+    // The client area follows the frame, so a window placed by its client area stays placed so.
+    if (pos != frame.topLeft())
+        MoveFormClientTo(form, form->geometry().topLeft() + (pos - frame.topLeft()));
+}
+
+void MoveFormClientTo(QWidget* form, const QPoint& clientTopLeft) {
+    if (form)
+        form->setGeometry(QRect(clientTopLeft, form->size()));
 }
 
 TFormNormalBounds GetFormNormalBounds(const QWidget* form) {
     TFormNormalBounds b;
     if (!form)
         return b;
-    // normalGeometry is the client rectangle of the restored window; the frame's offset
-    // turns its corner into the position move() takes.
+    // normalGeometry is the client rectangle of the restored window.
     QRect client = form->normalGeometry();
     if (!client.isValid())
         client = form->geometry();
-    const QPoint frameOffset = form->frameGeometry().topLeft() - form->geometry().topLeft();
-    const QPoint topLeft = client.topLeft() + frameOffset;
-    b.Left = topLeft.x();
-    b.Top = topLeft.y();
+    b.Left = client.left();
+    b.Top = client.top();
     b.Width = client.width();
     b.Height = client.height();
     b.Right = b.Left + b.Width;

@@ -8,19 +8,24 @@
 
 class QWidget;
 
-// Window placement on the primary screen. Positions are frame positions (QWidget::move);
-// sizes are in the same device-independent pixels as the screen, so the display scale of the
-// rules is 1 here.
+// Window placement on the primary screen. Centring takes the frame into account; stored
+// placements are client-area positions (a window manager places a window that has not been shown
+// yet by its client area whatever it is asked, so a frame position would come back moved by the
+// frame's height at every start). Sizes are in the same device-independent pixels as the screen,
+// so the display scale of the rules is 1 here.
 
 // Centres the window on the primary screen; a window larger than the screen goes to its top
 // or left edge.
 void CenterFormOnScreen(QWidget* form);
 // The centred position for a window of that size on the primary screen.
 QPoint CalcCenteredFormPos(int width, int height, double scale = 1.0);
-// With Shift held centres the window; otherwise pulls a top or left outside the desktop back
-// to the desktop's edge (the window-setting readers call it after placing a window).
+// With Shift held centres the window; otherwise pulls a frame top or left outside the desktop
+// back to the desktop's edge (the window-setting readers call it after placing a window). A
+// window already in place is not touched.
 void KeepFormOnDesktop(QWidget* form);
-// The restored-state placement of a (possibly minimised or maximised) window.
+// Moves the window's client area to the position (its size unchanged).
+void MoveFormClientTo(QWidget* form, const QPoint& clientTopLeft);
+// The restored-state placement of a (possibly minimised or maximised) window, its client area.
 TFormNormalBounds GetFormNormalBounds(const QWidget* form);
 // Minimum and maximum size; 0 leaves that bound free.
 void SetFormSizeConstraints(QWidget* form, int minWidth, int minHeight, int maxWidth, int maxHeight);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -21,3 +22,5 @@ bool InstallQtJapaneseTranslation(const QString& folder) {
     installed = translator;
     return true;
 }
+
+void SetJapaneseDefaultLocale() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }

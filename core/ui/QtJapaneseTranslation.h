@@ -8,3 +8,8 @@
 // unreadable nothing changes (Qt speaks English) and the result is false. Calling it again
 // replaces the translation loaded before.
 bool InstallQtJapaneseTranslation(const QString& folder = QString());
+
+// Japanese as the application's default locale, whatever the system's, so that what Qt formats by
+// the default locale follows the rest of the program: the file types in the file dialogs, the
+// month and day names of date controls.
+void SetJapaneseDefaultLocale();

@@ -10,7 +10,6 @@ class QSpinBox;
 // always show the same value; valueChanged fires once per change, while dragging too.
 class TComboTrackBar : public QWidget {
     Q_OBJECT
-    // The value as the control-value setters see it (they set it silently, then announce it).
     Q_PROPERTY(int value READ value WRITE setValue NOTIFY valueChanged USER true)
 public:
     explicit TComboTrackBar(const QString& caption, int minimum, int maximum, QWidget* parent = nullptr);

@@ -202,8 +202,8 @@ QWidget* TForm_BouLink_Setting::BuildGamesPage() {
     PopupBox_GamesCount_RemainGames_CountType =
         NewPopup(remainLast, "PopupBox_GamesCount_RemainGames_CountType",
                  {QStringLiteral("累計スタート数"), QStringLiteral("総ゲーム数")});
-    NumberBox_GamesCount_RemainGames_Value =
-        NewNumberBox(remainLast, "NumberBox_GamesCount_RemainGames_Value", 50, 100000, 3000);
+    NumberBox_GamesCount_RemainGames_Value = NewNumberBox(remainLast, "NumberBox_GamesCount_RemainGames_Value",
+                                                          kBouLinkRemainGamesMin, kBouLinkRemainGamesMax, 3000);
     top->addWidget(new QLabel(QStringLiteral("ゲーム数種別"), remainLast));
     top->addWidget(PopupBox_GamesCount_RemainGames_CountType);
     top->addSpacing(16);
@@ -385,10 +385,10 @@ QWidget* TForm_BouLink_Setting::BuildCoinInSubPage() {
     FPBouLink_Sub_SendItem_CoinCount_LimitCountDown = new TFPBouLink_Sub_SendItem(QString(), countDown);
     d->addWidget(FPBouLink_Sub_SendItem_CoinCount_LimitCountDown, 0, 0, 1, 4);
     d->addWidget(Example(QStringLiteral("[C]=残り枚数"), countDown), 1, 0, 1, 4);
-    NumberBox_CoinCount_LimitTotalCoinIn =
-        NewNumberBox(countDown, "NumberBox_CoinCount_LimitTotalCoinIn", 1000, 99999, 30000);
-    NumberBox_CoinCount_LimitNoticePeriod =
-        NewNumberBox(countDown, "NumberBox_CoinCount_LimitNoticePeriod", 10, 100, 30);
+    NumberBox_CoinCount_LimitTotalCoinIn = NewNumberBox(countDown, "NumberBox_CoinCount_LimitTotalCoinIn",
+                                                        kBouLinkCoinInLimitMin, kBouLinkCoinInLimitMax, 30000);
+    NumberBox_CoinCount_LimitNoticePeriod = NewNumberBox(countDown, "NumberBox_CoinCount_LimitNoticePeriod",
+                                                         kBouLinkNoticePeriodMin, kBouLinkNoticePeriodMax, 30);
     auto* limits = new QHBoxLayout;
     limits->addWidget(new QLabel(QStringLiteral("規定投入枚数"), countDown));
     limits->addWidget(NumberBox_CoinCount_LimitTotalCoinIn);

@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString kSettingFolder = QStringLiteral("FormSetting/FormSubCounter/");
 const QString kSettingFilter = QStringLiteral("サブカウンタ設定ファイル (*.SubCounterSetting)");
@@ -115,6 +117,7 @@ TForm_SubCounterSetting::TForm_SubCounterSetting(TForm_SubCounter* subCounter, Q
     // whole width for the action-log line.
     auto* notice = new QLabel(QStringLiteral("※設定変更時は必ず適用ボタンを押してください"), TabControl_Main);
     notice->setObjectName(QStringLiteral("Label_Info_NeedApply"));
+    notice->setContentsMargins(0, 0, 6, 0);
     TabControl_Main->setCornerWidget(notice, Qt::TopRightCorner);
     setCentralWidget(TabControl_Main);
 
@@ -124,6 +127,13 @@ TForm_SubCounterSetting::TForm_SubCounterSetting(TForm_SubCounter* subCounter, Q
     statusBar()->addWidget(Label_Status_ActionLog, 1);
     statusBar()->setSizeGripEnabled(false);
 
+    // The designed width was measured in another font: every tab shows (no scroll arrows hide
+    // "カウンタ7" and "カウンタ8") and the notice keeps clear of the edge, the window growing
+    // as wide as that needs.
+    TabControl_Main->setUsesScrollButtons(false);
+    TabControl_SubCounter->setUsesScrollButtons(false);
+    TabControl_Operation->setUsesScrollButtons(false);
+    setFixedSize(std::max(kClientWidth, minimumSizeHint().width()), kClientHeight);
     CenterFormOnScreen(this);
     SetDefaultSubCounterSetting();
     AddSubCounterActionLog(QString());

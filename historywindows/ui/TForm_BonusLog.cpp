@@ -180,7 +180,7 @@ bool TForm_BonusLog::ColumnMoveEnabled() const { return m_header->sectionsMovabl
 
 void TForm_BonusLog::ColumnWidthReset() {
     for (int tag = 0; tag < kBonusLogColumnCount; ++tag)
-        SetColumnWidth(tag, BonusLogColumn(tag).width);
+        SetColumnWidth(tag, m_header->FittingWidth(tag, BonusLogColumn(tag).width));
     RefineBonusLogGridRefresh();
 }
 

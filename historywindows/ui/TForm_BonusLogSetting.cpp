@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -104,16 +105,22 @@ TColorButton* ColorButton(const QString& name, QWidget* parent) {
     return button;
 }
 
-// The bonus log grid as the font dialog sees it: live changes go into the grid; "決定" leaves them
-// (the grid tells this window, which shows family and size).
+// The bonus log grid as the font dialog sees it: live changes and the restore on "キャンセル" go
+// into the grid while the window's font labels stay; "決定" sets the font once more, and the grid
+// tells this window, which shows family and size.
 class TGridFontTarget : public IFontDialogTarget {
 public:
-    explicit TGridFontTarget(TForm_BonusLog& log) : m_log(log) {}
+    TGridFontTarget(TForm_BonusLog& log, bool& previewing) : m_log(log), m_previewing(previewing) {}
     QFont FontDialogFont() const override { return m_log.GetGridFont(); }
-    void ApplyFontDialogFont(const QFont& font, TAlphaColor, bool) override { m_log.SetGridFont(font); }
+    void ApplyFontDialogFont(const QFont& font, TAlphaColor, bool) override {
+        const QScopedValueRollback<bool> previewing(m_previewing, true);
+        m_log.SetGridFont(font);
+    }
+    void FontDialogConfirmed(const QFont& font, TAlphaColor, bool) override { m_log.SetGridFont(font); }
 
 private:
     TForm_BonusLog& m_log;
+    bool& m_previewing;
 };
 } // namespace
 
@@ -660,11 +667,13 @@ void TForm_BonusLogSetting::GetBonusLogCellColor() {
 }
 
 void TForm_BonusLogSetting::openFontDialog() {
-    TGridFontTarget target(m_bonusLog);
+    TGridFontTarget target(m_bonusLog, m_fontDialogPreview);
     Dialog_FontSelect_FontOnly()->OpenDialog_FontOnly(&target);
 }
 
 void TForm_BonusLogSetting::showFontLabels(const QFont& font) {
+    if (m_fontDialogPreview)
+        return;
     Label_CellFont_FontName_Value->setText(font.family());
     const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
     Label_CellFont_FontSize_Value->setText(QString::number(size));

@@ -144,5 +144,8 @@ private:
     const TXMLMachineConfigSetting* m_config = nullptr;
     std::function<TAlphaColor(TSlumpGraphTargetBonusType)> m_slumpGraphColor;
     bool workSettingChanged = false;
+    // Set while the font dialog previews a font in the grid: the font labels name only a font
+    // the user kept with "決定".
+    bool m_fontDialogPreview = false;
     std::unique_ptr<TBonusLogSettingTarget> m_target;
 };

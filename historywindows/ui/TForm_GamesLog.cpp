@@ -180,7 +180,7 @@ void TForm_GamesLog::buildGrid(QWidget* parent) {
     SetUpLogGrid(Grid_GamesLog, kGridFontPixelSize, kRowHeight);
     m_columns = new TLogGridColumns(m_header, kGamesLogColumnCount, this);
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
-        m_columns->SetWidth(tag, GamesLogColumn(tag).initialWidth);
+        m_columns->SetWidth(tag, m_header->FittingWidth(tag, GamesLogColumn(tag).initialWidth));
 
     connect(Grid_GamesLog->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -433,7 +433,7 @@ void TForm_GamesLog::MoveColumn(int from, int to) { m_columns->Move(from, to); }
 void TForm_GamesLog::ColumnWidthReset() {
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
         if (GamesLogColumn(tag).resetWidth >= 0)
-            SetColumnWidth(tag, GamesLogColumn(tag).resetWidth);
+            SetColumnWidth(tag, m_header->FittingWidth(tag, GamesLogColumn(tag).resetWidth));
     GamesLogGridRefresh();
 }
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 using V = TTextInfomationValueLabel;
 using C = TTextInfomationCaptionLabel;
@@ -19,6 +21,10 @@ constexpr int kClientHeight = 297;
 constexpr int kFontPixels = 12;
 // The note beside the copy button keeps to one line at this size.
 constexpr int kNoteFontPixels = 11;
+// Captions from the model and the layout show whole up to this many full-width characters
+// ("ボーナス間ゲーム数" and longer); beyond it they are cut, so one long name cannot stretch the
+// window across the screen.
+constexpr int kCaptionFitChars = 14;
 
 QGridLayout* RowGrid(QWidget* box) {
     auto* grid = new QGridLayout(box);
@@ -129,6 +135,7 @@ TForm_TextInfomation::TForm_TextInfomation(QWidget* parent)
     page->addWidget(GroupBox_1_Games, 16);
     page->addLayout(right, 59);
     setFixedSize(kClientWidth, kClientHeight);
+    FitToCaptions();
     // Opened at its designed place the first time it is shown; nothing of it is stored.
     move(0, 0);
 
@@ -152,6 +159,20 @@ QLabel* TForm_TextInfomation::NewCaption(QWidget* parent, TTextInfomationCaption
     l->setMinimumHeight(m_rowHeight);
     m_captions[size_t(label)] = l;
     return l;
+}
+
+void TForm_TextInfomation::FitToCaptions() {
+    const int most = fontMetrics().horizontalAdvance(QString(kCaptionFitChars, QChar(0x30B2))); // "ゲ"
+    for (QLabel* caption : m_captions)
+        caption->setMinimumWidth(std::clamp(caption->fontMetrics().horizontalAdvance(caption->text()), 1, most));
+    // The groups and the nested layouts take their new minimum widths now (they would on the
+    // next event round only), so that the width below is measured from them.
+    for (QWidget* group : {GroupBox_Games_1_Now, GroupBox_Games_2_Total, GroupBox_1_Games, GroupBox_2_Bonus,
+                           GroupBox_3_Coins_Realtime, GroupBox_4_Coins_Fixed})
+        group->updateGeometry();
+    layout()->activate();
+    // The designed width holds the designed captions; a longer one widens the window.
+    setFixedSize(std::max(kClientWidth, minimumSizeHint().width()), kClientHeight);
 }
 
 QLabel* TForm_TextInfomation::NewValue(QWidget* parent, TTextInfomationValueLabel label) {
@@ -215,6 +236,7 @@ void TForm_TextInfomation::GetCounterCaptionText() {
         if (TextInfomationCaptionTakesHint(label))
             caption->setToolTip(text);
     }
+    FitToCaptions();
 }
 
 QString TForm_TextInfomation::ReportText() const {

@@ -126,6 +126,8 @@ private:
     void Write(const TTextInfomationLabelWrites& writes);
     QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& title);
     QLabel* NewCaption(QWidget* parent, TTextInfomationCaptionLabel label);
+    // Widens the window where a caption would be cut into its value.
+    void FitToCaptions();
     QLabel* NewValue(QWidget* parent, TTextInfomationValueLabel label);
 
     std::array<QLabel*, TextInfomationValueLabelCount> m_values{};

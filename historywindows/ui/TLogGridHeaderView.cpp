@@ -2,8 +2,25 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 TLogGridHeaderView::TLogGridHeaderView(std::function<TAlphaColor(int tag)> groupColorOfTag, QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), m_groupColorOfTag(std::move(groupColorOfTag)) {}
+
+namespace {
+// The caption's inset on either side (see paintSection) and a little air after it.
+constexpr int kCaptionInsets = 2;
+constexpr int kCaptionAir = 4;
+} // namespace
+
+int TLogGridHeaderView::CaptionWidth(int logicalIndex) const {
+    const QString text = model() ? model()->headerData(logicalIndex, orientation()).toString() : QString();
+    return fontMetrics().horizontalAdvance(text) + kCaptionInsets + kCaptionAir;
+}
+
+int TLogGridHeaderView::FittingWidth(int logicalIndex, int designedWidth) const {
+    return std::max(designedWidth, CaptionWidth(logicalIndex));
+}
 
 void TLogGridHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid())

@@ -14,6 +14,12 @@ public:
     // groupColorOfTag gives the colour of a column's group by the column's tag (logical index).
     explicit TLogGridHeaderView(std::function<TAlphaColor(int tag)> groupColorOfTag, QWidget* parent = nullptr);
 
+    // The width that shows a column's caption whole in the header's font.
+    int CaptionWidth(int logicalIndex) const;
+    // A default width (at creation, after "項目幅リセット"): the designed width, widened where the
+    // caption would be cut. Widths the user set or a document holds are taken as they are.
+    int FittingWidth(int logicalIndex, int designedWidth) const;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 

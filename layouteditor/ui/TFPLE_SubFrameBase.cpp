@@ -27,6 +27,8 @@ void TFPLE_SubFrameBase::Register(QWidget* control, const QString& name) {
     m_controls.insert(name, control);
 }
 
+void TFPLE_SubFrameBase::RegisterAs(QWidget* control, const QString& name) { m_controls.insert(name, control); }
+
 QCheckBox* TFPLE_SubFrameBase::NewSwitch(QWidget* parent, const QString& name, const QString& text) {
     auto* c = new QCheckBox(text, parent);
     Register(c, name);
@@ -38,6 +40,8 @@ QSpinBox* TFPLE_SubFrameBase::NewNumberBox(QWidget* parent, const QString& name,
     s->setRange(minimum, maximum);
     s->setValue(value);
     s->setKeyboardTracking(false);
+    // A typed value beyond the range ends up at the nearer limit, not back at the old value.
+    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     s->setMinimumWidth(80);
     Register(s, name);
     return s;

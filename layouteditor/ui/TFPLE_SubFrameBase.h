@@ -68,6 +68,9 @@ protected:
     QLabel* NewLabel(QWidget* parent, const QString& text, const QString& name = {});
     QGroupBox* NewGroup(QWidget* parent, const QString& title, QGridLayout** grid, const QString& name = {});
     void Register(QWidget* control, const QString& name);
+    // A control of a part of the frame, known to the layout file under a name of its own (the
+    // part's name and the control's), its object name left as it is.
+    void RegisterAs(QWidget* control, const QString& name);
 
 private:
     QHash<QString, QWidget*> m_controls;

@@ -3,12 +3,13 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/TColorButton.h"
 #include "layouteditor/LayoutPictureNames.h"
+#include "layouteditor/LayoutPicturePlacement.h"
+#include "layouteditor/ui/LayoutPictureChoice.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TForm_Main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,17 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-// The placements of the popup, in its order, as the background's wrap modes.
-constexpr TImageWrapMode kViewTypeModes[] = {iwFit, iwStretch, iwTile, iwCenter, iwOriginal};
-
-QStringList ViewTypeTexts() {
-    return {QStringLiteral("表示エリアに合わせる（アスペクト比保持）"), QStringLiteral("表示エリア全体に広げる"),
-            QStringLiteral("タイル状に並べる"), QStringLiteral("オリジナルサイズで表示（中央基準）"),
-            QStringLiteral("オリジナルサイズで表示（左上基準）")};
-}
-} // namespace
 
 TFPLE_Sub_WindowClientSetting::TFPLE_Sub_WindowClientSetting(TForm_Main* form, std::function<QString()> pickPicture,
                                                              QWidget* parent)
@@ -68,7 +58,7 @@ TFPLE_Sub_WindowClientSetting::TFPLE_Sub_WindowClientSetting(TForm_Main* form, s
     Button_ClientArea_BG_ImageFile_Reference =
         NewButton(imageGroup, QStringLiteral("Button_ClientArea_BG_ImageFile_Reference"), QStringLiteral("参照"));
     PopupBox_ClientArea_BG_ImageFile_ViewType =
-        NewPopupBox(imageGroup, QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType"), ViewTypeTexts());
+        NewPopupBox(imageGroup, QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType"), PicturePlacementTexts());
     imageGrid->addWidget(Switch_ClientArea_BG_UseImage, 0, 0, 1, 4);
     imageGrid->addWidget(NewLabel(imageGroup, QStringLiteral("ファイル名")), 1, 0);
     imageGrid->addWidget(Edit_ClientArea_BG_ImageFile_FileName, 1, 1);
@@ -90,8 +80,8 @@ TFPLE_Sub_WindowClientSetting::TFPLE_Sub_WindowClientSetting(TForm_Main* form, s
     connect(Switch_ClientArea_ShowStatusBar, &QCheckBox::toggled, this,
             [this](bool on) { m_form->Layout_AppStatus->setVisible(on); });
     connect(PopupBox_ClientArea_BG_ImageFile_ViewType, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0 && index < int(std::size(kViewTypeModes)))
-            m_form->MainFormBackGround->SetBackGroundImageWrapMode_Front(kViewTypeModes[index]);
+        if (index >= 0)
+            m_form->MainFormBackGround->SetBackGroundImageWrapMode_Front(PicturePlacementMode(index));
     });
     connect(Button_ClientArea_BG_ImageFile_Clear, &QPushButton::clicked, this,
             &TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ClearClick);
@@ -117,22 +107,23 @@ void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ClearClick() 
 }
 
 void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ReferenceClick() {
-    const QString file = m_pickPicture ? m_pickPicture() : QString();
-    if (file.isEmpty())
+    const std::optional<TChosenLayoutPicture> chosen =
+        ChooseLayoutPicture(m_pickPicture, QStringLiteral("クライアント領域の背景画像"));
+    if (!chosen)
         return;
-    Edit_ClientArea_BG_ImageFile_FileName->setText(StoreLayoutPictureName(file));
-    const QString path = ResolveLayoutPictureName(Edit_ClientArea_BG_ImageFile_FileName->text());
-    if (!path.isEmpty() && QFileInfo::exists(path))
-        m_form->MainFormBackGround->SetBackGroundImage_Front(path);
+    Edit_ClientArea_BG_ImageFile_FileName->setText(chosen->StoredName);
+    m_form->MainFormBackGround->SetBackGroundImage_FrontImage(chosen->Image);
 }
 
 void TFPLE_Sub_WindowClientSetting::CheckFileExistImageFile() {
-    const QString path = ResolveLayoutPictureName(Edit_ClientArea_BG_ImageFile_FileName->text());
     TFPBackGround* bg = m_form->MainFormBackGround;
     bg->SetBackGroundImage_FrontImage(QImage());
     // A missing file, and one that exists but is refused or cannot be decoded (said on the
     // status line by the loader), leave the colour alone.
-    if (path.isEmpty() || !bg->SetBackGroundImage_Front(path))
+    const TPictureFileResult picture = LoadLayoutPicture(Edit_ClientArea_BG_ImageFile_FileName->text());
+    if (picture.Status == TPictureFileStatus::Loaded)
+        bg->SetBackGroundImage_FrontImage(picture.Image);
+    else
         Switch_ClientArea_BG_UseImage->setChecked(false);
     bg->SetUseBackGroundImage_Front(Switch_ClientArea_BG_UseImage->isChecked());
 }
@@ -141,5 +132,6 @@ void TFPLE_Sub_WindowClientSetting::RunLayoutStep(TLayoutPageStep step) {
     switch (step) {
     case TLayoutPageStep::ClearPicture: Button_ClientArea_BG_ImageFile_ClearClick(); break;
     case TLayoutPageStep::CheckPictureFile: CheckFileExistImageFile(); break;
+    default: break;
     }
 }

@@ -22,19 +22,28 @@
 #include "layouteditor/ui/TFPLE_Setting_MainForm.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterSettingBase.h"
 #include "layouteditor/ui/TFPLE_Sub_WindowClientSetting.h"
+#include "layouteditor/ui/TFPLayoutPositionGrid.h"
+#include "layouteditor/ui/TFPObjectMoveSelection.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
+#include "mainwindow/ui/IObjectMoveSelection.h"
 #include "mainwindow/ui/TDisplayItem.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "mainwindow/ui/TSizeGrip.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -92,6 +101,7 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
     TreeView_Menu->setRootIsDecorated(false);
     TreeView_Menu->setStyleSheet(QStringLiteral("QTreeView::item { height: 24px; }"));
     leftColumn->addWidget(TreeView_Menu, 1);
+    leftColumn->addWidget(BuildObjectMovePanel(left));
     row->addWidget(left);
     TabControl_SettingMain = new QStackedWidget(central);
     TabControl_SettingMain->setObjectName(QStringLiteral("TabControl_SettingMain"));
@@ -106,14 +116,14 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
 
     // The pages in page order; each lives on its own tab of the page area for the whole run.
     Setting_Layer0_MainForm = new TFPLE_Setting_MainForm(m_form, [this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer1_ObjectMask = new TFPLE_Setting_LayerObjectMask;
+    Setting_Layer1_ObjectMask = new TFPLE_Setting_LayerObjectMask([this] { return OpenDialog_BackGroundImage(); });
     Setting_Layer2_Games = new TFPLE_Setting_LayerGames;
     Setting_Layer3_Bonus = new TFPLE_Setting_LayerBonus;
     Setting_Layer4_Coins = new TFPLE_Setting_LayerCoins;
     Setting_Layer5_Infomation = new TFPLE_Setting_LayerInfomation;
     Setting_Layer6_SubCounter = new TFPLE_Setting_LayerSubCounter;
-    Setting_Layer7_ScenePicture = new TFPLE_Setting_LayerScenePicture;
-    Setting_Layer8_BackGround = new TFPLE_Setting_LayerBackGround;
+    Setting_Layer7_ScenePicture = new TFPLE_Setting_LayerScenePicture([this] { return OpenDialog_BackGroundImage(); });
+    Setting_Layer8_BackGround = new TFPLE_Setting_LayerBackGround([this] { return OpenDialog_BackGroundImage(); });
     Setting_Layer9_CounterImage = new TFPLE_Setting_CounterImage(this);
     Setting_Layer10_CoinPayoutLogIcon = new TFPLE_Setting_CoinPayoutLogIcon;
     m_pages = {Setting_Layer0_MainForm,
@@ -137,12 +147,126 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
 
     // Hints show only while mouse editing is on.
     SetLayoutItemShowHint(false);
+
+    // The grid and the selection on the main window's top layer, the grid behind.
+    m_grid = new TFPLayoutPositionGrid(m_form->Layout_Layer0_LayerSetting);
+    m_grid->setZValue(0);
+    m_selection = new TFPObjectMoveSelection(m_form->Layout_Layer0_LayerSetting, m_grid);
+    m_form->LayoutPositionGrid = m_grid;
+    m_form->ObjectMoveSelection = m_selection;
+    SetObjectMoveSelection(m_selection);
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        connect(chart, &TFPCoinChart::frameClicked, this, [this, chart] {
+            if (m_selection->EnabledSelection() && chart->SynchronizeLayoutSettingFrame)
+                m_selection->SetSelectionTarget(chart);
+        });
+    m_grid->SetGridLineShift({});
+    m_grid->SetGridLineStepValue(NumberBox_GridStepValue->value());
+    Switch_ShowLayerHomePosIcon->setChecked(true);
+    Switch_ShowLayerHomePosIconSwitch();
+    Switch_ObjectMoveUseMouseEnable->setChecked(false);
+    Switch_ObjectMoveUseMouseEnableSwitch();
+    m_form->SizeGrip_FormMain->setVisible(false);
     ShowActionHint({});
     Label_StatusBar_FormActionHint->clear();
     CenterFormOnScreen(this);
 }
 
-TForm_LayoutEditor::~TForm_LayoutEditor() { StepProgramCloseProgress(); }
+TForm_LayoutEditor::~TForm_LayoutEditor() {
+    if (ObjectMoveSelection() == m_selection)
+        SetObjectMoveSelection(nullptr);
+    StepProgramCloseProgress();
+}
+
+QWidget* TForm_LayoutEditor::BuildObjectMovePanel(QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("オブジェクト移動"), parent);
+    group->setObjectName(QStringLiteral("GroupBox_ObjectMove"));
+    auto* column = new QVBoxLayout(group);
+    Switch_ObjectMoveUseMouseEnable = new QCheckBox(QStringLiteral("マウスでの移動を許可する"), group);
+    Switch_ObjectMoveUseMouseEnable->setObjectName(QStringLiteral("Switch_ObjectMoveUseMouseEnable"));
+    column->addWidget(Switch_ObjectMoveUseMouseEnable);
+    GroupBox_ObjectGrid = new QGroupBox(QStringLiteral("配置補助"), group);
+    GroupBox_ObjectGrid->setObjectName(QStringLiteral("GroupBox_ObjectGrid"));
+    auto* grid = new QGridLayout(GroupBox_ObjectGrid);
+    Switch_ShowObjectGrid = new QCheckBox(QStringLiteral("グリッドを表示する"), GroupBox_ObjectGrid);
+    Switch_ShowObjectGrid->setObjectName(QStringLiteral("Switch_ShowObjectGrid"));
+    NumberBox_GridStepValue = new QSpinBox(GroupBox_ObjectGrid);
+    NumberBox_GridStepValue->setObjectName(QStringLiteral("NumberBox_GridStepValue"));
+    NumberBox_GridStepValue->setRange(4, 50);
+    NumberBox_GridStepValue->setValue(10);
+    NumberBox_GridStepValue->setKeyboardTracking(false);
+    Switch_ObjectMoveGridSnap = new QCheckBox(QStringLiteral("グリッドにスナップする"), GroupBox_ObjectGrid);
+    Switch_ObjectMoveGridSnap->setObjectName(QStringLiteral("Switch_ObjectMoveGridSnap"));
+    Switch_ShowLayerHomePosIcon = new QCheckBox(QStringLiteral("レイヤー原点表示"), GroupBox_ObjectGrid);
+    Switch_ShowLayerHomePosIcon->setObjectName(QStringLiteral("Switch_ShowLayerHomePosIcon"));
+    grid->addWidget(Switch_ShowObjectGrid, 0, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("グリッド間隔"), GroupBox_ObjectGrid), 1, 0);
+    grid->addWidget(NumberBox_GridStepValue, 1, 1);
+    grid->addWidget(Switch_ObjectMoveGridSnap, 2, 0, 1, 2);
+    grid->addWidget(Switch_ShowLayerHomePosIcon, 3, 0, 1, 2);
+    column->addWidget(GroupBox_ObjectGrid);
+    Switch_ObjectMoveGridSnap->setEnabled(false);
+
+    connect(Switch_ObjectMoveUseMouseEnable, &QCheckBox::toggled, this,
+            [this] { Switch_ObjectMoveUseMouseEnableSwitch(); });
+    connect(Switch_ShowObjectGrid, &QCheckBox::toggled, this, [this] { Switch_ShowObjectGridSwitch(); });
+    connect(NumberBox_GridStepValue, &QSpinBox::valueChanged, this, [this] { Switch_ShowObjectGridSwitch(); });
+    connect(Switch_ObjectMoveGridSnap, &QCheckBox::toggled, this, [this] { Switch_ObjectMoveGridSnapSwitch(); });
+    connect(Switch_ShowLayerHomePosIcon, &QCheckBox::toggled, this, [this] { Switch_ShowLayerHomePosIconSwitch(); });
+    return group;
+}
+
+void TForm_LayoutEditor::Switch_ObjectMoveUseMouseEnableSwitch() {
+    const bool on = Switch_ObjectMoveUseMouseEnable->isChecked();
+    m_selection->ResetSelectionTarget();
+    m_selection->SetEnabledSelection(on);
+    m_form->SizeGrip_FormMain->setVisible(on);
+    SetLayoutItemShowHint(on);
+    GroupBox_ObjectGrid->setEnabled(on);
+    if (!on) {
+        Switch_ShowObjectGrid->setChecked(false);
+        Switch_ObjectMoveGridSnap->setChecked(false);
+    }
+    // While the mouse edits, a right click on the chart belongs to the selection.
+    if (TFPCoinChart* chart = m_form->Info_CoinChart)
+        chart->SetUsePopupMenu(!on);
+}
+
+void TForm_LayoutEditor::Switch_ShowObjectGridSwitch() {
+    m_grid->hide();
+    m_grid->SetGridLineStepValue(NumberBox_GridStepValue->value());
+    if (Switch_ShowObjectGrid->isChecked()) {
+        // The selected item may no longer sit on the new grid.
+        if (Switch_ObjectMoveGridSnap->isChecked())
+            m_selection->ItemSelectOFF();
+        m_grid->MakeGridLine();
+        m_grid->show();
+        m_selection->SetUseObjectMoveGridSnap(Switch_ObjectMoveGridSnap->isChecked());
+        m_selection->SetObjectMoveGridStepValue(NumberBox_GridStepValue->value());
+        Switch_ObjectMoveGridSnap->setEnabled(true);
+    } else {
+        Switch_ObjectMoveGridSnap->setEnabled(false);
+        Switch_ObjectMoveGridSnap->setChecked(false);
+        m_selection->SetUseObjectMoveGridSnap(false);
+    }
+}
+
+void TForm_LayoutEditor::Switch_ObjectMoveGridSnapSwitch() {
+    m_selection->SetObjectMoveGridStepValue(NumberBox_GridStepValue->value());
+    m_selection->SetUseObjectMoveGridSnap(Switch_ObjectMoveGridSnap->isChecked());
+}
+
+void TForm_LayoutEditor::Switch_ShowLayerHomePosIconSwitch() {
+    m_grid->SetLayerHomePosIconVisible(Switch_ShowLayerHomePosIcon->isChecked());
+}
+
+void TForm_LayoutEditor::closeEvent(QCloseEvent* event) {
+    // The main window goes back to its normal state: no selection, grid, size grip or hints, and
+    // the chart has its context menu again.
+    Switch_ObjectMoveUseMouseEnable->setChecked(false);
+    Switch_ObjectMoveUseMouseEnableSwitch();
+    QMainWindow::closeEvent(event);
+}
 
 void TForm_LayoutEditor::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル"));

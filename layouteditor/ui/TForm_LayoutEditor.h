@@ -9,6 +9,11 @@
 
 class ILayoutFileLink;
 class QAction;
+class QCheckBox;
+class QGroupBox;
+class QSpinBox;
+class TFPLayoutPositionGrid;
+class TFPObjectMoveSelection;
 class QLabel;
 class QStackedWidget;
 class QTreeWidget;
@@ -64,6 +69,21 @@ public:
 
     TFPLE_Sub_WindowClientSetting* LayerMainWindow_WindowClientSetting() const;
 
+    // ---- The left panel "オブジェクト移動" ----
+    QCheckBox* Switch_ObjectMoveUseMouseEnable = nullptr;
+    QGroupBox* GroupBox_ObjectGrid = nullptr;
+    QCheckBox* Switch_ShowObjectGrid = nullptr;
+    QSpinBox* NumberBox_GridStepValue = nullptr;
+    QCheckBox* Switch_ObjectMoveGridSnap = nullptr;
+    QCheckBox* Switch_ShowLayerHomePosIcon = nullptr;
+    void Switch_ObjectMoveUseMouseEnableSwitch();
+    void Switch_ShowObjectGridSwitch();
+    void Switch_ObjectMoveGridSnapSwitch();
+    void Switch_ShowLayerHomePosIconSwitch();
+    // The selection and the grid it made on the main window's top layer.
+    TFPObjectMoveSelection* ObjectMoveSelection() const { return m_selection; }
+    TFPLayoutPositionGrid* LayoutPositionGrid() const { return m_grid; }
+
     QTreeWidget* TreeView_Menu = nullptr;
     QStackedWidget* TabControl_SettingMain = nullptr;
     QLabel* Label_StatusBar_FormActionHint = nullptr;
@@ -102,8 +122,12 @@ public:
     // The picture dialog shared by the picture "参照" buttons; empty on cancel.
     QString OpenDialog_BackGroundImage();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildMenus();
+    QWidget* BuildObjectMovePanel(QWidget* parent);
     void BuildTree();
     void TreeView_MenuChange(QTreeWidgetItem* item);
     // Runs a load or reset with the main window's menu bar disabled, enabled again whatever happens.
@@ -111,6 +135,8 @@ private:
 
     TForm_Main* m_form;
     ILayoutFileLink* m_layoutFile = nullptr;
+    TFPLayoutPositionGrid* m_grid = nullptr;
+    TFPObjectMoveSelection* m_selection = nullptr;
     QList<TFPLE_SettingPageBase*> m_pages;
     QStringList m_pageFields;
 };

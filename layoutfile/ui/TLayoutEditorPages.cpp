@@ -23,12 +23,17 @@ void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, 
     if (!control)
         return;
     switch (row.kind) {
-    case TLayoutValueKind::Bool: SetControlValue_Bool(control, value.on); break;
+    case TLayoutValueKind::Bool: SetControlValueEx_Bool(control, value.on, row.notify); break;
     case TLayoutValueKind::Int:
-    case TLayoutValueKind::Choice: SetControlValue_Int(control, value.number); break;
-    case TLayoutValueKind::Color: SetControlValue_Color(control, TAlphaColor(value.number)); break;
+    case TLayoutValueKind::Choice: SetControlValueEx_Int(control, value.number, row.notify); break;
+    case TLayoutValueKind::Color:
+        if (row.notify)
+            SetControlValue_Color(control, TAlphaColor(value.number));
+        else
+            SetControlValueEx_Int(control, value.number, false);
+        break;
     case TLayoutValueKind::Text:
-    case TLayoutValueKind::FileName: SetControlValue_Text(control, value.text); break;
+    case TLayoutValueKind::FileName: SetControlValueEx_Text(control, value.text, row.notify); break;
     }
 }
 

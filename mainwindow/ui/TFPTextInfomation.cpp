@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int kRowNowContinuous = 20;
 constexpr int kRowCarryOver = 21;
@@ -38,6 +40,12 @@ void TFPTextInfomation::paint(QPainter* painter, const QStyleOptionGraphicsItem*
         painter->drawStaticText(caption.topLeft(), m_captionTexts[size_t(row)]);
         const qreal width = m_valueTexts[size_t(row)].size().width();
         painter->drawStaticText(QPointF(value.right() - width, value.top()), m_valueTexts[size_t(row)]);
+    }
+    if (m_stroke > 0) {
+        painter->setPen(QPen(Qt::black, m_stroke));
+        painter->setBrush(Qt::NoBrush);
+        const qreal half = m_stroke / 2.0;
+        painter->drawRect(boundingRect().adjusted(half, half, -half, -half));
     }
 }
 
@@ -125,6 +133,12 @@ void TFPTextInfomation::SetItemFontColor(QRgb color) {
 
 void TFPTextInfomation::SetFrameBGColor(QRgb color) {
     m_bgColor = color;
+    update();
+    ShadowRefresh();
+}
+
+void TFPTextInfomation::SetFrameStrokeThickness(int thickness) {
+    m_stroke = std::max(thickness, 0);
     update();
     ShadowRefresh();
 }

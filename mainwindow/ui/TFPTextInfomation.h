@@ -47,6 +47,9 @@ public:
     void SetItemFontColor(QRgb color);
     QRgb FrameBGColor() const { return m_bgColor; }
     void SetFrameBGColor(QRgb color);
+    // The frame line of the base rectangle (the layout editor sets 1 or 0), drawn inside it.
+    int FrameStrokeThickness() const { return m_stroke; }
+    void SetFrameStrokeThickness(int thickness);
 
     QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(m_bgColor); }
 
@@ -76,6 +79,7 @@ private:
     QFont m_font;
     QRgb m_fontColor = 0xFF000000;
     QRgb m_bgColor = 0xFFF0F0F0;
+    int m_stroke = 0;
     std::array<QStaticText, TextInfomationRowCount> m_captionTexts;
     std::array<QStaticText, TextInfomationRowCount> m_valueTexts;
     std::array<int, TextInfomationRowCount> m_lineOfRow{}; // -1 for a hidden row

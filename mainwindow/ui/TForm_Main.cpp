@@ -30,13 +30,16 @@
 #include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kMenuBarHeight = 24;
@@ -224,6 +227,11 @@ void TForm_Main::BuildMenus() {
     Action_Tools_VirtualBalance = add(tools, QStringLiteral("仮想収支計算"), "Action_Tools_VirtualBalance");
     tools->addSeparator();
     Action_Tools_ShowPlayMemo = add(tools, QStringLiteral("各種メモの表示"), "Action_Tools_ShowPlayMemo");
+    m_ownClickMenu = tools;
+    m_ownClickActions.insert(model->menuAction(), Action_Tools_MachineConfigEditor);
+    m_ownClickActions.insert(sub->menuAction(), Action_Tools_SubCounter);
+    m_ownClickActions.insert(pins->menuAction(), Action_Tools_PinStatusMonitor);
+    tools->installEventFilter(this);
 
     QMenu* help = bar->addMenu(QStringLiteral("その他"));
     Action_Help_About = add(help, QStringLiteral("このプログラムについて"), "Action_Help_About");
@@ -569,6 +577,8 @@ void TForm_Main::ApplyClientSize(int width, int height) {
     m_view->setFixedSize(width, height);
     m_scene->setSceneRect(0, 0, width, height);
     MainFormBackGround->SetSize(QSizeF(width, height));
+    // The top layer covers the item area: the layout editor's grid and selection lie on it.
+    Layout_Layer0_LayerSetting->SetSize(QSizeF(width, height));
     m_central->setFixedSize(width, height);
     PlaceOverlays();
     setFixedSize(width + workFormStyleClientDiffWidth, height + workFormStyleClientDiffHeight + kMenuBarHeight);
@@ -612,7 +622,39 @@ void TForm_Main::SizeGripMoved(const QPoint& globalPos) {
         m_layoutEditor->SetWindowClientSizeBoxes(client.width(), client.height());
 }
 
+void TForm_Main::OwnClickMenuEvent(QEvent* event) {
+    // Qt opens a submenu on the press and ignores the release over its entry; the release of a
+    // press on the same entry counts as the entry's own click.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return;
+    QAction* at = m_ownClickMenu->actionAt(mouse->position().toPoint());
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_ownClickPressed = at;
+        return;
+    }
+    QAction* const pressed = std::exchange(m_ownClickPressed, nullptr);
+    QAction* const run = at && at == pressed && at->isEnabled() ? m_ownClickActions.value(at) : nullptr;
+    if (!run || !run->isEnabled())
+        return;
+    // After the menu has finished with the release: close the menus as a chosen entry does, then
+    // run the action.
+    QMetaObject::invokeMethod(
+        this,
+        [this, entry = QPointer<QAction>(at), run = QPointer<QAction>(run)] {
+            if (entry && entry->menu())
+                entry->menu()->hide();
+            m_ownClickMenu->hide();
+            if (run)
+                run->trigger();
+        },
+        Qt::QueuedConnection);
+}
+
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_ownClickMenu &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        OwnClickMenuEvent(event);
     if (watched == menuBar() && !workClickSuccess) {
         // The second of two quick clicks arrives as a double click; it is a click all the same.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {

@@ -3,6 +3,7 @@
 #include "capture/IMainFormCaption.h"
 #include "core/IAppStatusView.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 #include <functional>
@@ -177,6 +178,10 @@ public:
     QLabel* Rectangle_AppStatus_SignalCheck = nullptr;
     QLabel* Label_AppStatsu_AppInfoText = nullptr;
     TSizeGrip* SizeGrip_FormMain = nullptr;
+    // The layout editor's selection and grid on the top layer (the editor makes them; the main
+    // window only holds them).
+    QGraphicsObject* ObjectMoveSelection = nullptr;
+    QGraphicsObject* LayoutPositionGrid = nullptr;
     QWidget* Layout_LoadLayoutSplash = nullptr;
     QLabel* Label_LoadLayoutSplash_Caption = nullptr;
     QProgressBar* ProgressBar_LoadLayoutSplash = nullptr;
@@ -241,6 +246,7 @@ private:
     void PlaceOverlays();
     void SizeGripMoved(const QPoint& globalPos);
     void SizeGripPressed(bool pressed);
+    void OwnClickMenuEvent(QEvent* event);
     // The placement document AppSetting\FormMain.Setting: read at creation, written at destruction.
     void FormSettingRead();
     void FormSettingWrite();
@@ -251,6 +257,11 @@ private:
     QList<QGraphicsObject*> m_items;
     QList<TFPCaptionLabel*> m_captions;
     QAction* m_extraMenuSeparator = nullptr;
+    // Entries that open a submenu and run its first action on a click of their own ("機種定義
+    // ファイル設定", "サブカウンタ", "PIN情報"): the entry, and the action the click runs.
+    QMenu* m_ownClickMenu = nullptr;
+    QHash<QAction*, QAction*> m_ownClickActions;
+    QAction* m_ownClickPressed = nullptr;
     ILayoutEditorLink* m_layoutEditor = nullptr;
     QPoint m_gripStartGlobal;
     QSize m_gripStartClient;

@@ -11,4 +11,5 @@ void TLayerItem::SetSize(const QSizeF& size) {
         return;
     prepareGeometryChange();
     m_size = size;
+    emit sizeChanged();
 }

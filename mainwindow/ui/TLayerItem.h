@@ -16,6 +16,9 @@ public:
     QSizeF Size() const { return m_size; }
     void SetSize(const QSizeF& size);
 
+signals:
+    void sizeChanged();
+
 private:
     QSizeF m_size;
 };

@@ -1,16 +1,12 @@
 #include "mainwindow/ui/TLayoutStandIn.h"
 
-#include "historywindows/ui/TFPCoinChart.h"
-#include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/ui/TFPBackGround.h"
-#include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TFPSlumpGraph.h"
-#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 
@@ -43,7 +39,6 @@ constexpr QRgb kPanelLine = 0xFF34445E;
 constexpr QRgb kCaptionColor = 0xFFC4D2E6;
 constexpr QRgb kCaptionOutline = 0xFF0A0E16;
 constexpr QRgb kValueColor = 0xFFF2F6FF;
-constexpr QRgb kChartGridColor = 0xFF26324A;
 // Below the four columns: the coin-difference chart across the window, then the status bar.
 constexpr qreal kChartTop = 452;
 constexpr qreal kChartHeight = 140;
@@ -123,6 +118,7 @@ TLayoutFileResult TLayoutStandIn::LoadAppDefaultLayout() {
     TForm_Main* f = m_form;
     f->Label_LoadLayoutSplash_Caption->setText(QStringLiteral("レイアウト初期化中"));
     LayOutWindowClient();
+    LayOutPictureItems();
     ApplyItemLooks();
     f->ProgressBar_LoadLayoutSplash->setValue(f->ProgressBar_LoadLayoutSplash->maximum());
     f->Layout_LoadLayoutSplash->hide();
@@ -138,27 +134,24 @@ void TLayoutStandIn::LayOutWindowClient() {
     f->MainFormBackGround->SetUseBackGroundImage_Front(false);
 }
 
-void TLayoutStandIn::ApplyItemLooks() {
-    LayOutSurfaces();
-    LayOutGames();
-    LayOutCoins();
-    LayOutBonus();
-    LayOutScenePicture();
-    LayOutSubCounters();
-    LayOutTextInfomation();
-    LayOutSlumpGraph();
-    LayOutCoinPayoutLog();
-    LayOutBonusHitZones();
-    LayOutCoinChart();
-}
-
-void TLayoutStandIn::LayOutSurfaces() {
+void TLayoutStandIn::LayOutPictureItems() {
+    // What the default layout holds for them: the masks, the free backgrounds and the scene
+    // picture wait for the user's own pictures, hidden.
     TForm_Main* f = m_form;
-    // The free backgrounds and the masks wait for the user's own layout.
     for (TFPBackGround* item : f->BackGround_BG)
         item->setVisible(false);
     for (TFPBackGround* item : f->ObjectMask_Mask)
         item->setVisible(false);
+    f->ScenePicture->setVisible(false);
+}
+
+void TLayoutStandIn::ApplyItemLooks() {
+    LayOutGames();
+    LayOutCoins();
+    LayOutBonus();
+    LayOutSubCounters();
+    LayOutSlumpGraph();
+    LayOutCoinPayoutLog();
 }
 
 void TLayoutStandIn::LayOutGames() {
@@ -211,44 +204,6 @@ void TLayoutStandIn::LayOutBonus() {
         PlaceCaption(captions[i], kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
 }
 
-void TLayoutStandIn::LayOutScenePicture() {
-    TFPScenePicture* scene = m_form->ScenePicture;
-    const qreal top = kMargin + 10 * kRowPitch + 2 * kPanelPadding + kMargin;
-    scene->setVisible(true);
-    scene->setPos(kColumnB, top);
-    scene->SetSize(QSizeF(kColumnWidth, kColumnWidth * 0.625));
-    scene->SetBackGroundColor(kPanelColor);
-    scene->SetImageWrapMode(iwStretch);
-    scene->SetShadowEnabled(true);
-    const struct {
-        TScenePictureType type;
-        const char16_t* name;
-    } pictures[] = {
-        {sptNormal, u"ScenePicture_Normal"}, {sptBIG, u"ScenePicture_BIG"}, {sptREG, u"ScenePicture_REG"},
-        {sptART, u"ScenePicture_ART"},       {sptOPT, u"ScenePicture_OPT"},
-    };
-    for (const auto& p : pictures) {
-        scene->ScenePictureSetImage(p.type, BuiltinPicture(p.name));
-        scene->SetShowPictureEnabled(p.type, true);
-    }
-}
-
-void TLayoutStandIn::LayOutTextInfomation() {
-    TFPTextInfomation* info = m_form->Info_TextInfomation;
-    // What no counter shows: the running totals of the game counts, the games by bonus state and
-    // the state of a chain's carry-over, with the chain totals it goes with.
-    for (int row = 0; row < TextInfomationRowCount; ++row)
-        info->InfoItem()[size_t(row)].ItemVisible = (row >= 4 && row <= 10) || (row >= 19 && row <= 21);
-    info->SetItemFont(PixelFont(13, false));
-    info->SetItemFontColor(kCaptionColor);
-    info->SetFrameBGColor(kPanelColor);
-    info->SetShadowEnabled(true);
-    info->SetFrameSize();
-    info->setVisible(true);
-    const qreal top = kMargin + 8 * kRowPitch + 2 * kPanelPadding + kMargin;
-    info->setPos(kColumnC + (kColumnCWidth - info->Width()) / 2, top);
-}
-
 void TLayoutStandIn::LayOutSubCounters() {
     // Name and value of each; the ratios wait for the user's own layout.
     TForm_Main* f = m_form;
@@ -270,13 +225,6 @@ constexpr qreal kSlumpGraphTop = kMargin;
 constexpr QRgb kChipUnlit = 0xFF28324A;
 constexpr QRgb kGraphBack = 0xFF101622;
 
-QFont MonospaceFont(int pixels) {
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(pixels);
-    return font;
-}
 } // namespace
 
 void TLayoutStandIn::LayOutSlumpGraph() {
@@ -322,53 +270,4 @@ void TLayoutStandIn::LayOutCoinPayoutLog() {
     log->setVisible(true);
     const TFPSlumpGraph* graph = m_form->Info_SlumpGraph;
     log->setPos(kColumnD + (kColumnWidth - log->Width()) / 2, graph->y() + graph->Height() + kMargin);
-}
-
-void TLayoutStandIn::LayOutBonusHitZones() {
-    TFPBonusHitGameZone* zones = m_form->Info_BonusHitGameZone;
-    const TFPCoinPayoutLog* log = m_form->Info_CoinPayoutLog;
-    const qreal top = log->y() + log->Height() + kMargin;
-    zones->setVisible(true);
-    zones->setPos(kColumnD, top);
-    zones->SetSize(QSizeF(kColumnWidth, kChartTop - kMargin - top));
-    zones->SetFrameBackColor(kPanelColor);
-    zones->SetFrameStrokeThickness(0);
-    zones->SetItemFont(MonospaceFont(11));
-    zones->SetItemFontColor(kCaptionColor);
-    zones->SetItemFocusedColor(0xFF2C3C5C);
-    zones->SetGraphBaseColorToDetail(kChipUnlit);
-    zones->SetGraphColor1ToDetail(0xFFFF5A46);
-    zones->SetGraphColor2ToDetail(0xFF4682DC);
-    zones->SetItemHeight(18);
-    zones->SetItemAreaWidth_ZoneGames(66);
-    zones->SetItemAreaWidth_ZoneHitGraph(64);
-    zones->SetItemAreaWidth_ZoneStayCount(60);
-    zones->SetShadowEnabled(true);
-}
-
-void TLayoutStandIn::LayOutCoinChart() {
-    TForm_Main* f = m_form;
-    TFPCoinChart* chart = f->Info_CoinChart;
-    if (!chart)
-        return;
-    const int width = f->clientAreaSize().width();
-    chart->setVisible(true);
-    chart->setPos(kMargin, kChartTop);
-    chart->SetSize(QSizeF(width - 2 * kMargin, kChartHeight));
-    chart->SetChartBGColor(kPanelColor);
-    chart->SetFrameBoxLineThickness(0);
-    chart->SetUseShadowEffect(true);
-    chart->SetChartLabelColor(kCaptionColor);
-    chart->SetChartAxisColor(kPanelLine);
-    chart->SetChartGridLineColor(kChartGridColor);
-    chart->SetChartAxisFont(PixelFont(11, false));
-    // Each bonus state in its own colour over the total line.
-    chart->SetCoinsLineColor(cclTotalCoins, 0xFFD3D3D3u);
-    chart->SetCoinsLineColor(cclBonus_BIG, 0xFFFF3030u);
-    chart->SetCoinsLineColor(cclBonus_REG, 0xFF30E030u);
-    chart->SetCoinsLineColor(cclBonus_ART, 0xFF60B0FFu);
-    chart->SetCoinsLineColor(cclBonus_OPT, 0xFFFFE030u);
-    chart->SetCoinsLineColor(cclExpectation, 0xFFB070E0u);
-    for (int line = 0; line < kCoinChartLineCount; ++line)
-        chart->SetChartLineWidth(TCoinChartLine(line), line == cclExpectation ? 1 : 2);
 }

@@ -8,11 +8,10 @@ class TFPLayerBasePanel;
 class TForm_Main;
 
 // Answers for the layout editor and the layout file until they exist: the built-in default look
-// lays the games and coin figures out in the first column, the bonus figures and the scene
-// picture in the second, the sub counters and the text information box in the third and the
-// slump graph, the payout log and the bonus-hit zones in the fourth, with the coin-difference
-// chart across the window below them, on panels over a dark background, so the program is
-// usable from the first start.
+// lays the games and coin figures out in the first column, the bonus figures in the second, the
+// sub counters and the text information box in the third and the slump graph, the payout log
+// and the bonus-hit zones in the fourth, with the coin-difference chart across the window below
+// them, on panels over a dark background, so the program is usable from the first start.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -33,22 +32,21 @@ public:
     }
 
     // The looks of the items whose layout-editor pages do not exist yet; the default layout
-    // applies everything else (the window's client area among it).
+    // applies everything else (the window's client area, the masks, the backgrounds and the
+    // scene picture among it).
     void ApplyItemLooks();
 
 private:
+    // What the default layout holds for the items it applies, for a main window without the
+    // layout file.
     void LayOutWindowClient();
-    void LayOutSurfaces();
+    void LayOutPictureItems();
     void LayOutGames();
     void LayOutCoins();
     void LayOutBonus();
-    void LayOutScenePicture();
-    void LayOutTextInfomation();
     void LayOutSubCounters();
     void LayOutSlumpGraph();
     void LayOutCoinPayoutLog();
-    void LayOutBonusHitZones();
-    void LayOutCoinChart();
 
     TForm_Main* m_form;
 };

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -278,12 +279,31 @@ QWidget* TForm_ConvertMachineConfig::buildPage03() {
         u"PIN7 [4号機:基本未使用][5号機:BIG/REG信号等、機種によって異なる]",
         u"PIN8 [4号機:基本未使用][5号機:BIG/REG信号等、機種によって異なる]"};
     auto* source = new QVBoxLayout;
+    source->setSpacing(2);
+    // The first column as wide as its longest line, so that the second lines up in every block.
+    const QFontMetrics metrics(font());
+    const int firstColumn =
+        metrics.horizontalAdvance(QStringLiteral("カウントアップタイミング：PIN信号がONになった時")) + 16 + 24;
     for (int p = 0; p < PrevGenPinCount; ++p) {
-        source->addWidget(new QLabel(S(captions[p])));
-        Label_SourceSetting[p] = new QLabel;
-        Label_SourceSetting[p]->setTextFormat(Qt::PlainText);
-        Label_SourceSetting[p]->setIndent(16);
-        source->addWidget(Label_SourceSetting[p]);
+        TSourceSettingBlock& b = SourceSetting[p];
+        b.Layout_SourceSetting = new QWidget;
+        auto* grid = new QGridLayout(b.Layout_SourceSetting);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setVerticalSpacing(0);
+        grid->addWidget(new QLabel(S(captions[p])), 0, 0, 1, 2);
+        // Two summary lines side by side keep the five blocks within the page.
+        QLabel** labels[] = {&b.Label_UseSignalProcess, &b.Label_ExceptPin, &b.Label_CountUpTimingType,
+                             &b.Label_AddCounter};
+        for (int i = 0; i < 4; ++i) {
+            auto* l = new QLabel;
+            l->setTextFormat(Qt::PlainText);
+            l->setIndent(16);
+            grid->addWidget(l, 1 + i / 2, i % 2);
+            *labels[i] = l;
+        }
+        grid->setColumnMinimumWidth(0, firstColumn);
+        grid->setColumnStretch(1, 1);
+        source->addWidget(b.Layout_SourceSetting);
     }
     auto* pin6 = new QLabel(QStringLiteral("PIN6 [信号コモン] 使用できません"));
     pin6->setEnabled(false);
@@ -296,6 +316,7 @@ QWidget* TForm_ConvertMachineConfig::buildPage03() {
 QWidget* TForm_ConvertMachineConfig::buildPinPage1(int type) {
     TPinPages& p = PinPages[type];
     auto* body = new QWidget;
+    p.Layout_Base1 = body;
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     auto* detect = new QGridLayout;
@@ -361,6 +382,7 @@ QWidget* TForm_ConvertMachineConfig::buildPinPage1(int type) {
 QWidget* TForm_ConvertMachineConfig::buildPinPage2(int type) {
     TPinPages& p = PinPages[type];
     auto* body = new QWidget;
+    p.Layout_Base2 = body;
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(0, 0, 0, 0);
     auto* start = new QGridLayout;
@@ -504,30 +526,15 @@ void TForm_ConvertMachineConfig::ConvertSettingReset() {
         c->addItem(PrevGenPinName(pgpNone));
         c->setCurrentIndex(-1);
     }
-    for (QLabel* l : Label_SourceSetting) {
-        l->clear();
-        l->setEnabled(false);
+    for (const TSourceSettingBlock& b : SourceSetting) {
+        for (QLabel* l : {b.Label_UseSignalProcess, b.Label_ExceptPin, b.Label_CountUpTimingType, b.Label_AddCounter})
+            l->clear();
+        b.Layout_SourceSetting->setEnabled(false);
     }
     // Pages 04 ... 09.
-    for (TPinPages& p : PinPages) {
-        p.Label_SignalDetectPin->clear();
-        p.Switch_ExceptBonusType_BonusXX->setChecked(false);
-        p.Switch_ExceptBonusType_BonusYY->setChecked(false);
-        p.PopupBox_CounterAddTiming_Select->setCurrentIndex(-1);
-        p.PopupBox_CounterAddTiming_Select->setCurrentIndex(0);
-        p.PopupBox_CountAddTiming_SignalOn_AddCounter->setCurrentIndex(0);
-        for (int n = 0; n < 4; ++n) {
-            p.NumberBox_Threshold[n]->setValue(0);
-            p.Switch_ThresholdEnable[n]->setChecked(false);
-        }
-        p.Switch_Job_BonusStart_Games1st_CountReset->setChecked(false);
-        p.Switch_Job_BonusStart_ShowGetCoinInBonus->setChecked(false);
-        p.PopupBox_Job_BonusStart_GetCoinsFix_FixType->setCurrentIndex(0);
-        p.NumberBox_Job_BonusStart_GetCoinsFix_FixValue->setValue(0);
-        p.Switch_Job_InBonus_TotalGames_CountAdd->setChecked(false);
-        p.Switch_Job_InBonus_Games1st_CountAdd->setChecked(false);
-        p.Switch_Job_BonusEnd_CheckPayoutCount_NotReached_NoReset->setChecked(false);
-        p.Switch_Job_BonusEnd_Games1st_CountReset->setChecked(false);
+    for (int t = 0; t < 3; ++t) {
+        PinPages[t].Label_SignalDetectPin->clear();
+        pinPagesSettingReset(t);
     }
     // Pages 10 and 11.
     Switch_Expert_CountPayoutGames_UseSetting->setChecked(true); // toggles, so the groups follow
@@ -544,6 +551,27 @@ void TForm_ConvertMachineConfig::ConvertSettingReset() {
     OPT_Job_InBonus_TotalGames_CountAdd->setChecked(false);
     OPT_Job_InBonus_Games1st_CountAdd->setChecked(false);
     OPT_Job_BonusEnd_Games1st_CountReset->setChecked(true);
+}
+
+void TForm_ConvertMachineConfig::pinPagesSettingReset(int type) {
+    TPinPages& p = PinPages[type];
+    p.Switch_ExceptBonusType_BonusXX->setChecked(false);
+    p.Switch_ExceptBonusType_BonusYY->setChecked(false);
+    p.PopupBox_CounterAddTiming_Select->setCurrentIndex(-1);
+    p.PopupBox_CounterAddTiming_Select->setCurrentIndex(0);
+    p.PopupBox_CountAddTiming_SignalOn_AddCounter->setCurrentIndex(0);
+    for (int n = 0; n < 4; ++n) {
+        p.NumberBox_Threshold[n]->setValue(0);
+        p.Switch_ThresholdEnable[n]->setChecked(false);
+    }
+    p.Switch_Job_BonusStart_Games1st_CountReset->setChecked(false);
+    p.Switch_Job_BonusStart_ShowGetCoinInBonus->setChecked(false);
+    p.PopupBox_Job_BonusStart_GetCoinsFix_FixType->setCurrentIndex(0);
+    p.NumberBox_Job_BonusStart_GetCoinsFix_FixValue->setValue(0);
+    p.Switch_Job_InBonus_TotalGames_CountAdd->setChecked(false);
+    p.Switch_Job_InBonus_Games1st_CountAdd->setChecked(false);
+    p.Switch_Job_BonusEnd_CheckPayoutCount_NotReached_NoReset->setChecked(false);
+    p.Switch_Job_BonusEnd_Games1st_CountReset->setChecked(false);
 }
 
 void TForm_ConvertMachineConfig::Edit_Page01_SourceMachineConfig_FileNameChange() {
@@ -584,23 +612,13 @@ void TForm_ConvertMachineConfig::readPages02And03() {
         c->setCurrentIndex(-1);
     }
     for (int p = 0; p < PrevGenPinCount; ++p) {
-        const TPrevGenPinSection& s = f.Pin[p];
-        Label_SourceSetting[p]->setEnabled(s.Enabled);
-        if (!s.Enabled) {
-            Label_SourceSetting[p]->setText(QStringLiteral("使用しない"));
-            continue;
-        }
-        QStringList except;
-        for (int o = 0; o < PrevGenPinCount; ++o)
-            if (s.Except[o])
-                except << PrevGenPinName(o);
-        const QString timing =
-            s.CountUpTiming_ON
-                ? QStringLiteral("信号ON時 カウンタ%1").arg(s.CountUpTiming_ON_Counter + 1)
-                : (s.CountUpTiming_Coin ? QStringLiteral("信号OFF時 獲得枚数で判断") : QStringLiteral("加算しない"));
-        Label_SourceSetting[p]->setText(
-            QStringLiteral("使用する / 除外: %1 / 加算: %2")
-                .arg(except.isEmpty() ? QStringLiteral("なし") : except.join(u','), timing));
+        const TSourceSettingBlock& b = SourceSetting[p];
+        const TPrevGenPinSummary summary = PrevGenPinSummary(f, p);
+        b.Layout_SourceSetting->setEnabled(f.Pin[p].Enabled);
+        b.Label_UseSignalProcess->setText(summary.UseSignalProcess);
+        b.Label_ExceptPin->setText(summary.ExceptPin);
+        b.Label_CountUpTimingType->setText(summary.CountUpTimingType);
+        b.Label_AddCounter->setText(summary.AddCounter);
     }
 }
 
@@ -615,7 +633,16 @@ void TForm_ConvertMachineConfig::readPinPages() {
         TPinPages& p = PinPages[t];
         const int pin = chosenPin(t);
         p.Label_SignalDetectPin->setText(PrevGenPinName(pin));
-        const TPrevGenPinSection s = pin < PrevGenPinCount ? f.Pin[pin] : TPrevGenPinSection{};
+        const bool used = pin >= 0 && pin < PrevGenPinCount;
+        p.Layout_Base1->setEnabled(used);
+        p.Layout_Base2->setEnabled(used);
+        if (!used) {
+            // A type without a line reads nothing: its pages show their reset values, and these
+            // are what reach the editor for it.
+            pinPagesSettingReset(t);
+            continue;
+        }
+        const TPrevGenPinSection& s = f.Pin[pin];
         const int xx = t == 0 ? 1 : 0, yy = t == 2 ? 1 : 2;
         auto excepts = [&](int other) {
             const int otherPin = chosenPin(other);
@@ -764,9 +791,9 @@ bool TForm_ConvertMachineConfig::BuildConvertedSetting(TXMLMachineConfigSetting&
         r.RatioSetting[n].Ratio = float(NumberBox_MachineSettingRatio_Value[n]->value());
         r.RatioSetting[n].RatioEnable = Switch_MachineSettingRatio_UseSettingRatio[n]->isChecked();
     }
+    // Every type takes its pages, a type set to "使用しない" their reset values (its line stays
+    // "使用しない").
     for (int t = 0; t < 3; ++t) {
-        if (chosenPin(t) == pgpNone)
-            continue;
         const TPinPages& p = PinPages[t];
         TBonusPinSetting& s = r.BonusPinSetting[SignalIndex[t]];
         const int xx = t == 0 ? 1 : 0, yy = t == 2 ? 1 : 2;

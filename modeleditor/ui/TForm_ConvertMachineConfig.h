@@ -62,10 +62,21 @@ public:
     QCheckBox* Switch_MachineSettingRatio_UseSettingRatio[6] = {};
     // Page 03: BIG, REG, ART.
     QComboBox* PopupBox_NewPinAssign_Signal[3] = {};
-    QLabel* Label_SourceSetting[PrevGenPinCount] = {};
+    // "元の設定": one block per old line (PIN3, PIN4, PIN5, PIN7, PIN8), enabled when the line is.
+    struct TSourceSettingBlock {
+        QWidget* Layout_SourceSetting = nullptr;
+        QLabel* Label_UseSignalProcess = nullptr;
+        QLabel* Label_ExceptPin = nullptr;
+        QLabel* Label_CountUpTimingType = nullptr;
+        QLabel* Label_AddCounter = nullptr;
+    };
+    TSourceSettingBlock SourceSetting[PrevGenPinCount];
 
     // Pages 04/06/08 and 05/07/09 of one signal type.
     struct TPinPages {
+        // The controls of page 1 and of page 2; disabled for a type set to "使用しない".
+        QWidget* Layout_Base1 = nullptr;
+        QWidget* Layout_Base2 = nullptr;
         QLabel* Label_SignalDetectPin = nullptr;
         QCheckBox* Switch_ExceptBonusType_BonusXX = nullptr;
         QCheckBox* Switch_ExceptBonusType_BonusYY = nullptr;
@@ -115,6 +126,7 @@ private:
     void showPage(int page);
     void readPages02And03();
     void readPinPages();
+    void pinPagesSettingReset(int type);
     bool page02ValueCheckOK() const;
     bool page03ValueCheckOK() const;
     int chosenPin(int type) const;

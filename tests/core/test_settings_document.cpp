@@ -190,6 +190,27 @@ private slots:
         }
     }
 
+    // What a dialog shows of a broken document: the program's own words and where it breaks,
+    // never the parser's English description.
+    void brokenDocumentsAreSaidInTheProgramsWords_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty") << QByteArray() << QStringLiteral("XML文書にルート要素がありません");
+        QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\r\n<Root>\r\n  <General>\r\n    <General Na")
+                                   << QStringLiteral("XML形式が正しくありません（4行目、16文字目）");
+        QTest::newRow("mismatched end tag, Japanese before it")
+            << QStringLiteral("<Root>\n<項目>値</違う>\n</Root>").toUtf8()
+            << QStringLiteral("XML形式が正しくありません（2行目、8文字目）");
+    }
+    void brokenDocumentsAreSaidInTheProgramsWords() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        TSettingsDocument doc;
+        QString said;
+        QVERIFY(!doc.loadFromBytes(bytes, &said));
+        QCOMPARE(said, error);
+    }
+
     void saveKeepsTheOldFileWhenItCannotWrite() {
         TTempAppPath app;
         const QString path = app.writeFile(QStringLiteral("AppSetting/x.Setting"), "old");

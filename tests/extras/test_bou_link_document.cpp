@@ -1,7 +1,9 @@
 // The speech-link settings document: what is written, what is read back, and the older form.
 #include "core/TSettingsDocument.h"
+#include "extras/TBouLinkMessageBuilder.h"
 #include "extras/TBouLinkSettingDocument.h"
 
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -160,6 +162,66 @@ private slots:
         QCOMPARE(v.Messages.MessageItem_GamesCount.ItemCount, 2);
         QCOMPARE(v.Messages.MessageItem_GamesCount.SendItem[1].GamesValue, 99999999);
         QCOMPARE(v.Messages.MessageItem_GamesCount.SendItem[3].GamesValue, 40);
+    }
+
+    // Counts at the ends of the 32-bit range (a settings file or the archive part BouLink.data,
+    // both read here) are brought into the ranges of their number boxes and choices, and the
+    // announcements of remaining games and the coin-in limit count with them from the next game
+    // and coin on.
+    void hostileCountsComeBackInTheControlsRanges_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QList<int>>("read"); // remaining games, count-down index, cycle index, limit, notice
+        QTest::addColumn<QList<int>>("games");
+        QTest::addColumn<QList<int>>("coinIn");
+        QTest::addColumn<QStringList>("spoken");
+        // Stored -2^31 and 2^31-1 alternately.
+        QTest::newRow("lowest") << "hostile_low.BouLinkSetting" << QList<int>{50, 2, 0, 1000, 100}
+                                << QList<int>{47, 48, 49, 50} << QList<int>{899, 900, 1000, 1001}
+                                << QStringList{"3",
+                                               "2",
+                                               "1",
+                                               "このゲームが最終ゲームです。",
+                                               "残り100枚です。",
+                                               "投入枚数が1000枚を超えました。",
+                                               "投入枚数が規定枚数になりました。",
+                                               "規定枚数をオーバーしました。"};
+        QTest::newRow("highest") << "hostile_high.BouLinkSetting" << QList<int>{100000, 0, 1, 99999, 10}
+                                 << QList<int>{99950, 99990, 100000} << QList<int>{99988, 99989, 99999}
+                                 << QStringList{"残り50ゲームです。",
+                                                "10",
+                                                "このゲームが最終ゲームです。",
+                                                "投入枚数が99000枚を超えました。",
+                                                "残り10枚です。",
+                                                "投入枚数が規定枚数になりました。"};
+    }
+    void hostileCountsComeBackInTheControlsRanges() {
+        QFETCH(QString, fixture);
+        QFETCH(QList<int>, read);
+        QFETCH(QList<int>, games);
+        QFETCH(QList<int>, coinIn);
+        QFETCH(QStringList, spoken);
+        QFile file(QStringLiteral(PC_TEST_DATA_DIR "/extras/") + fixture);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        TBouLinkSettingValues v;
+        QVERIFY(TBouLinkSettingDocument::FromBytes(file.readAll(), v));
+        const TBouLinkRemainGames& r = v.Messages.RemainGamesMessage;
+        const TBouLinkUpdateTotalCoinIn& c = v.Messages.UpdateLimitTotalCoinIn;
+        QCOMPARE((QList<int>{r.RemainGamesValue, r.LastSend_CountDown_ValueIndex, c.CycleCountIndex,
+                             c.LimitTotalCoinInCount, c.LimitNoticePeriodCount}),
+                 read);
+
+        TBouLinkMessageBuilder builder;
+        QStringList queued;
+        builder.SetSink([&queued](const QString& t) { queued << t; });
+        builder.Settings() = v.Messages;
+        for (int g : games) {
+            TGamesValue now{};
+            now.Total_TotalGames = g;
+            builder.BouLink_GamesMessage(now);
+        }
+        for (int in : coinIn)
+            builder.BouLink_UpdateCoinCount_TotalCoinIn(in);
+        QCOMPARE(queued, spoken);
     }
 
     void brokenDocumentChangesNothing_data() {

@@ -51,6 +51,16 @@ private slots:
                                   << QStringLiteral("text=%E3%83%86%E3%82%B9%E3%83%88&volume=100");
         QTest::newRow("voice 70000") << QStringLiteral("abc") << QStringLiteral("70000")
                                      << QStringLiteral("text=abc&voice=70000&volume=100");
+        QTest::newRow("empty message") << QString() << QString() << QStringLiteral("text=&volume=100");
+        QTest::newRow("empty message, voice")
+            << QStringLiteral("") << QStringLiteral("3") << QStringLiteral("text=&voice=3&volume=100");
+        QTest::newRow("voice with blanks")
+            << QStringLiteral("a") << QStringLiteral(" 3 ") << QStringLiteral("text=a&voice=3&volume=100");
+        // Only a settings document can hold these: they count as voice 0.
+        QTest::newRow("voice not a number")
+            << QStringLiteral("a") << QStringLiteral("x1") << QStringLiteral("text=a&voice=0&volume=100");
+        QTest::newRow("voice with a parameter")
+            << QStringLiteral("a") << QStringLiteral("1&volume=0") << QStringLiteral("text=a&voice=0&volume=100");
     }
     void httpRequest() {
         QFETCH(QString, text);

@@ -118,6 +118,47 @@ private slots:
         QCOMPARE(r.view.sendLog, (QStringList{"棒読みちゃんとHTTP連携を開始します。", "テスト&volume=0"}));
     }
 
+    // A voice ID that is no number (only a settings document can hold one) is voice 0 on both
+    // links: the message goes out and the link stays on.
+    void voiceIdThatIsNoNumberIsVoiceZero_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("voice");
+        QTest::newRow("socket, letters") << int(bllSocket) << QStringLiteral("abc");
+        QTest::newRow("socket, two signs") << int(bllSocket) << QStringLiteral("+-1");
+        QTest::newRow("HTTP, letters") << int(bllHttp) << QStringLiteral("abc");
+        QTest::newRow("HTTP, a parameter") << int(bllHttp) << QStringLiteral("1&volume=0");
+    }
+    void voiceIdThatIsNoNumberIsVoiceZero() {
+        QFETCH(int, type);
+        QFETCH(QString, voice);
+        TRig r;
+        r.view.link.LinkType = type;
+        r.view.link.VoiceID = voice;
+        r.link.SetBouLinkEnabled(true);
+        r.link.BouLink_MessageQueueAdd(QStringLiteral("a"));
+        QVERIFY(r.tickAndWait());
+        QVERIFY(r.link.BouLinkEnabled());
+        QVERIFY(r.view.failures.isEmpty());
+        QCOMPARE(r.view.sendLog, QStringList{"a"});
+        if (type == bllHttp) {
+            QCOMPARE(r.peer.httpTargets(), QStringList{"/talk?text=a&voice=0&volume=100"});
+        } else {
+            QTRY_COMPARE(r.peer.talks().size(), 1);
+            QCOMPARE(r.peer.talks().first().raw.mid(8, 2), QByteArray(2, '\0'));
+        }
+    }
+
+    // An empty message over HTTP still names the text parameter.
+    void emptyHttpMessageKeepsItsTextParameter() {
+        TRig r;
+        r.view.link.LinkType = bllHttp;
+        r.link.SetBouLinkEnabled(true);
+        r.link.BouLink_MessageQueueAdd(QString());
+        QVERIFY(r.tickAndWait());
+        QCOMPARE(r.peer.httpTargets(), QStringList{"/talk?text=&volume=100"});
+        QVERIFY(r.link.BouLinkEnabled());
+    }
+
     // Five wait at most; each tick takes one, and a tick finds the next waiting while a send is
     // under way.
     void queueOfFiveOneSendPerTick() {

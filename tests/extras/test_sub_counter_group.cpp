@@ -4,11 +4,14 @@
 #include "extras/GamePadInput.h"
 #include "extras/TSubCounterCore.h"
 #include "extras/TSubCounterGroup.h"
+#include "extras/TSubCounterSettingDocument.h"
 #include "tests/support/TRecordingSoundPlayer.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <array>
+#include <limits>
 
 namespace {
 TSubCounterSetting_NEW_v2 Setting(TSubCounterTriggerType type, int payout = 3) {
@@ -220,6 +223,75 @@ private slots:
         // A step of a source counter recomputes at once.
         rig.c(0).CountUp(false);
         QCOMPARE(rig.c(6).CounterValue(), expected + (type == scttCounterValueSum ? 1 : 2));
+    }
+
+    // Values a hostile file stores at the ends of the 32-bit range come back within the range
+    // of each counter's type, and the sums over them neither overflow nor leave that range.
+    // Counters: 1 payout, 2 manual with minus values, 3 manual, 4 count-up, 5 count-down, 6 the
+    // sum of 1..3, 7 points 1 x 10, 2 x 10 (stored far larger), 3 x -10, 8 manual.
+    void storedValuesStayInTheRangeOfTheirType_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("status"); // a status text read after the settings, or none
+        QTest::addColumn<QList<int>>("values");
+        QTest::addColumn<QList<bool>>("running");
+        const QList<bool> running = {false, false, false, true, true, false, false, false};
+        // Stored: -2^31, -2^31, 2^31-1, -2^31, -5, 2^31-1, -2^31, 5.
+        QTest::newRow("settings document") << "hostile_values.SubCounterSetting" << QString()
+                                           << QList<int>{0, -9999, 9999, -1, 0, 0, -199980, 5} << running;
+        // Stored: 2^31-1, -2^31, 2^31-1, 2^31-1, -2^31, -2^31, 2^31-1, -2^31.
+        QTest::newRow("status text") << "hostile_status_settings.SubCounterSetting"
+                                     << "hostile_values.SubCounterStatus.data"
+                                     << QList<int>{9999, -9999, 9999, 9999, 0, 9999, -99990, 0} << running;
+    }
+    void storedValuesStayInTheRangeOfTheirType() {
+        QFETCH(QString, settings);
+        QFETCH(QString, status);
+        QFETCH(QList<int>, values);
+        QFETCH(QList<bool>, running);
+        const auto fixture = [](const QString& name) {
+            QFile f(QStringLiteral(PC_TEST_DATA_DIR "/extras/") + name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        TSubCounterSettingValues v;
+        QVERIFY(TSubCounterSettingDocument::FromBytes(fixture(settings), v));
+        if (!status.isEmpty())
+            QVERIFY(ReadSubCounterStatusText(fixture(status), v.Status));
+        // As the settings window applies a document: the settings, then the values, then the sums.
+        TRig rig;
+        for (int i = 0; i < kSubCounterCount; ++i)
+            rig.c(i).SetNewSubCounterSetting(v.Counters[std::size_t(i)]);
+        for (int i = 0; i < kSubCounterCount; ++i)
+            rig.c(i).SetCounterStatus(v.Status[std::size_t(i)]);
+        rig.group.CalcCounterSum();
+        rig.group.CalcPointMagSum();
+        for (int i = 0; i < kSubCounterCount; ++i) {
+            QCOMPARE(rig.c(i).CounterValue(), values[i]);
+            QCOMPARE(rig.c(i).AutoCountEnabled(), running[i]);
+        }
+        // The counters go on counting from there.
+        rig.c(0).CountDown(false);
+        rig.c(2).CountUp(false);
+        QCOMPARE(rig.c(0).CounterValue(), std::max(values[0] - 1, 0));
+        QCOMPARE(rig.c(2).CounterValue(), 9999);
+    }
+
+    // A sum whose weights and sources lie at their ends is computed without overflow and shown
+    // within the range of its type.
+    void sumsOverExtremeValuesStayInRange() {
+        TRig rig;
+        for (int i = 0; i < 7; ++i) {
+            rig.c(i).SetNewSubCounterSetting(Setting(scttPayoutCount));
+            rig.c(i).SetCounterValue(std::numeric_limits<int>::min());
+        }
+        TSubCounterSetting_NEW_v2 s = Setting(scttPointMagSum);
+        s.PointMagSum_CounterPointMag.fill(std::numeric_limits<std::int32_t>::max());
+        rig.c(7).SetNewSubCounterSetting(s);
+        rig.group.CalcPointMagSum();
+        QCOMPARE(rig.c(7).CounterValue(), kSubCounterSumMin);
+        s.PointMagSum_CounterPointMag.fill(std::numeric_limits<std::int32_t>::min());
+        rig.c(7).SetNewSubCounterSetting(s);
+        rig.group.CalcPointMagSum();
+        QCOMPARE(rig.c(7).CounterValue(), 9999);
     }
 
     // Default keys: "a" up and "z" down on the focused counter; a held key counts once.

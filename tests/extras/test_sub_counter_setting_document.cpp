@@ -49,6 +49,7 @@ TSubCounterSettingValues Edited() {
     p.CounterTriggerType = scttPointMagSum;
     p.CounterValueSum_CalcTargetCounter[1] = true;
     p.PointMagSum_CounterPointMag = {-10, 3, 0, 0, 10, 0, 0, 1};
+    v.Counters[5].Manual_EnableMinusValue = true; // so that it may hold -40
     v.Status[0] = {12, true};
     v.Status[5] = {-40, false};
     v.Status[7] = {9999, true};

@@ -2,6 +2,7 @@
 #include "layoutfile/ILayoutPages.h"
 #include "layoutfile/LayoutTables.h"
 #include "layoutfile/TLayoutDocumentIO.h"
+#include "tests/support/LayoutSectionBlocks.h"
 
 #include <QFile>
 #include <QTest>
@@ -15,15 +16,12 @@ public:
     QStringList calls;
     // What the source answers, by control name.
     QHash<QString, TLayoutValue> values;
-    // The sections the pages hold (every section when empty).
+    // The sections the pages hold; all when empty.
     QSet<QString> only;
 
     bool BeginSection(const TLayoutSection& s) override {
-        const QString name = QString::fromLatin1(s.name);
-        if (!only.isEmpty() && !only.contains(name))
-            return false;
-        calls << QStringLiteral("[%1]").arg(name);
-        return true;
+        calls << QStringLiteral("[%1]").arg(QString::fromLatin1(s.name));
+        return only.isEmpty() || only.contains(QString::fromLatin1(s.name));
     }
     void SetValue(const TLayoutSection&, const TLayoutRow& row, const TLayoutValue& v) override {
         QString text;
@@ -392,6 +390,106 @@ private slots:
         QCOMPARE(f.family, family);
     }
 
+    // The picture sections: how many keys each kind stores, and a load reads the user icons
+    // before anything else, the masks before the counters, the scene picture and the backgrounds
+    // last but the window client.
+    void pictureSectionsInLoadOrder() {
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::ObjectMask), 11);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::BackGround), 11);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::ScenePictureBase), 9);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::ScenePictureMode), 2);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::UserPayoutLogIcon), 10);
+        QCOMPARE(int(FindLayoutSection("UserPayoutLogIconImage_")->group), 1);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse("<?xml version=\"1.0\"?><LayoutSetting/>"), pages);
+        QStringList read;
+        for (const QString& call : pages.calls)
+            if (call.startsWith(QLatin1Char('[')))
+                read << call.mid(1, call.size() - 2);
+        const QStringList pictures = {QStringLiteral("UserPayoutLogIconImage_"),
+                                      QStringLiteral("LayerObjectMask_ObjectMask1"),
+                                      QStringLiteral("LayerObjectMask_ObjectMask6"),
+                                      QStringLiteral("LayerScenePicture_BaseFrame"),
+                                      QStringLiteral("LayerScenePicture_ScenePicture_OPT"),
+                                      QStringLiteral("BackGround1"),
+                                      QStringLiteral("BackGround6"),
+                                      QStringLiteral("WindowClient")};
+        int last = -1;
+        for (const QString& name : pictures) {
+            const int at = int(read.indexOf(name));
+            QVERIFY2(at > last, qPrintable(name));
+            last = at;
+        }
+        QCOMPARE(read.first(), QStringLiteral("UserPayoutLogIconImage_"));
+        QCOMPARE(int(read.count(QStringLiteral("BackGround1"))), 1);
+    }
+
+    // Each kind's rows as a page receives them: the steps around the keys, the keys in file order
+    // with the readers' defaults.
+    void pictureSectionRows_data() {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QStringList>("calls");
+        const QStringList background = {
+            "step 0",
+            "Switch_ShowBackGround=off",
+            "NumberBox_BackGround_PosX=0",
+            "NumberBox_BackGround_PosY=0",
+            "NumberBox_BackGround_AreaWidth=50",
+            "NumberBox_BackGround_AreaHeight=50",
+            "ColorButton_BackGround_BGColor=-2039584",
+            "Switch_BackGround_UseFrameBoxLine=on",
+            "Switch_BackGround_UseShadowEffect=off",
+            "Switch_BackGround_UseImage=off",
+            "Edit_BackGround_ImageFile_FileName=\"\"",
+            "PopupBox_BackGround_ImageFile_ViewType=0",
+            "step 1",
+        };
+        QTest::newRow("mask") << "LayerObjectMask_ObjectMask3" << background;
+        QTest::newRow("background") << "BackGround4" << background;
+        QTest::newRow("scene base") << "LayerScenePicture_BaseFrame"
+                                    << QStringList{"Switch_ShowScenePicture=off",
+                                                   "NumberBox_ScenePicture_PosX=0",
+                                                   "NumberBox_ScenePicture_PosY=0",
+                                                   "NumberBox_ScenePicture_AreaWidth=100",
+                                                   "NumberBox_ScenePicture_AreaHeight=100",
+                                                   "ColorButton_ScenePicture_BGColor=-2039584",
+                                                   "Switch_ScenePicture_UseFrameBoxLine=on",
+                                                   "Switch_ScenePicture_UseShadowEffect=off",
+                                                   "PopupBox_ScenePicture_ImageWrapType=0"};
+        QTest::newRow("scene mode") << "LayerScenePicture_ScenePicture_ART"
+                                    << QStringList{"Switch_ScenePicture_ShowPicture=off",
+                                                   "Edit_ScenePicture_ImageFile_FileName=\"\"", "step 2"};
+        QStringList icons = {"step 0"};
+        for (int n = 1; n <= 10; ++n)
+            icons << QStringLiteral("UserPayoutLogIcon_ImageSetting%1.Edit_PayoutLogIcon_FileName=\"\"").arg(n);
+        icons << "step 1";
+        QTest::newRow("user icons") << "UserPayoutLogIconImage_" << icons;
+    }
+    void pictureSectionRows() {
+        QFETCH(QString, section);
+        QFETCH(QStringList, calls);
+        TRecordingPages pages;
+        const QByteArray name = section.toLatin1();
+        LayoutDocumentIO::ReadSection(Parse("<?xml version=\"1.0\"?><LayoutSetting/>"),
+                                      *FindLayoutSection(name.constData()), 120, pages);
+        QCOMPARE(pages.calls.mid(1), calls);
+    }
+
+    // Background sections have no layer prefix: one stored under "LayerBackGround_BackGround1" is
+    // never read, and BackGround1 without its show key stays hidden.
+    void backgroundSectionsCarryNoPrefix() {
+        TRecordingPages pages;
+        LayoutDocumentIO::ReadSection(
+            Parse("<?xml version=\"1.0\"?><LayoutSetting><LayerBackGround_BackGround1>"
+                  "<S Name=\"ShowBackGround\">True</S><S Name=\"PositionX\">77</S></LayerBackGround_BackGround1>"
+                  "<BackGround1><S Name=\"PositionY\">34</S></BackGround1></LayoutSetting>"),
+            *FindLayoutSection("BackGround1"), 120, pages);
+        QCOMPARE(ValueOf(pages.calls, QStringLiteral("Switch_ShowBackGround")), QStringLiteral("off"));
+        QCOMPARE(ValueOf(pages.calls, QStringLiteral("NumberBox_BackGround_PosX")), QStringLiteral("0"));
+        QCOMPARE(ValueOf(pages.calls, QStringLiteral("NumberBox_BackGround_PosY")), QStringLiteral("34"));
+        QVERIFY(!FindLayoutSection("LayerBackGround_BackGround1"));
+    }
+
     // The writer: General first with the current version, then the sections in file order with
     // every key of their tables, the values taken from the pages.
     void writerGolden() {
@@ -407,7 +505,121 @@ private slots:
         pages.values.insert(QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType"), {false, 3, {}});
         QFile golden(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/window_client.RWKT_Layout"));
         QVERIFY(golden.open(QIODevice::ReadOnly));
-        QCOMPARE(LayoutDocumentIO::Write(pages).toBytes(), golden.readAll());
+        // The golden file's sections byte for byte and first; the sections of the other items
+        // follow them.
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(golden.readAll());
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(LayoutDocumentIO::Write(pages).toBytes());
+        QCOMPARE(got.head, want.head);
+        QCOMPARE(got.Names().mid(0, 2), want.Names());
+        for (const auto& [name, block] : want.sections)
+            QCOMPARE(got.Block(name), block);
+    }
+
+    // The information layer's tables: the key counts the files have (font keys counted four).
+    void informationLayerKeyCounts_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("text information: 6 and the font") << int(TLayoutItemKind::TextInfomation) << 10;
+        QTest::newRow("detail: 76, no font") << int(TLayoutItemKind::TextInfomationDetail) << 76;
+        QTest::newRow("coin chart: 31 and the font") << int(TLayoutItemKind::CoinChart) << 35;
+        QTest::newRow("bonus-hit zones: 20 and the font") << int(TLayoutItemKind::BonusHitZone) << 24;
+    }
+    void informationLayerKeyCounts() {
+        QFETCH(int, kind);
+        QFETCH(int, keys);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind(kind)), keys);
+    }
+
+    // The chart is read in another order than it is written: the font first, the gradient switch
+    // after the opacity, the size through 10 x 10 and again after the line widths, the view
+    // popups last. Each key once, except the size.
+    void coinChartLoadOrder() {
+        TRecordingPages pages;
+        const TSettingsDocument doc = Parse("<?xml version=\"1.0\"?><LayoutSetting><LayerInfomation_CoinChart>"
+                                            "</LayerInfomation_CoinChart></LayoutSetting>");
+        LayoutDocumentIO::ReadSection(doc, *FindLayoutSection("LayerInfomation_CoinChart"), kLayoutSettingVersion,
+                                      pages);
+        QStringList controls;
+        for (const QString& call : pages.calls.mid(1))
+            controls << call.section(QLatin1Char('='), 0, 0);
+        const QStringList expected = {
+            "font  0",
+            "Switch_ShowCoinChart",
+            "NumberBox_CoinChart_PosX",
+            "NumberBox_CoinChart_PosY",
+            "NumberBox_CoinChart_AreaWidth",
+            "NumberBox_CoinChart_AreaHeight",
+            "ColorButton_CoinChart_Chart_BGColor",
+            "Switch_CoinChart_UseFrameBoxLine",
+            "Switch_CoinChart_UseShadowEffect",
+            "ColorButton_CoinChart_Chart_LabelColor",
+            "ColorButton_CoinChart_Chart_AxisColor",
+            "ColorButton_CoinChart_Chart_GridLineColor",
+            "ColorButton_CoinChart_HighLowColorBG_ColorHigh",
+            "ColorButton_CoinChart_HighLowColorBG_ColorZero",
+            "ColorButton_CoinChart_HighLowColorBG_ColorLow",
+            "NumberBox_CoinChart_HighLowColorBG_Opacity",
+            "Switch_CoinChart_UseHighLowColorBG",
+            "ColorButton_CoinChart_CoinsLineColor_Normal",
+            "ColorButton_CoinChart_CoinsLineColor_BIG",
+            "ColorButton_CoinChart_CoinsLineColor_REG",
+            "ColorButton_CoinChart_CoinsLineColor_ART",
+            "ColorButton_CoinChart_CoinsLineColor_OPT",
+            "ColorButton_CoinChart_CoinsLineColor_Expectation",
+            "PopupBox_CoinChart_CoinsLineWidth_Normal",
+            "PopupBox_CoinChart_CoinsLineWidth_BIG",
+            "PopupBox_CoinChart_CoinsLineWidth_REG",
+            "PopupBox_CoinChart_CoinsLineWidth_ART",
+            "PopupBox_CoinChart_CoinsLineWidth_OPT",
+            "PopupBox_CoinChart_CoinsLineWidth_Expectation",
+            QStringLiteral("step %1").arg(int(TLayoutPageStep::CoinChartSizeThroughMinimum)),
+            "NumberBox_CoinChart_AreaWidth",
+            "NumberBox_CoinChart_AreaHeight",
+            "PopupBox_CoinChart_DataView_ViewGamesRange",
+            "PopupBox_CoinChart_DataView_ViewCoinsRange",
+            "PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine",
+        };
+        QCOMPARE(controls, expected);
+    }
+
+    // The writer keeps the file order: the gradient switch before the gradient colours, each
+    // key once, the font keys last.
+    void coinChartSaveOrder() {
+        TRecordingPages pages;
+        const TSettingsDocument doc = LayoutDocumentIO::Write(pages);
+        const QStringList keys = doc.keys(QStringLiteral("LayerInfomation_CoinChart"));
+        QCOMPARE(keys.size(), 35);
+        QStringList once = keys;
+        QCOMPARE(int(once.removeDuplicates()), 0);
+        QVERIFY(keys.indexOf(QStringLiteral("ChartHighLowColorBG_UseHighLowColorBG")) <
+                keys.indexOf(QStringLiteral("ChartHighLowColorBG_ColorHigh")));
+        QCOMPARE(keys.indexOf(QStringLiteral("AreaWidth")), 3);
+        QCOMPARE(keys.mid(31), (QStringList{"FontName", "FontSize", "FontColor", "FontStyle"}));
+    }
+
+    // The detail section: six runs from the games' first visibility key to the coins' last
+    // caption; the switches go in quietly and one step puts them into the box at the end.
+    void textInfomationDetailRows() {
+        const std::span<const TLayoutRow> rows = LayoutRows(TLayoutItemKind::TextInfomationDetail);
+        QCOMPARE(QString::fromLatin1(rows.front().key), QStringLiteral("ShowGames_AllStartGames"));
+        QCOMPARE(QString::fromLatin1(rows[rows.size() - 2].key),
+                 QStringLiteral("UserCaption_Coins_ContinuousClearRemainGames"));
+        QCOMPARE(rows.back().type, TLayoutRowType::Step);
+        QCOMPARE(rows.back().step, TLayoutPageStep::TextInfomationItemVisible);
+        const int runs[6] = {11, 11, 16, 16, 11, 11};
+        const char* prefixes[6] = {"ShowGames_",         "UserCaption_Games_", "ShowBonus_",
+                                   "UserCaption_Bonus_", "ShowCoins_",         "UserCaption_Coins_"};
+        size_t at = 0;
+        for (int run = 0; run < 6; ++run) {
+            for (int i = 0; i < runs[run]; ++i, ++at) {
+                const TLayoutRow& row = rows[at];
+                QVERIFY2(QString::fromLatin1(row.key).startsWith(QLatin1String(prefixes[run])), row.key);
+                const bool show = run % 2 == 0;
+                QCOMPARE(row.kind, show ? TLayoutValueKind::Bool : TLayoutValueKind::Text);
+                QCOMPARE(row.notify, !show);
+            }
+        }
+        QCOMPARE(at, rows.size() - 1);
     }
 };
 

@@ -22,10 +22,19 @@ TPrevGenModelFile fromText(const QString& text) {
 class TestPrevGenModelFile : public QObject {
     Q_OBJECT
 private slots:
+    // The same file as the old generation wrote it and as a text editor saves it again as Unicode.
+    void completeFixtureReadsEverySection_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("CP932") << fixture("complete.mcnf");
+        QTest::newRow("UTF-16 LE with BOM") << fixture("complete_utf16le.mcnf");
+        QTest::newRow("UTF-16 BE with BOM") << fixture("complete_utf16be.mcnf");
+        QTest::newRow("UTF-8 with BOM") << fixture("complete_utf8.mcnf");
+    }
     void completeFixtureReadsEverySection() {
+        QFETCH(QString, path);
         TPrevGenModelFile f;
-        QCOMPARE(ReadPrevGenModelFile(fixture("complete.mcnf"), f), TPrevGenReadResult::Ok);
-        QCOMPARE(f.MachineName, QStringLiteral("テスト機ＸＸ")); // CP932 text
+        QCOMPARE(ReadPrevGenModelFile(path, f), TPrevGenReadResult::Ok);
+        QCOMPARE(f.MachineName, QStringLiteral("テスト機ＸＸ"));
         QCOMPARE(f.Caption[1], QStringLiteral("REG"));
         QCOMPARE(f.CounterCaptionOrDefault(3), QStringLiteral("その他"));
         QCOMPARE(f.PayoutCalc[0], true);
@@ -101,6 +110,52 @@ private slots:
         QCOMPARE(ParsePrevGenModelFile("just some words\nno entries", f), TPrevGenReadResult::NotIniText);
         QCOMPARE(ParsePrevGenModelFile(QByteArray(), f), TPrevGenReadResult::Ok);
         QCOMPARE(f, TPrevGenModelFile{});
+    }
+
+    // Page 03's four lines for each old line of the complete fixture, and for lines a small file
+    // sets up to show the captions and the exclusions.
+    void pinSummary_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pin");
+        QTest::addColumn<QStringList>("lines");
+        const QString complete;
+        const QString dash = QStringLiteral("----------");
+        QTest::newRow("PIN3 at signal ON into counter 1")
+            << complete << int(pgpPIN3)
+            << QStringList{"情報取得：使用する", "ボーナス判断例外設定：PIN5",
+                           "カウントアップタイミング：PIN信号がONになった時",
+                           "ボーナス回数加算カウンタ：カウンタ1 [BIG]"};
+        QTest::newRow("PIN4 into counter 2 named REG")
+            << complete << int(pgpPIN4)
+            << QStringList{"情報取得：使用する", "ボーナス判断例外設定：PIN3",
+                           "カウントアップタイミング：PIN信号がONになった時",
+                           "ボーナス回数加算カウンタ：カウンタ2 [REG]"};
+        QTest::newRow("PIN5 not enabled")
+            << complete << int(pgpPIN5)
+            << QStringList{"情報取得：" + dash, "ボーナス判断例外設定：" + dash, "カウントアップタイミング：" + dash,
+                           "ボーナス回数加算カウンタ：" + dash};
+        QTest::newRow("Pin7 judged by coins") << complete << int(pgpPIN7)
+                                              << QStringList{"情報取得：使用する", "ボーナス判断例外設定：" + dash,
+                                                             "カウントアップタイミング：獲得枚数で判断する",
+                                                             "ボーナス回数加算カウンタ：枚数判断結果による"};
+        QTest::newRow("caption missing, two exclusions")
+            << QStringLiteral("[PIN8]\nEnabled=1\nExceptPIN7=1\nExceptPIN3=1\nExceptPIN8=1\n"
+                              "CountUpTiming_ON=1\nCountUpTiming_ON_Counter=3\n")
+            << int(pgpPIN8)
+            << QStringList{"情報取得：使用する", "ボーナス判断例外設定：PIN3 PIN7",
+                           "カウントアップタイミング：PIN信号がONになった時", "ボーナス回数加算カウンタ：カウンタ4 []"};
+    }
+    void pinSummary() {
+        QFETCH(QString, text);
+        QFETCH(int, pin);
+        QFETCH(QStringList, lines);
+        TPrevGenModelFile f;
+        if (text.isEmpty())
+            QCOMPARE(ReadPrevGenModelFile(fixture("complete.mcnf"), f), TPrevGenReadResult::Ok);
+        else
+            f = fromText(text);
+        const TPrevGenPinSummary s = PrevGenPinSummary(f, pin);
+        QCOMPARE((QStringList{s.UseSignalProcess, s.ExceptPin, s.CountUpTimingType, s.AddCounter}), lines);
     }
 
     void getCoinsFixMapping_data() {
@@ -185,6 +240,36 @@ private slots:
         QCOMPARE(r.BonusPinSetting[bsiOPT].CounterUp_SignalOn_UpCounterIndex, 2);
         // What the old file has no key for keeps the editor's reset values.
         QCOMPARE(r.SignalDetectTimingSetting, MachineConfigEditorResetSetting().SignalDetectTimingSetting);
+    }
+
+    // A type set to "使用しない" gets the converter pages' reset values, not the editor's defaults
+    // (which count REG into counter 2 and reset games count 1 at a bonus's end).
+    void unusedTypesTakeTheConverterResetValues() {
+        TPrevGenModelFile f;
+        QCOMPARE(ReadPrevGenModelFile(fixture("complete.mcnf"), f), TPrevGenReadResult::Ok);
+        TXMLMachineConfigSetting r;
+        QVERIFY(ConvertPrevGenModelFile(f, {pgpPIN3, pgpNone, pgpNone}, r));
+        for (int type : {int(bsiREG), int(bsiART)}) {
+            const TBonusPinSetting& s = r.BonusPinSetting[type];
+            QCOMPARE(s.UsePinIndex, int(pgpNone));
+            QVERIFY(!s.Except_BonusPinSignalBIG && !s.Except_BonusPinSignalREG && !s.Except_BonusPinSignalART);
+            QCOMPARE(s.CounterUpTimingType, bcatt_SignalOn);
+            QCOMPARE(s.CounterUp_SignalOn_UpCounterIndex, 0);
+            for (int n = 0; n < 6; ++n) {
+                QCOMPARE(s.CounterUp_CheckCoinCount_Setting[n].ThresholdValue, 0);
+                QVERIFY(!s.CounterUp_CheckCoinCount_Setting[n].ThresholdEnable);
+            }
+            QVERIFY(!s.Job_BonusStart_ResetNowGames1st);
+            QVERIFY(!s.Job_BonusStart_ShowGetCoinsInBonus);
+            QCOMPARE(s.Job_BonusStart_GetCoinsFix_FixType, NoFix);
+            QVERIFY(!s.Job_InBonus_CountUpTotalGames);
+            QVERIFY(!s.Job_InBonus_CountUpNowGames1st);
+            QVERIFY(!s.Job_BonusEnd_ResetNowGames1st);
+            QVERIFY(!s.Job_BonusEnd_PayoutCount_NotReadched_NoReset);
+        }
+        // What the converter has no page for keeps the editor's value.
+        QCOMPARE(r.BonusPinSetting[bsiREG].Job_BonusStart_ResetNowGames2nd,
+                 MachineConfigEditorResetSetting().BonusPinSetting[bsiREG].Job_BonusStart_ResetNowGames2nd);
     }
 
     void choicesThatCannotConvertAreRefused_data() {

@@ -3,6 +3,7 @@
 // backup leaves behind, that a rebuilt archive loads complete, and what the slot clearing removes.
 
 #include "capture/DeviceIdToken.h"
+#include "capture/IAutoBackup.h"
 #include "capture/TSampleBuffer.h"
 #include "core/AppPaths.h"
 #include "playdata/AutoBackupInfo.h"
@@ -17,11 +18,17 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 
+#include <cstddef>
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <memory>
 #include <vector>
+
+#include <utime.h>
 
 using namespace PlayDataArchive;
 
@@ -383,6 +390,138 @@ private slots:
         QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(1)), TAutoBackupRebuild::kWritten);
     }
 
+    // A slot the loader would not read whole is not offered as sound: the check looks at what
+    // the load looks at, and nothing is written.
+    void aSlotTheLoaderWouldRefuseIsIncomplete_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("problem");
+        // 0: the games header's save time a day later than its blocks; 1: the newest pin block a
+        // day later than its header; 2: the sub-counter document cut short; 3: the snapshot's
+        // games count not the header's; 4: a record whose coin count lies beyond any play.
+        QTest::newRow("header time")
+            << "GamesLog.Manager" << 0
+            << "Data_GamesLog/GamesLog.data.001 の保存時刻が見出し GamesLog.Manager と合いません";
+        QTest::newRow("newest block of another save")
+            << "Data_PinStateChangeLog/PinStateChange.data.000" << 1
+            << "Data_PinStateChangeLog/PinStateChange.data.000 の保存時刻が見出し PinStateChange.Manager と合いません";
+        QTest::newRow("sub-counter document cut short")
+            << "SubCounter.data" << 2 << "SubCounter.data の内容が正しくありません（途中で切れているか壊れています）";
+        QTest::newRow("snapshot count") << "LastStatus.data" << 3 << "LastStatus.data の記録数が履歴と合いません";
+        QTest::newRow("record beyond any play")
+            << "Data_GamesLog/GamesLog.data.000" << 4
+            << "Data_GamesLog/GamesLog.data.000 のゲーム 7 の枚数またはゲーム数が範囲外です";
+    }
+    void aSlotTheLoaderWouldRefuseIsIncomplete() {
+        QFETCH(QString, part);
+        QFETCH(int, change);
+        QFETCH(QString, problem);
+        TBackupRig r;
+        FillPlay(12000, 2, 5);
+        r.startCapture();
+        QFile file(InSlot(0, part));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const auto addDay = [&bytes](qsizetype at) {
+            TDateTime time;
+            std::memcpy(&time, bytes.constData() + at, sizeof time);
+            time += 1;
+            std::memcpy(bytes.data() + at, &time, sizeof time);
+        };
+        switch (change) {
+        case 0:
+        case 1: addDay(8); break; // the save time follows the tag in headers and blocks alike
+        case 2: bytes.truncate(bytes.size() / 2); break;
+        case 3: {
+            const qsizetype at = kTagSize + qsizetype(offsetof(TDataCaptureNowStatus_NEW_d1, GamesLogDataCount));
+            const std::int32_t count = 11999;
+            std::memcpy(bytes.data() + at, &count, sizeof count);
+            break;
+        }
+        case 4: {
+            const qsizetype at = kBlockHeaderSize + 7 * qsizetype(sizeof(TGamesLogData_New_d1)) +
+                                 qsizetype(offsetof(TGamesLogData_New_d1, CoinsCount_RealTime));
+            const std::int32_t coinsIn = std::numeric_limits<std::int32_t>::min();
+            std::memcpy(bytes.data() + at, &coinsIn, sizeof coinsIn);
+            break;
+        }
+        }
+        QVERIFY(file.resize(0));
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        QCOMPARE(CheckAutoBackupSlot(Slot(0)), QStringList{problem});
+        TAutoBackupRebuild rebuild;
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kIncomplete);
+        QCOMPARE(rebuild.Problems(), QStringList{problem});
+        QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
+        // The other slot is sound and loads whole.
+        QCOMPARE(r.rebuildAndLoad(1), TPlayDataArchiveReader::kLoadComplete);
+    }
+
+    // Nothing of a slot is read through a link: a log folder, a file or the slot folder itself
+    // planted as a link elsewhere makes the slot incomplete, and no archive takes what the link
+    // points to.
+    void aLinkInsideASlotIsNeverFollowed_data() {
+        QTest::addColumn<QString>("linked"); // the part (or folder) replaced by a link to a copy
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("log folder") << "Data_GamesLog"
+                                    << QStringList{"Data_GamesLog/GamesLog.data.000 がありません",
+                                                   "Data_GamesLog/GamesLog.data.001 がありません"};
+        QTest::newRow("memo file") << "GamesMemo.data" << QStringList{"GamesMemo.data がありません"};
+        QTest::newRow("header file") << "BonusLog.Manager" << QStringList{"BonusLog.Manager がありません"};
+        QTest::newRow("slot folder") << QString() << QStringList{};
+    }
+    void aLinkInsideASlotIsNeverFollowed() {
+        QFETCH(QString, linked);
+        QFETCH(QStringList, problems);
+        TBackupRig r;
+        FillPlay(12000, 2, 5);
+        r.startCapture();
+        // The real content moves elsewhere; a link in its place points to it.
+        const QString elsewhere = r.app.path() + QStringLiteral("elsewhere");
+        const QString from = linked.isEmpty() ? Slot(0) : InSlot(0, linked);
+        QVERIFY(QDir().rename(from, elsewhere));
+        QVERIFY(QFile::link(elsewhere, from));
+        TAutoBackupRebuild rebuild;
+        if (linked.isEmpty()) {
+            QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kFolderMissing);
+        } else {
+            QCOMPARE(CheckAutoBackupSlot(Slot(0)), problems);
+            QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kIncomplete);
+        }
+        QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
+    }
+
+    // A rebuild killed before its rename left its temporary: the next rebuild takes it away once
+    // it is a minute old.
+    void theNextRebuildRemovesStaleTemporaries() {
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        const QString folder = TAutoBackupRebuild::RebuildFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList names = {QStringLiteral(".BackupData.AbCdEf"), QStringLiteral(".BackupData.GhIjKl"),
+                                   QStringLiteral(".BackupData.x"), QStringLiteral("BackupData.MnOpQr")};
+        for (const QString& name : names) {
+            QFile f(folder + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("partial");
+        }
+        const std::time_t then = std::time(nullptr) - 120;
+        utimbuf old{};
+        old.actime = old.modtime = then;
+        for (const QString& name : {names[0], names[2], names[3]})
+            QVERIFY(::utime(QFile::encodeName(folder + name).constData(), &old) == 0);
+        TAutoBackupRebuild rebuild;
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kWritten);
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QStringList kept{names[1], names[2], names[3], QFileInfo(rebuild.FileName()).fileName()};
+        left.sort();
+        kept.sort();
+        QCOMPARE(left, kept);
+    }
+
     void aRebuildNeverReplacesAnArchive() {
         TBackupRig r;
         FillPlay(100, 0, 0);
@@ -453,6 +592,71 @@ private slots:
             r.backup->ClearAutoBackupFolder(id, 0);
         }
         QVERIFY(QFileInfo::exists(r.app.path() + QStringLiteral("x_0/keep.txt")));
+    }
+
+    // Clearing the slots of one device leaves every folder of another alone, also when one ID
+    // is the other's slot folder name; ordinary IDs keep the folder names they always had.
+    void devicesWhoseNamesOverlapKeepTheirSlotsApart_data() {
+        QTest::addColumn<QString>("cleared");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("DEV_0 and DEV") << "DEV_0"
+                                       << "DEV";
+        QTest::newRow("DEV and DEV_0") << "DEV"
+                                       << "DEV_0";
+        QTest::newRow("ttyUSB0_1 and ttyUSB0") << "ttyUSB0_1"
+                                               << "ttyUSB0";
+        QTest::newRow("ttyUSB0 and ttyUSB0_1") << "ttyUSB0"
+                                               << "ttyUSB0_1";
+        QTest::newRow("A_1_0 and A_1") << "A_1_0"
+                                       << "A_1";
+        QTest::newRow("A_1 and A_1_0") << "A_1"
+                                       << "A_1_0";
+    }
+    void devicesWhoseNamesOverlapKeepTheirSlotsApart() {
+        QFETCH(QString, cleared);
+        QFETCH(QString, kept);
+        TTempAppPath app;
+        QSet<QString> folders;
+        for (const QString& id : {cleared, kept})
+            for (int slot = 0; slot < 2; ++slot) {
+                const QString folder = AutoBackupFiles::SlotFolder(id, slot);
+                QVERIFY(QDir().mkpath(folder));
+                QFile mark(folder + QStringLiteral("/mark"));
+                QVERIFY(mark.open(QIODevice::WriteOnly));
+                folders.insert(folder);
+            }
+        QCOMPARE(folders.size(), 4);
+        TAutoBackup backup{TPlayDataArchiveLinks{}};
+        backup.ClearAutoBackupFolder(cleared, 0);
+        backup.ClearAutoBackupFolder(cleared, 1);
+        for (int slot = 0; slot < 2; ++slot) {
+            QVERIFY(!QFileInfo::exists(AutoBackupFiles::SlotFolder(cleared, slot) + QStringLiteral("/mark")));
+            QVERIFY(QFileInfo::exists(AutoBackupFiles::SlotFolder(kept, slot) + QStringLiteral("/mark")));
+        }
+    }
+
+    void ordinaryDeviceIdsKeepTheirFolderNames_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("FTDI serial") << "FT0ABC12"
+                                     << "FT0ABC12_1";
+        QTest::newRow("port") << "ttyUSB0"
+                              << "ttyUSB0_1";
+        QTest::newRow("inner underscore") << "A_B"
+                                          << "A_B_1";
+        QTest::newRow("underscore and letter") << "DEV_x"
+                                               << "DEV_x_1";
+        QTest::newRow("underscore and number") << "DEV_10"
+                                               << "DEV_10_1";
+        QTest::newRow("underscore and digit") << "DEV_0"
+                                              << "hex-4445565f30_1";
+        QTest::newRow("encoded anyway") << "COM 3"
+                                        << "hex-434f4d2033_1";
+    }
+    void ordinaryDeviceIdsKeepTheirFolderNames() {
+        QFETCH(QString, id);
+        QFETCH(QString, folder);
+        QCOMPARE(AutoBackupSlotFolderName(id, 1), folder);
     }
 
     void anEmptyDeviceIdChangesNothing() {

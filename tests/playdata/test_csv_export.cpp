@@ -78,13 +78,15 @@ private slots:
         const QByteArray bytes = GamesCsv(LiveGamesLogCsvInput(*h.engine));
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         const QList<QStringList> rows = Parse(bytes);
-        // Header, games 1 .. 29, the game in progress.
+        // Header, games 1 .. 29, the game in progress; a first field for the mark of the game in
+        // progress, the columns, and the empty field the last comma leaves.
         QCOMPARE(rows.size(), 1 + 29 + 1);
         const QStringList& header = rows[0];
-        QCOMPARE(header.size(), kGamesLogCsvColumnCount + 1);
+        QCOMPARE(header.size(), 1 + kGamesLogCsvColumnCount + 1);
+        QCOMPARE(header.first(), QString());
         QCOMPARE(header.last(), QString());
         for (int c = 0; c < kGamesLogCsvColumnCount; ++c)
-            QCOMPARE(header[c], GamesLogCsvColumn(c).header);
+            QCOMPARE(header[1 + c], GamesLogCsvColumn(c).header);
         for (const QStringList& row : rows)
             QCOMPARE(row.size(), header.size());
 
@@ -105,6 +107,7 @@ private slots:
                      QString::number(r.CoinsCount_RealTime.TotalCoinOut - r.CoinsCount_RealTime.TotalCoinIn));
             QCOMPARE(row[fixedIn], QString::number(r.CoinsCount_Fixed.Fixed_TotalCoinIn));
             QVERIFY2(kDate.match(row[date]).hasMatch(), qPrintable(row[date]));
+            QCOMPARE(row.first(), QString());
             QCOMPARE(row.last(), QString());
         }
         // The memo comes back exactly, comma, quotes and line break included.
@@ -114,12 +117,13 @@ private slots:
         QCOMPARE(rows[7][state2], QStringLiteral("BIG/BIG/BIG"));
         QCOMPARE(rows[1][state2], QStringLiteral("-/-/-"));
 
-        // The final line: the game in progress, marked in the field after the last column.
+        // The final line: the game in progress, marked in the first field.
         const QStringList& last = rows.last();
         QCOMPARE(last[allStart], QString::number(NowGamesStatus.Total_AllStartGames));
         QCOMPARE(last[coinIn], QString::number(NowCoinsStatus.TotalCoinIn));
         QCOMPARE(last[memo], QString());
-        QCOMPARE(last.last(), QStringLiteral("最新"));
+        QCOMPARE(last.first(), QStringLiteral("最新"));
+        QCOMPARE(last.last(), QString());
         // Its corrected figures are those of the game in progress, not zeros.
         QCOMPARE(last[fixedIn], QString::number(GamesLogData[GamesLogDataCount].CoinsCount_Fixed.Fixed_TotalCoinIn));
         QVERIFY(last[fixedIn].toInt() > 0);
@@ -148,21 +152,22 @@ private slots:
         sw[gcNowGames1st] = sw[gcNowGames2nd] = true;
         const QList<QStringList> rows = Parse(GamesCsv(log.input(), sw));
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[2], (QStringList{exported, exported, QString()}));
-        QCOMPARE(rows[3], (QStringList{"0", "0", "最新"}));
+        QCOMPARE(rows[0], (QStringList{QString(), "ゲーム数１", "ゲーム数２", QString()}));
+        QCOMPARE(rows[2], (QStringList{QString(), exported, exported, QString()}));
+        QCOMPARE(rows[3], (QStringList{"最新", "0", "0", QString()}));
     }
 
     void everySwitchOffLeavesEmptyLines() {
         THandLog log(2);
         QCOMPARE(GamesCsv(log.input(), AllGamesLogCsvSwitches(false)),
-                 QByteArray("\r\n\r\n") + AnsiCodec::toAnsi(QStringLiteral("最新")) + "\r\n");
+                 QByteArray(",\r\n,\r\n") + AnsiCodec::toAnsi(QStringLiteral("最新")) + ",\r\n");
     }
 
     void aLogOfOneRecordGivesTheFinalLineOnly() {
         THandLog log(0);
         const QList<QStringList> rows = Parse(GamesCsv(log.input()));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[1].last(), QStringLiteral("最新"));
+        QCOMPARE(rows[1].first(), QStringLiteral("最新"));
     }
 
     void bonusStateTexts_data() {
@@ -190,8 +195,9 @@ private slots:
         r.BonusStatus_OnGameStart.TypeART = Word(artStatus);
         TGamesLogCsvSwitches sw = AllGamesLogCsvSwitches(false);
         sw[gcBonusState1] = true;
+        // The final line: the mark, then the state.
         const QList<QStringList> rows = Parse(GamesCsv(log.input(), sw));
-        QCOMPARE(rows[1][0], text);
+        QCOMPARE(rows[1][1], text);
     }
 
     void textRules() {

@@ -106,6 +106,46 @@ private slots:
         QCOMPARE(list.Count(), 0);
     }
 
+    // Archives of every generation are listed, the oldest ones (a games log in one part, no
+    // memo) too, so that any of them can be opened.
+    void everyGenerationIsListed_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("a5: one-part logs, no memo") << "playdata/old_a5.qxjpz" << QString();
+        QTest::newRow("b1: no memo") << "playdata/old_b1.qxjpz" << QString();
+        QTest::newRow("c1: no memo") << "playdata/old_c1.qxjpz" << QString();
+        QTest::newRow("d1 with its memo") << "playdata/d1_complete.qxjpz" << QStringLiteral("d1の保存\r\n");
+    }
+    void everyGenerationIsListed() {
+        QFETCH(QString, fixture);
+        QFETCH(QString, memo);
+        TTempAppPath app;
+        const QByteArray bytes = Fixture(fixture);
+        QVERIFY(!bytes.isEmpty());
+        app.writeFile(QStringLiteral("GamesLog/play.qxjpz"), bytes);
+        TDataLogFileList list;
+        list.MakeList(app.path() + QStringLiteral("GamesLog/"));
+        QCOMPARE(Column(list, TDataLogFileList::colFileName), QStringList{"play"});
+        QCOMPARE(list.Rows()[0].Memo, memo);
+        QVERIFY(!list.CellText(0, TDataLogFileList::colDate).isEmpty());
+    }
+
+    // A memo part that does not read (its stored bytes changed, so its CRC fails) leaves the memo
+    // empty; the play is listed all the same.
+    void anUnreadableMemoShowsEmpty() {
+        TTempAppPath app;
+        QByteArray bytes = Fixture(QStringLiteral("playdata/d1_complete.qxjpz"));
+        const QByteArray stored = QStringLiteral("d1の保存").toUtf8();
+        const qsizetype at = bytes.indexOf(stored);
+        QVERIFY(at > 0);
+        bytes[at] = 'x';
+        app.writeFile(QStringLiteral("GamesLog/memo.qxjpz"), bytes);
+        TDataLogFileList list;
+        list.MakeList(app.path() + QStringLiteral("GamesLog/"));
+        QCOMPARE(Column(list, TDataLogFileList::colFileName), QStringList{"memo"});
+        QCOMPARE(list.Rows()[0].Memo, QString());
+    }
+
     void theArchiveListGrowsWithTheFolder() {
         TTempAppPath app;
         const QByteArray good = Fixture(QStringLiteral("playdata/d1_complete.qxjpz"));

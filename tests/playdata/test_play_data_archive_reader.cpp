@@ -270,6 +270,31 @@ private slots:
                  QByteArray("SubCounter1Value=4\r\nSubCounter1AutoCountEnabled=False\r\n"));
     }
 
+    // A log whose older blocks are followed by today's: the attributed figures the older records
+    // lack are worked out, while today's records keep the engine's own.
+    void mixedGenerationsKeepTheNewerRecordsFigures_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("b1 then d1") << "mixed_b1_d1.qxjpz";
+        QTest::newRow("c1 then d1") << "mixed_c1_d1.qxjpz";
+    }
+    void mixedGenerationsKeepTheNewerRecordsFigures() {
+        QFETCH(QString, file);
+        TEngineHarness h;
+        QVERIFY(h.apply(PlayDataTestModel(false)));
+        TArchiveRig rig;
+        TPlayDataArchiveReader reader(rig.links(h));
+        QCOMPARE(reader.LoadDataLogFile(Fixture(file)), 4);
+        QCOMPARE(GamesLogDataCount, 10025);
+        QCOMPARE(GamesLogData[13].CoinsCount_Fixed.Fixed_InBonus_GetCoins_BIG, 41);
+        QCOMPARE(GamesLogData[25].CoinsCount_Fixed.Fixed_TotalCoinIn, 75);
+        QCOMPARE(GamesLogData[9999].CoinsCount_Fixed.Fixed_TotalCoinIn, 75);
+        for (int i : {10000, 10001, 10024, 10025}) {
+            QCOMPARE(GamesLogData[i].GamesCount.Total_AllStartGames, i);
+            QCOMPARE(GamesLogData[i].CoinsCount_Fixed.Fixed_TotalCoinIn, 800000 + i);
+            QCOMPARE(GamesLogData[i].CoinsCount_Fixed.Fixed_TotalCoinOut, 800000 + i);
+        }
+    }
+
     void fileMemo() {
         QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(Fixture(QStringLiteral("d1_complete.qxjpz"))),
                  QStringLiteral("d1の保存\r\n"));

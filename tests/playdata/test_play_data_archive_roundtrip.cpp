@@ -2,6 +2,7 @@
 // again: every record, count and memo comes back, and the main window shows the same counters.
 
 #include "core/AppPaths.h"
+#include "playdata/DurableFiles.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataArchiveWriter.h"
@@ -11,14 +12,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <limits>
 
 #include <sys/resource.h>
+#include <utime.h>
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -83,6 +87,14 @@ void Scribble(int games, int bonus) {
 }
 
 QString ArchivePath(const QString& name) { return AppPath() + QStringLiteral("GamesLog/") + name; }
+
+// Sets the file's modification time that many seconds back.
+void AgeFile(const QString& path, int seconds) {
+    const std::time_t then = std::time(nullptr) - seconds;
+    utimbuf times{};
+    times.actime = times.modtime = then;
+    QVERIFY(::utime(QFile::encodeName(path).constData(), &times) == 0);
+}
 
 QByteArray EntryBytes(const QString& path, const char* name) {
     TPlayDataZipReader zip;
@@ -253,6 +265,78 @@ private slots:
         TArchiveRig back;
         TPlayDataArchiveReader reader(back.links(h));
         QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
+    }
+
+    // A save stopped between writing its temporary and the rename (where a kill would stop it)
+    // leaves the temporary; the next save into the folder removes every such file a minute old,
+    // but not a fresh one, one that a save is still writing (locked), a link, nor other names.
+    void theNextSaveRemovesTheTemporariesOfInterruptedSaves() {
+        TTempAppPath app;
+        TEngineHarness h;
+        TArchiveRig rig;
+        const QString folder = ArchivePath(QString());
+        const auto temporaries = [&] {
+            QStringList names =
+                QDir(folder).entryList({QStringLiteral(".*.qxjpz.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+            names.sort();
+            return names;
+        };
+        for (int i = 0; i < 100; ++i) {
+            TPlayDataArchiveWriter writer(rig.links(h));
+            QString stoppedAt;
+            writer.BeforePutInPlace = [&stoppedAt](const QString& temporary) {
+                stoppedAt = temporary;
+                return false;
+            };
+            const QString file = ArchivePath(QStringLiteral("play%1.qxjpz").arg(i % 7));
+            QCOMPARE(writer.SaveDataLogFile(file, QString()), TPlayDataArchiveWriter::kSaveFailed);
+            QVERIFY(!QFileInfo::exists(file));
+            QVERIFY(QFileInfo(stoppedAt).size() > 0);
+            // However slow the saves, the temporaries stay younger than a minute here.
+            for (const QString& name : temporaries())
+                AgeFile(folder + name, 0);
+        }
+        // Each left its temporary; the saves after them took none of them away (none a minute old).
+        QStringList left = temporaries();
+        QCOMPARE(left.size(), 100);
+        for (const QString& name : left) {
+            QVERIFY2(TPlayDataArchiveWriter::IsSaveTemporaryName(name), qPrintable(name));
+            AgeFile(folder + name, 120);
+        }
+        // A fresh one, one a save is writing now, a link with a temporary's name, other names.
+        const QString fresh = QStringLiteral(".fresh.qxjpz.AbCdEf");
+        const QString writing = QStringLiteral(".writing.qxjpz.GhIjKl");
+        const QString link = QStringLiteral(".link.qxjpz.MnOpQr");
+        const QStringList others = {QStringLiteral(".notes.txt.AbCdEf"), QStringLiteral("plain.qxjpz.AbCdEf"),
+                                    QStringLiteral(".short.qxjpz.AbC")};
+        for (const QString& name : QStringList{fresh, writing} + others) {
+            QFile f(folder + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (name != fresh)
+                AgeFile(folder + name, 120);
+        }
+        app.writeFile(QStringLiteral("outside.bin"), "keep");
+        QVERIFY(QFile::link(app.path() + QStringLiteral("outside.bin"), folder + link));
+        QFile held(folder + writing);
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        QVERIFY(DurableFiles::LockWhileWriting(int(held.handle())));
+
+        const QString file = ArchivePath(QStringLiteral("play0.qxjpz"));
+        QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
+                 TPlayDataArchiveWriter::kSaveDone);
+        QCOMPARE(temporaries(), (QStringList{fresh, link, writing}));
+        for (const QString& name : others)
+            QVERIFY2(QFileInfo::exists(folder + name), qPrintable(name));
+        QCOMPARE(QFileInfo(app.path() + QStringLiteral("outside.bin")).size(), 4);
+        TPlayDataArchiveReader reader(rig.links(h));
+        QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
+
+        // Once the writing save is gone (a kill drops its lock), its temporary goes too.
+        held.close();
+        QCOMPARE(
+            TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(ArchivePath(QStringLiteral("play1.qxjpz")), QString()),
+            TPlayDataArchiveWriter::kSaveDone);
+        QCOMPARE(temporaries(), (QStringList{fresh, link}));
     }
 
     // Counts no play comes near, written into a record by hand, would overflow the coin figures

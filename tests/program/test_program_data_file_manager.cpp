@@ -1,7 +1,9 @@
 // The data-file manager in the program, as a user works it: a new play on a model file, a
 // generated play fed through the engine, saved through the save page, the play reset and loaded
-// back through the load page; a broken archive chosen on the load page; and a play saved, the
-// program closed and started again, and the last save resumed from the menu.
+// back through the load page; a broken archive chosen on the load page; an archive of the oldest
+// generation picked on the data-only page and opened; and a play saved, the
+// program closed and started again, and the last save resumed from the menu, its games log and
+// text information showing what they showed at the save.
 #include "capture/MachineConfigFile.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/AppPaths.h"
@@ -9,12 +11,17 @@
 #include "core/SharedTypes.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
+#include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TForm_TextInfomation.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
+#include "playdata/ui/TFPDataLogFileSelect.h"
 #include "playdata/ui/TForm_DataFileManager.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/playdata/PlayDataTestPlay.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -22,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -52,6 +60,40 @@ char* toString(const TFigures& f) {
 }
 
 QList<TMsgDialogRequest> Dialogs() { return TDialog_MyDialog::answerHook().takeRequests(); }
+
+// What the games log and the text information box and window show of the play.
+struct TShownPlay {
+    int gamesLogRows = 0;
+    QStringList gamesLogStatus;
+    QStringList textInfomationBox;
+    QStringList textInfomationWindow;
+    bool operator==(const TShownPlay&) const = default;
+};
+
+TShownPlay Shown(const TProgram& program) {
+    TShownPlay shown;
+    const TForm_GamesLog& log = *program.Form_GamesLog;
+    shown.gamesLogRows = log.Grid_GamesLog->model()->rowCount();
+    for (const QLabel* label :
+         {log.Label_AllStartGames_Value, log.Label_TotalGames_Value, log.Label_NowGames1st_Value,
+          log.Label_NowGames2nd_Value, log.Label_TotalCoins_Value, log.Label_InGameInsertCoins_Caption_Value,
+          log.Label_InGamePayoutCoinsFixed_Value, log.Label_BonusStatus_Value})
+        shown.gamesLogStatus << label->text();
+    for (const TInfoItem& row : program.Form_Main->Info_TextInfomation->Rows().InfoItem)
+        shown.textInfomationBox << row.ValueText;
+    for (int i = 0; i < TextInfomationValueLabelCount; ++i)
+        shown.textInfomationWindow << program.Form_TextInfomation->ValueLabel(TTextInfomationValueLabel(i))->text();
+    return shown;
+}
+
+char* toString(const TShownPlay& s) {
+    return qstrdup(
+        QStringLiteral("rows %1 | status %2 | box %3 | window %4")
+            .arg(s.gamesLogRows)
+            .arg(s.gamesLogStatus.join(u' '), s.textInfomationBox.join(u' '), s.textInfomationWindow.join(u' '))
+            .toUtf8()
+            .constData());
+}
 
 } // namespace
 
@@ -198,6 +240,35 @@ private slots:
         QVERIFY(!QFile::exists(AppPath() + QStringLiteral("AppSetting/KeptLivePlay.qxjpz")));
     }
 
+    // An archive of the oldest generation (its games log in one part, no memo) is listed by the
+    // picker of the data-only page and opens.
+    void anOldestGenerationArchiveIsPickedAndOpened() {
+        newPlay();
+        QVERIFY(QFile::copy(QStringLiteral(PC_TEST_DATA_DIR "/playdata/old_a5.qxjpz"),
+                            AppPath() + QStringLiteral("GamesLog/oldest.qxjpz")));
+        openManager();
+        manager().Button_Menu_GoDataLoadOnly->click();
+        QCOMPARE(manager().TabControl_MainMenu->currentWidget(), manager().TabItem_MainMenu6_DataLogLoadOnly);
+        TFPDataLogFileSelect& picker = *manager().FPDataLogFileSelect_DataLogLoadOnly;
+        const QAbstractItemModel* rows = picker.Grid_DataLogFile->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("oldest"));
+        QCOMPARE(rows->index(0, 2).data().toString(), QString());
+        picker.GridSelectCell(0);
+        QCOMPARE(manager().Edit_DataLogLoadOnly1_DataLog_FileName->text(), QStringLiteral("oldest.qxjpz"));
+        manager().Switch_DataLogLoadOnly_StartDataCapture->setChecked(false);
+        Dialogs();
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        manager().Button_DataLogLoadOnly_NextActionButton->click();
+        QCOMPARE(manager().TabControl_DataLogLoadOnly->currentIndex(), 1);
+        manager().Button_DataLogLoadOnly_NextActionButton->click();
+        QVERIFY(!manager().isVisible());
+        QCOMPARE(GamesLogDataCount, 25);
+        const QList<TMsgDialogRequest> dialogs = Dialogs();
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].caption, QStringLiteral("データログファイル読み込み成功"));
+    }
+
     void aPlaySavedBeforeARestartResumesFromTheMenu() {
         newPlay();
         feedPlay(80);
@@ -222,6 +293,32 @@ private slots:
         QCOMPARE(Figures(), played);
         QVERIFY(engine().DataCaptureMachineConfig.UsableMachineConfigFile);
         QVERIFY(manager().Button_Menu_GoMachineConfigChange->isEnabled());
+    }
+
+    // The windows show the resumed play at once, before the next game: the games log its rows and
+    // status panel, the text information box and window their totals and coin difference.
+    void aResumedPlayShowsTheGamesLogAndTheTextInfomationAsSaved() {
+        newPlay();
+        feedPlay(400);
+        m_rig->program->Form_GamesLog->Timer1Timer();
+        engine().Timer_TextInfomationRenewTimer();
+        const TShownPlay saved = Shown(*m_rig->program);
+        QCOMPARE(saved.gamesLogRows, 400);
+        QVERIFY(saved.textInfomationBox.count(QStringLiteral("0")) < saved.textInfomationBox.size() / 2);
+        saveAs(QStringLiteral("night"));
+
+        m_rig->program.reset();
+        startProgram();
+        QCOMPARE(Shown(*m_rig->program).gamesLogRows, 0);
+        openManager();
+        Dialogs();
+        TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        manager().Button_Menu_UseLastSaveData->click();
+        QVERIFY(!manager().isVisible());
+        // The games log draws at its own tick; nothing else runs in between.
+        m_rig->program->Form_GamesLog->Timer1Timer();
+        QCOMPARE(Shown(*m_rig->program), saved);
     }
 
     void theMainWindowsDataResetForgetsTheLastArchive() {

@@ -4,9 +4,8 @@
 
 class QWidget;
 
-// A real window as the window-setting documents place it: the frame position moves the
-// window, the size is its client size, the centring and desktop check are the shared
-// placement helpers on the primary screen.
+// A real window as the window-setting documents place it: by its client area's position and
+// size, the centring and desktop check being the shared placement helpers on the primary screen.
 class TWidgetFormPlacement : public IFormPlacement {
 public:
     explicit TWidgetFormPlacement(QWidget* form) : m_form(form) {}

@@ -1,5 +1,6 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/TColorButton.h"
+#include "core/ui/TComboTrackBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,6 +73,11 @@ Control makeControl(const QString& kind, Handler* h) {
         w->setRange(0, 50);
         w->setValue(5);
         QObject::connect(w, &QSlider::valueChanged, h, &Handler::changed);
+        c = {std::unique_ptr<QWidget>(w), "value"};
+    } else if (kind == QLatin1String("combo track bar")) {
+        auto* w = new TComboTrackBar(QStringLiteral("傾き"), -180, 180);
+        w->setValue(5);
+        QObject::connect(w, &TComboTrackBar::valueChanged, h, &Handler::changed);
         c = {std::unique_ptr<QWidget>(w), "value"};
     } else if (kind == QLatin1String("combo") || kind == QLatin1String("empty combo")) {
         auto* w = new QComboBox;
@@ -169,6 +175,13 @@ private slots:
                                                << "Int" << QVariant(99) << true << QVariant(50) << 1;
         QTest::newRow("slider: float") << "slider"
                                        << "Float" << QVariant(12.4f) << true << QVariant(12) << 1;
+        QTest::newRow("combo track bar: same value still fires once")
+            << "combo track bar"
+            << "Int" << QVariant(5) << true << QVariant(5) << 1;
+        QTest::newRow("combo track bar: below minimum") << "combo track bar"
+                                                        << "Int" << QVariant(-500) << true << QVariant(-180) << 1;
+        QTest::newRow("combo track bar: Ex without firing") << "combo track bar"
+                                                            << "ExInt" << QVariant(90) << false << QVariant(90) << 0;
         // Item lists.
         QTest::newRow("combo: past the end takes the last") << "combo"
                                                             << "Int" << QVariant(7) << true << QVariant(2) << 1;
@@ -262,6 +275,16 @@ private slots:
         connect(&button, &TColorButton::colorChanged, this, [&](TAlphaColor c) { colours << c; });
         SetControlValue_Color(&button, 0x12345678u);
         QCOMPARE(colours, (QList<TAlphaColor>{0x12345678u}));
+
+        // The combo track bar's two parts show the value set, and it reads back.
+        TComboTrackBar angle(QString(), -180, 180);
+        QList<int> angles;
+        connect(&angle, &TComboTrackBar::valueChanged, this, [&](int v) { angles << v; });
+        SetControlValue_Int(&angle, 200);
+        QCOMPARE(angles, (QList<int>{180}));
+        QCOMPARE(angle.slider()->value(), 180);
+        QCOMPARE(angle.spinBox()->value(), 180);
+        QCOMPARE(GetControlValue_Int(&angle), 180);
     }
 
     void otherSignalsStaySilent() {

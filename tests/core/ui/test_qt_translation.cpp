@@ -1,8 +1,14 @@
 #include "core/ui/QtJapaneseTranslation.h"
+#include "core/ui/TFileListLocaleProxy.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +48,58 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(!InstallQtJapaneseTranslation(empty.path()));
         QCOMPARE(cancelText(), QStringLiteral("キャンセル"));
+    }
+
+    // The default locale is Japanese, and the file dialogs' type column follows it.
+    void fileDialogTypesFollowTheJapaneseLocale() {
+        SetJapaneseDefaultLocale();
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+        QCOMPARE(QLocale().territory(), QLocale::Japan);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("memo.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        QFileSystemModel model;
+        const QModelIndex root = model.setRootPath(dir.path());
+        QTRY_COMPARE(model.rowCount(root), 1);
+        const QString type = model.data(model.index(0, 2, root)).toString();
+        const QString japanese = QMimeDatabase().mimeTypeForFile(file.fileName()).comment();
+        QLocale::setDefault(QLocale::c());
+        const QString c = QMimeDatabase().mimeTypeForFile(file.fileName()).comment();
+        if (japanese == c)
+            QSKIP("the MIME database here has no Japanese type names");
+        QCOMPARE(type, japanese);
+    }
+
+    // Qt writes the size and date columns in the system's locale; the file dialogs show them in
+    // the default locale like the type column.
+    void fileListSizesAndDatesFollowTheJapaneseLocale() {
+        SetJapaneseDefaultLocale();
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("data.bin")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(59, 'x'));
+        file.close();
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        QFileSystemModel model;
+        const QModelIndex root = model.setRootPath(dir.path());
+        QTRY_COMPARE(model.rowCount(root), 2);
+        TFileListLocaleProxy proxy;
+        proxy.setSourceModel(&model);
+        const QModelIndex fileRow = model.index(file.fileName());
+        const QModelIndex folderRow = model.index(dir.filePath(QStringLiteral("sub")));
+        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        QCOMPARE(proxy.data(proxy.mapFromSource(fileRow.siblingAtColumn(1))).toString(),
+                 japanese.formattedDataSize(59));
+        QVERIFY(proxy.data(proxy.mapFromSource(fileRow.siblingAtColumn(1))).toString().contains(u"バイト"));
+        QCOMPARE(proxy.data(proxy.mapFromSource(fileRow.siblingAtColumn(3))).toString(),
+                 japanese.toString(QFileInfo(file.fileName()).lastModified(), QLocale::ShortFormat));
+        QCOMPARE(proxy.data(proxy.mapFromSource(folderRow.siblingAtColumn(1))).toString(), QString());
+        // Names and types pass through.
+        QCOMPARE(proxy.data(proxy.mapFromSource(fileRow)).toString(), QStringLiteral("data.bin"));
+        QCOMPARE(proxy.data(proxy.mapFromSource(fileRow.siblingAtColumn(2))), model.data(fileRow.siblingAtColumn(2)));
+        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -108,8 +108,9 @@ private slots:
         QWidget w;
         w.setGeometry(40, 50, 320, 240);
         w.show();
+        // The client area, as it was placed.
         TFormNormalBounds b = GetFormNormalBounds(&w);
-        QCOMPARE(QRect(b.Left, b.Top, b.Width, b.Height), QRect(w.pos(), w.size()));
+        QCOMPARE(QRect(b.Left, b.Top, b.Width, b.Height), QRect(40, 50, 320, 240));
         QCOMPARE(b.Right, b.Left + b.Width);
         QCOMPARE(b.Bottom, b.Top + b.Height);
         QCOMPARE(b.ShowCmd, 1);

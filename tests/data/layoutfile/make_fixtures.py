@@ -38,6 +38,202 @@ WINDOW_CLIENT = ("WindowClient", [
 ])
 
 
+def background(name, show, x, y, w, h, colour, frame, shadow, use, file, view):
+    b = lambda v: "True" if v else "False"
+    return (name, [
+        ("ShowBackGround", b(show)),
+        ("PositionX", str(x)),
+        ("PositionY", str(y)),
+        ("AreaWidth", str(w)),
+        ("AreaHeight", str(h)),
+        ("BGColor", str(colour)),
+        ("UseFrameBoxLine", b(frame)),
+        ("UseShadowEffect", b(shadow)),
+        ("UseImage", b(use)),
+        ("ImageFileName", file),
+        ("ImageFile_ViewType", str(view)),
+    ])
+
+
+def scene_mode(mode, use, file):
+    return ("LayerScenePicture_ScenePicture_" + mode, [
+        ("UseModeScenePicture", "True" if use else "False"),
+        ("ImageFileName", file),
+    ])
+
+
+# The picture sections: six masks, the scene picture and its five modes, six backgrounds and the
+# ten user payout icons, every key off its reader default. Every picture named here is one the
+# test makes under Layout/ ("..\" names one beside that folder), so a load finds them all and a
+# save gives these sections back byte for byte.
+MASKS = [
+    background("LayerObjectMask_ObjectMask1", True, 10, 20, 120, 40, -16777216, False, True, True,
+               "masks\\m1.png", 4),
+    background("LayerObjectMask_ObjectMask2", True, -30, 500, 8, 1200, -8355712, True, False, False, "", 1),
+    background("LayerObjectMask_ObjectMask3", False, 1920, -1200, 1920, 8, 0, False, False, True,
+               "..\\beside.png", 2),
+    background("LayerObjectMask_ObjectMask4", True, 0, 0, 60, 60, -65536, True, True, False, "", 3),
+    background("LayerObjectMask_ObjectMask5", False, 5, 6, 70, 80, -16711936, False, False, False, "", 0),
+    background("LayerObjectMask_ObjectMask6", True, 300, 200, 100, 50, -16776961, True, False, True,
+               "masks\\m1.png", 1),
+]
+SCENE = [
+    ("LayerScenePicture_BaseFrame", [
+        ("ShowScenePicture", "True"),
+        ("PositionX", "300"),
+        ("PositionY", "40"),
+        ("AreaWidth", "240"),
+        ("AreaHeight", "150"),
+        ("BGColor", "-15196112"),
+        ("UseFrameBoxLine", "False"),
+        ("UseShadowEffect", "True"),
+        ("ImageWrapType", "2"),
+    ]),
+    scene_mode("Normal", True, "scene\\normal.png"),
+    scene_mode("BIG", True, "scene\\big.png"),
+    scene_mode("REG", False, "scene\\reg.png"),
+    scene_mode("ART", True, ""),
+    scene_mode("OPT", False, ""),
+]
+BACKGROUNDS = [
+    background("BackGround1", True, 0, 0, 760, 500, -15855336, False, False, True, "bg\\wall.png", 1),
+    background("BackGround2", False, 8, 8, 50, 50, -2039584, True, False, False, "", 0),
+    background("BackGround3", True, 100, 100, 200, 100, -1, True, True, True, "..\\beside.png", 4),
+    background("BackGround4", False, -1920, 1200, 8, 8, 0, False, False, False, "", 2),
+    background("BackGround5", True, 40, 40, 40, 40, -16744320, True, False, False, "", 3),
+    background("BackGround6", False, 1, 2, 8, 8, -986896, False, True, True, "bg\\wall.png", 0),
+]
+USER_ICONS = ("UserPayoutLogIconImage_", [
+    ("UserPayoutLogIconImage%d_FileName" % n, name) for n, name in enumerate([
+        "icons\\star.png", "..\\beside.png", "", "", "icons\\star.png", "", "", "", "", "icons\\ten.png",
+    ], start=1)
+])
+
+# The section rules: a background section read under a layer prefix it never had, a background
+# without its show key, picture use without a file, and a scene mode whose file is missing.
+SECTION_RULES = [
+    background("LayerBackGround_BackGround1", True, 77, 77, 77, 77, -65536, True, True, False, "", 1),
+    ("BackGround1", [("PositionX", "12"), ("PositionY", "34")]),
+    ("BackGround2", [("ShowBackGround", "True"), ("UseImage", "True"), ("ImageFileName", "")]),
+    ("BackGround3", [("ShowBackGround", "True"), ("UseImage", "True"), ("ImageFileName", "gone.png")]),
+    scene_mode("BIG", True, "scene\\gone.png"),
+]
+# The information layer's four sections of this program's pages, every key off its reader
+# default where the page keeps such a value, in file order with the font keys after the item keys.
+TEXT_INFOMATION = ("LayerInfomation_TextInfomation", [
+    ("ShowTextInfomation", "False"),
+    ("PositionX", "123"),
+    ("PositionY", "-45"),
+    ("BGColor", "-16744320"),
+    ("UseFrameBoxLine", "False"),
+    ("UseShadowEffect", "True"),
+    ("FontName", "Noto Sans CJK JP"),
+    ("FontSize", "14"),
+    ("FontColor", "-65536"),
+    ("FontStyle", "3"),
+])
+
+# The detail section's six runs: (group, key word, shown) in file order.
+DETAIL_RUNS = [
+    ("Games", ["AllStartGames", "TotalGames", "NowGames1st", "NowGames2nd", "Games1stTotal", "Games2ndTotal",
+               "ModeNormalTotal", "ModeBIGTotal", "ModeREGTotal", "ModeARTTotal", "ModeOPTTotal"]),
+    ("Bonus", ["BonusCount1", "BonusRatio1", "BonusCount2", "BonusRatio2", "BonusCount3", "BonusRatio3",
+               "BonusCount4", "BonusRatio4", "BonusCount5", "BonusRatio5", "BonusCount6", "BonusRatio6",
+               "TotalRatio1", "TotalRatio2", "BonusChainBest", "BonusChainNow"]),
+    ("Coins", ["CoinOut", "CoinIn", "TotalCoins", "PayoutRatio", "TotalBestCoins", "TotalLowestCoins",
+               "BestHoldingCoins", "NowHoldingCoins", "BestContinuousTotal", "NowContinuousTotal",
+               "ContinuousClearRemainGames"]),
+]
+# A few user captions; every other caption stays empty.
+DETAIL_CAPTIONS = {
+    ("Games", "TotalGames"): "回した数",
+    ("Bonus", "BonusCount1"): "BIG",
+    ("Coins", "CoinOut"): "OUT &amp; IN",
+    ("Coins", "ContinuousClearRemainGames"): "引継ぎ",
+}
+
+
+def text_infomation_detail():
+    keys = []
+    n = 0
+    for group, words in DETAIL_RUNS:
+        for word in words:
+            # Every third row shown, so both values stand off some row's default.
+            keys.append(("Show%s_%s" % (group, word), "True" if n % 3 == 0 else "False"))
+            n += 1
+        for word in words:
+            keys.append(("UserCaption_%s_%s" % (group, word), DETAIL_CAPTIONS.get((group, word), "")))
+    return ("LayerInfomation_TextInfomationDetail", keys)
+
+
+# The font colour and "ChartBasic_FontColor" are the one colour of the axis labels: a file that
+# loads and saves unchanged holds it in both.
+COIN_CHART = ("LayerInfomation_CoinChart", [
+    ("ShowCoinChart", "False"),
+    ("PositionX", "10"),
+    ("PositionY", "300"),
+    ("AreaWidth", "640"),
+    ("AreaHeight", "180"),
+    ("BGColor", "-15197410"),
+    ("UseFrameBoxLine", "False"),
+    ("UseShadowEffect", "True"),
+    ("ChartBasic_FontColor", "-16776961"),
+    ("ChartBasic_AxisLineColor", "-8355712"),
+    ("ChartBasic_GridLineColor", "-12566464"),
+    ("ChartHighLowColorBG_UseHighLowColorBG", "True"),
+    ("ChartHighLowColorBG_ColorHigh", "-32768"),
+    ("ChartHighLowColorBG_ColorZero", "-1"),
+    ("ChartHighLowColorBG_ColorLow", "-16744448"),
+    ("ChartHighLowColorBG_Opacity", "40"),
+    ("ChartModeLine_Normal", "-1"),
+    ("ChartModeLine_BIG", "-2354116"),
+    ("ChartModeLine_REG", "-16728065"),
+    ("ChartModeLine_ART", "-7722014"),
+    ("ChartModeLine_OPT", "-23296"),
+    ("ChartModeLine_Expectation", "-5952982"),
+    ("ChartModeLineWidth_Normal", "1"),
+    ("ChartModeLineWidth_BIG", "3"),
+    ("ChartModeLineWidth_REG", "2"),
+    ("ChartModeLineWidth_ART", "0"),
+    ("ChartModeLineWidth_OPT", "1"),
+    ("ChartModeLineWidth_Expectation", "2"),
+    ("ChartDataView_ViewGamesRange", "2"),
+    ("ChartDataView_ViewCoinsRange", "1"),
+    ("ChartDataView_PayoutRatioLine", "3"),
+    ("FontName", "DejaVu Sans"),
+    ("FontSize", "12"),
+    ("FontColor", "-16776961"),
+    ("FontStyle", "0"),
+])
+
+BONUS_HIT_ZONE = ("LayerInfomation_BonusHitZone", [
+    ("ShowBonusHitZone", "True"),
+    ("PositionX", "700"),
+    ("PositionY", "20"),
+    ("AreaWidth", "280"),
+    ("AreaHeight", "200"),
+    ("BGColor", "-1"),
+    ("FocusedColor", "-256"),
+    ("UseFrameBoxLine", "False"),
+    ("UseShadowEffect", "True"),
+    ("ItemDetail_ItemHeight", "22"),
+    ("ItemDetail_ShowItem_ZoneGames", "False"),
+    ("ItemDetail_ItemWidth_ZoneGames", "70"),
+    ("ItemDetail_ShowItem_ZoneHitGraph", "True"),
+    ("ItemDetail_ItemWidth_ZoneHitGraph", "50"),
+    ("ItemDetail_ShowItem_ZoneStayCount", "False"),
+    ("ItemDetail_ItemWidth_ZoneStayCount", "80"),
+    ("ItemDetail_ShowItem_ZoneName", "False"),
+    ("GraphBaseColor", "-4144960"),
+    ("GraphColor1", "-23296"),
+    ("GraphColor2", "-16744320"),
+    ("FontName", "Noto Sans Mono CJK JP"),
+    ("FontSize", "11"),
+    ("FontColor", "-16777216"),
+    ("FontStyle", "4"),
+])
+
+
 def s32(value):
     """A colour as the file keeps it: 32-bit ARGB, signed decimal."""
     value &= 0xFFFFFFFF
@@ -186,6 +382,10 @@ def write(name, data):
 def main():
     write("window_client.RWKT_Layout", document([general(), WINDOW_CLIENT]))
     write("general_only.RWKT_Layout", document([general()]))
+    write("pictures.RWKT_Layout", document([general()] + MASKS + SCENE + BACKGROUNDS + [USER_ICONS]))
+    write("picture_section_rules.RWKT_Layout", document([general()] + SECTION_RULES))
+    write("information_layer.RWKT_Layout",
+          document([general(), TEXT_INFOMATION, text_infomation_detail(), COIN_CHART, BONUS_HIT_ZONE]))
     write("counter_pages.RWKT_Layout", document(counter_pages()))
 
 

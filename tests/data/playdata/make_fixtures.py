@@ -10,6 +10,11 @@ Older generations (archives earlier program versions wrote):
                  "QXJPS_b1"; status "QXJDCSa5"
   old_c1.qxjpz   headers "QXJGLMm1", "QXJBLMm1", "QXJPSMm1"; blocks "QXJGL_c1", "QXJBL_c1";
                  status "QXJDCSc6"
+Mixed generations (a play an older version saved in part, blocks a newer one added):
+  mixed_b1_d1.qxjpz, mixed_c1_d1.qxjpz   d1 header, 10,025 games: block 000 of the older
+                 generation (the games of old_b1 / old_c1, the rest of the block empty), block 001
+                 of d1 records as the engine writes them, their attributed coins in and out
+                 marked 800000 + i
 Current generation (d1) with 25,000 games (games blocks 000..002), each d1_*.qxjpz one damage
 of d1_complete.qxjpz; see D1_VARIANTS below. It also writes the seeds of the reader's fuzz
 target into fuzz/corpus/fuzz_play_data_archive/.
@@ -261,9 +266,9 @@ def d1_games_block(b, time=SAVE_TIME, index=None, tag=b"QXJGL_d1"):
     return block(tag, b if index is None else index, bytes(records), time)
 
 
-def d1_status(games=D1_GAMES, bonuses=D1_BONUSES):
+def d1_status(games=D1_GAMES, bonuses=D1_BONUSES, now=D1_GAMES):
     game = bytearray(344)
-    struct.pack_into("<di", game, 0, 45000 + D1_GAMES / 1440, D1_GAMES)
+    struct.pack_into("<di", game, 0, 45000 + now / 1440, now)
     body = bytes(game) + status_tail(games, bonuses)
     assert len(body) == 504
     return b"QXJDCSd1" + body
@@ -361,6 +366,35 @@ def make_d1():
         f.write("これはデータログファイルではありません\r\n".encode())
 
 
+# ---- mixed generations --------------------------------------------------------------------
+
+MIXED_GAMES = 10025
+
+
+def d1_engine_game(i):
+    """Game i as today's engine stores it, with attributed coin figures of its own."""
+    r = bytearray(344)
+    struct.pack_into("<d", r, 0, 45000 + i / 1440)
+    r[8:60] = games_value(i)
+    r[60:136] = coins_d1(i)
+    struct.pack_into("<2i", r, 136, 800000 + i, 800000 + i)
+    return bytes(r)
+
+
+def make_mixed():
+    newer = (b"".join(d1_engine_game(i) for i in range(10000, MIXED_GAMES + 1)) +
+             bytes(344 * (20000 - MIXED_GAMES - 1)))
+    for name, game, size, tag in (("mixed_b1_d1", game_b1, 216, b"QXJGL_b1"),
+                                  ("mixed_c1_d1", game_c1, 240, b"QXJGL_c1")):
+        older = b"".join(game(i) for i in range(GAMES + 1)) + bytes(size * (10000 - GAMES - 1))
+        entries = replaced(d1_entries(), "GamesLog.Manager", games_manager(MIXED_GAMES, 1))
+        entries = replaced(entries, "Data_GamesLog/GamesLog.data.000", block(tag, 0, older))
+        entries = replaced(entries, "Data_GamesLog/GamesLog.data.001", block(b"QXJGL_d1", 1, newer))
+        entries = without(entries, "Data_GamesLog/GamesLog.data.002")
+        entries = replaced(entries, "LastStatus.data", d1_status(games=MIXED_GAMES, now=MIXED_GAMES))
+        write(name + ".qxjpz", entries)
+
+
 # ---- seeds of the reader's fuzz target (fuzz/fuzz_play_data_archive.cpp) --------------------
 
 
@@ -412,4 +446,5 @@ if __name__ == "__main__":
     make_old_b1()
     make_old_c1()
     make_d1()
+    make_mixed()
     make_fuzz_seeds()

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -185,6 +186,66 @@ private slots:
         w.settings.SubCounterSetting_DetailToStream(documentAfter);
         QCOMPARE(documentAfter, documentBefore);
         QVERIFY(w.settings.ActionLogText().endsWith(QStringLiteral("設定内容をデータファイルから読み込みました。")));
+    }
+
+    // Values at the ends of the 32-bit range, from a settings file, a status text or the parts of
+    // a play-data archive, reach the counters within the range of each one's type, and the sum
+    // and point counters over them stay in range too (fixtures in tests/data/extras: 1 payout,
+    // 2 manual with minus values, 3 manual, 4 count-up, 5 count-down, 6 sum of 1..3, 7 points
+    // 1 x 10, 2 x 10, 3 x -10, 8 manual).
+    void hostileStoredValuesStayInTheirTypesRange_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QList<int>>("values");
+        QTest::newRow("settings file") << "file" << QList<int>{0, -9999, 9999, -1, 0, 0, -199980, 5};
+        QTest::newRow("status text") << "status" << QList<int>{9999, -9999, 9999, 9999, 0, 9999, -99990, 0};
+        QTest::newRow("archive parts") << "archive" << QList<int>{9999, -9999, 9999, 9999, 0, 9999, -99990, 0};
+    }
+    void hostileStoredValuesStayInTheirTypesRange() {
+        QFETCH(QString, from);
+        QFETCH(QList<int>, values);
+        TTempAppPath app;
+        PinStateChangeLog.Reset();
+        const QString data = QStringLiteral(PC_TEST_DATA_DIR "/extras/");
+        const auto fixture = [&](const char* name) {
+            QFile f(data + QLatin1String(name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        TWindows w;
+        QString why;
+        if (from == QLatin1String("file")) {
+            QVERIFY2(w.settings.SubCounterSetting_LoadFromFile(data + "hostile_values.SubCounterSetting", &why),
+                     qPrintable(why));
+        } else if (from == QLatin1String("status")) {
+            QVERIFY2(
+                w.settings.SubCounterSetting_LoadFromFile(data + "hostile_status_settings.SubCounterSetting", &why),
+                qPrintable(why));
+            QVERIFY(w.settings.SubCounterStatus_LoadFromStream(fixture("hostile_values.SubCounterStatus.data")));
+        } else {
+            const QString file = AppPath() + QStringLiteral("GamesLog/hostile.qxjpz");
+            TEngineHarness h;
+            QVERIFY(h.apply(PlayDataTestModel(false)));
+            TArchiveRig rig;
+            rig.parts.toSave.insert(QStringLiteral("SubCounter.data"), fixture("hostile_values.SubCounterSetting"));
+            rig.parts.toSave.insert(QStringLiteral("SubCounterStatus.data"),
+                                    fixture("hostile_values.SubCounterStatus.data"));
+            QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
+                     TPlayDataArchiveWriter::kSaveDone);
+            TSubCounterParts parts;
+            parts.sub.window = &w.settings;
+            TPlayDataArchiveLinks l = rig.links(h);
+            l.parts = &parts;
+            TPlayDataArchiveReader reader(l);
+            QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
+        }
+        for (int i = 0; i < kSubCounterCount; ++i) {
+            QCOMPARE(w.tile(i).Core().CounterValue(), values[i]);
+            QCOMPARE(w.tile(i).ValueText(), QString::number(values[i]));
+            QCOMPARE(w.tile(i).Core().AutoCountEnabled(), i == 3 || i == 4);
+        }
+        // What is kept and saved again is the value in range.
+        QByteArray status;
+        QVERIFY(w.settings.SubCounterStatus_WriteToStream(status));
+        QVERIFY(status.contains("SubCounter2Value=-9999\r\n"));
     }
 
     void theStatusTextWinsOverTheDocumentsStatus() {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -57,7 +58,8 @@ private slots:
     void createdWithTheDefaultsInForce() {
         TRig r;
         QCOMPARE(r.w.windowTitle(), QStringLiteral("サブカウンタの設定"));
-        QCOMPARE(r.w.size(), QSize(562, 401));
+        QVERIFY(r.w.width() >= 562);
+        QCOMPARE(r.w.height(), 401);
         for (int i = 0; i < kSubCounterCount; ++i) {
             QCOMPARE(r.tile(i).CaptionText(), QStringLiteral("項目%1").arg(i + 1));
             QCOMPARE(r.tile(i).ModeText(), QStringLiteral("手動"));
@@ -72,6 +74,38 @@ private slots:
         TSubCounterSettingValues v;
         QVERIFY(TSubCounterSettingDocument::FromBytes(backup, v));
         QCOMPARE(v.Counters[7].CounterCaption, QStringLiteral("項目8"));
+    }
+
+    // Every tab of the window shows whole, "カウンタ7" and "カウンタ8" among them, and the notice
+    // beside the main tabs keeps clear of the window's edge.
+    void everyTabAndTheNoticeShowWhole_data() {
+        QTest::addColumn<QString>("tabs");
+        QTest::newRow("main") << QStringLiteral("TabControl_Main");
+        QTest::newRow("operation") << QStringLiteral("TabControl_Operation");
+        QTest::newRow("counters") << QStringLiteral("TabControl_SubCounter");
+    }
+    void everyTabAndTheNoticeShowWhole() {
+        QFETCH(QString, tabs);
+        TRig r;
+        r.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w));
+        auto* widget = r.w.findChild<QTabWidget*>(tabs);
+        QVERIFY(widget);
+        auto* mainTabs = r.w.findChild<QTabWidget*>(QStringLiteral("TabControl_Main"));
+        mainTabs->setCurrentIndex(tabs == QLatin1String("TabControl_SubCounter") ? 1 : 0);
+        QTabBar* bar = widget->tabBar();
+        const QFontMetrics metrics(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+            QVERIFY2(tab.width() > metrics.horizontalAdvance(bar->tabText(i)), qPrintable(bar->tabText(i)));
+            QVERIFY2(widget->rect().contains(bar->geometry()), qPrintable(bar->tabText(i)));
+        }
+        auto* notice = r.w.findChild<QLabel*>(QStringLiteral("Label_Info_NeedApply"));
+        const QRect inWindow(notice->mapTo(&r.w, QPoint(0, 0)), notice->size());
+        const int textRight = inWindow.left() + metrics.horizontalAdvance(notice->text());
+        QVERIFY(textRight + 4 <= r.w.width());
+        QVERIFY(!notice->geometry().intersects(mainTabs->tabBar()->geometry()));
     }
 
     void aCounterPageDrivesItsTileAtOnce() {

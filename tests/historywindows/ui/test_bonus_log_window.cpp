@@ -7,6 +7,7 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TComboTrackBar.h"
+#include "core/ui/TDialog_FontSelectBase.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
 #include "historywindows/BonusLogSettingTables.h"
@@ -14,6 +15,7 @@
 #include "historywindows/ui/TForm_BonusLog.h"
 #include "historywindows/ui/TForm_BonusLogSetting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 #include "tests/playdata/OverlappingBonusPlay.h"
 #include "tests/support/TTempAppPath.h"
 #include "windowsettings/FormSetting_BonusLog.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -61,6 +64,12 @@ int RowOfCounter(int counter) {
     return -1;
 }
 
+// A column's default width: the designed one, widened where the caption would be cut.
+int DefaultWidth(TForm_BonusLog& form, int tag) {
+    return static_cast<TLogGridHeaderView*>(form.Grid_RefineBonusLog->horizontalHeader())
+        ->FittingWidth(tag, BonusLogColumn(tag).width);
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -88,7 +97,7 @@ private slots:
         for (int tag = 0; tag < 36; ++tag) {
             QVERIFY(form.ColumnVisible(tag));
             QCOMPARE(form.ColumnTagAt(tag), tag);
-            QCOMPARE(form.ColumnWidth(tag), BonusLogColumn(tag).width);
+            QCOMPARE(form.ColumnWidth(tag), DefaultWidth(form, tag));
         }
         QCOMPARE(form.Grid_RefineBonusLog->model()->headerData(2, Qt::Horizontal).toString(),
                  QStringLiteral("累計スタート数(開始～終了)"));
@@ -101,6 +110,29 @@ private slots:
     }
 
     // The list is rebuilt only at the tick after a request, and the grid follows it exactly.
+    // The designed widths assume another platform's font: no caption of the program's own is cut,
+    // at creation and after the width reset ("累計スタート数(開始～終了)" and its neighbours no
+    // longer all read "累計スタート"); a caption that fits keeps the designed width.
+    void everyCaptionShowsWhole() {
+        TForm_BonusLog form;
+        const QFontMetrics metrics(form.Grid_RefineBonusLog->horizontalHeader()->font());
+        auto check = [&] {
+            for (int tag = 0; tag < 36; ++tag) {
+                const QString caption = form.Grid_RefineBonusLog->model()->headerData(tag, Qt::Horizontal).toString();
+                QVERIFY2(form.ColumnWidth(tag) >= metrics.horizontalAdvance(caption) + 2, qPrintable(caption));
+                QVERIFY(form.ColumnWidth(tag) >= BonusLogColumn(tag).width);
+                if (metrics.horizontalAdvance(caption) + 20 < BonusLogColumn(tag).width)
+                    QCOMPARE(form.ColumnWidth(tag), BonusLogColumn(tag).width);
+            }
+        };
+        check();
+        QVERIFY(form.ColumnWidth(BonusLogTag::AllStartGames) > 80);
+        for (int tag = 0; tag < 36; ++tag)
+            form.SetColumnWidth(tag, 20);
+        form.ColumnWidthReset();
+        check();
+    }
+
     void rowsFollowTheListAtTheTick() {
         TEngineHarness h;
         QVERIFY(PlayOverlappingBonuses(h));
@@ -238,9 +270,9 @@ private slots:
         }
         QCOMPARE(followed, 4);
         // A hidden column keeps its width.
-        QCOMPARE(form.ColumnWidth(8), 80);
+        QCOMPARE(form.ColumnWidth(8), DefaultWidth(form, 8));
         form.SetColumnVisible(8, true);
-        QCOMPARE(form.Grid_RefineBonusLog->horizontalHeader()->sectionSize(8), 80);
+        QCOMPARE(form.Grid_RefineBonusLog->horizontalHeader()->sectionSize(8), DefaultWidth(form, 8));
     }
 
     void theIndexColumnStaysFirst() {
@@ -320,7 +352,7 @@ private slots:
         // Width and order resets, and column moving.
         log.SetColumnWidth(9, 10);
         setting.Button_ShowHeader_ColumnWidthReset->click();
-        QCOMPARE(log.ColumnWidth(9), 100);
+        QCOMPARE(log.ColumnWidth(9), DefaultWidth(log, 9));
         setting.Switch_ShowHeader_ColumnHeaderMoveEnabled->setChecked(true);
         QVERIFY(log.ColumnMoveEnabled());
         log.MoveColumn(9, 2);
@@ -438,6 +470,50 @@ private slots:
         log.SetGridFont(font);
         QCOMPARE(setting.Label_CellFont_FontSize_Value->text(), QStringLiteral("19"));
         QCOMPARE(setting.Label_CellFont_FontName_Value->text(), font.family());
+    }
+
+    // The font dialog previews in the grid; the font labels name the grid font only once "決定"
+    // keeps it: choosing and "キャンセル" leave them as they were.
+    void gridFontLabelsChangeOnlyOnDecide() {
+        TTempAppPath app;
+        TForm_BonusLog log;
+        TForm_BonusLogSetting setting(log);
+        const QFont before = log.GetGridFont();
+        const QStringList labelsBefore{setting.Label_CellFont_FontName_Value->text(),
+                                       setting.Label_CellFont_FontSize_Value->text()};
+        auto labels = [&] {
+            return QStringList{setting.Label_CellFont_FontName_Value->text(),
+                               setting.Label_CellFont_FontSize_Value->text()};
+        };
+        QStringList whileChoosing;
+        int previewSize = 0;
+        TFontDialogAnswer cancel;
+        cancel.userActions = [&](TDialog_FontSelectBase& d) {
+            d.Switch_FontStyle_Bold->click();
+            d.ComboTrackBar_FontSize->setValue(23);
+            previewSize = log.GetGridFont().pixelSize();
+            whileChoosing = labels();
+        };
+        TDialog_FontSelectBase::answerHook().setNextAnswer(cancel);
+        setting.Button_CellFont_FontSelect->click();
+        QCOMPARE(previewSize, 23);
+        QCOMPARE(whileChoosing, labelsBefore);
+        QCOMPARE(labels(), labelsBefore);
+        QCOMPARE(log.GetGridFont().pixelSize(), before.pixelSize());
+        QCOMPARE(log.GetGridFont().bold(), before.bold());
+
+        TFontDialogAnswer ok;
+        ok.ok = true;
+        ok.userActions = [&](TDialog_FontSelectBase& d) {
+            d.ComboTrackBar_FontSize->setValue(21);
+            whileChoosing = labels();
+        };
+        TDialog_FontSelectBase::answerHook().setNextAnswer(ok);
+        setting.Button_CellFont_FontSelect->click();
+        QCOMPARE(whileChoosing, labelsBefore);
+        QCOMPARE(log.GetGridFont().pixelSize(), 21);
+        QCOMPARE(labels(), (QStringList{log.GetGridFont().family(), QStringLiteral("21")}));
+        TDialog_FontSelectBase::answerHook().reset();
     }
 
     // A document saved as a user file and loaded back gives every setting back.

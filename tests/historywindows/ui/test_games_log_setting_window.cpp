@@ -13,6 +13,7 @@
 #include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "historywindows/ui/TForm_GamesLogSetting.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QCheckBox>
@@ -189,8 +190,11 @@ QList<TControlCase> ControlCases() {
                       r.setting.Button_ShowHeader_ResetColumnWidth->click();
                   },
                   [](TRig& r) {
-                      return r.log.ColumnWidth(GamesLogTag::TotalGames) == 60 &&
-                             r.log.ColumnWidth(GamesLogTag::Fixed_TotalCoinIn) == 60;
+                      auto* header = static_cast<TLogGridHeaderView*>(r.log.Grid_GamesLog->horizontalHeader());
+                      return r.log.ColumnWidth(GamesLogTag::TotalGames) ==
+                                 header->FittingWidth(GamesLogTag::TotalGames, 60) &&
+                             r.log.ColumnWidth(GamesLogTag::Fixed_TotalCoinIn) ==
+                                 header->FittingWidth(GamesLogTag::Fixed_TotalCoinIn, 60);
                   }});
     cases.append({QStringLiteral("Button_ShowHeader_ReserColumnOrder"),
                   [](TRig& r) {
@@ -364,12 +368,15 @@ private slots:
 
         TFontDialogAnswer ok;
         ok.ok = true;
-        ok.userActions = [](TDialog_FontSelectBase& d) {
+        QString nameWhileChoosing;
+        ok.userActions = [&](TDialog_FontSelectBase& d) {
             d.Switch_FontStyle_Bold->click();
             d.ComboTrackBar_FontSize->setValue(21);
+            nameWhileChoosing = r.setting.Label_CellFont_FontName_Value->text();
         };
         TDialog_FontSelectBase::answerHook().setNextAnswer(ok);
         r.setting.Button_CellFont_FontSelect->click();
+        QCOMPARE(nameWhileChoosing, QStringLiteral("---------------"));
         QVERIFY(r.log.GetGridFont().bold());
         QCOMPARE(r.log.GetGridFont().pixelSize(), 21);
         QCOMPARE(r.setting.Label_CellFont_FontName_Value->text(), r.log.GetGridFont().family());

@@ -2,9 +2,12 @@
 // menu and the memo editor.
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
+#include "historywindows/GamesLogColumns.h"
 #include "historywindows/ui/TForm_GamesLog.h"
+#include "historywindows/ui/TLogGridHeaderView.h"
 
 #include <QAbstractItemModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +46,11 @@ QAction* MenuItem(QMenu* menu, const QString& text) {
             return a;
     return nullptr;
 }
+// A column's default width: the designed one, widened where the caption would be cut.
+int DefaultWidth(TForm_GamesLog& form, int tag, int designed) {
+    return std::max(designed,
+                    static_cast<TLogGridHeaderView*>(form.Grid_GamesLog->horizontalHeader())->CaptionWidth(tag));
+}
 } // namespace
 
 class TestGamesLogWindow : public QObject {
@@ -65,10 +73,10 @@ private slots:
             QCOMPARE(form.ColumnVisible(tag), tag < 61);
             QCOMPARE(form.ColumnTagAt(tag), tag);
         }
-        QCOMPARE(form.ColumnWidth(5), 100);
-        QCOMPARE(form.ColumnWidth(36), 100); // wider at creation than after a reset
-        QCOMPARE(form.ColumnWidth(51), 60);
-        QCOMPARE(form.ColumnWidth(59), 45);
+        QCOMPARE(form.ColumnWidth(5), DefaultWidth(form, 5, 100));
+        QCOMPARE(form.ColumnWidth(36), DefaultWidth(form, 36, 100)); // wider at creation than after a reset
+        QCOMPARE(form.ColumnWidth(51), DefaultWidth(form, 51, 60));
+        QCOMPARE(form.ColumnWidth(59), DefaultWidth(form, 59, 45));
         QCOMPARE(form.Label_GamesMemo_IndexNo_Value->text(), QStringLiteral("0"));
         QCOMPARE(form.QuickItemButtons[10]->text(), QStringLiteral("ユーザー定義3"));
         // Both settings actions wait for the settings window.
@@ -201,24 +209,51 @@ private slots:
             QCOMPARE(form.ColumnTagAt(p), p);
     }
 
+    // The designed widths assume another platform's font: no caption of the program's own is cut,
+    // at creation and after the width reset; a caption that fits keeps the designed width.
+    void everyCaptionShowsWhole() {
+        TForm_GamesLog form;
+        auto* header = static_cast<TLogGridHeaderView*>(form.Grid_GamesLog->horizontalHeader());
+        const QFontMetrics metrics(header->font());
+        auto check = [&](bool afterReset) {
+            for (int tag = 0; tag < 64; ++tag) {
+                const TGamesLogColumn& column = GamesLogColumn(tag);
+                const int designed = afterReset ? column.resetWidth : column.initialWidth;
+                if (designed < 0)
+                    continue;
+                const QString caption = QString::fromUtf8(column.header);
+                QVERIFY2(form.ColumnWidth(tag) >= metrics.horizontalAdvance(caption) + 2, qPrintable(caption));
+                QVERIFY(form.ColumnWidth(tag) >= designed);
+                if (metrics.horizontalAdvance(caption) + 20 < designed)
+                    QCOMPARE(form.ColumnWidth(tag), designed);
+            }
+        };
+        check(false);
+        QVERIFY(form.ColumnWidth(GamesLogTag::DataIndex) > 60); // "累計スタート数"
+        for (int tag = 0; tag < 64; ++tag)
+            form.SetColumnWidth(tag, 20);
+        form.ColumnWidthReset();
+        check(true);
+    }
+
     void widthReset() {
         TForm_GamesLog form;
         for (int tag = 0; tag < 64; ++tag)
             form.SetColumnWidth(tag, 33);
         form.ColumnWidthReset();
-        QCOMPARE(form.ColumnWidth(0), 60);
-        QCOMPARE(form.ColumnWidth(5), 100);
-        QCOMPARE(form.ColumnWidth(6), 40);
-        QCOMPARE(form.ColumnWidth(36), 60);
-        QCOMPARE(form.ColumnWidth(59), 45);
-        QCOMPARE(form.ColumnWidth(60), 65);
-        QCOMPARE(form.ColumnWidth(61), 100); // hidden, still reset
-        QCOMPARE(form.ColumnWidth(63), 33);  // the reset never touches it
+        QCOMPARE(form.ColumnWidth(0), DefaultWidth(form, 0, 60));
+        QCOMPARE(form.ColumnWidth(5), DefaultWidth(form, 5, 100));
+        QCOMPARE(form.ColumnWidth(6), DefaultWidth(form, 6, 40));
+        QCOMPARE(form.ColumnWidth(36), DefaultWidth(form, 36, 60));
+        QCOMPARE(form.ColumnWidth(59), DefaultWidth(form, 59, 45));
+        QCOMPARE(form.ColumnWidth(60), DefaultWidth(form, 60, 65));
+        QCOMPARE(form.ColumnWidth(61), DefaultWidth(form, 61, 100)); // hidden, still reset
+        QCOMPARE(form.ColumnWidth(63), 33);                          // the reset never touches it
         // A hidden column keeps its width for when it is shown again.
         form.SetColumnVisible(5, false);
-        QCOMPARE(form.ColumnWidth(5), 100);
+        QCOMPARE(form.ColumnWidth(5), DefaultWidth(form, 5, 100));
         form.SetColumnVisible(5, true);
-        QCOMPARE(form.Grid_GamesLog->horizontalHeader()->sectionSize(5), 100);
+        QCOMPARE(form.Grid_GamesLog->horizontalHeader()->sectionSize(5), DefaultWidth(form, 5, 100));
     }
 
     void popupMenuShowsAndHidesColumns() {

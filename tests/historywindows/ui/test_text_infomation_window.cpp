@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -219,6 +220,55 @@ private slots:
         QCOMPARE(Caption(w, C::Bonus_TotalCalcBonusRatio2), QString());
         QCOMPARE(Caption(w, C::Bonus_Counter2_Caption), QStringLiteral("カウンタ２"));
         QCOMPARE(Caption(w, C::Coins_Fixed_TotalCoins), QStringLiteral("差枚数"));
+    }
+
+    // A long caption from the model shows whole beside its value: the window widens for it.
+    void longCaptionsShowWholeBesideTheirValues_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("games") << QStringLiteral("CaptionLabel_Games_NowGames1st") << int(C::Games_Now_NowGames1st)
+                               << QStringLiteral("ボーナス間ゲーム数");
+        QTest::newRow("bonus") << QStringLiteral("CaptionLabel_Bonus_Bonus1_Caption") << int(C::Bonus_Counter1_Caption)
+                               << QStringLiteral("ビッグボーナス(赤7)");
+        QTest::newRow("coins") << QStringLiteral("CaptionLabel_Coins_TotalCoin") << int(C::Coins_TotalCoins)
+                               << QStringLiteral("差枚数(リアルタイム)");
+    }
+    void longCaptionsShowWholeBesideTheirValues() {
+        QFETCH(QString, item);
+        QFETCH(int, label);
+        QFETCH(QString, text);
+        TForm_TextInfomation w;
+        TTextInfomationSources sources;
+        sources.CounterCaptionText = [&](const QString& asked) { return asked == item ? text : QString(); };
+        w.SetSources(sources);
+        w.GetCounterCaptionText();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // With PC_SCREENSHOT_DIR set, saves the window as the user sees it.
+        const QString shots = qEnvironmentVariable("PC_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(w.grab().save(QDir(shots).filePath(
+                QStringLiteral("text_infomation_%1.png").arg(QString::fromLatin1(QTest::currentDataTag())))));
+        QLabel* caption = w.CaptionLabel(C(label));
+        QCOMPARE(caption->text(), text);
+        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(text));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QCOMPARE(w.height(), 297);
+        // Every caption and value still shows whole, and no caption runs into its value.
+        for (int i = 0; i < TextInfomationCaptionLabelCount; ++i) {
+            QLabel* c = w.CaptionLabel(C(i));
+            QVERIFY2(c->width() >= c->fontMetrics().horizontalAdvance(c->text()), qPrintable(c->text()));
+        }
+        for (int i = 0; i < TextInfomationValueLabelCount; ++i) {
+            QLabel* v = w.ValueLabel(V(i));
+            QVERIFY2(v->width() >= v->sizeHint().width(), qPrintable(v->objectName()));
+            for (int j = 0; j < TextInfomationCaptionLabelCount; ++j) {
+                QLabel* c = w.CaptionLabel(C(j));
+                if (c->parentWidget() == v->parentWidget() && c->geometry().intersects(v->geometry()))
+                    QFAIL(qPrintable(c->text() + QStringLiteral(" runs into ") + v->objectName()));
+            }
+        }
     }
 
     // The report of a fixed play, as the clipboard gets it.

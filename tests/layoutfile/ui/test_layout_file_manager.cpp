@@ -9,6 +9,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QAction>
@@ -161,11 +162,18 @@ private slots:
         QVERIFY(!rig.manager->Busy());
     }
 
-    // Load then save gives the bytes of a file the program did not write (every section the pages
-    // hold, every key off its default); saving twice gives the same bytes again.
+    // Load then save gives back the bytes of every section of a file the program did not write
+    // (the counter fixture: every value and ratio section and the user strips, each key off its
+    // default); saving twice gives the same bytes again.
+    void roundTripIsByteIdentical_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("window client") << QStringLiteral("window_client.RWKT_Layout");
+        QTest::newRow("counters") << QStringLiteral("counter_pages.RWKT_Layout");
+    }
     void roundTripIsByteIdentical() {
+        QFETCH(QString, fixture);
         TRig rig;
-        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture("counter_pages.RWKT_Layout"));
+        const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture(fixture));
         QVERIFY(rig.manager->LoadLayoutFromFile(source));
         const QString first = rig.app.path() + QStringLiteral("Layout/b.RWKT_Layout");
         const QString second = rig.app.path() + QStringLiteral("Layout/c.RWKT_Layout");
@@ -174,8 +182,19 @@ private slots:
         QFile a(first), b(second);
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         const QByteArray saved = a.readAll();
-        QCOMPARE(saved, Fixture("counter_pages.RWKT_Layout"));
         QCOMPARE(b.readAll(), saved);
+        // The fixture's sections come back byte for byte, in their order; the save also holds the
+        // sections of the other items.
+        const TLayoutSectionBlocks want = TLayoutSectionBlocks::Cut(Fixture(fixture));
+        const TLayoutSectionBlocks got = TLayoutSectionBlocks::Cut(saved);
+        QCOMPARE(got.head, want.head);
+        QList<QByteArray> inSave;
+        for (const QByteArray& name : got.Names())
+            if (want.Names().contains(name))
+                inSave << name;
+        QCOMPARE(inSave, want.Names());
+        for (const auto& [name, block] : want.sections)
+            QCOMPARE(got.Block(name), block);
     }
 
     // A save that cannot write says why and leaves what was there; no success line, no beep. (A

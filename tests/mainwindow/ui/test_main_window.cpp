@@ -142,6 +142,51 @@ private slots:
         QVERIFY(!w.NowSizeGripResizing());
     }
 
+    // "機種定義ファイル設定", "サブカウンタ" and "PIN情報" run their first action on a click of their
+    // own and close the menus; another entry with a submenu only opens it.
+    void submenuEntriesWithAClickOfTheirOwn_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("runs");
+        QTest::newRow("model file") << QStringLiteral("機種定義ファイル設定")
+                                    << QStringLiteral("Action_Tools_MachineConfigEditor");
+        QTest::newRow("sub counters") << QStringLiteral("サブカウンタ") << QStringLiteral("Action_Tools_SubCounter");
+        QTest::newRow("pins") << QStringLiteral("PIN情報") << QStringLiteral("Action_Tools_PinStatusMonitor");
+        QTest::newRow("layout: submenu only") << QStringLiteral("レイアウト設定") << QString();
+    }
+    void submenuEntriesWithAClickOfTheirOwn() {
+        QFETCH(QString, entry);
+        QFETCH(QString, runs);
+        TForm_Main w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMenu* tools = nullptr;
+        for (QAction* a : w.menuBar()->actions())
+            if (a->text() == QStringLiteral("ツール"))
+                tools = a->menu();
+        QVERIFY(tools);
+        QAction* item = nullptr;
+        for (QAction* a : tools->actions())
+            if (a->text() == entry)
+                item = a;
+        QVERIFY(item && item->menu());
+        QList<QAction*> actions = w.findChildren<QAction*>();
+        QList<int> triggered(actions.size(), 0);
+        for (int i = 0; i < actions.size(); ++i)
+            connect(actions[i], &QAction::triggered, this, [&triggered, i] { ++triggered[i]; });
+
+        tools->popup(w.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(tools));
+        QTest::mouseClick(tools, Qt::LeftButton, {}, tools->actionGeometry(item).center());
+        QTest::qWait(50);
+        QStringList ran;
+        for (int i = 0; i < actions.size(); ++i)
+            for (int n = 0; n < triggered[i]; ++n)
+                ran << actions[i]->objectName();
+        QCOMPARE(ran, runs.isEmpty() ? QStringList() : QStringList{runs});
+        QCOMPARE(tools->isVisible(), runs.isEmpty());
+        tools->hide();
+    }
+
     void extraMenu_data() {
         QTest::addColumn<int>("before");
         QTest::addColumn<bool>("leaveBetween");

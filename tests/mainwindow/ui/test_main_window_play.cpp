@@ -24,6 +24,11 @@ QString Row(const TForm_Main& form, int row) {
     return form.Info_TextInfomation->Rows().InfoItem[size_t(row)].ValueText;
 }
 bool Shows(const QImage& shown, const QImage& picture) { return shown.cacheKey() == picture.cacheKey(); }
+QImage Plain(QRgb colour) {
+    QImage image(64, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
 void SaveShot(QWidget& form, const char* name) { form.grab().save(QDir::temp().filePath(QString::fromLatin1(name))); }
 
 // The main window in its built-in look, driven by an engine that counts with the test model.
@@ -120,7 +125,14 @@ private slots:
         TForm_DataCapture& engine = rig.engine;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The built-in look has no scene pictures: the player's own, one for normal play and one
+        // for BIG.
         TFPScenePicture* scene = form.ScenePicture;
+        scene->setVisible(true);
+        scene->ScenePictureSetImage(sptNormal, Plain(0xFF2040A0));
+        scene->ScenePictureSetImage(sptBIG, Plain(0xFFE0C020));
+        scene->SetShowPictureEnabled(sptNormal, true);
+        scene->SetShowPictureEnabled(sptBIG, true);
         QTRY_VERIFY(Shows(scene->FrontImage(), scene->ScenePicture(sptNormal)));
 
         TSampleStreamBuilder play;

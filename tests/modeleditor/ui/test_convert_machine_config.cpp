@@ -56,14 +56,20 @@ private slots:
     }
 
     void walkLoadsTheConvertedModel_data() {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("pins");
         QTest::addColumn<QList<int>>("bonusTypes");
         const QString none = QStringLiteral("使用しない");
-        QTest::newRow("BIG 4, REG 3") << QStringList{"PIN4", "PIN3", none} << QList<int>{0, 4, 6, 12};
-        QTest::newRow("all three") << QStringList{"PIN4", "PIN3", "PIN7"} << QList<int>{1, 4, 7, 12};
-        QTest::newRow("REG only") << QStringList{none, "PIN3", none} << QList<int>{4, 4, 4, 4};
+        const QString cp932 = fixture("complete.mcnf");
+        QTest::newRow("BIG 4, REG 3") << cp932 << QStringList{"PIN4", "PIN3", none} << QList<int>{0, 4, 6, 12};
+        QTest::newRow("all three") << cp932 << QStringList{"PIN4", "PIN3", "PIN7"} << QList<int>{1, 4, 7, 12};
+        QTest::newRow("REG only") << cp932 << QStringList{none, "PIN3", none} << QList<int>{4, 4, 4, 4};
+        // The same file saved again as Unicode by a text editor.
+        QTest::newRow("UTF-16 file, all three")
+            << fixture("complete_utf16le.mcnf") << QStringList{"PIN4", "PIN3", "PIN7"} << QList<int>{1, 4, 7, 12};
     }
     void walkLoadsTheConvertedModel() {
+        QFETCH(QString, file);
         QFETCH(QStringList, pins);
         QFETCH(QList<int>, bonusTypes);
         TWizard t;
@@ -72,7 +78,7 @@ private slots:
         QCOMPARE(w.CurrentPage(), int(TForm_ConvertMachineConfig::P00));
         QVERIFY(!w.isHidden());
 
-        chooseFile(w, fixture("complete.mcnf"));
+        chooseFile(w, file);
         QCOMPARE(w.CurrentPage(), int(TForm_ConvertMachineConfig::P02));
         QCOMPARE(w.LastVisitedFolder, QStringLiteral(PC_TEST_DATA_DIR "/mcnf/"));
         QCOMPARE(w.Edit_BonusCounter_Caption[0]->text(), QStringLiteral("BIG"));
@@ -101,6 +107,7 @@ private slots:
         // into an untouched editor: nothing scrambled survives.
         TPrevGenModelFile old;
         QCOMPARE(ReadPrevGenModelFile(fixture("complete.mcnf"), old), TPrevGenReadResult::Ok);
+        QCOMPARE(w.SourceMachineConfig, old);
         TPrevGenPinChoice choice;
         int* chosen[3] = {&choice.BIG, &choice.REG, &choice.ART};
         for (int i = 0; i < 3; ++i)
@@ -173,6 +180,75 @@ private slots:
         QCOMPARE(NowBonusStatus.BonusCount[1], 1);
         // The old "add 3 coins" correction arrives as the specified count.
         QCOMPARE(BonusLogData[0].GetCoinsFixValue[0], 3);
+    }
+
+    // Page 03 shows the Part's four lines for every old line, an enabled line's block enabled.
+    void pinPageShowsFourLinesPerOldLine() {
+        TWizard t;
+        TForm_ConvertMachineConfig& w = t.wizard;
+        chooseFile(w, fixture("complete.mcnf"));
+        for (int p = 0; p < PrevGenPinCount; ++p) {
+            const TForm_ConvertMachineConfig::TSourceSettingBlock& b = w.SourceSetting[p];
+            const TPrevGenPinSummary expected = PrevGenPinSummary(w.SourceMachineConfig, p);
+            QCOMPARE(b.Layout_SourceSetting->isEnabled(), w.SourceMachineConfig.Pin[p].Enabled);
+            QCOMPARE(b.Label_UseSignalProcess->text(), expected.UseSignalProcess);
+            QCOMPARE(b.Label_ExceptPin->text(), expected.ExceptPin);
+            QCOMPARE(b.Label_CountUpTimingType->text(), expected.CountUpTimingType);
+            QCOMPARE(b.Label_AddCounter->text(), expected.AddCounter);
+        }
+        QCOMPARE(w.SourceSetting[pgpPIN4].Label_AddCounter->text(),
+                 QStringLiteral("ボーナス回数加算カウンタ：カウンタ2 [REG]"));
+        QCOMPARE(w.SourceSetting[pgpPIN5].Label_UseSignalProcess->text(), QStringLiteral("情報取得：----------"));
+    }
+
+    // A type set to "使用しない" shows its pages disabled at their reset values, also after a walk
+    // in which the same type had a line.
+    void unusedTypePagesShowTheirResetValues() {
+        TWizard t;
+        TForm_ConvertMachineConfig& w = t.wizard;
+        chooseFile(w, fixture("complete.mcnf"));
+        for (QComboBox* c : w.PopupBox_BonusCounter_BonusType)
+            c->setCurrentIndex(0);
+        click(w, w.NextButton[TForm_ConvertMachineConfig::P02]);
+        choosePins(w, {"PIN4", "PIN3", "PIN7"});
+        click(w, w.NextButton[TForm_ConvertMachineConfig::P03]);
+        const TForm_ConvertMachineConfig::TPinPages& art = w.PinPages[2];
+        QVERIFY(art.Layout_Base1->isEnabled());
+        QCOMPARE(art.PopupBox_CounterAddTiming_Select->currentIndex(), 1); // PIN7 judges by coins
+        QVERIFY(art.Switch_Job_InBonus_Games1st_CountAdd->isChecked());
+
+        click(w, w.BackButton[TForm_ConvertMachineConfig::P04]);
+        choosePins(w, {"PIN4", "PIN3", "使用しない"});
+        click(w, w.NextButton[TForm_ConvertMachineConfig::P03]);
+        QCOMPARE(art.Label_SignalDetectPin->text(), QStringLiteral("使用しない"));
+        QVERIFY(!art.Layout_Base1->isEnabled());
+        QVERIFY(!art.Layout_Base2->isEnabled());
+        QVERIFY(w.PinPages[0].Layout_Base1->isEnabled());
+        QCOMPARE(art.PopupBox_CounterAddTiming_Select->currentIndex(), 0);
+        QCOMPARE(art.PopupBox_CountAddTiming_SignalOn_AddCounter->currentIndex(), 0);
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(art.NumberBox_Threshold[n]->value(), 0);
+            QVERIFY(!art.Switch_ThresholdEnable[n]->isChecked());
+        }
+        for (QCheckBox* s :
+             {art.Switch_ExceptBonusType_BonusXX, art.Switch_ExceptBonusType_BonusYY,
+              art.Switch_Job_BonusStart_Games1st_CountReset, art.Switch_Job_BonusStart_ShowGetCoinInBonus,
+              art.Switch_Job_InBonus_TotalGames_CountAdd, art.Switch_Job_InBonus_Games1st_CountAdd,
+              art.Switch_Job_BonusEnd_CheckPayoutCount_NotReached_NoReset, art.Switch_Job_BonusEnd_Games1st_CountReset})
+            QVERIFY2(!s->isChecked(), qPrintable(s->text()));
+        QCOMPARE(art.PopupBox_Job_BonusStart_GetCoinsFix_FixType->currentIndex(), 0);
+        QCOMPARE(art.NumberBox_Job_BonusStart_GetCoinsFix_FixValue->value(), 0);
+
+        // The editor's ART page gets those values, with its line "使用しない".
+        for (int page = TForm_ConvertMachineConfig::P04; page <= TForm_ConvertMachineConfig::P11; ++page)
+            click(w, w.NextButton[page]);
+        TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        click(w, w.Button_Page99_ReflectSetting);
+        const TBonusPinSetting s = CollectMachineConfigFromEditor(*t.editor).BonusPinSetting[bsiART];
+        QCOMPARE(s.UsePinIndex, int(pgpNone));
+        QCOMPARE(s.CounterUp_SignalOn_UpCounterIndex, 0);
+        QVERIFY(!s.Job_BonusEnd_ResetNowGames1st);
+        QVERIFY(!s.Job_InBonus_CountUpNowGames1st);
     }
 
     void pinChoiceErrorsStay_data() {

@@ -88,12 +88,12 @@ private slots:
         QCOMPARE(asked[0].folder, r.app.path() + QStringLiteral("DataExport/"));
         const QList<QStringList> rows = r.read(r.app.path() + QStringLiteral("DataExport/play.csv"));
         QCOMPARE(rows.size(), 1 + 29 + 1);
-        QCOMPARE(rows[0].size(), 57 + 1);
+        QCOMPARE(rows[0].size(), 1 + 57 + 1);
         QVERIFY(!rows[0].contains(QStringLiteral("ゲームメモ")));
         for (const QStringList& row : rows)
-            QCOMPARE(row.size(), 58);
-        QCOMPARE(rows.last().last(), QStringLiteral("最新"));
-        QCOMPARE(rows.last()[0], QString::number(NowGamesStatus.Total_AllStartGames));
+            QCOMPARE(row.size(), 59);
+        QCOMPARE(rows.last().first(), QStringLiteral("最新"));
+        QCOMPARE(rows.last()[1], QString::number(NowGamesStatus.Total_AllStartGames));
         QVERIFY(AppStatusHistory().hint().contains(QStringLiteral("play.csv")));
     }
 
