@@ -41,7 +41,7 @@ TFPLayoutPositionGrid::TFPLayoutPositionGrid(QGraphicsItem* layer) : QGraphicsOb
 QRectF TFPLayoutPositionGrid::boundingRect() const { return parentItem() ? parentItem()->boundingRect() : QRectF(); }
 
 void TFPLayoutPositionGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    painter->drawImage(QPointF(0, 0), m_grid);
+    painter->drawImage(QPointF(0, 0), GridImage());
 }
 
 void TFPLayoutPositionGrid::SetGridLineShift(QPoint home) {
@@ -62,6 +62,13 @@ void TFPLayoutPositionGrid::SetLayerHomePosIconVisible(bool visible) { Image_Lay
 
 void TFPLayoutPositionGrid::MakeGridLine() {
     prepareGeometryChange();
+    m_gridStale = true;
+    if (isVisible())
+        DrawGridLines();
+    update();
+}
+
+void TFPLayoutPositionGrid::DrawGridLines() const {
     const QRectF area = boundingRect();
     const int w = int(area.width());
     const int h = int(area.height());
@@ -77,5 +84,17 @@ void TFPLayoutPositionGrid::MakeGridLine() {
             p.fillRect(QRect(0, y, w + 1, 1), colour);
     }
     m_grid = grid;
-    update();
+    m_gridStale = false;
+}
+
+const QImage& TFPLayoutPositionGrid::GridImage() const {
+    if (m_gridStale)
+        DrawGridLines();
+    return m_grid;
+}
+
+QVariant TFPLayoutPositionGrid::itemChange(GraphicsItemChange change, const QVariant& value) {
+    if (change == ItemVisibleHasChanged && value.toBool() && m_gridStale)
+        DrawGridLines();
+    return QGraphicsObject::itemChange(change, value);
 }

@@ -26,10 +26,13 @@ public:
     void SetGridLineColor(QRgb color) { workGridLineColor = color; }
     bool LayerHomePosIconVisible() const;
     void SetLayerHomePosIconVisible(bool visible);
-    // Draws the grid anew over the whole layer (also whenever the layer changes size).
+    // Draws the grid anew over the whole layer (also whenever the layer changes size). While the
+    // grid is hidden the drawing waits until it is shown or its picture is asked for: drawing a
+    // picture of the window's size is most of what creating the editor and loading a layout
+    // would otherwise spend on a grid nobody sees.
     void MakeGridLine();
 
-    const QImage& GridImage() const { return m_grid; }
+    const QImage& GridImage() const;
     QGraphicsPixmapItem* Image_LayoutHomePos = nullptr;
 
 private:
@@ -37,5 +40,9 @@ private:
     QPoint workGridLineShiftXY;
     int workGridLineStepValue = 10;
     QRgb workGridLineColor = 0x40FF0000;
-    QImage m_grid;
+    void DrawGridLines() const;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    mutable QImage m_grid;
+    mutable bool m_gridStale = true;
 };
