@@ -1,5 +1,5 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
-// at it (screenshots): program_host [layouteditor [page [tab]]] | selection | userstrip
+// at it (screenshots): program_host [layouteditor [page [tab]]] | selection | userstrip [picker]
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
 #include "core/ui/TFileDialogs.h"
@@ -100,6 +100,9 @@ int main(int argc, char* argv[]) {
                 Form_SegImageSelect()->Button_OK->click();
             }
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(3));
+            // "userstrip picker": the picker left open under the first bonus count's preview.
+            if (args.value(2) == QLatin1String("picker"))
+                QTimer::singleShot(300, [pages] { pages[0]->PreviewButton(0)->click(); });
         });
     }
     return app.exec();
