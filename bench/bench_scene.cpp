@@ -11,6 +11,8 @@
 #include "capture/IEngineDisplay.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
+#include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
@@ -227,7 +229,13 @@ void BM_SceneFrame(benchmark::State& state) {
     TTempAppPath appPath;
     TForm_Main form;
     TMainWindowEngineDisplay display(&form);
+    // The built-in look as the program gives it: the default layout through the layout editor's
+    // pages, then the looks of the items that have no page yet.
     TLayoutStandIn layout(&form);
+    TForm_LayoutEditor editor(&form);
+    TForm_LayoutFileManager manager(&form, &editor);
+    editor.SetLayoutFileLink(&manager);
+    manager.AfterDefaultLayout = [&layout] { layout.ApplyItemLooks(); };
     TXMLMachineConfigSetting model;
     for (int i = 0; i < 25; ++i)
         model.BonusHitZoneItem[i].ZoneStartGame = i == 0 ? 1 : i <= 10 ? 100 * i : 10000;
@@ -238,7 +246,7 @@ void BM_SceneFrame(benchmark::State& state) {
     model.BonusCounter.CounterSetting[2].CounterContentTypeIndex = 6;
     form.Info_SlumpGraph->SetMachineConfig(&model);
     LoadPlay();
-    layout.LayoutReset();
+    editor.LayoutReset();
     display.CreateBonusHitZoneDataFromDataCapture(model);
     display.BonusHitDataReset();
     ShowEveryItem(form);

@@ -9,6 +9,18 @@ function(pc_add_library name)
     add_library(${name} STATIC ${srcs})
   endif()
   target_link_libraries(${name} PUBLIC pc_common ${ARG_LIBS})
+  # Moc runs again when the folder gains or loses a file: with Ninja, CMake reruns it only when a
+  # file it scanned before changes, so a header added by a merge would get no moc code. Removing
+  # the autogen stamp when the list changes makes the next build scan the folder again.
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt")
+  set(before "")
+  if(EXISTS "${list_file}")
+    file(READ "${list_file}" before)
+  endif()
+  if(NOT before STREQUAL "${srcs}")
+    file(WRITE "${list_file}" "${srcs}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp")
+  endif()
   pc_precompile(${name})
 endfunction()
 

@@ -23,6 +23,11 @@ enum class TLayoutPageStep {
     // The text information detail page: the row switches, set without their handlers, go into
     // the box's rows at once and the box lays itself out once (SetTextInfomationItemVisible).
     TextInfomationItemVisible,
+    // A caption's auto-resize switched off before its keys, so that the stored area reaches the
+    // item; the stored switch state is set last.
+    AutoResizeOff,
+    // The item drawn once more after its keys, with every value in place.
+    RedrawItem,
     // A counter's drawing held off (CounterDrawEnabled False) while its font and keys go in...
     HoldCounterDrawing,
     // ... the five digit-image choices (the previews' tags) handed to the counter ...

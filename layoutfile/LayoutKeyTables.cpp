@@ -13,6 +13,9 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     case TLayoutItemKind::TextInfomationDetail: return TextInfomationDetailRows();
     case TLayoutItemKind::CoinChart: return CoinChartRows();
     case TLayoutItemKind::BonusHitZone: return BonusHitZoneRows();
+    case TLayoutItemKind::LayerBasePanel: return LayerBasePanelRows();
+    case TLayoutItemKind::Caption: return CaptionRows();
+    case TLayoutItemKind::BonusGetCoinsCaptions: return BonusGetCoinsCaptionsRows();
     case TLayoutItemKind::CounterValue: return CounterValueRows();
     case TLayoutItemKind::CounterRatio: return CounterRatioRows();
     case TLayoutItemKind::UserCounterImage: return UserCounterImageRows();

@@ -13,7 +13,7 @@ constexpr int kLegacyPrefixUpTo = 100;
 const TLayoutRow kRows[] = {
     TLayoutRow::Step(S::HoldCounterDrawing),
     // A section without the key hides its counter.
-    TLayoutRow::Bool("ShowCounterValue", true, "Switch_ShowCounterValue").WithReadRule(TLayoutReadRule::OffWhenMissing),
+    TLayoutRow::Bool("ShowCounterValue", true, "Switch_ShowCounterValue").WithReadRule(TLayoutReadRule::ShowSwitch),
     TLayoutRow::Int("PositionX", 0, "NumberBox_CounterValue_PosX"),
     TLayoutRow::Int("PositionY", 0, "NumberBox_CounterValue_PosY"),
     TLayoutRow::Int("AreaWidth", 80, "NumberBox_CounterValue_AreaWidth"),

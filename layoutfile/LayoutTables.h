@@ -85,9 +85,15 @@ enum class TLayoutRowType { Key, Step, Font, ReadKey };
 // A conversion a key row applies to the value it reads (older codings of a value).
 enum class TLayoutReadRule {
     None,
-    // A Bool row whose key the section lacks reads as off; a key that is there but unreadable
-    // still takes the row's default.
-    OffWhenMissing,
+    // The item's show switch: off when the section lacks the key (a layout without the item's
+    // section hides the item), and off in a section flagged HiddenBelowVersion110 of a layout
+    // older than 110, whatever the section says.
+    ShowSwitch,
+    // The base panel's frame line thickness: older layouts kept only the on/off key
+    // "UseFrameBoxLine", which, where the section holds it, decides: 1 when on, 0 when off.
+    ThicknessFromUseFrameBoxLine,
+    // A caption's user text: not read in sections flagged KeepsCaptionText.
+    CaptionText,
 };
 
 struct TLayoutRow {
@@ -177,6 +183,9 @@ enum class TLayoutSectionFlag {
     // A sub counter's caption takes its text from the sub-counter settings: the stored caption
     // text is written but never read back.
     KeepsCaptionText,
+    // The coin-in and coin-out items, which layouts older than 110 did not show: there their
+    // show switch goes off whatever the section says.
+    HiddenBelowVersion110,
 };
 
 struct TLayoutSection {

@@ -11,23 +11,40 @@ namespace {
 
 const QString kGeneral = QStringLiteral("General");
 
-TLayoutValue ReadValue(const TSettingsDocument& doc, const QString& section, const TLayoutRow& row, int version) {
+TLayoutValue ReadValue(const TSettingsDocument& doc, const TLayoutSection& section, const TLayoutRow& row,
+                       int version) {
+    const QString name = QString::fromLatin1(section.name);
     const QString key =
         QString::fromLatin1(row.legacy.key != nullptr && version <= row.legacy.upToVersion ? row.legacy.key : row.key);
     TLayoutValue v;
     switch (row.kind) {
-    case TLayoutValueKind::Bool:
-        v.on = row.readRule == TLayoutReadRule::OffWhenMissing && !doc.hasKey(section, key)
-                   ? false
-                   : doc.readBool(section, key, row.defaultInt != 0);
-        break;
+    case TLayoutValueKind::Bool: v.on = doc.readBool(name, key, row.defaultInt != 0); break;
     case TLayoutValueKind::Int:
     case TLayoutValueKind::Choice:
-    case TLayoutValueKind::Color: v.number = doc.readInteger(section, key, row.defaultInt); break;
+    case TLayoutValueKind::Color: v.number = doc.readInteger(name, key, row.defaultInt); break;
     case TLayoutValueKind::Text:
-    case TLayoutValueKind::FileName: v.text = doc.readString(section, key, QString::fromUtf8(row.defaultText)); break;
+    case TLayoutValueKind::FileName: v.text = doc.readString(name, key, QString::fromUtf8(row.defaultText)); break;
+    }
+    switch (row.readRule) {
+    case TLayoutReadRule::None:
+    case TLayoutReadRule::CaptionText: break;
+    case TLayoutReadRule::ShowSwitch:
+        if (!doc.hasKey(name, key) || (section.flag == TLayoutSectionFlag::HiddenBelowVersion110 && version < 110))
+            v.on = false;
+        break;
+    case TLayoutReadRule::ThicknessFromUseFrameBoxLine: {
+        const QString legacy = QStringLiteral("UseFrameBoxLine");
+        if (doc.hasKey(name, legacy))
+            v.number = doc.readBool(name, legacy, false) ? 1 : 0;
+        break;
+    }
     }
     return v;
+}
+
+// Whether the section takes the row's value at all.
+bool ReadsRow(const TLayoutSection& section, const TLayoutRow& row) {
+    return !(row.readRule == TLayoutReadRule::CaptionText && section.flag == TLayoutSectionFlag::KeepsCaptionText);
 }
 
 void WriteValue(TSettingsDocument& doc, const QString& section, const TLayoutRow& row, const TLayoutValue& v) {
@@ -73,7 +90,6 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
     const std::span<const TLayoutRow> rows = LayoutRows(section.kind);
     if (rows.empty() || !sink.BeginSection(section))
         return;
-    const QString name = QString::fromLatin1(section.name);
     const auto font =
         std::find_if(rows.begin(), rows.end(), [](const TLayoutRow& r) { return r.type == TLayoutRowType::Font; });
     bool fontRead = font == rows.end();
@@ -85,7 +101,8 @@ void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, in
     };
     const auto readKey = [&](const TLayoutRow& row) {
         readFontOnce();
-        sink.SetValue(section, row, ReadValue(doc, name, row, version));
+        if (ReadsRow(section, row))
+            sink.SetValue(section, row, ReadValue(doc, section, row, version));
     };
     for (const TLayoutRow& row : rows) {
         switch (row.type) {

@@ -1,13 +1,13 @@
 #include "mainwindow/CaptionLabelText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+bool IsBlank(QChar c) { return c.unicode() <= u' ' || c.isSpace(); }
+
 bool HoldsText(const QString& text) {
-    for (QChar c : text)
-        if (c.unicode() > u' ' && !c.isSpace())
-            return true;
-    return false;
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return !IsBlank(c); });
 }
 } // namespace
 
@@ -20,5 +20,16 @@ QString TCaptionLabelTexts::TextOf(int mode) const {
 
 QSizeF CaptionAutoSize(const QSizeF& textSize, int margin, int borderThickness) {
     const int frame = 2 * margin + 2 * borderThickness;
-    return {std::ceil(textSize.width()) + frame, std::ceil(textSize.height()) + frame};
+    return {std::min(std::ceil(textSize.width()) + frame, qreal(kCaptionMaxWidth)),
+            std::min(std::ceil(textSize.height()) + frame, qreal(kCaptionMaxHeight))};
+}
+
+QString TrimCaptionText(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
 }

@@ -22,6 +22,15 @@ struct TCaptionLabelTexts {
     QString TextOf(int mode) const;
 };
 
+// The largest area a caption takes: the largest its layout-editor page allows. A caption that
+// sizes itself to a longer text stops there (and shows the beginning of its text).
+inline constexpr int kCaptionMaxWidth = 1920;
+inline constexpr int kCaptionMaxHeight = 1200;
+
 // The item size that fits a text of textSize with margin and outline on every side, whole
-// pixels.
+// pixels, at most kCaptionMaxWidth × kCaptionMaxHeight.
 QSizeF CaptionAutoSize(const QSizeF& textSize, int margin, int borderThickness);
+
+// A user text as the caption takes it: without the blanks and control characters at either end
+// (the stored text keeps them).
+QString TrimCaptionText(const QString& text);

@@ -1,7 +1,9 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerBonus.h"
 
+#include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
 
@@ -58,12 +60,87 @@ TFPLE_Setting_LayerBonus::TFPLE_Setting_LayerBonus(QWidget* parent)
     FramedVertScrollBox_CounterSettingCopy_LayerBonus = AddScrollTab(
         TabControl_Main, QStringLiteral("TabItem09_CounterSettingCopy"), QStringLiteral("カウンタ表示設定の統一"),
         QStringLiteral("FramedVertScrollBox_CounterSettingCopy_LayerBonus"));
+    AddCaptionFrames();
     ShowTab(QStringLiteral("TabItem_BonusCount_Bonus1"));
     ShowTab(QStringLiteral("TabItem_BonusCalcRatio_BonusCalcRatio1"));
     ShowTab(QStringLiteral("TabItem_BonusChainCount_NowChainCount"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     AddCounterFrames();
     SetWheelScrolls(false);
+}
+
+void TFPLE_Setting_LayerBonus::AddCaptionFrames() {
+    LayerBonus_LayerBasePanelSetting_Bonus = new TFPLE_Sub_LayerBasePanelSetting;
+    AddFrame(FramedVertScrollBox_LayerBaseFrame, QStringLiteral("LayerBonus_LayerBasePanelSetting_Bonus"),
+             LayerBonus_LayerBasePanelSetting_Bonus);
+    const struct {
+        TFPLE_Sub_CounterCaptionSetting** field;
+        const char* name;
+        TFramedVertScrollBox* box;
+    } captions[] = {
+        {&LayerBonus_CounterCaptionSetting_Bonus_Bonus1, "LayerBonus_CounterCaptionSetting_Bonus_Bonus1",
+         FramedVertScrollBox_Bonus_Bonus1},
+        {&LayerBonus_CounterCaptionSetting_Bonus_Bonus2, "LayerBonus_CounterCaptionSetting_Bonus_Bonus2",
+         FramedVertScrollBox_Bonus_Bonus2},
+        {&LayerBonus_CounterCaptionSetting_Bonus_Bonus3, "LayerBonus_CounterCaptionSetting_Bonus_Bonus3",
+         FramedVertScrollBox_Bonus_Bonus3},
+        {&LayerBonus_CounterCaptionSetting_Bonus_Bonus4, "LayerBonus_CounterCaptionSetting_Bonus_Bonus4",
+         FramedVertScrollBox_Bonus_Bonus4},
+        {&LayerBonus_CounterCaptionSetting_Bonus_Bonus5, "LayerBonus_CounterCaptionSetting_Bonus_Bonus5",
+         FramedVertScrollBox_Bonus_Bonus5},
+        {&LayerBonus_CounterCaptionSetting_Bonus_Bonus6, "LayerBonus_CounterCaptionSetting_Bonus_Bonus6",
+         FramedVertScrollBox_Bonus_Bonus6},
+        {&LayerBonus_CounterCaptionSetting_BonusCalcRatio1, "LayerBonus_CounterCaptionSetting_BonusCalcRatio1",
+         FramedVertScrollBox_BonusCalcRatio1},
+        {&LayerBonus_CounterCaptionSetting_BonusCalcRatio2, "LayerBonus_CounterCaptionSetting_BonusCalcRatio2",
+         FramedVertScrollBox_BonusCalcRatio2},
+        {&LayerBonus_CounterCaptionSetting_BonusChainBestCount, "LayerBonus_CounterCaptionSetting_BonusChainBestCount",
+         FramedVertScrollBox_BonusChainBestCount},
+        {&LayerBonus_CounterCaptionSetting_BonusChainNowCount, "LayerBonus_CounterCaptionSetting_BonusChainNowCount",
+         FramedVertScrollBox_BonusChainNowCount},
+    };
+    for (const auto& c : captions) {
+        *c.field = new TFPLE_Sub_CounterCaptionSetting;
+        AddFrame(c.box, QString::fromLatin1(c.name), *c.field);
+    }
+}
+
+void TFPLE_Setting_LayerBonus::BindItems(TForm_Main* form) {
+    BindCaptions(form);
+    BindCounters(form);
+}
+
+void TFPLE_Setting_LayerBonus::BindCaptions(TForm_Main* form) {
+    LayerBonus_LayerBasePanelSetting_Bonus->SetTargetLayerBasePanel(form->LayerBasePanel_Layer3_Bonus,
+                                                                    QStringLiteral("ボーナス回数パネル"));
+    const struct {
+        TFPLE_Sub_CounterCaptionSetting* frame;
+        TFPCaptionLabel* item;
+        const char16_t* hint;
+    } captions[] = {
+        {LayerBonus_CounterCaptionSetting_Bonus_Bonus1, form->CaptionLabel_Bonus_Bonus1_Caption,
+         u"名称：ボーナス回数１"},
+        {LayerBonus_CounterCaptionSetting_Bonus_Bonus2, form->CaptionLabel_Bonus_Bonus2_Caption,
+         u"名称：ボーナス回数２"},
+        {LayerBonus_CounterCaptionSetting_Bonus_Bonus3, form->CaptionLabel_Bonus_Bonus3_Caption,
+         u"名称：ボーナス回数３"},
+        {LayerBonus_CounterCaptionSetting_Bonus_Bonus4, form->CaptionLabel_Bonus_Bonus4_Caption,
+         u"名称：ボーナス回数４"},
+        {LayerBonus_CounterCaptionSetting_Bonus_Bonus5, form->CaptionLabel_Bonus_Bonus5_Caption,
+         u"名称：ボーナス回数５"},
+        {LayerBonus_CounterCaptionSetting_Bonus_Bonus6, form->CaptionLabel_Bonus_Bonus6_Caption,
+         u"名称：ボーナス回数６"},
+        {LayerBonus_CounterCaptionSetting_BonusCalcRatio1, form->CaptionLabel_Bonus_BonusCalcRatio1_Caption,
+         u"名称：ボーナス合算１"},
+        {LayerBonus_CounterCaptionSetting_BonusCalcRatio2, form->CaptionLabel_Bonus_BonusCalcRatio2_Caption,
+         u"名称：ボーナス合算２"},
+        {LayerBonus_CounterCaptionSetting_BonusChainBestCount,
+         form->CaptionLabel_Bonus_BonusChain_BestChainCount_Caption, u"名称：最高継続回数"},
+        {LayerBonus_CounterCaptionSetting_BonusChainNowCount, form->CaptionLabel_Bonus_BonusChain_NowChainCount_Caption,
+         u"名称：現在継続回数"},
+    };
+    for (const auto& c : captions)
+        c.frame->SetTargetCaptionLabel(c.item, QString::fromUtf16(c.hint));
 }
 
 void TFPLE_Setting_LayerBonus::AddCounterFrames() {
@@ -94,8 +171,6 @@ void TFPLE_Setting_LayerBonus::AddCounterFrames() {
              QStringLiteral("LayerBonus_CounterValueSetting_BonusChainNowCount"),
              LayerBonus_CounterValueSetting_BonusChainNowCount);
 }
-
-void TFPLE_Setting_LayerBonus::BindItems(TForm_Main* form) { BindCounters(form); }
 
 void TFPLE_Setting_LayerBonus::BindCounters(TForm_Main* form) {
     for (int i = 0; i < 6; ++i) {

@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_CounterCaptionSetting;
+class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
 class TFPLE_Sub_CounterRatioSetting;
 class TFPLE_Sub_CounterValueSetting;
@@ -25,6 +27,17 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_BonusChainNowCount = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy_LayerBonus = nullptr;
 
+    TFPLE_Sub_LayerBasePanelSetting* LayerBonus_LayerBasePanelSetting_Bonus = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_Bonus_Bonus1 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_Bonus_Bonus2 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_Bonus_Bonus3 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_Bonus_Bonus4 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_Bonus_Bonus5 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_Bonus_Bonus6 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusCalcRatio1 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusCalcRatio2 = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusChainBestCount = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusChainNowCount = nullptr;
     // The counters' value and ratio pages; bonus n is index n - 1.
     TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_Bonus[6] = {};
     TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_Bonus[6] = {};
@@ -36,6 +49,9 @@ public:
     void BindItems(TForm_Main* form) override;
 
 private:
+    // The base panel and the captions, each the first frame of its tab.
+    void AddCaptionFrames();
+    void BindCaptions(TForm_Main* form);
     void AddCounterFrames();
     void BindCounters(TForm_Main* form);
 };

@@ -1,10 +1,14 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerCoins.h"
 
+#include "layouteditor/ui/TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 
 TFPLE_Setting_LayerCoins::TFPLE_Setting_LayerCoins(QWidget* parent)
@@ -71,6 +75,7 @@ TFPLE_Setting_LayerCoins::TFPLE_Setting_LayerCoins(QWidget* parent)
     FramedVertScrollBox_CounterSettingCopy_LayerCoins_Base =
         AddScrollTab(TabControl_Main, QStringLiteral("TabItem99_SettingCopy"), QStringLiteral("カウンタ表示設定の統一"),
                      QStringLiteral("FramedVertScrollBox_CounterSettingCopy_LayerCoins_Base"));
+    AddCaptionFrames();
     ShowTab(QStringLiteral("TabItem_TotalCoins_NowTotalCoins"));
     ShowTab(QStringLiteral("TabItem_HoldingCoins_BestHoldingCoins"));
     ShowTab(QStringLiteral("TabItem_ContinuousCoins_BestCoinsContinuousTotal"));
@@ -79,6 +84,97 @@ TFPLE_Setting_LayerCoins::TFPLE_Setting_LayerCoins(QWidget* parent)
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     AddCounterFrames();
     SetWheelScrolls(false);
+}
+
+void TFPLE_Setting_LayerCoins::AddCaptionFrames() {
+    LayerCoins_LayerBasePanelSetting_Coins = new TFPLE_Sub_LayerBasePanelSetting;
+    AddFrame(FramedVertScrollBox_LayerBasePanel, QStringLiteral("LayerCoins_LayerBasePanelSetting_Coins"),
+             LayerCoins_LayerBasePanelSetting_Coins);
+    const struct {
+        TFPLE_Sub_CounterCaptionSetting** field;
+        const char* name;
+        TFramedVertScrollBox* box;
+        const char16_t* prompt;
+    } captions[] = {
+        {&LayerCoins_CounterCaptionSetting_Coins_TotalCoins, "LayerCoins_CounterCaptionSetting_Coins_TotalCoins",
+         FramedVertScrollBox_TotalCoins_NowTotalCoins, u"差枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_HighestTotalCoins,
+         "LayerCoins_CounterCaptionSetting_Coins_HighestTotalCoins", FramedVertScrollBox_TotalCoins_HighestTotalCoins,
+         u"最高差枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_LowestTotalCoins,
+         "LayerCoins_CounterCaptionSetting_Coins_LowestTotalCoins", FramedVertScrollBox_TotalCoins_LowestTotalCoins,
+         u"最低差枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_PayoutRatio, "LayerCoins_CounterCaptionSetting_Coins_PayoutRatio",
+         FramedVertScrollBox_Coins_PayoutRatio, u"出玉率"},
+        {&LayerCoins_CounterCaptionSetting_Coins_BestHoldingCoins,
+         "LayerCoins_CounterCaptionSetting_Coins_BestHoldingCoins", FramedVertScrollBox_Coins_BestHoldingCoins,
+         u"最高手持ち枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_NowHoldingCoins,
+         "LayerCoins_CounterCaptionSetting_Coins_NowHoldingCoins", FramedVertScrollBox_Coins_NowHoldingCoins,
+         u"現在手持ち枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_BestCoinsContinuousTotal,
+         "LayerCoins_CounterCaptionSetting_Coins_BestCoinsContinuousTotal",
+         FramedVertScrollBox_Coins_BestCoinsContinuousTotal, u"最高継続枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_NowCoinsContinuousTotal,
+         "LayerCoins_CounterCaptionSetting_Coins_NowCoinsContinuousTotal",
+         FramedVertScrollBox_Coins_NowCoinsContinuousTotal, u"現在継続枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_TotalCoinIn, "LayerCoins_CounterCaptionSetting_Coins_TotalCoinIn",
+         FramedVertScrollBox_Coins_TotalCoin_AllCoinIn, u"累計投入枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_TotalCoinOut, "LayerCoins_CounterCaptionSetting_Coins_TotalCoinOut",
+         FramedVertScrollBox_Coins_TotalCoin_AllCoinOut, u"累計払出枚数"},
+        {&LayerCoins_CounterCaptionSetting_Coins_BonusGetCoins, "LayerCoins_CounterCaptionSetting_Coins_BonusGetCoins",
+         FramedVertScrollBox_Coins_BonusGetCoins_BasicSetting, u"獲得枚数"},
+    };
+    for (const auto& c : captions) {
+        *c.field = new TFPLE_Sub_CounterCaptionSetting;
+        (*c.field)->Edit_Caption_ChangeText->setPlaceholderText(QString::fromUtf16(c.prompt));
+        AddFrame(c.box, QString::fromLatin1(c.name), *c.field);
+    }
+    LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting =
+        new TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting;
+    AddFrame(FramedVertScrollBox_Coins_BonusGetCoins_AdditionalSetting,
+             QStringLiteral("LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting"),
+             LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting);
+}
+
+void TFPLE_Setting_LayerCoins::BindItems(TForm_Main* form) {
+    BindCaptions(form);
+    BindCounters(form);
+}
+
+void TFPLE_Setting_LayerCoins::BindCaptions(TForm_Main* form) {
+    LayerCoins_LayerBasePanelSetting_Coins->SetTargetLayerBasePanel(form->LayerBasePanel_Layer4_Coins,
+                                                                    QStringLiteral("コイン枚数パネル"));
+    const struct {
+        TFPLE_Sub_CounterCaptionSetting* frame;
+        TFPCaptionLabel* item;
+        const char16_t* hint;
+    } captions[] = {
+        {LayerCoins_CounterCaptionSetting_Coins_TotalCoins, form->CaptionLabel_Coins_TotalCoin, u"名称：差枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_HighestTotalCoins, form->CaptionLabel_Coins_HighestTotalCoins,
+         u"名称：最高差枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_LowestTotalCoins, form->CaptionLabel_Coins_LowestTotalCoins,
+         u"名称：最低差枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_PayoutRatio, form->CaptionLabel_Coins_PayoutRatio, u"名称：出玉率"},
+        {LayerCoins_CounterCaptionSetting_Coins_BestHoldingCoins, form->CaptionLabel_Coins_BestHoldingCoins,
+         u"名称：最高手持ち枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_NowHoldingCoins, form->CaptionLabel_Coins_NowHoldingCoins,
+         u"名称：現在手持ち枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_BestCoinsContinuousTotal,
+         form->CaptionLabel_Coins_BestCoinsContinuousTotal, u"名称：最高継続枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_NowCoinsContinuousTotal,
+         form->CaptionLabel_Coins_NowCoinsContinuousTotal, u"名称：現在継続枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_TotalCoinIn, form->CaptionLabel_Coins_TotalCoinIn,
+         u"名称：累計投入枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_TotalCoinOut, form->CaptionLabel_Coins_TotalCoinOut,
+         u"名称：累計払出枚数"},
+        {LayerCoins_CounterCaptionSetting_Coins_BonusGetCoins, form->CaptionLabel_Coins_BonusGetCoins,
+         u"名称：ボーナス獲得枚数"},
+    };
+    for (const auto& c : captions)
+        c.frame->SetTargetCaptionLabel(c.item, QString::fromUtf16(c.hint));
+    LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting->SetTargetCaptionLabel(
+        form->CaptionLabel_Coins_BonusGetCoins);
 }
 
 void TFPLE_Setting_LayerCoins::AddCounterFrames() {
@@ -113,8 +209,6 @@ void TFPLE_Setting_LayerCoins::AddCounterFrames() {
     LayerCoins_CounterValueSetting_Coins_BonusGetCoins = value(FramedVertScrollBox_Coins_BonusGetCoins_BasicSetting,
                                                                "LayerCoins_CounterValueSetting_Coins_BonusGetCoins");
 }
-
-void TFPLE_Setting_LayerCoins::BindItems(TForm_Main* form) { BindCounters(form); }
 
 void TFPLE_Setting_LayerCoins::BindCounters(TForm_Main* form) {
     LayerCoins_CounterValueSetting_Coins_TotalCoins->SetTargetCounter(form->Counter_Coins_TotalCoin, cgtInBonus,

@@ -2,6 +2,9 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting;
+class TFPLE_Sub_CounterCaptionSetting;
+class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
 class TFPLE_Sub_CounterRatioSetting;
 class TFPLE_Sub_CounterValueSetting;
@@ -27,6 +30,20 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_Coins_BonusGetCoins_AdditionalSetting = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy_LayerCoins_Base = nullptr;
 
+    TFPLE_Sub_LayerBasePanelSetting* LayerCoins_LayerBasePanelSetting_Coins = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_TotalCoins = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_HighestTotalCoins = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_LowestTotalCoins = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_PayoutRatio = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_BestHoldingCoins = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_NowHoldingCoins = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_BestCoinsContinuousTotal = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_NowCoinsContinuousTotal = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_TotalCoinIn = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_TotalCoinOut = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_BonusGetCoins = nullptr;
+    TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting*
+        LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting = nullptr;
     // The counters' value and ratio pages.
     TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoins = nullptr;
     TFPLE_Sub_CounterRatioSetting* LayerCoins_CounterRatioSetting_Coins_PayoutRatio = nullptr;
@@ -43,6 +60,10 @@ public:
     void BindItems(TForm_Main* form) override;
 
 private:
+    // The base panel and the captions, each the first frame of its tab, and the bonus-get-coins
+    // caption's texts; every caption edit shows its item's name while it is empty.
+    void AddCaptionFrames();
+    void BindCaptions(TForm_Main* form);
     void AddCounterFrames();
     void BindCounters(TForm_Main* form);
 };

@@ -1,6 +1,8 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerGames.h"
 
+#include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
 
@@ -27,9 +29,57 @@ TFPLE_Setting_LayerGames::TFPLE_Setting_LayerGames(QWidget* parent)
     FramedVertScrollBox_CounterSettingCopy = AddScrollTab(
         TabControl_Main, QStringLiteral("TabItem09_CounterSettingCopy"), QStringLiteral("カウンタ表示設定の統一"),
         QStringLiteral("FramedVertScrollBox_CounterSettingCopy"));
+    AddCaptionFrames();
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     AddCounterFrames();
     SetWheelScrolls(false);
+}
+
+void TFPLE_Setting_LayerGames::AddCaptionFrames() {
+    LayerGames_LayerBasePanelSetting_Games = new TFPLE_Sub_LayerBasePanelSetting;
+    AddFrame(FramedVertScrollBox_LayerBasePanel, QStringLiteral("LayerGames_LayerBasePanelSetting_Games"),
+             LayerGames_LayerBasePanelSetting_Games);
+    const struct {
+        TFPLE_Sub_CounterCaptionSetting** field;
+        const char* name;
+        TFramedVertScrollBox* box;
+    } captions[] = {
+        {&LayerGames_CounterCaptionSetting_Games_AllStartGames, "LayerGames_CounterCaptionSetting_Games_AllStartGames",
+         FramedVertScrollBox_Games_AllStartGames},
+        {&LayerGames_CounterCaptionSetting_Games_TotalGames, "LayerGames_CounterCaptionSetting_Games_TotalGames",
+         FramedVertScrollBox_Games_TotalGames},
+        {&LayerGames_CounterCaptionSetting_Games_NowGames1st, "LayerGames_CounterCaptionSetting_Games_NowGames1st",
+         FramedVertScrollBox_Games_NowGames1st},
+        {&LayerGames_CounterCaptionSetting_Games_NowGames2nd, "LayerGames_CounterCaptionSetting_Games_NowGames2nd",
+         FramedVertScrollBox_Games_NowGames2nd},
+    };
+    for (const auto& c : captions) {
+        *c.field = new TFPLE_Sub_CounterCaptionSetting;
+        AddFrame(c.box, QString::fromLatin1(c.name), *c.field);
+    }
+}
+
+void TFPLE_Setting_LayerGames::BindItems(TForm_Main* form) {
+    BindCaptions(form);
+    BindCounters(form);
+}
+
+void TFPLE_Setting_LayerGames::BindCaptions(TForm_Main* form) {
+    LayerGames_LayerBasePanelSetting_Games->SetTargetLayerBasePanel(form->LayerBasePanel_Layer2_Games,
+                                                                    QStringLiteral("ゲーム数パネル"));
+    const struct {
+        TFPLE_Sub_CounterCaptionSetting* frame;
+        TFPCaptionLabel* item;
+        const char16_t* hint;
+    } captions[] = {
+        {LayerGames_CounterCaptionSetting_Games_AllStartGames, form->CaptionLabel_Games_AllStartGames,
+         u"名称：累計スタート数"},
+        {LayerGames_CounterCaptionSetting_Games_TotalGames, form->CaptionLabel_Games_TotalGames, u"名称：総ゲーム数"},
+        {LayerGames_CounterCaptionSetting_Games_NowGames1st, form->CaptionLabel_Games_NowGames1st, u"名称：ゲーム数１"},
+        {LayerGames_CounterCaptionSetting_Games_NowGames2nd, form->CaptionLabel_Games_NowGames2nd, u"名称：ゲーム数２"},
+    };
+    for (const auto& c : captions)
+        c.frame->SetTargetCaptionLabel(c.item, QString::fromUtf16(c.hint));
 }
 
 void TFPLE_Setting_LayerGames::AddCounterFrames() {
@@ -47,8 +97,6 @@ void TFPLE_Setting_LayerGames::AddCounterFrames() {
     LayerGames_CounterValueSetting_Games_NowGames2nd =
         add(FramedVertScrollBox_Games_NowGames2nd, "LayerGames_CounterValueSetting_Games_NowGames2nd");
 }
-
-void TFPLE_Setting_LayerGames::BindItems(TForm_Main* form) { BindCounters(form); }
 
 void TFPLE_Setting_LayerGames::BindCounters(TForm_Main* form) {
     LayerGames_CounterValueSetting_Games_AllStartGames->SetTargetCounter(form->Counter_Games_AllStartGames, cgtGames,

@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_CounterCaptionSetting;
+class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
 class TFPLE_Sub_CounterValueSetting;
 
@@ -18,6 +20,11 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_Games_NowGames2nd = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy = nullptr;
 
+    TFPLE_Sub_LayerBasePanelSetting* LayerGames_LayerBasePanelSetting_Games = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_AllStartGames = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_TotalGames = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_NowGames1st = nullptr;
+    TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_NowGames2nd = nullptr;
     // The counters' value pages.
     TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_AllStartGames = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_TotalGames = nullptr;
@@ -27,6 +34,9 @@ public:
     void BindItems(TForm_Main* form) override;
 
 private:
+    // The base panel and the captions, each the first frame of its tab.
+    void AddCaptionFrames();
+    void BindCaptions(TForm_Main* form);
     void AddCounterFrames();
     void BindCounters(TForm_Main* form);
 };

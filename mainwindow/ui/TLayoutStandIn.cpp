@@ -30,9 +30,6 @@ constexpr int kClientWidth = int(kColumnD + kColumnWidth + kMargin);
 constexpr qreal kRowPitch = 26;
 constexpr qreal kPanelPadding = 5;
 constexpr QSizeF kCounterSize(80, 21);
-// Odds ("1/273.5") need less room than five digit cells.
-constexpr qreal kRatioWidth = 64;
-
 constexpr QRgb kWindowColor = 0xFF0E1118;
 constexpr QRgb kPanelColor = 0xFF182030;
 constexpr QRgb kPanelLine = 0xFF34445E;
@@ -146,62 +143,9 @@ void TLayoutStandIn::LayOutPictureItems() {
 }
 
 void TLayoutStandIn::ApplyItemLooks() {
-    LayOutGames();
-    LayOutCoins();
-    LayOutBonus();
     LayOutSubCounters();
     LayOutSlumpGraph();
     LayOutCoinPayoutLog();
-}
-
-void TLayoutStandIn::LayOutGames() {
-    // The counters are the default layout's; the panel and the captions wait for their pages.
-    TForm_Main* f = m_form;
-    constexpr qreal y = kMargin;
-    PlacePanel(f->LayerBasePanel_Layer2_Games, kColumnA, y, 4);
-    TFPCaptionLabel* const captions[] = {f->CaptionLabel_Games_AllStartGames, f->CaptionLabel_Games_TotalGames,
-                                         f->CaptionLabel_Games_NowGames1st, f->CaptionLabel_Games_NowGames2nd};
-    const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 4; ++i)
-        PlaceCaption(captions[i], kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
-}
-
-void TLayoutStandIn::LayOutCoins() {
-    TForm_Main* f = m_form;
-    constexpr qreal y = kMargin + 4 * kRowPitch + 2 * kPanelPadding + kMargin;
-    PlacePanel(f->LayerBasePanel_Layer4_Coins, kColumnA, y, 11);
-    TFPCaptionLabel* const captions[] = {
-        f->CaptionLabel_Coins_TotalCoin,
-        f->CaptionLabel_Coins_PayoutRatio,
-        f->CaptionLabel_Coins_TotalCoinIn,
-        f->CaptionLabel_Coins_TotalCoinOut,
-        f->CaptionLabel_Coins_HighestTotalCoins,
-        f->CaptionLabel_Coins_LowestTotalCoins,
-        f->CaptionLabel_Coins_BestHoldingCoins,
-        f->CaptionLabel_Coins_NowHoldingCoins,
-        f->CaptionLabel_Coins_BestCoinsContinuousTotal,
-        f->CaptionLabel_Coins_NowCoinsContinuousTotal,
-        f->CaptionLabel_Coins_BonusGetCoins,
-    };
-    const qreal valueX = kColumnA + kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 11; ++i)
-        PlaceCaption(captions[i], kColumnA + 10, RowY(y, i), valueX - kColumnA - 14);
-}
-
-void TLayoutStandIn::LayOutBonus() {
-    TForm_Main* f = m_form;
-    constexpr qreal y = kMargin;
-    PlacePanel(f->LayerBasePanel_Layer3_Bonus, kColumnB, y, 10);
-    const qreal ratioX = kColumnB + kColumnWidth - 10 - kRatioWidth;
-    const qreal valueX = ratioX - 6 - kCounterSize.width();
-    for (int i = 0; i < 6; ++i)
-        PlaceCaption(f->BonusCaption(i), kColumnB + 10, RowY(y, i), valueX - kColumnB - 14);
-    TFPCaptionLabel* const captions[] = {f->CaptionLabel_Bonus_BonusCalcRatio1_Caption,
-                                         f->CaptionLabel_Bonus_BonusCalcRatio2_Caption,
-                                         f->CaptionLabel_Bonus_BonusChain_NowChainCount_Caption,
-                                         f->CaptionLabel_Bonus_BonusChain_BestChainCount_Caption};
-    for (int i = 0; i < 4; ++i)
-        PlaceCaption(captions[i], kColumnB + 10, RowY(y, 6 + i), ratioX - kColumnB - 14);
 }
 
 void TLayoutStandIn::LayOutSubCounters() {

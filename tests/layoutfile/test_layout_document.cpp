@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 // Records what a load hands the pages, one line per call.
@@ -46,9 +47,7 @@ public:
     }
     TLayoutFont GetItemFont(const TLayoutSection&) override { return {}; }
 
-    // The value lines of the window client, in order.
-    QStringList windowClient() const { return section(QStringLiteral("WindowClient")); }
-    // The lines of a section, in order.
+    // The lines of one section, in order.
     QStringList section(const QString& name) const {
         const int at = int(calls.indexOf(QStringLiteral("[%1]").arg(name)));
         if (at < 0)
@@ -58,6 +57,8 @@ public:
             lines << calls[i];
         return lines;
     }
+    // The value lines of the window client, in order.
+    QStringList windowClient() const { return section(QStringLiteral("WindowClient")); }
 };
 
 TSettingsDocument Parse(const QByteArray& xml) {
@@ -75,6 +76,21 @@ QByteArray WithWindowClient(const QByteArray& keys, const QByteArray& root = "La
 
 QByteArray Key(const char* name, const char* value) {
     return QByteArray("<WindowClient Name=\"") + name + "\">" + value + "</WindowClient>";
+}
+
+// A layout of the given sections, each given as its inner keys.
+QByteArray Layout(const QList<std::pair<QByteArray, QByteArray>>& sections, int version = 0) {
+    QByteArray xml = "<?xml version=\"1.0\"?><LayoutSetting><General>";
+    if (version > 0)
+        xml += "<General Name=\"SettingVersion\">" + QByteArray::number(version) + "</General>";
+    xml += "</General>";
+    for (const auto& [name, keys] : sections)
+        xml += "<" + name + ">" + keys + "</" + name + ">";
+    return xml + "</LayoutSetting>";
+}
+
+QByteArray KeyOf(const QByteArray& section, const char* name, const char* value) {
+    return "<" + section + " Name=\"" + name + "\">" + value + "</" + section + ">";
 }
 
 // A document of one section whose element name is "S" in `keys`, renamed to `section`; a version
@@ -132,6 +148,111 @@ private slots:
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::CounterValue), 49);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::CounterRatio), 43);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::UserCounterImage), 16);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::LayerBasePanel), 11);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::Caption), 22);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::BonusGetCoinsCaptions), 4);
+        // The three counter layers: 60 sections, the coins layer's last one the bonus-get-coins texts.
+        int layers = 0;
+        for (const TLayoutSection& s : sections)
+            layers +=
+                s.group == TLayoutGroup::Games || s.group == TLayoutGroup::Bonus || s.group == TLayoutGroup::Coins;
+        QCOMPARE(layers, 60);
+        QCOMPARE(QString::fromLatin1(sections[67].name), QStringLiteral("LayerCoins_BonusGetCoins_Additional"));
+    }
+
+    // A caption: auto-resize off first, the font into the caption before its keys, the user text
+    // after the other keys and the auto-resize switch last, then the caption drawn once more. A
+    // base panel takes its corner type after the radius.
+    void readOrder() {
+        const QByteArray caption = "LayerGames_AllStartGamesCaption";
+        const QByteArray panel = "LayerGames_BaseFrame";
+        TRecordingPages pages;
+        pages.only = {QString::fromLatin1(caption), QString::fromLatin1(panel)};
+        LayoutDocumentIO::Read(
+            Parse(Layout({{caption, KeyOf(caption, "FontName", "Noto Sans CJK JP") + KeyOf(caption, "FontSize", "17") +
+                                        KeyOf(caption, "AreaAutoReSize", "False")},
+                          {panel, KeyOf(panel, "FrameBoxLineCornerType", "4")}})),
+            pages);
+        const QStringList c = pages.section(QString::fromLatin1(caption));
+        QCOMPARE(c.size(), 21);
+        QCOMPARE(c.first(), QStringLiteral("step %1").arg(int(TLayoutPageStep::AutoResizeOff)));
+        QCOMPARE(c[1], QStringLiteral("font Noto Sans CJK JP 17"));
+        QCOMPARE(c[2], QStringLiteral("Switch_ShowCounterCaption=off"));
+        QCOMPARE(c[6], QStringLiteral("NumberBox_Caption_AreaHeight=21"));
+        QCOMPARE(c[7], QStringLiteral("ColorButton_Caption_BGColor=-2039584"));
+        QCOMPARE(c[18], QStringLiteral("Edit_Caption_ChangeText=\"\""));
+        QCOMPARE(c[19], QStringLiteral("Switch_Caption_AutoResize=off"));
+        QCOMPARE(c.last(), QStringLiteral("step %1").arg(int(TLayoutPageStep::RedrawItem)));
+        const QStringList p = pages.section(QString::fromLatin1(panel));
+        QCOMPARE(p.size(), 11);
+        QCOMPARE(p[6], QStringLiteral("Switch_LayerBasePanel_UseShadowEffect=off"));
+        QCOMPARE(p[7], QStringLiteral("PopupBox_FrameBoxLine_Thickness=0"));
+        QCOMPARE(p[9], QStringLiteral("NumberBox_FrameBoxLine_CornerRadius=5"));
+        QCOMPARE(p[10], QStringLiteral("PopupBox_FrameBoxLine_CornerType=4"));
+    }
+
+    // The rules of older layouts and of missing keys, as the pages receive them.
+    void readRules_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected"); // empty: the control is not set
+        const QByteArray panel = "LayerBonus_BaseFrame";
+        const QString thickness = QStringLiteral("PopupBox_FrameBoxLine_Thickness");
+        const QByteArray three = KeyOf(panel, "FrameBoxLineThickness", "3");
+        QTest::newRow("UseFrameBoxLine True")
+            << Layout({{panel, three + KeyOf(panel, "UseFrameBoxLine", "True")}}) << panel << thickness << "1";
+        QTest::newRow("UseFrameBoxLine False")
+            << Layout({{panel, three + KeyOf(panel, "UseFrameBoxLine", "False")}}) << panel << thickness << "0";
+        QTest::newRow("no UseFrameBoxLine") << Layout({{panel, three}}) << panel << thickness << "3";
+
+        const QByteArray bonus = "LayerBonus_Bonus3Caption";
+        const QString show = QStringLiteral("Switch_ShowCounterCaption");
+        QTest::newRow("caption without its show key")
+            << Layout({{bonus, KeyOf(bonus, "PositionX", "4")}}) << bonus << show << "off";
+        QTest::newRow("caption section missing") << Layout({}) << bonus << show << "off";
+        QTest::newRow("show key True") << Layout({{bonus, KeyOf(bonus, "ShowCounterCaption", "True")}}) << bonus << show
+                                       << "on";
+        QTest::newRow("show key empty: the default")
+            << Layout({{bonus, KeyOf(bonus, "ShowCounterCaption", "")}}) << bonus << show << "on";
+
+        const QString text = QStringLiteral("Edit_Caption_ChangeText");
+        QTest::newRow("a bonus caption takes its text")
+            << Layout({{bonus, KeyOf(bonus, "ChangeCaptionText", "BB回数")}}) << bonus << text << "\"BB回数\"";
+        const QByteArray sub = "LayerSubCunter_SubCouner2Caption";
+        QTest::newRow("a sub-counter caption does not")
+            << Layout({{sub, KeyOf(sub, "ChangeCaptionText", "BB回数")}}) << sub << text << "";
+
+        const QByteArray coinIn = "LayerCoins_TotalCoinInCaption";
+        const QByteArray coinOut = "LayerCoins_TotalCoinOutCaption";
+        const QByteArray shown = KeyOf(coinIn, "ShowCounterCaption", "True");
+        const QByteArray shownOut = KeyOf(coinOut, "ShowCounterCaption", "True");
+        QTest::newRow("coin in, no version") << Layout({{coinIn, shown}}) << coinIn << show << "off";
+        QTest::newRow("coin in, 100") << Layout({{coinIn, shown}}, 100) << coinIn << show << "off";
+        QTest::newRow("coin out, 109") << Layout({{coinOut, shownOut}}, 109) << coinOut << show << "off";
+        QTest::newRow("coin in, 110") << Layout({{coinIn, shown}}, 110) << coinIn << show << "on";
+        QTest::newRow("coin out, 120") << Layout({{coinOut, shownOut}}, 120) << coinOut << show << "on";
+        const QByteArray total = "LayerCoins_TotalCoinsCaption";
+        QTest::newRow("other coin captions at 100")
+            << Layout({{total, KeyOf(total, "ShowCounterCaption", "True")}}, 100) << total << show << "on";
+
+        const QByteArray extra = "LayerCoins_BonusGetCoins_Additional";
+        QTest::newRow("get-coins texts as stored")
+            << Layout({{extra, KeyOf(extra, "BonusModeCapton_SignalREG", " REG ")}}) << extra
+            << "Edit_Caption_ChangeText_REG"
+            << "\" REG \"";
+        QTest::newRow("no get-coins section: empty texts") << Layout({}) << extra << "Edit_Caption_ChangeText_OPT"
+                                                           << "\"\"";
+    }
+    void readRules() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QByteArray, section);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        TRecordingPages pages;
+        pages.only = {QString::fromLatin1(section)};
+        LayoutDocumentIO::Read(Parse(xml), pages);
+        QCOMPARE(ValueOf(pages.section(QString::fromLatin1(section)), control), expected);
     }
 
     // A counter's section: its drawing held off before its font and keys and drawn once after

@@ -45,6 +45,26 @@ private slots:
         // Margin 2 and outline 1 around a text of 40.3 x 15.
         QCOMPARE(CaptionAutoSize(QSizeF(40.3, 15), 2, 1), QSizeF(47, 21));
         QCOMPARE(CaptionAutoSize(QSizeF(0, 0), 0, 0), QSizeF(0, 0));
+        // A text of a million pixels stops at the largest area the page allows.
+        QCOMPARE(CaptionAutoSize(QSizeF(1.3e6, 4000), 5, 5), QSizeF(1920, 1200));
+    }
+
+    void captionTextTrim_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("blanks at both ends") << " \t BIG獲得 \r\n"
+                                             << "BIG獲得";
+        QTest::newRow("full-width blanks") << "\u3000獲得　枚数\u3000"
+                                           << "獲得　枚数";
+        QTest::newRow("only blanks") << "  \u3000 "
+                                     << "";
+        QTest::newRow("nothing to trim") << "差枚数"
+                                         << "差枚数";
+    }
+    void captionTextTrim() {
+        QFETCH(QString, stored);
+        QFETCH(QString, taken);
+        QCOMPARE(TrimCaptionText(stored), taken);
     }
 
     void scenePictureChoice_data() {

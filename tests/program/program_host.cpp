@@ -1,13 +1,22 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
-// at it (screenshots): program_host [layouteditor [page [tab]]] | selection | userstrip [picker]
+// at it (screenshots): program_host [layouteditor [page [tab [frame/control=value ...]]]] or
+// program_host selection (mouse editing, grid and a selected item) or program_host userstrip
+// [picker] (a user digit strip loaded and chosen for two counters, the picker left open). The
+// editor lies beside the main window when the screen holds both, else over it. Each
+// frame/control=value sets a control of a frame of the shown page as a user would (a switch takes
+// on/off, a colour button a hex ARGB, an edit its text, every other control a number), so that a
+// screenshot shows the main window following the page.
 #include "core/AppPaths.h"
+#include "core/ui/ControlValue.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "core/ui/TColorButton.h"
 #include "core/ui/TFileDialogs.h"
 #include "core/ui/TTaggedImage.h"
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 #include "layouteditor/ui/TFPLE_Setting_CounterImage.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerBonus.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerGames.h"
+#include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterImageSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPObjectMoveSelection.h"
@@ -23,8 +32,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -45,11 +56,32 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(300, [&] {
             TForm_LayoutEditor* editor = program.Form_LayoutEditor;
             editor->ShowLayoutEditor();
-            editor->move(200, 120);
+            const int beside = program.Form_Main->frameGeometry().right() + 8;
+            const bool room = beside + editor->frameGeometry().width() <= editor->screen()->geometry().width();
+            editor->move(room ? beside : 200, room ? 0 : 120);
             const int page = args.value(2).toInt();
             editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(page));
-            if (args.size() > 3)
-                editor->Pages().value(page)->TabControl_Main->setCurrentIndex(args.value(3).toInt());
+            if (TFPLE_SettingPageBase* shown = editor->Pages().value(page); shown && args.size() > 3)
+                shown->TabControl_Main->setCurrentIndex(args.value(3).toInt());
+            for (const QString& set : args.mid(4)) {
+                const qsizetype slash = set.indexOf(u'/');
+                const qsizetype equals = set.indexOf(u'=');
+                if (slash < 0 || equals < slash)
+                    continue;
+                const TFPLE_SubFrameBase* frame = editor->LayoutFrame(
+                    editor->Pages().value(page) ? editor->Pages().value(page)->objectName() : QString(),
+                    set.left(slash));
+                QWidget* control = frame ? frame->LayoutControl(set.mid(slash + 1, equals - slash - 1)) : nullptr;
+                const QString value = set.mid(equals + 1);
+                if (qobject_cast<QCheckBox*>(control))
+                    SetControlValue_Bool(control, value == QLatin1String("on"));
+                else if (qobject_cast<TColorButton*>(control))
+                    SetControlValue_Color(control, value.toUInt(nullptr, 16));
+                else if (qobject_cast<QLineEdit*>(control))
+                    SetControlValue_Text(control, value);
+                else if (control)
+                    SetControlValue_Int(control, value.toInt());
+            }
         });
     }
     if (args.value(1) == QLatin1String("selection")) {

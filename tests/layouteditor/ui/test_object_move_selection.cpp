@@ -7,6 +7,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -107,6 +108,8 @@ struct TItemKind {
     bool sized;
 };
 const TItemKind kItemKinds[] = {
+    {"caption", [](TForm_Main& f) -> QGraphicsObject* { return f.CaptionLabel_Games_TotalGames; }, true, true},
+    {"layer base panel", [](TForm_Main& f) -> QGraphicsObject* { return f.LayerBasePanel_Layer2_Games; }, false, true},
     {"object mask", [](TForm_Main& f) -> QGraphicsObject* { return f.ObjectMask_Mask[2]; }, false, true},
     {"background", [](TForm_Main& f) -> QGraphicsObject* { return f.BackGround_BG[3]; }, false, true},
     {"scene picture", [](TForm_Main& f) -> QGraphicsObject* { return f.ScenePicture; }, false, true},

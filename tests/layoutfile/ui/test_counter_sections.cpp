@@ -335,8 +335,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(rig.screen(), before);
         QCOMPARE(rig.save(QStringLiteral("b.RWKT_Layout")), first);
-        // The counters are where the default layout puts them.
-        QCOMPARE(rig.counter("Counter_Games_TotalGames")->pos(), QPointF(168, 41));
+        // The counters are where the default layout puts them, inside their layer's panel.
+        QCOMPARE(rig.counter("Counter_Games_TotalGames")->pos(), QPointF(160, 33));
+        QCOMPARE(rig.counter("Counter_Games_TotalGames")->scenePos(), QPointF(168, 41));
         QCOMPARE(rig.counter("Counter_Bonus_Bonus1_Ratio")->Size(), QSizeF(64, 21));
         QVERIFY(rig.counter("Counter_Coins_TotalCoinIn")->isVisible());
     }
