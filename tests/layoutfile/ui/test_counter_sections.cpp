@@ -276,6 +276,32 @@ private slots:
         QCOMPARE(rig.counter("Counter_Bonus_Bonus2_Ratio")->x(), 7.0);
     }
 
+    // The coin-in and coin-out totals came with version 110: an older layout hides them whatever
+    // their section says; other counters of old layouts show as stored.
+    void totalsHiddenInOldLayouts_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("coin-in total, 100")
+            << QByteArray("LayerCoins_TotalCoinInValue") << QByteArray("Counter_Coins_TotalCoinIn") << 100 << false;
+        QTest::newRow("coin-out total, 100")
+            << QByteArray("LayerCoins_TotalCoinOutValue") << QByteArray("Counter_Coins_TotalCoinOut") << 100 << false;
+        QTest::newRow("coin-in total, 110")
+            << QByteArray("LayerCoins_TotalCoinInValue") << QByteArray("Counter_Coins_TotalCoinIn") << 110 << true;
+        QTest::newRow("coin difference, 100")
+            << QByteArray("LayerCoins_TotalCoinsValue") << QByteArray("Counter_Coins_TotalCoin") << 100 << true;
+    }
+    void totalsHiddenInOldLayouts() {
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, item);
+        QFETCH(int, version);
+        QFETCH(bool, visible);
+        TRig rig;
+        QVERIFY(rig.manager->LoadLayoutFromStream(Section(section, "<S Name=\"ShowCounterValue\">True</S>", version)));
+        QCOMPARE(rig.counter(item.constData())->isVisible(), visible);
+    }
+
     // The user strips of a layout: a picture 150 wide is taken; one 149 wide gives the first
     // built-in strip; a file that does not decode, and a missing one, leave the slot empty and
     // the load goes on. The names and switches stay as the file had them.
