@@ -34,6 +34,18 @@ enum class TLayoutPageStep {
     DrawHeldItem,
     // The payout icon grids show the icon table just read.
     RefreshPayoutLogIcons,
+    // A counter's drawing held off (CounterDrawEnabled False) while its font and keys go in...
+    HoldCounterDrawing,
+    // ... the five digit-image choices (the previews' tags) handed to the counter ...
+    PushCounterImageIndexes,
+    // ... the fifteen state colours handed to the counter ...
+    PushCounterTextColors,
+    // ... and the counter drawn once, with everything in place.
+    DrawCounter,
+    // The eight user digit strips emptied ("クリア" of each slot), before their keys.
+    ResetUserCounterImages,
+    // The user digit strips loaded from the file names their keys gave, after the keys.
+    CheckUserCounterImageFiles,
 };
 
 // An item's text font as the layout file keeps it: family, size in pixels, colour and style

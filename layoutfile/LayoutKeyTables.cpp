@@ -18,6 +18,9 @@ std::span<const TLayoutRow> LayoutRows(TLayoutItemKind kind) {
     case TLayoutItemKind::BonusGetCoinsCaptions: return BonusGetCoinsCaptionsRows();
     case TLayoutItemKind::SlumpGraph: return SlumpGraphRows();
     case TLayoutItemKind::CoinPayoutLog: return CoinPayoutLogRows();
+    case TLayoutItemKind::CounterValue: return CounterValueRows();
+    case TLayoutItemKind::CounterRatio: return CounterRatioRows();
+    case TLayoutItemKind::UserCounterImage: return UserCounterImageRows();
     default: return {};
     }
 }

@@ -19,3 +19,6 @@ std::span<const TLayoutRow> CaptionRows();
 std::span<const TLayoutRow> BonusGetCoinsCaptionsRows();
 std::span<const TLayoutRow> SlumpGraphRows();
 std::span<const TLayoutRow> CoinPayoutLogRows();
+std::span<const TLayoutRow> CounterValueRows();
+std::span<const TLayoutRow> CounterRatioRows();
+std::span<const TLayoutRow> UserCounterImageRows();

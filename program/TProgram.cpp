@@ -60,6 +60,7 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "layouteditor/ui/TForm_CoinPayoutLogIconSelect.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_SegImageSelect.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
@@ -887,6 +888,11 @@ void TProgram::Create() {
     Form_DataFileManager->Button_Menu_GoMachineConfigEditor->setText(
         Form_Main->Action_Tools_MachineConfigEditor->text());
     Form_DataFileManager->RunMachineConfigEditor = [this] { Form_Main->Action_Tools_MachineConfigEditor->trigger(); };
+
+    // 43: the digit-image picker of the counter pages; a choice draws every counter again
+    // through the layout editor.
+    Form_SegImageSelect = new TForm_SegImageSelect(Form_LayoutEditor);
+    Register(QStringLiteral("TForm_SegImageSelect"), Form_SegImageSelect);
 
     // 44: the layout file manager: loads and saves layouts through the layout editor's pages. The
     // items that have no page yet take the stand-in's look after the default layout.

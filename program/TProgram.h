@@ -48,6 +48,7 @@ class TForm_TextInfomation;
 class TForm_VirtualBalance;
 class TForm_LayoutEditor;
 class TForm_LayoutFileManager;
+class TForm_SegImageSelect;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -125,6 +126,7 @@ public:
     TForm_BouLink_Setting* Form_BouLink_Setting = nullptr;
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
     TForm_LayoutEditor* Form_LayoutEditor = nullptr;
+    TForm_SegImageSelect* Form_SegImageSelect = nullptr;
     TForm_LayoutFileManager* Form_LayoutFileManager = nullptr;
 
     // The windows in creation order, by class name.

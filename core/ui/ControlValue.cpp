@@ -2,6 +2,7 @@
 
 #include "core/ui/TColorButton.h"
 #include "core/ui/TComboTrackBar.h"
+#include "core/ui/TTaggedImage.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -82,6 +83,8 @@ void setIntegral(QWidget* control, double rangeValue, qint64 indexValue, TAlphaC
         return;
     if (auto* b = qobject_cast<TColorButton*>(control))
         setAndFire(b, "color", fire, [&] { b->setColor(colorBits); });
+    else if (auto* image = qobject_cast<TTaggedImage*>(control))
+        image->SetTag(int(indexValue)); // a tag has no change handler: nothing fires
     else if (auto* c = qobject_cast<QComboBox*>(control))
         setAndFire(c, "currentIndex", fire, [&] { c->setCurrentIndex(clampedIndex(c, indexValue)); });
 }
@@ -132,6 +135,8 @@ int GetControlValue_Int(const QWidget* control) {
         return t->value();
     if (const auto* c = qobject_cast<const TComboTrackBar*>(control))
         return c->value();
+    if (const auto* image = qobject_cast<const TTaggedImage*>(control))
+        return image->Tag();
     if (const auto* b = qobject_cast<const TColorButton*>(control))
         return int(b->color());
     if (const auto* c = qobject_cast<const QComboBox*>(control))

@@ -23,6 +23,7 @@ class QWidget;
 //   QDoubleSpinBox                (Int, Float, Color)         valueChanged(double)
 //   QAbstractSlider (track bar)   (Int, Float, Color)         valueChanged(int)
 //   TComboTrackBar                (Int, Float, Color)         valueChanged(int)
+//   TTaggedImage (its tag)        (Int)                       nothing: a tag has no handler
 //   QComboBox (popup/combo box)   (Int, Color: item index)    currentIndexChanged(int)
 //   TColorButton                  (Int: the bits, Color)      colorChanged(TAlphaColor)
 //   QLineEdit                     (Text)                      textChanged(QString)

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -11,6 +13,48 @@ namespace {
 constexpr int kInBaseMarginTop = 4;
 constexpr int kInBaseMarginBottom = 6;
 constexpr int kTitleBarHeight = 28;
+constexpr QRgb kLineColor = 0xFFA9B6C8;
+constexpr QRgb kTitleColor = 0xFFDDE6F1;
+constexpr QRgb kBaseColor = 0xFFFFFFFF;
+
+// The inner base and the title bar draw their own look. (A style sheet would give the same
+// picture, but it makes every control of the frame pass through the style-sheet style when it is
+// created and polished: with the hundreds of controls of the layout editor's pages that is most
+// of the editor's creation time.)
+class TInBasePanel : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QColor::fromRgba(kLineColor));
+        p.setBrush(QColor::fromRgba(kBaseColor));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
+};
+
+class TTitleBar : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(kTitleColor));
+        // Rounded at the top only, like the base around it.
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 3, 3);
+        path.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
+        p.drawPath(path.simplified());
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QColor::fromRgba(kLineColor));
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+};
 } // namespace
 
 TFPFoldableFrame::TFPFoldableFrame(const QString& title, QWidget* parent, bool foldable, bool startOpen)
@@ -20,19 +64,14 @@ TFPFoldableFrame::TFPFoldableFrame(const QString& title, QWidget* parent, bool f
     outer->setContentsMargins(0, kInBaseMarginTop, 0, kInBaseMarginBottom);
     outer->setSpacing(0);
 
-    Rectangle_InBase = new QFrame(this);
+    Rectangle_InBase = new TInBasePanel(this);
     Rectangle_InBase->setObjectName(QStringLiteral("Rectangle_InBase"));
-    Rectangle_InBase->setStyleSheet(
-        QStringLiteral("#Rectangle_InBase { border: 1px solid #A9B6C8; border-radius: 3px; background: #FFFFFF; }"
-                       "#Rectangle_Title { background: #DDE6F1; border: none; border-bottom: 1px solid #A9B6C8;"
-                       " border-top-left-radius: 3px; border-top-right-radius: 3px; }"
-                       "#Rectangle_SettingBase { background: #FFFFFF; border: none; }"));
     outer->addWidget(Rectangle_InBase);
     auto* inBase = new QVBoxLayout(Rectangle_InBase);
     inBase->setContentsMargins(1, 1, 1, 1);
     inBase->setSpacing(0);
 
-    Rectangle_Title = new QFrame(Rectangle_InBase);
+    Rectangle_Title = new TTitleBar(Rectangle_InBase);
     Rectangle_Title->setObjectName(QStringLiteral("Rectangle_Title"));
     Rectangle_Title->setFixedHeight(kTitleBarHeight);
     auto* titleRow = new QHBoxLayout(Rectangle_Title);

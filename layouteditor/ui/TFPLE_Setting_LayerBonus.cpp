@@ -1,6 +1,8 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerBonus.h"
 
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -63,6 +65,7 @@ TFPLE_Setting_LayerBonus::TFPLE_Setting_LayerBonus(QWidget* parent)
     ShowTab(QStringLiteral("TabItem_BonusCalcRatio_BonusCalcRatio1"));
     ShowTab(QStringLiteral("TabItem_BonusChainCount_NowChainCount"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
+    AddCounterFrames();
     SetWheelScrolls(false);
 }
 
@@ -102,7 +105,10 @@ void TFPLE_Setting_LayerBonus::AddCaptionFrames() {
     }
 }
 
-void TFPLE_Setting_LayerBonus::BindItems(TForm_Main* form) { BindCaptions(form); }
+void TFPLE_Setting_LayerBonus::BindItems(TForm_Main* form) {
+    BindCaptions(form);
+    BindCounters(form);
+}
 
 void TFPLE_Setting_LayerBonus::BindCaptions(TForm_Main* form) {
     LayerBonus_LayerBasePanelSetting_Bonus->SetTargetLayerBasePanel(form->LayerBasePanel_Layer3_Bonus,
@@ -135,4 +141,51 @@ void TFPLE_Setting_LayerBonus::BindCaptions(TForm_Main* form) {
     };
     for (const auto& c : captions)
         c.frame->SetTargetCaptionLabel(c.item, QString::fromUtf16(c.hint));
+}
+
+void TFPLE_Setting_LayerBonus::AddCounterFrames() {
+    TFramedVertScrollBox* bonusBoxes[6] = {FramedVertScrollBox_Bonus_Bonus1, FramedVertScrollBox_Bonus_Bonus2,
+                                           FramedVertScrollBox_Bonus_Bonus3, FramedVertScrollBox_Bonus_Bonus4,
+                                           FramedVertScrollBox_Bonus_Bonus5, FramedVertScrollBox_Bonus_Bonus6};
+    for (int i = 0; i < 6; ++i) {
+        const QString n = QString::number(i + 1);
+        LayerBonus_CounterValueSetting_Bonus[i] = new TFPLE_Sub_CounterValueSetting;
+        AddFrame(bonusBoxes[i], QStringLiteral("LayerBonus_CounterValueSetting_Bonus_Bonus") + n,
+                 LayerBonus_CounterValueSetting_Bonus[i]);
+        LayerBonus_CounterRatioSetting_Bonus[i] = new TFPLE_Sub_CounterRatioSetting;
+        AddFrame(bonusBoxes[i], QStringLiteral("LayerBonus_CounterRatioSetting_Bonus_Bonus") + n,
+                 LayerBonus_CounterRatioSetting_Bonus[i]);
+    }
+    LayerBonus_CounterRatioSetting_BonusCalcRatio1 = new TFPLE_Sub_CounterRatioSetting;
+    AddFrame(FramedVertScrollBox_BonusCalcRatio1, QStringLiteral("LayerBonus_CounterRatioSetting_BonusCalcRatio1"),
+             LayerBonus_CounterRatioSetting_BonusCalcRatio1);
+    LayerBonus_CounterRatioSetting_BonusCalcRatio2 = new TFPLE_Sub_CounterRatioSetting;
+    AddFrame(FramedVertScrollBox_BonusCalcRatio2, QStringLiteral("LayerBonus_CounterRatioSetting_BonusCalcRatio2"),
+             LayerBonus_CounterRatioSetting_BonusCalcRatio2);
+    LayerBonus_CounterValueSetting_BonusChainBestCount = new TFPLE_Sub_CounterValueSetting;
+    AddFrame(FramedVertScrollBox_BonusChainBestCount,
+             QStringLiteral("LayerBonus_CounterValueSetting_BonusChainBestCount"),
+             LayerBonus_CounterValueSetting_BonusChainBestCount);
+    LayerBonus_CounterValueSetting_BonusChainNowCount = new TFPLE_Sub_CounterValueSetting;
+    AddFrame(FramedVertScrollBox_BonusChainNowCount,
+             QStringLiteral("LayerBonus_CounterValueSetting_BonusChainNowCount"),
+             LayerBonus_CounterValueSetting_BonusChainNowCount);
+}
+
+void TFPLE_Setting_LayerBonus::BindCounters(TForm_Main* form) {
+    for (int i = 0; i < 6; ++i) {
+        const QChar n(u'１' + i);
+        LayerBonus_CounterValueSetting_Bonus[i]->SetTargetCounter(form->BonusValueCounter(i), cgtBonusValue,
+                                                                  QStringLiteral("回数：ボーナス回数") + n);
+        LayerBonus_CounterRatioSetting_Bonus[i]->SetTargetRatio(form->BonusRatioCounter(i),
+                                                                QStringLiteral("確率：ボーナス回数") + n);
+    }
+    LayerBonus_CounterRatioSetting_BonusCalcRatio1->SetTargetRatio(form->Counter_Bonus_BonusCalcRatio1_Value,
+                                                                   QStringLiteral("確率：ボーナス合算１"));
+    LayerBonus_CounterRatioSetting_BonusCalcRatio2->SetTargetRatio(form->Counter_Bonus_BonusCalcRatio2_Value,
+                                                                   QStringLiteral("確率：ボーナス合算２"));
+    LayerBonus_CounterValueSetting_BonusChainBestCount->SetTargetCounter(
+        form->Counter_Bonus_BonusChain_BestChainCount_Value, cgtBonusChain, QStringLiteral("回数：最高継続回数"));
+    LayerBonus_CounterValueSetting_BonusChainNowCount->SetTargetCounter(
+        form->Counter_Bonus_BonusChain_NowChainCount_Value, cgtBonusChain, QStringLiteral("回数：現在継続回数"));
 }

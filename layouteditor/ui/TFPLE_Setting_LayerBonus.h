@@ -5,6 +5,8 @@
 class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
+class TFPLE_Sub_CounterRatioSetting;
+class TFPLE_Sub_CounterValueSetting;
 
 // The layout editor's page Setting_Layer3_Bonus: "レイヤー３(ボーナス回数）の設定".
 class TFPLE_Setting_LayerBonus : public TFPLE_SettingPageBase {
@@ -36,6 +38,13 @@ public:
     TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusCalcRatio2 = nullptr;
     TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusChainBestCount = nullptr;
     TFPLE_Sub_CounterCaptionSetting* LayerBonus_CounterCaptionSetting_BonusChainNowCount = nullptr;
+    // The counters' value and ratio pages; bonus n is index n - 1.
+    TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_Bonus[6] = {};
+    TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_Bonus[6] = {};
+    TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_BonusCalcRatio1 = nullptr;
+    TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_BonusCalcRatio2 = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_BonusChainBestCount = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_BonusChainNowCount = nullptr;
 
     void BindItems(TForm_Main* form) override;
 
@@ -43,4 +52,6 @@ private:
     // The base panel and the captions, each the first frame of its tab.
     void AddCaptionFrames();
     void BindCaptions(TForm_Main* form);
+    void AddCounterFrames();
+    void BindCounters(TForm_Main* form);
 };

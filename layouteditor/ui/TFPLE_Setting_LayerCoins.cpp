@@ -2,6 +2,8 @@
 
 #include "layouteditor/ui/TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -80,6 +82,7 @@ TFPLE_Setting_LayerCoins::TFPLE_Setting_LayerCoins(QWidget* parent)
     ShowTab(QStringLiteral("TabItem_TotalCoin_AllCoinIn"));
     ShowTab(QStringLiteral("TabItem_BonusGetCoins_BasicSetting"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
+    AddCounterFrames();
     SetWheelScrolls(false);
 }
 
@@ -134,7 +137,10 @@ void TFPLE_Setting_LayerCoins::AddCaptionFrames() {
              LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting);
 }
 
-void TFPLE_Setting_LayerCoins::BindItems(TForm_Main* form) { BindCaptions(form); }
+void TFPLE_Setting_LayerCoins::BindItems(TForm_Main* form) {
+    BindCaptions(form);
+    BindCounters(form);
+}
 
 void TFPLE_Setting_LayerCoins::BindCaptions(TForm_Main* form) {
     LayerCoins_LayerBasePanelSetting_Coins->SetTargetLayerBasePanel(form->LayerBasePanel_Layer4_Coins,
@@ -169,4 +175,62 @@ void TFPLE_Setting_LayerCoins::BindCaptions(TForm_Main* form) {
         c.frame->SetTargetCaptionLabel(c.item, QString::fromUtf16(c.hint));
     LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting->SetTargetCaptionLabel(
         form->CaptionLabel_Coins_BonusGetCoins);
+}
+
+void TFPLE_Setting_LayerCoins::AddCounterFrames() {
+    auto value = [this](TFramedVertScrollBox* box, const char* field) {
+        auto* frame = new TFPLE_Sub_CounterValueSetting;
+        AddFrame(box, QString::fromLatin1(field), frame);
+        return frame;
+    };
+    LayerCoins_CounterValueSetting_Coins_TotalCoins =
+        value(FramedVertScrollBox_TotalCoins_NowTotalCoins, "LayerCoins_CounterValueSetting_Coins_TotalCoins");
+    LayerCoins_CounterRatioSetting_Coins_PayoutRatio = new TFPLE_Sub_CounterRatioSetting;
+    AddFrame(FramedVertScrollBox_Coins_PayoutRatio, QStringLiteral("LayerCoins_CounterRatioSetting_Coins_PayoutRatio"),
+             LayerCoins_CounterRatioSetting_Coins_PayoutRatio);
+    LayerCoins_CounterValueSetting_Coins_HighestTotalCoins = value(
+        FramedVertScrollBox_TotalCoins_HighestTotalCoins, "LayerCoins_CounterValueSetting_Coins_HighestTotalCoins");
+    LayerCoins_CounterValueSetting_Coins_LowestTotalCoins =
+        value(FramedVertScrollBox_TotalCoins_LowestTotalCoins, "LayerCoins_CounterValueSetting_Coins_LowestTotalCoins");
+    LayerCoins_CounterValueSetting_Coins_BestHoldingCoins =
+        value(FramedVertScrollBox_Coins_BestHoldingCoins, "LayerCoins_CounterValueSetting_Coins_BestHoldingCoins");
+    LayerCoins_CounterValueSetting_Coins_NowHoldingCoins =
+        value(FramedVertScrollBox_Coins_NowHoldingCoins, "LayerCoins_CounterValueSetting_Coins_NowHoldingCoins");
+    LayerCoins_CounterValueSetting_Coins_BestCoinsContinuousTotal =
+        value(FramedVertScrollBox_Coins_BestCoinsContinuousTotal,
+              "LayerCoins_CounterValueSetting_Coins_BestCoinsContinuousTotal");
+    LayerCoins_CounterValueSetting_Coins_NowCoinsContinuousTotal =
+        value(FramedVertScrollBox_Coins_NowCoinsContinuousTotal,
+              "LayerCoins_CounterValueSetting_Coins_NowCoinsContinuousTotal");
+    LayerCoins_CounterValueSetting_Coins_TotalCoinIn =
+        value(FramedVertScrollBox_Coins_TotalCoin_AllCoinIn, "LayerCoins_CounterValueSetting_Coins_TotalCoinIn");
+    LayerCoins_CounterValueSetting_Coins_TotalCoinOut =
+        value(FramedVertScrollBox_Coins_TotalCoin_AllCoinOut, "LayerCoins_CounterValueSetting_Coins_TotalCoinOut");
+    LayerCoins_CounterValueSetting_Coins_BonusGetCoins = value(FramedVertScrollBox_Coins_BonusGetCoins_BasicSetting,
+                                                               "LayerCoins_CounterValueSetting_Coins_BonusGetCoins");
+}
+
+void TFPLE_Setting_LayerCoins::BindCounters(TForm_Main* form) {
+    LayerCoins_CounterValueSetting_Coins_TotalCoins->SetTargetCounter(form->Counter_Coins_TotalCoin, cgtInBonus,
+                                                                      QStringLiteral("枚数：差枚数"));
+    LayerCoins_CounterRatioSetting_Coins_PayoutRatio->SetTargetRatio(form->Counter_Coins_PayoutRatio,
+                                                                     QStringLiteral("数値：出玉率"));
+    LayerCoins_CounterValueSetting_Coins_HighestTotalCoins->SetTargetCounter(
+        form->Counter_Coins_HighestTotalCoins, cgtInBonus, QStringLiteral("枚数：最高差枚数"));
+    LayerCoins_CounterValueSetting_Coins_LowestTotalCoins->SetTargetCounter(
+        form->Counter_Coins_LowestTotalCoins, cgtInBonus, QStringLiteral("枚数：最低差枚数"));
+    LayerCoins_CounterValueSetting_Coins_BestHoldingCoins->SetTargetCounter(
+        form->Counter_Coins_BestHoldingCoins, cgtCoins, QStringLiteral("枚数：最高手持ち枚数"));
+    LayerCoins_CounterValueSetting_Coins_NowHoldingCoins->SetTargetCounter(
+        form->Counter_Coins_NowHoldingCoins, cgtCoins, QStringLiteral("枚数：現在手持ち枚数"));
+    LayerCoins_CounterValueSetting_Coins_BestCoinsContinuousTotal->SetTargetCounter(
+        form->Counter_Coins_BestCoinsContinuousTotal, cgtCoins, QStringLiteral("枚数：最高継続枚数"));
+    LayerCoins_CounterValueSetting_Coins_NowCoinsContinuousTotal->SetTargetCounter(
+        form->Counter_Coins_NowCoinsContinuousTotal, cgtCoins, QStringLiteral("枚数：現在継続枚数"));
+    LayerCoins_CounterValueSetting_Coins_TotalCoinIn->SetTargetCounter(form->Counter_Coins_TotalCoinIn, cgtCoins,
+                                                                       QStringLiteral("枚数：累計投入枚数"));
+    LayerCoins_CounterValueSetting_Coins_TotalCoinOut->SetTargetCounter(form->Counter_Coins_TotalCoinOut, cgtCoins,
+                                                                        QStringLiteral("枚数：累計払出枚数"));
+    LayerCoins_CounterValueSetting_Coins_BonusGetCoins->SetTargetCounter(
+        form->Counter_Coins_BonusGetCoins, cgtBonusGetCoinsCounter, QStringLiteral("枚数：ボーナス獲得枚数"));
 }

@@ -6,6 +6,8 @@ class TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting;
 class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
+class TFPLE_Sub_CounterRatioSetting;
+class TFPLE_Sub_CounterValueSetting;
 
 // The layout editor's page Setting_Layer4_Coins: "レイヤー４(コイン数）の設定".
 class TFPLE_Setting_LayerCoins : public TFPLE_SettingPageBase {
@@ -42,6 +44,18 @@ public:
     TFPLE_Sub_CounterCaptionSetting* LayerCoins_CounterCaptionSetting_Coins_BonusGetCoins = nullptr;
     TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting*
         LayerCoins_CounterValueSetting_Coins_BonusGetCoins_AdditionalSettting = nullptr;
+    // The counters' value and ratio pages.
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoins = nullptr;
+    TFPLE_Sub_CounterRatioSetting* LayerCoins_CounterRatioSetting_Coins_PayoutRatio = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_HighestTotalCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_LowestTotalCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BestHoldingCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_NowHoldingCoins = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BestCoinsContinuousTotal = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_NowCoinsContinuousTotal = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoinIn = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoinOut = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BonusGetCoins = nullptr;
 
     void BindItems(TForm_Main* form) override;
 
@@ -50,4 +64,6 @@ private:
     // caption's texts; every caption edit shows its item's name while it is empty.
     void AddCaptionFrames();
     void BindCaptions(TForm_Main* form);
+    void AddCounterFrames();
+    void BindCounters(TForm_Main* form);
 };

@@ -1,6 +1,7 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerGames.h"
 
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -30,6 +31,7 @@ TFPLE_Setting_LayerGames::TFPLE_Setting_LayerGames(QWidget* parent)
         QStringLiteral("FramedVertScrollBox_CounterSettingCopy"));
     AddCaptionFrames();
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
+    AddCounterFrames();
     SetWheelScrolls(false);
 }
 
@@ -57,7 +59,10 @@ void TFPLE_Setting_LayerGames::AddCaptionFrames() {
     }
 }
 
-void TFPLE_Setting_LayerGames::BindItems(TForm_Main* form) { BindCaptions(form); }
+void TFPLE_Setting_LayerGames::BindItems(TForm_Main* form) {
+    BindCaptions(form);
+    BindCounters(form);
+}
 
 void TFPLE_Setting_LayerGames::BindCaptions(TForm_Main* form) {
     LayerGames_LayerBasePanelSetting_Games->SetTargetLayerBasePanel(form->LayerBasePanel_Layer2_Games,
@@ -75,4 +80,31 @@ void TFPLE_Setting_LayerGames::BindCaptions(TForm_Main* form) {
     };
     for (const auto& c : captions)
         c.frame->SetTargetCaptionLabel(c.item, QString::fromUtf16(c.hint));
+}
+
+void TFPLE_Setting_LayerGames::AddCounterFrames() {
+    auto add = [this](TFramedVertScrollBox* box, const char* field) {
+        auto* frame = new TFPLE_Sub_CounterValueSetting;
+        AddFrame(box, QString::fromLatin1(field), frame);
+        return frame;
+    };
+    LayerGames_CounterValueSetting_Games_AllStartGames =
+        add(FramedVertScrollBox_Games_AllStartGames, "LayerGames_CounterValueSetting_Games_AllStartGames");
+    LayerGames_CounterValueSetting_Games_TotalGames =
+        add(FramedVertScrollBox_Games_TotalGames, "LayerGames_CounterValueSetting_Games_TotalGames");
+    LayerGames_CounterValueSetting_Games_NowGames1st =
+        add(FramedVertScrollBox_Games_NowGames1st, "LayerGames_CounterValueSetting_Games_NowGames1st");
+    LayerGames_CounterValueSetting_Games_NowGames2nd =
+        add(FramedVertScrollBox_Games_NowGames2nd, "LayerGames_CounterValueSetting_Games_NowGames2nd");
+}
+
+void TFPLE_Setting_LayerGames::BindCounters(TForm_Main* form) {
+    LayerGames_CounterValueSetting_Games_AllStartGames->SetTargetCounter(form->Counter_Games_AllStartGames, cgtGames,
+                                                                         QStringLiteral("数値：累計スタート数"));
+    LayerGames_CounterValueSetting_Games_TotalGames->SetTargetCounter(form->Counter_Games_TotalGames, cgtGames,
+                                                                      QStringLiteral("数値：総ゲーム数"));
+    LayerGames_CounterValueSetting_Games_NowGames1st->SetTargetCounter(form->Counter_Games_NowGames1st, cgtGames,
+                                                                       QStringLiteral("数値：ゲーム数１"));
+    LayerGames_CounterValueSetting_Games_NowGames2nd->SetTargetCounter(form->Counter_Games_NowGames2nd, cgtGames,
+                                                                       QStringLiteral("数値：ゲーム数２"));
 }

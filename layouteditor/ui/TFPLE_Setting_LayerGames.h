@@ -5,6 +5,7 @@
 class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
+class TFPLE_Sub_CounterValueSetting;
 
 // The layout editor's page Setting_Layer2_Games: "レイヤー２(ゲーム数）の設定".
 class TFPLE_Setting_LayerGames : public TFPLE_SettingPageBase {
@@ -24,6 +25,11 @@ public:
     TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_TotalGames = nullptr;
     TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_NowGames1st = nullptr;
     TFPLE_Sub_CounterCaptionSetting* LayerGames_CounterCaptionSetting_Games_NowGames2nd = nullptr;
+    // The counters' value pages.
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_AllStartGames = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_TotalGames = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_NowGames1st = nullptr;
+    TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_NowGames2nd = nullptr;
 
     void BindItems(TForm_Main* form) override;
 
@@ -31,4 +37,6 @@ private:
     // The base panel and the captions, each the first frame of its tab.
     void AddCaptionFrames();
     void BindCaptions(TForm_Main* form);
+    void AddCounterFrames();
+    void BindCounters(TForm_Main* form);
 };

@@ -8,6 +8,7 @@
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TFileDialogs.h"
 #include "historywindows/ui/TFPCoinChart.h"
+#include "layouteditor/CounterPageRules.h"
 #include "layouteditor/ui/TFPLE_Setting_CoinPayoutLogIcon.h"
 #include "layouteditor/ui/TFPLE_Setting_CounterImage.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerBackGround.h"
@@ -19,12 +20,14 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerScenePicture.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerSubCounter.h"
 #include "layouteditor/ui/TFPLE_Setting_MainForm.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterSettingBase.h"
 #include "layouteditor/ui/TFPLE_Sub_WindowClientSetting.h"
 #include "layouteditor/ui/TFPLayoutPositionGrid.h"
 #include "layouteditor/ui/TFPObjectMoveSelection.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
 #include "mainwindow/ui/TDisplayItem.h"
+#include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "mainwindow/ui/TSizeGrip.h"
@@ -121,7 +124,7 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
     Setting_Layer6_SubCounter = new TFPLE_Setting_LayerSubCounter;
     Setting_Layer7_ScenePicture = new TFPLE_Setting_LayerScenePicture([this] { return OpenDialog_BackGroundImage(); });
     Setting_Layer8_BackGround = new TFPLE_Setting_LayerBackGround([this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer9_CounterImage = new TFPLE_Setting_CounterImage;
+    Setting_Layer9_CounterImage = new TFPLE_Setting_CounterImage(this);
     Setting_Layer10_CoinPayoutLogIcon = new TFPLE_Setting_CoinPayoutLogIcon;
     m_pages = {Setting_Layer0_MainForm,
                Setting_Layer1_ObjectMask,
@@ -424,6 +427,40 @@ void TForm_LayoutEditor::SetLayoutItemShowHint(bool enabled) {
             else if (auto* chart = qobject_cast<TFPCoinChart*>(object))
                 chart->SetShowHint(enabled);
         }
+    }
+}
+
+QList<TFPCounter*> TForm_LayoutEditor::LayerCounters() const {
+    QList<TFPCounter*> counters;
+    const TLayerItem* layers[] = {m_form->Layout_Layer2_Games, m_form->Layout_Layer3_Bonus, m_form->Layout_Layer4_Coins,
+                                  m_form->Layout_Layer5_Infomation, m_form->Layout_Layer6_SubCounter};
+    for (const TLayerItem* layer : layers)
+        for (QGraphicsItem* child : layer->childItems())
+            if (auto* counter = qobject_cast<TFPCounter*>(child->toGraphicsObject()))
+                counters << counter;
+    return counters;
+}
+
+void TForm_LayoutEditor::CounterImageRefresh() {
+    const QList<TFPCounter*> counters = LayerCounters();
+    // Every layer's pages, not only the games layer's: a page that kept a stale choice would
+    // show it and write it into the next saved layout.
+    for (TFPCounter* counter : counters)
+        counter->CallSynchronizeLayoutSetting_GetCounterSettingFromCounter();
+    for (TFPCounter* counter : counters)
+        TFPLE_Sub_CounterSettingBase::RedrawLookWithoutEffect(counter);
+}
+
+void TForm_LayoutEditor::UserCounterImageIndexUsableCheck() {
+    for (TFPCounter* counter : LayerCounters()) {
+        for (int slot = 0; slot < CounterLookSlotCount; ++slot) {
+            const auto look = TCounterLookSlot(slot);
+            const int index = counter->ImageIndex(look);
+            const int usable = UsableCounterImageIndex(index);
+            if (usable != index)
+                counter->SetImageIndex(look, usable);
+        }
+        TFPLE_Sub_CounterSettingBase::RedrawLookWithoutEffect(counter);
     }
 }
 

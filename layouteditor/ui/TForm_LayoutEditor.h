@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouteditor/ui/ICounterImageLink.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class TFPLE_Setting_LayerSubCounter;
 class TFPLE_Setting_MainForm;
 class TFPLE_SubFrameBase;
 class TFPLE_Sub_WindowClientSetting;
+class TFPCounter;
 class TForm_Main;
 
 // The layout editor: eleven pages, one per layer of the main window, whose property frames are
@@ -38,7 +40,7 @@ class TForm_Main;
 // item at once; the pages' controls are the layout that the layout file reads and writes. The
 // window is created at start-up (the first show resets the layout through it) and only shown
 // and hidden afterwards.
-class TForm_LayoutEditor : public QMainWindow, public ILayoutEditorLink {
+class TForm_LayoutEditor : public QMainWindow, public ILayoutEditorLink, public ICounterImageLink {
     Q_OBJECT
 public:
     explicit TForm_LayoutEditor(TForm_Main* form, QWidget* parent = nullptr);
@@ -102,7 +104,18 @@ public:
     void Action_Reset_SettingResetExecute();
 
     // The status line: the latest message only, after "yy/MM/dd HH:mm:ss ".
-    void ShowActionHint(const QString& text);
+    void ShowActionHint(const QString& text) override;
+
+    // ---- After a digit strip or a digit-image choice changed ----
+    // Every counter page reads its counter again (so that what it shows and saves is what the
+    // counter uses), then every counter of the item layers is drawn again.
+    void CounterImageRefresh() override;
+    // A counter's digit-image choice that names an empty entry becomes 0, the first built-in
+    // strip; every counter is drawn again.
+    void UserCounterImageIndexUsableCheck() override;
+    // The counters of the item layers (games, bonus, coins, information, sub counters), in layer
+    // and child order.
+    QList<TFPCounter*> LayerCounters() const;
     // Every item of the main window's layers shows its hint, or none.
     void SetLayoutItemShowHint(bool enabled);
 

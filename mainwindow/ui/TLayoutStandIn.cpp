@@ -28,16 +28,12 @@ constexpr int kClientWidth = int(kColumnD + kColumnWidth + kMargin);
 constexpr qreal kRowPitch = 26;
 constexpr qreal kPanelPadding = 5;
 constexpr QSizeF kCounterSize(80, 21);
-// Odds ("1/273.5") need less room than five digit cells.
-constexpr qreal kRatioWidth = 64;
-
 constexpr QRgb kWindowColor = 0xFF0E1118;
 constexpr QRgb kPanelColor = 0xFF182030;
 constexpr QRgb kPanelLine = 0xFF34445E;
 constexpr QRgb kCaptionColor = 0xFFC4D2E6;
 constexpr QRgb kCaptionOutline = 0xFF0A0E16;
 constexpr QRgb kValueColor = 0xFFF2F6FF;
-constexpr QRgb kRatioColor = 0xFFB8C8E0;
 // Below the four columns: the coin-difference chart across the window, then the status bar.
 constexpr qreal kChartTop = 452;
 constexpr qreal kChartHeight = 140;
@@ -145,73 +141,7 @@ void TLayoutStandIn::LayOutPictureItems() {
 }
 
 void TLayoutStandIn::ApplyItemLooks() {
-    LayOutGames();
-    LayOutCoins();
-    LayOutBonus();
     LayOutSubCounters();
-}
-
-// The games, coins and bonus layers: their panels and captions come from the default layout, which
-// puts each layer's origin at its panel's corner; the counters lie relative to that origin.
-void TLayoutStandIn::LayOutGames() {
-    TForm_Main* f = m_form;
-    TFPCounter* const counters[] = {f->Counter_Games_AllStartGames, f->Counter_Games_TotalGames,
-                                    f->Counter_Games_NowGames1st, f->Counter_Games_NowGames2nd};
-    const qreal valueX = kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 4; ++i) {
-        PlaceCounter(counters[i], valueX, RowY(0, i));
-        // Game counts roll over like an odometer: the new count comes in from below.
-        counters[i]->SetCounterEffectDuration(0.25f);
-        counters[i]->SetCounterEffectType(cetFrameIn_FromTopBottom_B);
-    }
-}
-
-void TLayoutStandIn::LayOutCoins() {
-    TForm_Main* f = m_form;
-    TFPCounter* const counters[] = {
-        f->Counter_Coins_TotalCoin,
-        f->Counter_Coins_PayoutRatio,
-        f->Counter_Coins_TotalCoinIn,
-        f->Counter_Coins_TotalCoinOut,
-        f->Counter_Coins_HighestTotalCoins,
-        f->Counter_Coins_LowestTotalCoins,
-        f->Counter_Coins_BestHoldingCoins,
-        f->Counter_Coins_NowHoldingCoins,
-        f->Counter_Coins_BestCoinsContinuousTotal,
-        f->Counter_Coins_NowCoinsContinuousTotal,
-        f->Counter_Coins_BonusGetCoins,
-    };
-    const qreal valueX = kColumnWidth - 10 - kCounterSize.width();
-    for (int i = 0; i < 11; ++i)
-        PlaceCounter(counters[i], valueX, RowY(0, i));
-    f->Counter_Coins_PayoutRatio->SetRatioDigits(3, 1);
-}
-
-void TLayoutStandIn::LayOutBonus() {
-    TForm_Main* f = m_form;
-    const qreal ratioX = kColumnWidth - 10 - kRatioWidth;
-    const qreal valueX = ratioX - 6 - kCounterSize.width();
-    for (int i = 0; i < 6; ++i) {
-        PlaceCounter(f->BonusValueCounter(i), valueX, RowY(0, i));
-        TFPCounter* ratio = f->BonusRatioCounter(i);
-        PlaceCounter(ratio, ratioX, RowY(0, i), 14, kRatioColor, kRatioWidth);
-        ratio->SetRatioDigits(3, 1);
-    }
-    const struct {
-        TFPCounter* counter;
-        bool ratio;
-    } rows[] = {
-        {f->Counter_Bonus_BonusCalcRatio1_Value, true},
-        {f->Counter_Bonus_BonusCalcRatio2_Value, true},
-        {f->Counter_Bonus_BonusChain_NowChainCount_Value, false},
-        {f->Counter_Bonus_BonusChain_BestChainCount_Value, false},
-    };
-    for (int i = 0; i < 4; ++i) {
-        PlaceCounter(rows[i].counter, ratioX, RowY(0, 6 + i), rows[i].ratio ? 14 : 15,
-                     rows[i].ratio ? kRatioColor : kValueColor, kRatioWidth);
-        if (rows[i].ratio)
-            rows[i].counter->SetRatioDigits(3, 1);
-    }
 }
 
 void TLayoutStandIn::LayOutSubCounters() {

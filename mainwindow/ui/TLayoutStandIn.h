@@ -41,9 +41,6 @@ private:
     // layout file.
     void LayOutWindowClient();
     void LayOutPictureItems();
-    void LayOutGames();
-    void LayOutCoins();
-    void LayOutBonus();
     void LayOutSubCounters();
 
     TForm_Main* m_form;

@@ -97,6 +97,25 @@ QByteArray KeyOf(const QByteArray& section, const char* name, const char* value)
     return "<" + section + " Name=\"" + name + "\">" + value + "</" + section + ">";
 }
 
+// A document of one section whose element name is "S" in `keys`, renamed to `section`; a version
+// of -1 leaves the version key out.
+QByteArray Counter(const QByteArray& section, QByteArray keys, int version = 120) {
+    keys.replace("<S ", "<" + section + " ").replace("</S>", "</" + section + ">");
+    const QByteArray general =
+        version < 0 ? QByteArray() : "<General Name=\"SettingVersion\">" + QByteArray::number(version) + "</General>";
+    return "<?xml version=\"1.0\"?><LayoutSetting><General>" + general + "</General><" + section + ">" + keys + "</" +
+           section + "></LayoutSetting>";
+}
+
+QString Step(TLayoutPageStep step) { return QStringLiteral("step %1").arg(int(step)); }
+
+int IndexStartingWith(const QStringList& lines, const char* prefix) {
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(QString::fromLatin1(prefix)))
+            return i;
+    return -1;
+}
+
 QString ValueOf(const QStringList& lines, const QString& control) {
     for (const QString& l : lines)
         if (l.startsWith(control + QLatin1Char('=')))
@@ -156,6 +175,10 @@ private slots:
         QCOMPARE(names.size(), 113);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::General), 2);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::WindowClient), 7);
+        // 45 keys and the four font keys; 39 and four; eight names and eight switches.
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::CounterValue), 49);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::CounterRatio), 43);
+        QCOMPARE(LayoutKeyCount(TLayoutItemKind::UserCounterImage), 16);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::LayerBasePanel), 11);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::Caption), 22);
         QCOMPARE(LayoutKeyCount(TLayoutItemKind::BonusGetCoinsCaptions), 4);
@@ -362,6 +385,153 @@ private slots:
         // Every row of the older layout takes its fixed colour, OPT at a red of 0xFF.
         QCOMPARE(ValueOf(lines, QStringLiteral("ColorButton_CoinPayoutLog_ItemBGColor_OPT")),
                  QStringLiteral("-1056987904"));
+    }
+
+    // A counter's section: its drawing held off before its font and keys and drawn once after
+    // them; the five digit-image choices handed to the counter after their keys, the colours
+    // after theirs; the effect type before its direction.
+    void counterValueReadOrder() {
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(Counter("LayerGames_TotalGamesCounterValue", {})), pages);
+        const QStringList lines = pages.section(QStringLiteral("LayerGames_TotalGamesCounterValue"));
+        QCOMPARE(lines.size(), 1 + 1 + 45 + 3);
+        QCOMPARE(lines.front(), Step(TLayoutPageStep::HoldCounterDrawing));
+        QVERIFY(lines[1].startsWith(QStringLiteral("font ")));
+        QVERIFY(lines[2].startsWith(QStringLiteral("Switch_ShowCounterValue=")));
+        QCOMPARE(lines.indexOf(Step(TLayoutPageStep::PushCounterImageIndexes)),
+                 IndexStartingWith(lines, "Image_CounterImage_Bonus_PayoutCheck=") + 1);
+        QCOMPARE(lines.indexOf(Step(TLayoutPageStep::PushCounterTextColors)),
+                 IndexStartingWith(lines, "ColorButton_CounterValue_Color_Bonus_PayoutCheck_BackColor=") + 1);
+        QVERIFY(IndexStartingWith(lines, "PopupBox_CounterEffect_EffectType=") <
+                IndexStartingWith(lines, "PopupBox_CounterEffect_EffectDirection="));
+        QCOMPARE(lines.back(), Step(TLayoutPageStep::DrawCounter));
+        // The defaults of the reader, where the file says nothing.
+        QCOMPARE(ValueOf(lines, QStringLiteral("NumberBox_CounterValue_AreaWidth")), QStringLiteral("80"));
+        QCOMPARE(ValueOf(lines, QStringLiteral("Image_CounterImage_Bonus_PayoutCheck")), QStringLiteral("3"));
+        QCOMPARE(ValueOf(lines, QStringLiteral("ColorButton_CounterValue_Color_Bonus_PayoutCheck_BackColor")),
+                 QStringLiteral("-5383962"));
+    }
+
+    // Layouts of version 100 and lower keep the effect keys under "TypeImage_" and the ratio's
+    // format under "TypeImage_Ratio_ValueFormatType"; later ones read only the current names.
+    void legacyKeys_data() {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        const QByteArray bothPrefixes =
+            QByteArray("<S Name=\"TypeImage_EffectType\">3</S>") + "<S Name=\"EffectSetting_EffectType\">1</S>" +
+            "<S Name=\"TypeImage_EffectDuration\">6</S>" + "<S Name=\"EffectSetting_EffectDuration\">2</S>" +
+            "<S Name=\"TypeImage_EffectOnlyBlinkOn\">True</S>";
+        const QString value = QStringLiteral("LayerGames_TotalGamesCounterValue");
+        const QString ratio = QStringLiteral("LayerCoins_PayoutRatioValue");
+        const QString type = QStringLiteral("PopupBox_CounterEffect_EffectType");
+        const QString duration = QStringLiteral("PopupBox_CounterEffect_EffectDuration");
+        const QString blink = QStringLiteral("Switch_CounterEffect_EffectOnlyBlinkOn");
+        const QString format = QStringLiteral("PopupBox_Ratio_ValueFormatType");
+        QTest::newRow("100: TypeImage_ type") << Counter(value.toLatin1(), bothPrefixes, 100) << value << type << "3";
+        QTest::newRow("110: EffectSetting_ type")
+            << Counter(value.toLatin1(), bothPrefixes, 110) << value << type << "1";
+        QTest::newRow("no version counts as 100")
+            << Counter(value.toLatin1(), bothPrefixes, -1) << value << type << "3";
+        QTest::newRow("100: TypeImage_ duration")
+            << Counter(value.toLatin1(), bothPrefixes, 100) << value << duration << "6";
+        QTest::newRow("120: EffectSetting_ duration")
+            << Counter(value.toLatin1(), bothPrefixes, 120) << value << duration << "2";
+        QTest::newRow("100: TypeImage_ switch")
+            << Counter(value.toLatin1(), bothPrefixes, 100) << value << blink << "on";
+        QTest::newRow("120: legacy switch ignored")
+            << Counter(value.toLatin1(), bothPrefixes, 120) << value << blink << "off";
+        const QByteArray legacyFormat = "<S Name=\"TypeImage_Ratio_ValueFormatType\">0</S>";
+        QTest::newRow("100: legacy format") << Counter(ratio.toLatin1(), legacyFormat, 100) << ratio << format << "0";
+        QTest::newRow("120: legacy format ignored, default 3")
+            << Counter(ratio.toLatin1(), legacyFormat, 120) << ratio << format << "3";
+        QTest::newRow("120: current format")
+            << Counter(ratio.toLatin1(), "<S Name=\"Ratio_ValueFormatType\">1</S>", 120) << ratio << format << "1";
+    }
+    void legacyKeys() {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, section);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(xml), pages);
+        QCOMPARE(ValueOf(pages.section(section), control), expected);
+    }
+
+    // A counter value section without ShowCounterValue hides its counter; a ratio section
+    // without it shows its ratio; a key that is there but empty takes the default.
+    void missingShowKey_data() {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        const QByteArray value = "LayerBonus_Bonus3CounterValue";
+        const QByteArray ratio = "LayerBonus_Bonus3CounterRatio";
+        QTest::newRow("value without the key") << value << QByteArray() << "Switch_ShowCounterValue"
+                                               << "off";
+        QTest::newRow("value True") << value << QByteArray("<S Name=\"ShowCounterValue\">True</S>")
+                                    << "Switch_ShowCounterValue"
+                                    << "on";
+        QTest::newRow("value empty: default")
+            << value << QByteArray("<S Name=\"ShowCounterValue\"></S>") << "Switch_ShowCounterValue"
+            << "on";
+        QTest::newRow("ratio without the key") << ratio << QByteArray() << "Switch_ShowCounterRatio"
+                                               << "on";
+        QTest::newRow("ratio False") << ratio << QByteArray("<S Name=\"ShowCounterValue\">False</S>")
+                                     << "Switch_ShowCounterRatio"
+                                     << "off";
+    }
+    void missingShowKey() {
+        QFETCH(QByteArray, section);
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(Counter(section, keys)), pages);
+        QCOMPARE(ValueOf(pages.section(QString::fromLatin1(section)), control), expected);
+    }
+
+    // The user strips: emptied before their keys, loaded after them, first of all the groups
+    // but the payout icons.
+    void userCounterImageOrder() {
+        TRecordingPages pages;
+        LayoutDocumentIO::Read(Parse(Counter("UserCounterImage_", "<S Name=\"UserImage3_FileName\">a\\b.png</S>")),
+                               pages);
+        const QStringList lines = pages.section(QStringLiteral("UserCounterImage_"));
+        QCOMPARE(lines.size(), 18);
+        QCOMPARE(lines.front(), Step(TLayoutPageStep::ResetUserCounterImages));
+        QCOMPARE(lines[1], QStringLiteral("Edit_UserImage1_FileName=\"\""));
+        QCOMPARE(lines[2], QStringLiteral("Switch_UserImage1_UseTransparent=off"));
+        QCOMPARE(lines[5], QStringLiteral("Edit_UserImage3_FileName=\"a\\b.png\""));
+        QCOMPARE(lines.back(), Step(TLayoutPageStep::CheckUserCounterImageFiles));
+        const int userImages = int(pages.calls.indexOf(QStringLiteral("[UserCounterImage_]")));
+        for (const QString& counter : {QStringLiteral("[LayerGames_AllStartGamesCounterValue]"),
+                                       QStringLiteral("[LayerSubCunter_SubCouner1Ratio]")})
+            QVERIFY(userImages < pages.calls.indexOf(counter));
+    }
+
+    // The writer always writes the current names: a layout read from version 100 is saved
+    // without a legacy key.
+    void writerWritesCurrentNames() {
+        TRecordingPages pages;
+        pages.only = {QStringLiteral("LayerGames_TotalGamesCounterValue"),
+                      QStringLiteral("LayerCoins_PayoutRatioValue")};
+        pages.values.insert(QStringLiteral("PopupBox_CounterEffect_EffectType"), {false, 3, {}});
+        pages.values.insert(QStringLiteral("PopupBox_Ratio_ValueFormatType"), {false, 0, {}});
+        const TSettingsDocument doc = LayoutDocumentIO::Write(pages);
+        const QString value = QStringLiteral("LayerGames_TotalGamesCounterValue");
+        const QString ratio = QStringLiteral("LayerCoins_PayoutRatioValue");
+        QCOMPARE(doc.readInteger(value, QStringLiteral("EffectSetting_EffectType"), -1), 3);
+        QCOMPARE(doc.readInteger(ratio, QStringLiteral("Ratio_ValueFormatType"), -1), 0);
+        for (const char* legacy : {"TypeImage_EffectType", "TypeImage_EffectDirection", "TypeImage_EffectDuration",
+                                   "TypeImage_EffectOnlyBlinkOn", "TypeImage_EffectResetStartPos"})
+            QVERIFY(!doc.hasKey(value, QString::fromLatin1(legacy)));
+        QVERIFY(!doc.hasKey(ratio, QStringLiteral("TypeImage_Ratio_ValueFormatType")));
+        // Every key of the two tables, the font keys last.
+        QCOMPARE(doc.keys(value).size(), 49);
+        QCOMPARE(doc.keys(ratio).size(), 43);
+        QCOMPARE(doc.keys(value).back(), QStringLiteral("FontStyle"));
     }
 
     // A load walks the groups in load order: the window client, the last group, after everything

@@ -1,6 +1,7 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
 // at it (screenshots): program_host [layouteditor [page [tab [frame/control=value ...]]]] or
-// program_host selection (mouse editing, grid and a selected item). The
+// program_host selection (mouse editing, grid and a selected item) or program_host userstrip
+// [picker] (a user digit strip loaded and chosen for two counters, the picker left open). The
 // editor lies beside the main window when the screen holds both, else over it. Each
 // frame/control=value sets a control of a frame of the shown page as a user would (a switch takes
 // on/off, a colour button a hex ARGB, an edit its text, every other control a number), so that a
@@ -9,10 +10,20 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/QtJapaneseTranslation.h"
 #include "core/ui/TColorButton.h"
+#include "core/ui/TFileDialogs.h"
+#include "core/ui/TTaggedImage.h"
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
+#include "layouteditor/ui/TFPLE_Setting_CounterImage.h"
+#include "layouteditor/ui/TFPLE_Setting_LayerBonus.h"
+#include "layouteditor/ui/TFPLE_Setting_LayerGames.h"
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterImageSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPObjectMoveSelection.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_SegImageSelect.h"
+#include "mainwindow/CounterTypes.h"
+#include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
@@ -20,7 +31,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -80,6 +94,47 @@ int main(int argc, char* argv[]) {
             editor->Switch_ObjectMoveUseMouseEnable->setChecked(true);
             editor->Switch_ShowObjectGrid->setChecked(true);
             editor->ObjectMoveSelection()->SetSelectionTarget(program.Form_Main->Info_TextInfomation);
+        });
+    }
+    if (args.value(1) == QLatin1String("userstrip")) {
+        // A user digit strip drawn here (amber glyphs on black, 15 cells of 16 x 24), loaded into
+        // user slot 1 by "参照", then chosen in the picker for the normal look of the first bonus
+        // count and of the total games.
+        QTimer::singleShot(300, [&] {
+            QImage strip(15 * 16, 24, QImage::Format_ARGB32);
+            strip.fill(0xFF000000u);
+            {
+                QPainter p(&strip);
+                QFont font;
+                font.setPixelSize(22);
+                font.setBold(true);
+                p.setFont(font);
+                p.setPen(QColor(0xFF, 0xA0, 0x20));
+                for (int i = 0; i < 15; ++i)
+                    p.drawText(QRect(i * 16, 0, 16, 24), Qt::AlignCenter, CounterGlyphChars.at(i));
+            }
+            QDir().mkpath(AppPath() + QStringLiteral("Layout/strips"));
+            const QString file = AppPath() + QStringLiteral("Layout/strips/amber.png");
+            strip.save(file);
+            TForm_LayoutEditor* editor = program.Form_LayoutEditor;
+            editor->ShowLayoutEditor();
+            editor->move(640, 60);
+            TFileDialogs::answerHook().setEnabled(true);
+            TFileDialogs::answerHook().setNextAnswer(file);
+            editor->Setting_Layer9_CounterImage->LayoutEditSetting_CounterImageSetting->Button_UserImage_Refarence(1)
+                ->click();
+            TFPLE_Sub_CounterValueSetting* pages[] = {
+                editor->Setting_Layer3_Bonus->LayerBonus_CounterValueSetting_Bonus[0],
+                editor->Setting_Layer2_Games->LayerGames_CounterValueSetting_Games_TotalGames};
+            for (TFPLE_Sub_CounterValueSetting* page : pages) {
+                page->PreviewButton(0)->click();
+                Form_SegImageSelect()->SetSelectImageIndex(FirstUserCounterImage);
+                Form_SegImageSelect()->Button_OK->click();
+            }
+            editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(3));
+            // "userstrip picker": the picker left open under the first bonus count's preview.
+            if (args.value(2) == QLatin1String("picker"))
+                QTimer::singleShot(300, [pages] { pages[0]->PreviewButton(0)->click(); });
         });
     }
     return app.exec();

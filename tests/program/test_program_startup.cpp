@@ -97,6 +97,7 @@ private slots:
                                                        "TForm_EnvironmentalSetting",
                                                        "TForm_DataFileManager",
                                                        "TForm_MachineConfigEditor",
+                                                       "TForm_SegImageSelect",
                                                        "TForm_LayoutFileManager",
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
@@ -104,9 +105,9 @@ private slots:
         // the memo window, the model-file converter, the engine, the device window, the games log and its settings, the
         // bonus log and its settings, the payout count window and its settings, the sub counters and their settings,
         // the pin monitor, the pin-state-change log, the virtual balance, the program settings, the data-file manager,
-        // the model-definition editor, the layout editor, the layout file manager and the speech link's settings
-        // step it.
-        QCOMPARE(StartupProgressCount(), 26);
+        // the model-definition editor, the layout editor, the digit-image picker, the layout file manager and the
+        // speech link's settings step it.
+        QCOMPARE(StartupProgressCount(), 27);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();

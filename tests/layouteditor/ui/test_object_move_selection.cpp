@@ -274,6 +274,27 @@ private slots:
         QCOMPARE(rig.selection()->Selection_TargetObject()->pos(), QPointF(60, 15));
     }
 
+    // A grid changed while hidden (its step, the window's size) shows those lines when it is
+    // shown.
+    void gridChangedWhileHidden() {
+        TRig rig;
+        TFPLayoutPositionGrid* grid = rig.editor->LayoutPositionGrid();
+        QVERIFY(!grid->isVisible());
+        rig.editor->NumberBox_GridStepValue->setValue(20);
+        rig.form.SetNewFormClientSize(640, 400);
+        rig.mouseEditing(true);
+        rig.editor->Switch_ShowObjectGrid->setChecked(true);
+        QVERIFY(grid->isVisible());
+        const QImage& image = grid->GridImage();
+        QCOMPARE(QSizeF(image.size()), grid->boundingRect().size());
+        const QPoint shift = grid->GridLineShift();
+        const int row = shift.y() + 10; // between two horizontal lines
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(qAlpha(image.pixel(shift.x() + 20 * k, row)) > 0);
+            QCOMPARE(qAlpha(image.pixel(shift.x() + 20 * k + 10, row)), 0);
+        }
+    }
+
     // The editor's switches as the user meets them.
     void switches() {
         TRig rig;

@@ -162,13 +162,14 @@ private slots:
         QVERIFY(!rig.manager->Busy());
     }
 
-    // Load then save gives back the bytes of every section of a file the program did not write;
-    // saving twice gives the same bytes again.
+    // Load then save gives back the bytes of every section of a file the program did not write
+    // (each fixture with every key of its sections off its default); saving twice gives the same
+    // bytes again.
     void roundTripIsByteIdentical_data() {
         QTest::addColumn<QString>("fixture");
-        QTest::newRow("window client") << "window_client.RWKT_Layout";
-        QTest::newRow("payout log and slump graph, every key off its default")
-            << "information_payout_slump.RWKT_Layout";
+        QTest::newRow("window client") << QStringLiteral("window_client.RWKT_Layout");
+        QTest::newRow("payout log and slump graph") << QStringLiteral("information_payout_slump.RWKT_Layout");
+        QTest::newRow("counters and user digit strips") << QStringLiteral("counter_pages.RWKT_Layout");
     }
     void roundTripIsByteIdentical() {
         QFETCH(QString, fixture);
