@@ -58,6 +58,7 @@
 #include "mainwindow/ui/TForm_VersionCheck.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
@@ -886,6 +887,12 @@ void TProgram::Create() {
     ILayoutFileLink* layoutFile = m_options.layoutFile ? m_options.layoutFile : Form_LayoutFileManager;
     settingLinks.layoutFile = layoutFile;
     m_parts->dataFileHost->layoutFile = layoutFile;
+
+    // 45: the item show/hide window, opened from the main window's menu and the layout editor's.
+    // It switches items only through the editor's pages.
+    Form_LayoutItemSwitch = new TForm_LayoutItemSwitch(Form_Main, Form_LayoutEditor);
+    Register(QStringLiteral("TForm_LayoutItemSwitch"), Form_LayoutItemSwitch);
+    Form_LayoutEditor->SetLayoutItemSwitch(Form_LayoutItemSwitch);
 
     // 46: the speech link, which the engine's hooks and the program settings' start-up loading
     // reach from now on.

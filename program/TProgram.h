@@ -47,6 +47,7 @@ class TForm_TextInfomation;
 class TForm_VirtualBalance;
 class TForm_LayoutEditor;
 class TForm_LayoutFileManager;
+class TForm_LayoutItemSwitch;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -124,6 +125,7 @@ public:
     TForm_ExSetting_CounterValueChange* Form_ExSetting_CounterValueChange = nullptr;
     TForm_LayoutEditor* Form_LayoutEditor = nullptr;
     TForm_LayoutFileManager* Form_LayoutFileManager = nullptr;
+    TForm_LayoutItemSwitch* Form_LayoutItemSwitch = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;

@@ -13,6 +13,7 @@
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "layouteditor/ui/TFPObjectMoveSelection.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
@@ -80,6 +81,23 @@ int main(int argc, char* argv[]) {
             editor->Switch_ObjectMoveUseMouseEnable->setChecked(true);
             editor->Switch_ShowObjectGrid->setChecked(true);
             editor->ObjectMoveSelection()->SetSelectionTarget(program.Form_Main->Info_TextInfomation);
+        });
+    }
+    if (args.value(1) == QLatin1String("itemswitch")) {
+        // The item show/hide window from the main menu, beside the main window; the switches named
+        // after it are toggled ("withcaption" turns "名称も切替" on first).
+        QTimer::singleShot(300, [&] {
+            program.Form_Main->Action_Tools_LayoutItemSwitch->trigger();
+            TForm_LayoutItemSwitch* window = program.Form_LayoutItemSwitch;
+            const int beside = program.Form_Main->frameGeometry().right() + 8;
+            const bool room = beside + window->frameGeometry().width() <= window->screen()->geometry().width();
+            window->move(room ? beside : 260, room ? 0 : 40);
+            for (const QString& name : args.mid(2)) {
+                if (name == QLatin1String("withcaption"))
+                    window->Switch_withCaption->setChecked(true);
+                else if (QCheckBox* s = window->ItemSwitch(name))
+                    s->toggle();
+            }
         });
     }
     return app.exec();
