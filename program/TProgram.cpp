@@ -61,6 +61,7 @@
 #include "layouteditor/ui/TForm_CoinPayoutLogIconSelect.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TForm_SegImageSelect.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
@@ -903,6 +904,12 @@ void TProgram::Create() {
     ILayoutFileLink* layoutFile = m_options.layoutFile ? m_options.layoutFile : Form_LayoutFileManager;
     settingLinks.layoutFile = layoutFile;
     m_parts->dataFileHost->layoutFile = layoutFile;
+
+    // 45: the item show/hide window, opened from the main window's menu and the layout editor's.
+    // It switches items only through the editor's pages.
+    Form_LayoutItemSwitch = new TForm_LayoutItemSwitch(Form_Main, Form_LayoutEditor);
+    Register(QStringLiteral("TForm_LayoutItemSwitch"), Form_LayoutItemSwitch);
+    Form_LayoutEditor->SetLayoutItemSwitch(Form_LayoutItemSwitch);
 
     // 46: the speech link, which the engine's hooks and the program settings' start-up loading
     // reach from now on.

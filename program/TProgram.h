@@ -49,6 +49,7 @@ class TForm_VirtualBalance;
 class TForm_LayoutEditor;
 class TForm_LayoutFileManager;
 class TForm_SegImageSelect;
+class TForm_LayoutItemSwitch;
 class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
@@ -128,6 +129,7 @@ public:
     TForm_LayoutEditor* Form_LayoutEditor = nullptr;
     TForm_SegImageSelect* Form_SegImageSelect = nullptr;
     TForm_LayoutFileManager* Form_LayoutFileManager = nullptr;
+    TForm_LayoutItemSwitch* Form_LayoutItemSwitch = nullptr;
 
     // The windows in creation order, by class name.
     QStringList CreationOrder() const;

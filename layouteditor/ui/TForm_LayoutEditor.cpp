@@ -400,7 +400,8 @@ void TForm_LayoutEditor::ShowLayoutEditor() {
 }
 
 void TForm_LayoutEditor::ShowLayoutItemSwitch() {
-    // The item show/hide window joins with the item switches.
+    if (m_itemSwitch)
+        m_itemSwitch->ShowItemSwitch();
 }
 
 void TForm_LayoutEditor::ShowActionHint(const QString& text) {

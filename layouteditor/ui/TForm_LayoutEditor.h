@@ -1,9 +1,11 @@
 #pragma once
 
 #include "layouteditor/ui/ICounterImageLink.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -48,6 +50,8 @@ public:
 
     // The layout file manager, once it exists (it is created after the editor).
     void SetLayoutFileLink(ILayoutFileLink* link) { m_layoutFile = link; }
+    // The item show/hide window, once it exists (it is created after the editor).
+    void SetLayoutItemSwitch(TForm_LayoutItemSwitch* window) { m_itemSwitch = window; }
 
     // ---- The pages ----
     TFPLE_Setting_MainForm* Setting_Layer0_MainForm = nullptr;
@@ -135,6 +139,7 @@ private:
 
     TForm_Main* m_form;
     ILayoutFileLink* m_layoutFile = nullptr;
+    QPointer<TForm_LayoutItemSwitch> m_itemSwitch;
     TFPLayoutPositionGrid* m_grid = nullptr;
     TFPObjectMoveSelection* m_selection = nullptr;
     QList<TFPLE_SettingPageBase*> m_pages;

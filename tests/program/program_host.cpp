@@ -1,7 +1,8 @@
 // The whole program over a temporary program folder, with one of its windows opened, for looking
 // at it (screenshots): program_host [layouteditor [page [tab [frame/control=value ...]]]] or
 // program_host selection (mouse editing, grid and a selected item) or program_host userstrip
-// [picker] (a user digit strip loaded and chosen for two counters, the picker left open). The
+// [picker] (a user digit strip loaded and chosen for two counters, the picker left open) or
+// program_host itemswitch [withcaption] [switch ...] (the item show/hide window). The
 // editor lies beside the main window when the screen holds both, else over it. Each
 // frame/control=value sets a control of a frame of the shown page as a user would (a switch takes
 // on/off, a colour button a hex ARGB, an edit its text, every other control a number), so that a
@@ -24,6 +25,7 @@
 #include "layouteditor/ui/TForm_SegImageSelect.h"
 #include "mainwindow/CounterTypes.h"
 #include "mainwindow/DisplayImages.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
@@ -135,6 +137,23 @@ int main(int argc, char* argv[]) {
             // "userstrip picker": the picker left open under the first bonus count's preview.
             if (args.value(2) == QLatin1String("picker"))
                 QTimer::singleShot(300, [pages] { pages[0]->PreviewButton(0)->click(); });
+        });
+    }
+    if (args.value(1) == QLatin1String("itemswitch")) {
+        // The item show/hide window from the main menu, beside the main window; the switches named
+        // after it are toggled ("withcaption" turns "名称も切替" on first).
+        QTimer::singleShot(300, [&] {
+            program.Form_Main->Action_Tools_LayoutItemSwitch->trigger();
+            TForm_LayoutItemSwitch* window = program.Form_LayoutItemSwitch;
+            const int beside = program.Form_Main->frameGeometry().right() + 8;
+            const bool room = beside + window->frameGeometry().width() <= window->screen()->geometry().width();
+            window->move(room ? beside : 260, room ? 0 : 40);
+            for (const QString& name : args.mid(2)) {
+                if (name == QLatin1String("withcaption"))
+                    window->Switch_withCaption->setChecked(true);
+                else if (QCheckBox* s = window->ItemSwitch(name))
+                    s->toggle();
+            }
         });
     }
     return app.exec();

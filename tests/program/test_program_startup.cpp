@@ -99,6 +99,7 @@ private slots:
                                                        "TForm_MachineConfigEditor",
                                                        "TForm_SegImageSelect",
                                                        "TForm_LayoutFileManager",
+                                                       "TForm_LayoutItemSwitch",
                                                        "TForm_BouLink_Setting",
                                                        "TForm_ExSetting_CounterValueChange"}));
         // The main window, the about box, the CSV export, the coin chart window and its settings,

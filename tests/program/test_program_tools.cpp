@@ -14,8 +14,12 @@
 #include "extras/ui/TForm_SubCounter.h"
 #include "extras/ui/TForm_SubCounterSetting.h"
 #include "extras/ui/TSubCounterArchiveParts.h"
+#include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
+#include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
@@ -25,6 +29,7 @@
 #include "tests/support/TTempAppPath.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -204,6 +209,43 @@ private slots:
         p.play.feedTo(*p.program->Form_DataCapture);
         QVERIFY(!w->isVisible());
         w->SignalCheckEnd();
+    }
+    // Both menus open the item show/hide window; what it hides is in the layout the program saves
+    // and comes back with it.
+    void itemSwitchWindowOpensFromBothMenusAndItsChangesAreSaved() {
+        TPlayingProgram p;
+        TProgram& program = *p.program;
+        TForm_LayoutItemSwitch* window = program.Form_LayoutItemSwitch;
+        TFPCaptionLabel* caption = program.Form_Main->CaptionLabel_Bonus_Bonus1_Caption;
+        QVERIFY(!window->isVisible());
+        program.Form_Main->Action_Tools_LayoutItemSwitch->trigger();
+        QVERIFY(window->isVisible());
+        QCheckBox* bonus1 = window->ItemSwitch(QStringLiteral("Switch_Bonus_Bonus1_Value"));
+        QCOMPARE(bonus1->isChecked(), program.Form_Main->Counter_Bonus_Bonus1_Value->isVisible());
+        QVERIFY(caption->isVisible());
+        window->Switch_withCaption->setChecked(true);
+        bonus1->setChecked(true);
+        bonus1->setChecked(false);
+        QVERIFY(!caption->isVisible());
+        p.save(window, "layout_item_switch");
+        window->close();
+        QVERIFY(!window->isVisible());
+
+        const QString file = p.app.path() + QStringLiteral("switched.RWKT_Layout");
+        QVERIFY(program.Form_LayoutFileManager->SaveLayout(file));
+        QVERIFY(program.Form_LayoutFileManager->LoadAppDefaultLayout());
+        QVERIFY(caption->isVisible());
+        QVERIFY(program.Form_LayoutFileManager->LoadLayoutFromFile(file));
+        QVERIFY(!caption->isVisible());
+
+        // The editor's menu "表示切替" opens it too, with the switches read afresh; "名称も切替"
+        // kept its state.
+        QVERIFY(window->Switch_withCaption->isChecked());
+        window->Switch_withCaption->setChecked(false);
+        program.Form_Main->LayerBasePanel_Layer3_Bonus->setVisible(false);
+        program.Form_LayoutEditor->Action_ItemView_ViewSwitch->trigger();
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->ItemSwitch(QStringLiteral("Switch_Bonus_LayerBasePanel"))->isChecked());
     }
 };
 
