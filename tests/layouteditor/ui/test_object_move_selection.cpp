@@ -8,6 +8,7 @@
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCoinPayoutLog.h"
+#include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TFPSlumpGraph.h"
@@ -112,6 +113,8 @@ struct TItemKind {
 const TItemKind kItemKinds[] = {
     {"caption", [](TForm_Main& f) -> QGraphicsObject* { return f.CaptionLabel_Games_TotalGames; }, true, true},
     {"layer base panel", [](TForm_Main& f) -> QGraphicsObject* { return f.LayerBasePanel_Layer2_Games; }, false, true},
+    {"counter value", [](TForm_Main& f) -> QGraphicsObject* { return f.Counter_Games_TotalGames; }, true, true},
+    {"counter ratio", [](TForm_Main& f) -> QGraphicsObject* { return f.Counter_Bonus_Bonus1_Ratio; }, true, true},
     {"object mask", [](TForm_Main& f) -> QGraphicsObject* { return f.ObjectMask_Mask[2]; }, false, true},
     {"background", [](TForm_Main& f) -> QGraphicsObject* { return f.BackGround_BG[3]; }, false, true},
     {"scene picture", [](TForm_Main& f) -> QGraphicsObject* { return f.ScenePicture; }, false, true},
