@@ -15,6 +15,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -31,13 +32,6 @@
 #include <utility>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 // A layout of the given sections (name, inner keys).
 QByteArray Layout(const QList<std::pair<QByteArray, QByteArray>>& sections, int version = 120) {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting><General>";
@@ -55,17 +49,7 @@ QByteArray Key(const QByteArray& section, const char* name, const QByteArray& va
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig {
-    TTempAppPath app;
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Setting_LayerGames* games() const { return editor->Setting_Layer2_Games; }
     TFPLE_Sub_CounterCaptionSetting* captionPage(const char* section) const {
         const TLayoutSection* s = FindLayoutSection(section);

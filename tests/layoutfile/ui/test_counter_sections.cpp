@@ -13,6 +13,7 @@
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QCheckBox>
@@ -29,13 +30,6 @@
 #include <memory>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 // One section "S" in `keys` renamed to `section`, at a version.
 QByteArray Section(const QByteArray& section, QByteArray keys, int version = 120) {
     keys.replace("<S ", "<" + section + " ").replace("</S>", "</" + section + ">");
@@ -44,17 +38,7 @@ QByteArray Section(const QByteArray& section, QByteArray keys, int version = 120
            "></LayoutSetting>";
 }
 
-struct TRig {
-    TTempAppPath app;
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TAppFolder, TLayoutEditorRig {
     TFPCounter* counter(const char* item) const {
         for (TFPCounter* c : editor->LayerCounters())
             if (c->objectName() == QLatin1String(item))

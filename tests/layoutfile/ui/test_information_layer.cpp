@@ -13,6 +13,7 @@
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -25,13 +26,6 @@
 #include <QTest>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 // A layout of one section with the keys given as (name, value).
 QByteArray Section(const char* section, const QList<QPair<QByteArray, QByteArray>>& keys) {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting><General></General><";
@@ -44,17 +38,7 @@ QByteArray Section(const char* section, const QList<QPair<QByteArray, QByteArray
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig {
-    TTempAppPath app;
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Setting_LayerInfomation* page() const { return editor->Setting_Layer5_Infomation; }
     TFPLE_Sub_TextInfomationSetting_Detail* detail() const {
         return page()->LayerInfomation_TextInfomationSetting_Detail;

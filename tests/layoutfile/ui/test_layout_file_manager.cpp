@@ -9,6 +9,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -28,13 +29,6 @@
 #include <sys/stat.h>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 QByteArray WindowClient(const QByteArray& keys) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting><General></General><WindowClient>" + keys +
            "</WindowClient></LayoutSetting>";
@@ -46,17 +40,7 @@ QByteArray Key(const char* name, const char* value) {
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig {
-    TTempAppPath app;
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Sub_WindowClientSetting* page() const { return editor->LayerMainWindow_WindowClientSetting(); }
     QString write(const QString& name, const QByteArray& bytes) { return app.writeFile(name, bytes); }
 };

@@ -22,6 +22,7 @@
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
@@ -39,13 +40,6 @@
 #include <unistd.h>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 QImage Plain(QRgb colour, int width = 40, int height = 30) {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
@@ -103,16 +97,7 @@ QByteArray PngClaiming(quint32 width, quint32 height) {
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them, in the program folder given.
-struct TRig {
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TLayoutEditorRig {
     TFPLE_Sub_BackGroundSetting* mask(int n) const { return editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n); }
     TFPLE_Sub_BackGroundSetting* background(int n) const {
         return editor->Setting_Layer8_BackGround->BackGroundSetting(n);

@@ -13,6 +13,7 @@
 #include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QComboBox>
@@ -20,13 +21,6 @@
 #include <QTest>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 // A layout of the given version with the slump graph's games chips stored as given (no key
 // when `stored` is null).
 QByteArray SlumpGraphLayout(int version, const QByteArray& stored) {
@@ -40,17 +34,7 @@ QByteArray SlumpGraphLayout(int version, const QByteArray& stored) {
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig {
-    TTempAppPath app;
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Sub_SlumpGraphSetting* slump() const {
         return editor->Setting_Layer5_Infomation->LayerInfomation_SlumpGraphSetting;
     }
