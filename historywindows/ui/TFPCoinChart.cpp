@@ -5,6 +5,7 @@
 #include "historywindows/ICoinChartViewOwner.h"
 
 #include <QActionGroup>
+#include <QComboBox>
 #include <QFontMetricsF>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -556,4 +557,21 @@ void TFPCoinChart::SetHint(const QString& hint) {
 void TFPCoinChart::SetShowHint(bool show) {
     m_showHint = show;
     setToolTip(m_showHint ? m_hint : QString());
+}
+
+void ConnectCoinChartViewPopups(QObject* context, std::function<TFPCoinChart*()> chart, QComboBox* gamesRange,
+                                QComboBox* coinsRange, QComboBox* payoutRatioLine) {
+    QObject::connect(gamesRange, &QComboBox::currentIndexChanged, context, [chart](int index) {
+        if (TFPCoinChart* c = chart())
+            c->SetViewGamesRange(CoinChartViewGamesRangeOfIndex(index));
+    });
+    QObject::connect(coinsRange, &QComboBox::currentIndexChanged, context, [chart](int index) {
+        if (TFPCoinChart* c = chart())
+            c->SetViewCoinsRange(index);
+    });
+    // The popup's first entry is "no line".
+    QObject::connect(payoutRatioLine, &QComboBox::currentIndexChanged, context, [chart](int index) {
+        if (TFPCoinChart* c = chart())
+            c->ChangeMachinePayoutRatioIndex(index - 1);
+    });
 }

@@ -8,10 +8,12 @@
 #include <QGraphicsObject>
 
 #include <array>
+#include <functional>
 
 class ICoinChartViewOwner;
 class QAction;
 class QActionGroup;
+class QComboBox;
 class QMenu;
 
 // The coin-difference chart: coins out minus coins in over the games of the play, one total
@@ -191,3 +193,9 @@ private:
     TCoinChartMapping m_decimatedFor;
     QActionGroup* m_gamesRangeGroup = nullptr;
 };
+
+// The three view popups a settings page keeps for a chart (the games range, the coins range and
+// the machine payout-ratio line), each driving the chart that `chart` gives at the time of the
+// change, if any; the chart's own menu moves them back through ICoinChartViewOwner.
+void ConnectCoinChartViewPopups(QObject* context, std::function<TFPCoinChart*()> chart, QComboBox* gamesRange,
+                                QComboBox* coinsRange, QComboBox* payoutRatioLine);

@@ -250,19 +250,9 @@ void TForm_CoinChart_Setting::connectHandlers() {
     connect(Switch_AutoDataReload, &QCheckBox::toggled, this, &TForm_CoinChart_Setting::Switch_AutoDataReloadSwitch);
     connect(ComboBox_AutoReloadInterval, &QComboBox::currentIndexChanged, this,
             &TForm_CoinChart_Setting::Switch_AutoDataReloadSwitch);
-    connect(PopupBox_CoinChart_DataView_ViewGamesRange, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (workCoinChart)
-            workCoinChart->SetViewGamesRange(CoinChartViewGamesRangeOfIndex(index));
-    });
-    connect(PopupBox_CoinChart_DataView_ViewCoinsRange, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (workCoinChart)
-            workCoinChart->SetViewCoinsRange(index);
-    });
-    connect(PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine, &QComboBox::currentIndexChanged, this,
-            [this](int index) {
-                if (workCoinChart)
-                    workCoinChart->ChangeMachinePayoutRatioIndex(index - 1);
-            });
+    ConnectCoinChartViewPopups(
+        this, [this] { return workCoinChart; }, PopupBox_CoinChart_DataView_ViewGamesRange,
+        PopupBox_CoinChart_DataView_ViewCoinsRange, PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine);
     connect(Action_FileLoad, &QAction::triggered, this, &TForm_CoinChart_Setting::Action_FileLoadExecute);
     connect(Action_FileSave, &QAction::triggered, this, &TForm_CoinChart_Setting::Action_FileSaveExecute);
     connect(MenuItem_Reset_Exec, &QAction::triggered, this, &TForm_CoinChart_Setting::CoinChartColorSettingReset);

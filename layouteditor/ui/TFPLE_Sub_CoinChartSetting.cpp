@@ -244,19 +244,9 @@ TFPLE_Sub_CoinChartSetting::TFPLE_Sub_CoinChartSetting(QWidget* parent)
     });
     connect(Button_CoinChart_FontSelect, &QPushButton::clicked, this,
             &TFPLE_Sub_CoinChartSetting::Button_CoinChart_FontSelectClick);
-    connect(PopupBox_CoinChart_DataView_ViewGamesRange, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (workCoinChart)
-            workCoinChart->SetViewGamesRange(CoinChartViewGamesRangeOfIndex(index));
-    });
-    connect(PopupBox_CoinChart_DataView_ViewCoinsRange, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (workCoinChart)
-            workCoinChart->SetViewCoinsRange(index);
-    });
-    connect(PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine, &QComboBox::currentIndexChanged, this,
-            [this](int index) {
-                if (workCoinChart)
-                    workCoinChart->ChangeMachinePayoutRatioIndex(index - 1);
-            });
+    ConnectCoinChartViewPopups(
+        this, [this] { return workCoinChart.data(); }, PopupBox_CoinChart_DataView_ViewGamesRange,
+        PopupBox_CoinChart_DataView_ViewCoinsRange, PopupBox_CoinChart_DataView_ShowMachinePayoutRatioLine);
     SpeedButton_OpenClose->hide();
     SetOpen(false);
 }
