@@ -3,8 +3,8 @@
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "mainwindow/PictureFile.h"
+#include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,55 +14,6 @@
 
 Q_DECLARE_METATYPE(TPictureFileStatus)
 
-namespace {
-
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A picture whose pixels do not compress away, so that its data runs over many bytes.
-QImage Noise(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    quint32 seed = 1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            image.setPixel(x, y, seed | 0xFF000000u);
-        }
-    return image;
-}
-
-quint32 Crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBigEndian(QByteArray& bytes, int at, quint32 value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
-}
-
-// A real PNG whose header claims another size (its CRC made right again, so that the decoder
-// believes it).
-QByteArray PngClaiming(quint32 width, quint32 height) {
-    QByteArray bytes = Png(Noise(8, 8));
-    constexpr int ihdrType = 12, ihdrData = 16, ihdrCrc = 29;
-    PutBigEndian(bytes, ihdrData, width);
-    PutBigEndian(bytes, ihdrData + 4, height);
-    PutBigEndian(bytes, ihdrCrc, Crc32(bytes.mid(ihdrType, 4 + 13)));
-    return bytes;
-}
-
-} // namespace
 
 class TestPictureFile : public QObject {
     Q_OBJECT
@@ -81,7 +32,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<TPictureFileStatus>("status");
         using S = TPictureFileStatus;
-        QTest::newRow("a good picture") << Write("good.png", Png(Noise(40, 30))) << S::Loaded;
+        QTest::newRow("a good picture") << Write("good.png", PngBytes(NoisePicture(40, 30))) << S::Loaded;
         QTest::newRow("no name") << QString() << S::Missing;
         QTest::newRow("no such file") << m_dir.filePath("missing.png") << S::Missing;
         QTest::newRow("under a missing folder") << m_dir.filePath("none/pic.png") << S::Missing;
@@ -101,9 +52,9 @@ private slots:
 
         QTest::newRow("100,000 x 100,000 header") << Write("huge.png", PngClaiming(100000, 100000)) << S::TooManyPixels;
         QTest::newRow("one side too long")
-            << Write("wide.png", Png(QImage(8193, 2, QImage::Format_Mono))) << S::TooManyPixels;
-        QTest::newRow("8192 a side") << Write("edge.png", Png(QImage(8192, 1, QImage::Format_Mono))) << S::Loaded;
-        const QByteArray whole = Png(Noise(64, 64));
+            << Write("wide.png", PngBytes(QImage(8193, 2, QImage::Format_Mono))) << S::TooManyPixels;
+        QTest::newRow("8192 a side") << Write("edge.png", PngBytes(QImage(8192, 1, QImage::Format_Mono))) << S::Loaded;
+        const QByteArray whole = PngBytes(NoisePicture(64, 64));
         QTest::newRow("truncated PNG") << Write("cut.png", whole.left(whole.size() * 6 / 10)) << S::Undecodable;
         QTest::newRow("PNG signature only") << Write("sig.png", whole.left(8)) << S::Undecodable;
         QTest::newRow("text") << Write("text.png", "not a picture at all\n") << S::Undecodable;
@@ -126,8 +77,8 @@ private slots:
     }
 
     void goodPictureKeepsItsPixels() {
-        const QImage noise = Noise(40, 30);
-        const TPictureFileResult result = LoadPictureFile(Write("pixels.png", Png(noise)));
+        const QImage noise = NoisePicture(40, 30);
+        const TPictureFileResult result = LoadPictureFile(Write("pixels.png", PngBytes(noise)));
         QCOMPARE(result.Image.size(), QSize(40, 30));
         QCOMPARE(result.Image.convertToFormat(QImage::Format_ARGB32), noise);
     }

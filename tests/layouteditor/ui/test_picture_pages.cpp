@@ -24,8 +24,8 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "tests/support/TTempAppPath.h"
+#include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,24 +38,6 @@
 #include <sys/stat.h>
 
 namespace {
-QImage Plain(QRgb colour, int width = 40, int height = 30) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-bool SamePixels(const QImage& a, const QImage& b) {
-    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
-
 // The main window and the layout editor over it, in a program folder of their own.
 struct TRig {
     TTempAppPath app;
@@ -78,7 +60,7 @@ struct TRig {
     TFPLE_PayoutLogIcon_UserIconImageSetting* icon(int k) const {
         return editor->Setting_Layer10_CoinPayoutLogIcon->LayoutEditSetting_CoinPayoutLogIconSetting->Slot(k);
     }
-    QString picture(const QString& relative, const QImage& image) { return app.writeFile(relative, Png(image)); }
+    QString picture(const QString& relative, const QImage& image) { return app.writeFile(relative, PngBytes(image)); }
 };
 } // namespace
 
@@ -225,7 +207,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, refused);
         TRig rig;
-        const QImage picked = Plain(0xFF2080C0, 24, 18);
+        const QImage picked = PlainPicture(0xFF2080C0, 24, 18);
         rig.picture(QStringLiteral("Layout/pic.png"), picked);
         rig.picture(QStringLiteral("Layout/sub/pic.png"), picked);
         rig.picture(QStringLiteral("pic.png"), picked);
@@ -234,7 +216,7 @@ private slots:
         QVERIFY(QDir().mkpath(rig.app.path() + QStringLiteral("Layout/folder.png")));
         TFPLE_Sub_BackGroundSetting* frame = rig.mask(3);
         TFPBackGround* item = rig.form.ObjectMask_Mask[2];
-        const QImage before = Plain(0xFF00FF00, 5, 5);
+        const QImage before = PlainPicture(0xFF00FF00, 5, 5);
         frame->Edit_BackGround_ImageFile_FileName->setText(QStringLiteral("keep.png"));
         item->SetBackGroundImage_FrontImage(before);
         SetControlValue_Bool(frame->Switch_BackGround_UseImage, false);
@@ -275,11 +257,11 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, useImage);
         TRig rig;
-        const QImage picture = Plain(0xFFFF8000, 12, 9);
+        const QImage picture = PlainPicture(0xFFFF8000, 12, 9);
         rig.picture(QStringLiteral("Layout/sub/pic.png"), picture);
         TFPLE_Sub_BackGroundSetting* frame = rig.background(1);
         TFPBackGround* item = rig.form.BackGround_BG[0];
-        item->SetBackGroundImage_FrontImage(Plain(0xFF000000));
+        item->SetBackGroundImage_FrontImage(PlainPicture(0xFF000000));
         SetControlValue_Bool(frame->Switch_ShowBackGround, true);
         SetControlValue_Bool(frame->Switch_BackGround_UseImage, true);
         SetControlValue_Text(frame->Edit_BackGround_ImageFile_FileName, name);
@@ -352,7 +334,7 @@ private slots:
         TFPScenePicture* item = rig.form.ScenePicture;
         const QRgb colours[] = {0xFF101010, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
         for (int mode = sptNormal; mode <= sptOPT; ++mode) {
-            item->ScenePictureSetImage(TScenePictureType(mode), Plain(colours[mode]));
+            item->ScenePictureSetImage(TScenePictureType(mode), PlainPicture(colours[mode]));
             SetControlValue_Bool(rig.detail(TScenePictureType(mode))->Switch_ScenePicture_ShowPicture, mode != sptART);
         }
         NowBonusFlag = Word(liveFlag);
@@ -373,7 +355,7 @@ private slots:
     void sceneModePicture() {
         TRig rig;
         TFPScenePicture* item = rig.form.ScenePicture;
-        const QImage big = Plain(0xFFE0C020, 32, 20);
+        const QImage big = PlainPicture(0xFFE0C020, 32, 20);
         rig.picture(QStringLiteral("Layout/scene/big.png"), big);
         TFPLE_Sub_ScenePictureSetting_Detail* detail = rig.detail(sptBIG);
         SetControlValue_Bool(detail->Switch_ScenePicture_ShowPicture, true);
@@ -426,7 +408,7 @@ private slots:
         QFETCH(QString, pick);
         QFETCH(QString, stored);
         TRig rig;
-        const QImage star = Plain(0xFFFFD700, 48, 40);
+        const QImage star = PlainPicture(0xFFFFD700, 48, 40);
         rig.picture(pick, star);
         TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(4);
         TFileDialogs::answerHook().setNextAnswer(rig.app.path() + pick);
@@ -450,7 +432,7 @@ private slots:
     // refused file changes nothing.
     void userIconClearAndRefusal() {
         TRig rig;
-        rig.picture(QStringLiteral("Layout/icons/star.png"), Plain(0xFFFFD700, 32, 32));
+        rig.picture(QStringLiteral("Layout/icons/star.png"), PlainPicture(0xFFFFD700, 32, 32));
         rig.app.writeFile(QStringLiteral("Layout/icons/bad.png"), "no picture");
         TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(1);
         TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/icons/star.png"));

@@ -26,8 +26,8 @@
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/LayoutSectionBlocks.h"
 #include "tests/support/TTempAppPath.h"
+#include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,61 +40,6 @@
 #include <unistd.h>
 
 namespace {
-QImage Plain(QRgb colour, int width = 40, int height = 30) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    return image;
-}
-
-QByteArray Png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// Pixels that do not compress away, so that a cut falls inside the picture data.
-QImage Noise(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
-    quint32 seed = 1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            image.setPixel(x, y, seed | 0xFF000000u);
-        }
-    return image;
-}
-
-bool SamePixels(const QImage& a, const QImage& b) {
-    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
-
-quint32 Crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A real PNG whose header claims another size, its checksum made right again so that the decoder
-// believes it.
-QByteArray PngClaiming(quint32 width, quint32 height) {
-    QByteArray bytes = Png(Plain(0xFF808080, 8, 8));
-    constexpr int ihdrType = 12, ihdrData = 16, ihdrCrc = 29;
-    const auto put = [&](int at, quint32 v) {
-        for (int i = 0; i < 4; ++i)
-            bytes[at + i] = char((v >> (24 - 8 * i)) & 0xFF);
-    };
-    put(ihdrData, width);
-    put(ihdrData + 4, height);
-    put(ihdrCrc, Crc32(bytes.mid(ihdrType, 4 + 13)));
-    return bytes;
-}
-
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them, in the program folder given.
 struct TRig : TLayoutEditorRig {
@@ -149,18 +94,18 @@ private slots:
     // and a save gives the sections back byte for byte while every picture they name exists.
     void pictureSectionsRoundTrip() {
         TTempAppPath app;
-        const QImage m1 = Plain(0xFF102030, 20, 10), beside = Plain(0xFFA0B0C0, 11, 7),
-                     normal = Plain(0xFF2040A0, 64, 40), big = Plain(0xFFE0C020, 64, 40),
-                     reg = Plain(0xFF20C040, 64, 40), wall = Plain(0xFF403020, 100, 60),
-                     star = Plain(0xFFFFD700, 32, 32), ten = Plain(0xFF00CED1, 20, 24);
-        app.writeFile(QStringLiteral("Layout/masks/m1.png"), Png(m1));
-        app.writeFile(QStringLiteral("beside.png"), Png(beside));
-        app.writeFile(QStringLiteral("Layout/scene/normal.png"), Png(normal));
-        app.writeFile(QStringLiteral("Layout/scene/big.png"), Png(big));
-        app.writeFile(QStringLiteral("Layout/scene/reg.png"), Png(reg));
-        app.writeFile(QStringLiteral("Layout/bg/wall.png"), Png(wall));
-        app.writeFile(QStringLiteral("Layout/icons/star.png"), Png(star));
-        app.writeFile(QStringLiteral("Layout/icons/ten.png"), Png(ten));
+        const QImage m1 = PlainPicture(0xFF102030, 20, 10), beside = PlainPicture(0xFFA0B0C0, 11, 7),
+                     normal = PlainPicture(0xFF2040A0, 64, 40), big = PlainPicture(0xFFE0C020, 64, 40),
+                     reg = PlainPicture(0xFF20C040, 64, 40), wall = PlainPicture(0xFF403020, 100, 60),
+                     star = PlainPicture(0xFFFFD700, 32, 32), ten = PlainPicture(0xFF00CED1, 20, 24);
+        app.writeFile(QStringLiteral("Layout/masks/m1.png"), PngBytes(m1));
+        app.writeFile(QStringLiteral("beside.png"), PngBytes(beside));
+        app.writeFile(QStringLiteral("Layout/scene/normal.png"), PngBytes(normal));
+        app.writeFile(QStringLiteral("Layout/scene/big.png"), PngBytes(big));
+        app.writeFile(QStringLiteral("Layout/scene/reg.png"), PngBytes(reg));
+        app.writeFile(QStringLiteral("Layout/bg/wall.png"), PngBytes(wall));
+        app.writeFile(QStringLiteral("Layout/icons/star.png"), PngBytes(star));
+        app.writeFile(QStringLiteral("Layout/icons/ten.png"), PngBytes(ten));
         TRig rig;
         const QByteArray fixture = Fixture(QStringLiteral("pictures.RWKT_Layout"));
         QVERIFY(rig.manager->LoadLayoutFromStream(fixture));
@@ -272,10 +217,10 @@ private slots:
         } else if (kind == QLatin1String("huge")) {
             app.writeFile(QStringLiteral("Layout/") + name, PngClaiming(100000, 100000));
         } else if (kind == QLatin1String("truncated")) {
-            const QByteArray whole = Png(Noise(64, 64));
+            const QByteArray whole = PngBytes(NoisePicture(64, 64));
             app.writeFile(QStringLiteral("Layout/") + name, whole.left(whole.size() / 2));
         } else {
-            app.writeFile(QStringLiteral("Layout/") + name, Png(Plain(0xFF000000, 4, 4)));
+            app.writeFile(QStringLiteral("Layout/") + name, PngBytes(PlainPicture(0xFF000000, 4, 4)));
             // Sparse: 70 MB that take no room.
             QCOMPARE(::truncate(QFile::encodeName(path).constData(), 70 * 1024 * 1024), 0);
         }
@@ -323,7 +268,7 @@ private slots:
     // uses of it fall back to the number.
     void userIconWhoseFileIsGone() {
         TTempAppPath app;
-        app.writeFile(QStringLiteral("Layout/icons/star.png"), Png(Plain(0xFFFFD700, 32, 32)));
+        app.writeFile(QStringLiteral("Layout/icons/star.png"), PngBytes(PlainPicture(0xFFFFD700, 32, 32)));
         TRig rig;
         const QByteArray xml = "<?xml version=\"1.0\"?><LayoutSetting><UserPayoutLogIconImage_>"
                                "<U Name=\"UserPayoutLogIconImage1_FileName\">icons\\star.png</U>"
@@ -370,12 +315,12 @@ private slots:
     // next run of the program.
     void picturesComeBackAfterARestart() {
         TTempAppPath app;
-        const QImage wall = Plain(0xFF204060, 80, 50), cover = Plain(0xFF602040, 30, 30),
-                     normal = Plain(0xFF2040A0, 64, 40), star = Plain(0xFFFFD700, 32, 32);
-        const QString wallFile = app.writeFile(QStringLiteral("Layout/my pictures/wall.png"), Png(wall));
-        const QString coverFile = app.writeFile(QStringLiteral("cover.png"), Png(cover));
-        const QString normalFile = app.writeFile(QStringLiteral("Layout/scene/normal.png"), Png(normal));
-        const QString starFile = app.writeFile(QStringLiteral("Layout/icons/star.png"), Png(star));
+        const QImage wall = PlainPicture(0xFF204060, 80, 50), cover = PlainPicture(0xFF602040, 30, 30),
+                     normal = PlainPicture(0xFF2040A0, 64, 40), star = PlainPicture(0xFFFFD700, 32, 32);
+        const QString wallFile = app.writeFile(QStringLiteral("Layout/my pictures/wall.png"), PngBytes(wall));
+        const QString coverFile = app.writeFile(QStringLiteral("cover.png"), PngBytes(cover));
+        const QString normalFile = app.writeFile(QStringLiteral("Layout/scene/normal.png"), PngBytes(normal));
+        const QString starFile = app.writeFile(QStringLiteral("Layout/icons/star.png"), PngBytes(star));
         const QString layout = app.path() + QStringLiteral("Layout/mine.RWKT_Layout");
         {
             TRig rig;
