@@ -29,19 +29,16 @@ enum class TLayoutPageStep {
     // The item drawn once more after its keys, with every value in place.
     RedrawItem,
     // The item draws nothing while the section's keys go in, and draws once at DrawHeldItem: an
-    // item that draws itself whole on every change would otherwise draw once per key.
+    // item that draws itself whole on every change would otherwise draw once per key (a counter
+    // is held by CounterDrawEnabled False, and gets its digit images and colours pushed between).
     HoldItemDrawing,
     DrawHeldItem,
     // The payout icon grids show the icon table just read.
     RefreshPayoutLogIcons,
-    // A counter's drawing held off (CounterDrawEnabled False) while its font and keys go in...
-    HoldCounterDrawing,
-    // ... the five digit-image choices (the previews' tags) handed to the counter ...
+    // A held counter's five digit-image choices (the previews' tags) handed to it.
     PushCounterImageIndexes,
-    // ... the fifteen state colours handed to the counter ...
+    // A held counter's fifteen state colours handed to it.
     PushCounterTextColors,
-    // ... and the counter drawn once, with everything in place.
-    DrawCounter,
     // The eight user digit strips emptied ("クリア" of each slot), before their keys.
     ResetUserCounterImages,
     // The user digit strips loaded from the file names their keys gave, after the keys.

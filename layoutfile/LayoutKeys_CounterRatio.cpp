@@ -9,7 +9,7 @@ using S = TLayoutPageStep;
 // hidden states' choices and colours are read, handed to the counter and written all the same.
 // A section without ShowCounterValue shows its ratio.
 const TLayoutRow kRows[] = {
-    TLayoutRow::Step(S::HoldCounterDrawing),
+    TLayoutRow::Step(S::HoldItemDrawing),
     TLayoutRow::Bool("ShowCounterValue", true, "Switch_ShowCounterRatio"),
     TLayoutRow::Int("PositionX", 0, "NumberBox_Ratio_PosX"),
     TLayoutRow::Int("PositionY", 0, "NumberBox_Ratio_PosY"),
@@ -66,7 +66,7 @@ const TLayoutRow kRows[] = {
                       "ColorButton_CounterRatio_Color_Bonus_PayoutCheck_BackColor"),
     TLayoutRow::Step(S::PushCounterTextColors),
     TLayoutRow::Font(),
-    TLayoutRow::Step(S::DrawCounter),
+    TLayoutRow::Step(S::DrawHeldItem),
 };
 } // namespace
 

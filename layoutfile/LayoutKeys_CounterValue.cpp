@@ -11,7 +11,7 @@ constexpr int kLegacyPrefixUpTo = 100;
 // refills the direction list). Layouts of version 100 and lower stored the effect keys with the
 // prefix "TypeImage_"; the writer always writes "EffectSetting_".
 const TLayoutRow kRows[] = {
-    TLayoutRow::Step(S::HoldCounterDrawing),
+    TLayoutRow::Step(S::HoldItemDrawing),
     // A section without the key hides its counter.
     TLayoutRow::Bool("ShowCounterValue", true, "Switch_ShowCounterValue").WithReadRule(TLayoutReadRule::ShowSwitch),
     TLayoutRow::Int("PositionX", 0, "NumberBox_CounterValue_PosX"),
@@ -79,7 +79,7 @@ const TLayoutRow kRows[] = {
     TLayoutRow::Bool("EffectSetting_EffectResetStartPos", false, "Switch_CounterEffect_EffectNoResetStartPos")
         .ReadAsUpTo("TypeImage_EffectResetStartPos", kLegacyPrefixUpTo),
     TLayoutRow::Font(),
-    TLayoutRow::Step(S::DrawCounter),
+    TLayoutRow::Step(S::DrawHeldItem),
 };
 } // namespace
 

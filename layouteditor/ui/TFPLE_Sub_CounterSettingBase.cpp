@@ -547,10 +547,10 @@ void TFPLE_Sub_CounterSettingBase::RunLayoutStep(TLayoutPageStep step) {
     if (!m_counter)
         return;
     switch (step) {
-    case TLayoutPageStep::HoldCounterDrawing: m_counter->CounterDrawEnabled = false; break;
+    case TLayoutPageStep::HoldItemDrawing: m_counter->CounterDrawEnabled = false; break;
     case TLayoutPageStep::PushCounterImageIndexes: SetCounterImageIndexToCounter(); break;
     case TLayoutPageStep::PushCounterTextColors: SetCounterTextColorToCounter(); break;
-    case TLayoutPageStep::DrawCounter:
+    case TLayoutPageStep::DrawHeldItem:
         m_counter->CounterDrawEnabled = true;
         // Drawn with everything in place, without a change effect for the look itself.
         RedrawLookWithoutEffect(m_counter);

@@ -395,7 +395,7 @@ private slots:
         LayoutDocumentIO::Read(Parse(Counter("LayerGames_TotalGamesCounterValue", {})), pages);
         const QStringList lines = pages.section(QStringLiteral("LayerGames_TotalGamesCounterValue"));
         QCOMPARE(lines.size(), 1 + 1 + 45 + 3);
-        QCOMPARE(lines.front(), Step(TLayoutPageStep::HoldCounterDrawing));
+        QCOMPARE(lines.front(), Step(TLayoutPageStep::HoldItemDrawing));
         QVERIFY(lines[1].startsWith(QStringLiteral("font ")));
         QVERIFY(lines[2].startsWith(QStringLiteral("Switch_ShowCounterValue=")));
         QCOMPARE(lines.indexOf(Step(TLayoutPageStep::PushCounterImageIndexes)),
@@ -404,7 +404,7 @@ private slots:
                  IndexStartingWith(lines, "ColorButton_CounterValue_Color_Bonus_PayoutCheck_BackColor=") + 1);
         QVERIFY(IndexStartingWith(lines, "PopupBox_CounterEffect_EffectType=") <
                 IndexStartingWith(lines, "PopupBox_CounterEffect_EffectDirection="));
-        QCOMPARE(lines.back(), Step(TLayoutPageStep::DrawCounter));
+        QCOMPARE(lines.back(), Step(TLayoutPageStep::DrawHeldItem));
         // The defaults of the reader, where the file says nothing.
         QCOMPARE(ValueOf(lines, QStringLiteral("NumberBox_CounterValue_AreaWidth")), QStringLiteral("80"));
         QCOMPARE(ValueOf(lines, QStringLiteral("Image_CounterImage_Bonus_PayoutCheck")), QStringLiteral("3"));
