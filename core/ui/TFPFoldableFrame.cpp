@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -11,6 +13,45 @@ namespace {
 constexpr int kInBaseMarginTop = 4;
 constexpr int kInBaseMarginBottom = 6;
 constexpr int kTitleBarHeight = 28;
+constexpr int kCornerRadius = 3;
+const QColor kLineColor(0xA9, 0xB6, 0xC8);
+const QColor kTitleColor(0xDD, 0xE6, 0xF1);
+
+// The frame's rounded box and its title bar paint themselves. A style sheet would give the same
+// look, but it puts every control inside the frame under the style-sheet style: each of them
+// then keeps rule caches, fonts and palettes of its own, which across the editor's thousands
+// of controls costs many megabytes and much of start-up.
+class TFoldableBox : public QFrame {
+public:
+    enum class Part { InBase, Title };
+    TFoldableBox(Part part, QWidget* parent) : QFrame(parent), m_part(part) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_part == Part::InBase) {
+            QPainterPath box;
+            box.addRoundedRect(r, kCornerRadius, kCornerRadius);
+            p.fillPath(box, Qt::white);
+            p.setPen(QPen(kLineColor, 1));
+            p.drawPath(box);
+            return;
+        }
+        // Rounded at the top only, a line along the bottom.
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, kCornerRadius), kCornerRadius, kCornerRadius);
+        p.setClipRect(rect().adjusted(0, 0, 0, -1));
+        p.fillPath(bar, kTitleColor);
+        p.setClipping(false);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(QRect(0, height() - 1, width(), 1), kLineColor);
+    }
+
+private:
+    Part m_part;
+};
 } // namespace
 
 TFPFoldableFrame::TFPFoldableFrame(const QString& title, QWidget* parent, bool foldable, bool startOpen)
@@ -20,21 +61,19 @@ TFPFoldableFrame::TFPFoldableFrame(const QString& title, QWidget* parent, bool f
     outer->setContentsMargins(0, kInBaseMarginTop, 0, kInBaseMarginBottom);
     outer->setSpacing(0);
 
-    Rectangle_InBase = new QFrame(this);
+    Rectangle_InBase = new TFoldableBox(TFoldableBox::Part::InBase, this);
     Rectangle_InBase->setObjectName(QStringLiteral("Rectangle_InBase"));
-    Rectangle_InBase->setStyleSheet(
-        QStringLiteral("#Rectangle_InBase { border: 1px solid #A9B6C8; border-radius: 3px; background: #FFFFFF; }"
-                       "#Rectangle_Title { background: #DDE6F1; border: none; border-bottom: 1px solid #A9B6C8;"
-                       " border-top-left-radius: 3px; border-top-right-radius: 3px; }"
-                       "#Rectangle_SettingBase { background: #FFFFFF; border: none; }"));
+    // Inside the 1-pixel line, as the box's contents always were.
+    Rectangle_InBase->setContentsMargins(1, 1, 1, 1);
     outer->addWidget(Rectangle_InBase);
     auto* inBase = new QVBoxLayout(Rectangle_InBase);
     inBase->setContentsMargins(1, 1, 1, 1);
     inBase->setSpacing(0);
 
-    Rectangle_Title = new QFrame(Rectangle_InBase);
+    Rectangle_Title = new TFoldableBox(TFoldableBox::Part::Title, Rectangle_InBase);
     Rectangle_Title->setObjectName(QStringLiteral("Rectangle_Title"));
     Rectangle_Title->setFixedHeight(kTitleBarHeight);
+    Rectangle_Title->setContentsMargins(0, 0, 0, 1);
     auto* titleRow = new QHBoxLayout(Rectangle_Title);
     titleRow->setContentsMargins(10, 0, 4, 0);
     Label_SettingTitle = new QLabel(title, Rectangle_Title);
