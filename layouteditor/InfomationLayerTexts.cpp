@@ -1,5 +1,7 @@
 #include "layouteditor/InfomationLayerTexts.h"
 
+namespace {
+// A number in full-width digits ("１６").
 QString FullWidthNumber(int number) {
     QString text = QString::number(number);
     for (QChar& c : text)
@@ -7,6 +9,7 @@ QString FullWidthNumber(int number) {
             c = QChar(char16_t(0xFF10 + c.digitValue()));
     return text;
 }
+} // namespace
 
 QStringList SlumpGraphBonusMaxCountTexts() {
     QStringList items;

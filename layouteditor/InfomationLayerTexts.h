@@ -5,8 +5,6 @@
 // The item lists of the information layer's popups that count something, in full-width digits
 // as the rest of the editor writes counts.
 
-// A number in full-width digits ("１６").
-QString FullWidthNumber(int number);
 // "５回分" … "２０回分": bonus rows 5..20 of the slump graph.
 QStringList SlumpGraphBonusMaxCountTexts();
 // "５個(～499G)" … "２０個(～1999G)": games chips 5..20 of the slump graph, a chip per 100 games.

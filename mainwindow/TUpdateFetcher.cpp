@@ -6,7 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-TUpdateFetcher::TUpdateFetcher(QObject* parent) : QObject(parent), m_nam(new QNetworkAccessManager(this)) {
+TUpdateFetcher::TUpdateFetcher(QObject* parent) : QObject(parent) {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         m_abortReason = QStringLiteral("time-out");
@@ -40,6 +40,10 @@ void TUpdateFetcher::startRequest(Stage stage) {
     request.setRawHeader("Accept-Encoding", "identity");
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Reelwick-Next/build%1.%2").arg(kAppBuildDate).arg(kAppBuildSub));
+    // The network stack (and with it the TLS libraries) is set up by the first fetch, not at
+    // start-up: most starts never check.
+    if (!m_nam)
+        m_nam = new QNetworkAccessManager(this);
     QNetworkReply* reply = stage == Stage::Head ? m_nam->head(request) : m_nam->get(request);
     m_reply = reply;
     connect(reply, &QNetworkReply::metaDataChanged, this, &TUpdateFetcher::replyMetaData);

@@ -13,47 +13,44 @@ namespace {
 constexpr int kInBaseMarginTop = 4;
 constexpr int kInBaseMarginBottom = 6;
 constexpr int kTitleBarHeight = 28;
-constexpr QRgb kLineColor = 0xFFA9B6C8;
-constexpr QRgb kTitleColor = 0xFFDDE6F1;
-constexpr QRgb kBaseColor = 0xFFFFFFFF;
+constexpr int kCornerRadius = 3;
+const QColor kLineColor(0xA9, 0xB6, 0xC8);
+const QColor kTitleColor(0xDD, 0xE6, 0xF1);
 
-// The inner base and the title bar draw their own look. (A style sheet would give the same
-// picture, but it makes every control of the frame pass through the style-sheet style when it is
-// created and polished: with the hundreds of controls of the layout editor's pages that is most
-// of the editor's creation time.)
-class TInBasePanel : public QFrame {
+// The frame's rounded box and its title bar paint themselves. A style sheet would give the same
+// look, but it puts every control inside the frame under the style-sheet style: each of them
+// then keeps rule caches, fonts and palettes of its own, which across the editor's thousands
+// of controls costs many megabytes and much of start-up.
+class TFoldableBox : public QFrame {
 public:
-    using QFrame::QFrame;
+    enum class Part { InBase, Title };
+    TFoldableBox(Part part, QWidget* parent) : QFrame(parent), m_part(part) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QColor::fromRgba(kLineColor));
-        p.setBrush(QColor::fromRgba(kBaseColor));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    }
-};
-
-class TTitleBar : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor::fromRgba(kTitleColor));
-        // Rounded at the top only, like the base around it.
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 3, 3);
-        path.addRect(QRectF(0, height() / 2.0, width(), height() / 2.0));
-        p.drawPath(path.simplified());
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_part == Part::InBase) {
+            QPainterPath box;
+            box.addRoundedRect(r, kCornerRadius, kCornerRadius);
+            p.fillPath(box, Qt::white);
+            p.setPen(QPen(kLineColor, 1));
+            p.drawPath(box);
+            return;
+        }
+        // Rounded at the top only, a line along the bottom.
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, kCornerRadius), kCornerRadius, kCornerRadius);
+        p.setClipRect(rect().adjusted(0, 0, 0, -1));
+        p.fillPath(bar, kTitleColor);
+        p.setClipping(false);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(QColor::fromRgba(kLineColor));
-        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+        p.fillRect(QRect(0, height() - 1, width(), 1), kLineColor);
     }
+
+private:
+    Part m_part;
 };
 } // namespace
 
@@ -64,16 +61,19 @@ TFPFoldableFrame::TFPFoldableFrame(const QString& title, QWidget* parent, bool f
     outer->setContentsMargins(0, kInBaseMarginTop, 0, kInBaseMarginBottom);
     outer->setSpacing(0);
 
-    Rectangle_InBase = new TInBasePanel(this);
+    Rectangle_InBase = new TFoldableBox(TFoldableBox::Part::InBase, this);
     Rectangle_InBase->setObjectName(QStringLiteral("Rectangle_InBase"));
+    // Inside the 1-pixel line, as the box's contents always were.
+    Rectangle_InBase->setContentsMargins(1, 1, 1, 1);
     outer->addWidget(Rectangle_InBase);
     auto* inBase = new QVBoxLayout(Rectangle_InBase);
     inBase->setContentsMargins(1, 1, 1, 1);
     inBase->setSpacing(0);
 
-    Rectangle_Title = new TTitleBar(Rectangle_InBase);
+    Rectangle_Title = new TFoldableBox(TFoldableBox::Part::Title, Rectangle_InBase);
     Rectangle_Title->setObjectName(QStringLiteral("Rectangle_Title"));
     Rectangle_Title->setFixedHeight(kTitleBarHeight);
+    Rectangle_Title->setContentsMargins(0, 0, 0, 1);
     auto* titleRow = new QHBoxLayout(Rectangle_Title);
     titleRow->setContentsMargins(10, 0, 4, 0);
     Label_SettingTitle = new QLabel(title, Rectangle_Title);

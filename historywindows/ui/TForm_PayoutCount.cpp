@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 TForm_PayoutCount::TForm_PayoutCount(QWidget* parent)
@@ -29,8 +30,9 @@ TForm_PayoutCount::TForm_PayoutCount(QWidget* parent)
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
-    // The six tabs fit side by side in the window's design width.
-    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
+    // The six tabs fit side by side in the window's design width. Set on the tab bar alone: on
+    // the tab widget the style sheet would style every cell widget of the grids as well.
+    TabControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 6px; }"));
     setCentralWidget(TabControl1);
     const struct {
         TFPPayoutCountCalcGrid** field;

@@ -38,6 +38,20 @@ QPixmap Checkerboard(int width, int height) {
     return board;
 }
 
+// The white box the icon shows in, with its grey line. Painted here rather than through a style
+// sheet, which would put the icon labels under the style-sheet style for nothing.
+class TIconBase : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xA0, 0xA0, 0xA0));
+        p.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
+    }
+};
+
 QImage EmptyIcon() {
     QImage image(kIconBox, kIconBox, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -54,11 +68,9 @@ TFPLE_PayoutLogIcon_UserIconImageSetting::TFPLE_PayoutLogIcon_UserIconImageSetti
     outer->addWidget(GroupBox_PayoutLogIcon_IconImage);
     auto* row = new QHBoxLayout(GroupBox_PayoutLogIcon_IconImage);
 
-    Rectangle_PayoutLogIcon_Base = new QFrame(GroupBox_PayoutLogIcon_IconImage);
+    Rectangle_PayoutLogIcon_Base = new TIconBase(GroupBox_PayoutLogIcon_IconImage);
     Rectangle_PayoutLogIcon_Base->setObjectName(QStringLiteral("Rectangle_PayoutLogIcon_Base"));
     Rectangle_PayoutLogIcon_Base->setFixedSize(kIconBox + 2, kIconBox + 2);
-    Rectangle_PayoutLogIcon_Base->setStyleSheet(
-        QStringLiteral("#Rectangle_PayoutLogIcon_Base { background: white; border: 1px solid #A0A0A0; }"));
     Image_PayoutLogIcon_BackImage = new QLabel(Rectangle_PayoutLogIcon_Base);
     Image_PayoutLogIcon_BackImage->setObjectName(QStringLiteral("Image_PayoutLogIcon_BackImage"));
     Image_PayoutLogIcon_BackImage->setGeometry(1, 1, kIconBox, kIconBox);
