@@ -149,6 +149,26 @@ private slots:
         QVERIFY(rig.shown(caption));
     }
 
+    // The built-in layout lays the layer out as a panel of names and values, the odds hidden, and
+    // keeps the names the sub counters have.
+    void defaultLayoutShowsNamesAndValuesHidesOdds() {
+        TRig rig;
+        TForm_Main& f = rig.form;
+        QVERIFY(rig.manager->LoadAppDefaultLayout());
+        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(524, 8));
+        QVERIFY(rig.shown(f.LayerBasePanel_Layer6_SubCounter));
+        QCOMPARE(f.LayerBasePanel_Layer6_SubCounter->Size(), QSizeF(228, 218));
+        for (int i = 0; i < 8; ++i) {
+            QVERIFY(rig.shown(f.CaptionLabel_SubCounter[i]));
+            QCOMPARE(f.CaptionLabel_SubCounter[i]->CaptionText(), QStringLiteral("項目") + WideDigit(i + 1));
+            QVERIFY(rig.shown(f.Counter_SubCounterValue[i]));
+            QVERIFY(!rig.shown(f.Counter_SubCounterRatio[i]));
+            // One row each, the value to the right of its name.
+            QCOMPARE(f.Counter_SubCounterValue[i]->pos(), QPointF(138, 8 + 26 * i));
+            QCOMPARE(f.CaptionLabel_SubCounter[i]->pos().y(), 7.0 + 26 * i);
+        }
+    }
+
     // A layout from before the sub counters: their names and values go off, their odds show.
     void layoutWithoutTheLayerHidesNamesAndValuesShowsOdds() {
         TRig rig;
