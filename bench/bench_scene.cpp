@@ -23,7 +23,6 @@
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
-#include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -230,12 +229,10 @@ void BM_SceneFrame(benchmark::State& state) {
     TForm_Main form;
     TMainWindowEngineDisplay display(&form);
     // The built-in look as the program gives it: the default layout through the layout editor's
-    // pages, then the looks of the items that have no page yet.
-    TLayoutStandIn layout(&form);
+    // pages.
     TForm_LayoutEditor editor(&form);
     TForm_LayoutFileManager manager(&form, &editor);
     editor.SetLayoutFileLink(&manager);
-    manager.AfterDefaultLayout = [&layout] { layout.ApplyItemLooks(); };
     TXMLMachineConfigSetting model;
     for (int i = 0; i < 25; ++i)
         model.BonusHitZoneItem[i].ZoneStartGame = i == 0 ? 1 : i <= 10 ? 100 * i : 10000;

@@ -43,11 +43,15 @@
 #include "historywindows/ui/TForm_PayoutCount.h"
 #include "historywindows/ui/TForm_PayoutCountSetting.h"
 #include "historywindows/ui/TForm_TextInfomation.h"
+#include "layouteditor/ui/TForm_CoinPayoutLogIconSelect.h"
+#include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
+#include "layouteditor/ui/TForm_SegImageSelect.h"
+#include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/IEnvironmentalSettingLinks.h"
 #include "mainwindow/ui/ISystemAwakeRequest.h"
 #include "mainwindow/ui/ITextInfomationWindowLink.h"
-#include "program/TDataFileWorkflowHost.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPSlumpGraph.h"
@@ -58,15 +62,7 @@
 #include "mainwindow/ui/TForm_Splash.h"
 #include "mainwindow/ui/TForm_VersionCheck.h"
 #include "mainwindow/ui/TLayerItem.h"
-#include "layouteditor/ui/TForm_CoinPayoutLogIconSelect.h"
-#include "layouteditor/ui/TForm_LayoutEditor.h"
-#include "layouteditor/ui/TForm_SegImageSelect.h"
-#include "layouteditor/ui/TForm_LayoutItemSwitch.h"
-#include "layoutfile/ui/TForm_LayoutFileManager.h"
-#include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
-#include "program/TProgramArchiveParts.h"
-#include "program/TUserPromptAdapter.h"
 #include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TAutoBackup.h"
@@ -75,6 +71,9 @@
 #include "playdata/ui/TForm_DataFileManager.h"
 #include "playdata/ui/TForm_MakeBackupData_Splash.h"
 #include "playdata/ui/TForm_PlayMemo.h"
+#include "program/TDataFileWorkflowHost.h"
+#include "program/TProgramArchiveParts.h"
+#include "program/TUserPromptAdapter.h"
 #include "windowsettings/ui/TVirtualBalanceFormSetting.h"
 #include <QPushButton>
 
@@ -447,7 +446,6 @@ void RaiseProcessPriority() { setpriority(PRIO_PROCESS, 0, -5); }
 struct TProgram::Parts {
     std::unique_ptr<TMainWindowEngineDisplay> display;
     TUserPromptAdapter prompt;
-    std::unique_ptr<TLayoutStandIn> layoutStandIn;
     std::unique_ptr<TFtdiDriverLibftdi> ownDriver;
     IFtdiDriver* driver = nullptr;
     TEngineSettingsLink settingsLink;
@@ -480,8 +478,6 @@ TProgram::~TProgram() {
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
         Form_DataCapture->DataCapture_Stop();
-    // The stand-in works on the main window's items; it goes before them.
-    m_parts->layoutStandIn.reset();
     // Reverse creation order: the main window, created first, goes last, and the shutdown notice
     // outlives every window that advances it.
     for (int i = int(m_windows.size()) - 1; i >= 0; --i) {
@@ -591,7 +587,6 @@ void TProgram::Create() {
     Form_Main = new TForm_Main;
     Register(QStringLiteral("TForm_Main"), Form_Main);
     m_parts->display = std::make_unique<TMainWindowEngineDisplay>(Form_Main);
-    m_parts->layoutStandIn = std::make_unique<TLayoutStandIn>(Form_Main);
     // The coin-difference chart on the information layer.
     Form_Main->Info_CoinChart = new TFPCoinChart(Form_Main->Layout_Layer5_Infomation);
 
@@ -895,11 +890,9 @@ void TProgram::Create() {
     Form_SegImageSelect = new TForm_SegImageSelect(Form_LayoutEditor);
     Register(QStringLiteral("TForm_SegImageSelect"), Form_SegImageSelect);
 
-    // 44: the layout file manager: loads and saves layouts through the layout editor's pages. The
-    // items that have no page yet take the stand-in's look after the default layout.
+    // 44: the layout file manager: loads and saves layouts through the layout editor's pages.
     Form_LayoutFileManager = new TForm_LayoutFileManager(Form_Main, Form_LayoutEditor);
     Register(QStringLiteral("TForm_LayoutFileManager"), Form_LayoutFileManager);
-    Form_LayoutFileManager->AfterDefaultLayout = [this] { m_parts->layoutStandIn->ApplyItemLooks(); };
     Form_LayoutEditor->SetLayoutFileLink(Form_LayoutFileManager);
     ILayoutFileLink* layoutFile = m_options.layoutFile ? m_options.layoutFile : Form_LayoutFileManager;
     settingLinks.layoutFile = layoutFile;

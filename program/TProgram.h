@@ -50,7 +50,6 @@ class TForm_LayoutEditor;
 class TForm_LayoutFileManager;
 class TForm_SegImageSelect;
 class TForm_LayoutItemSwitch;
-class TLayoutStandIn;
 class TMainWindowEngineDisplay;
 class TUserPromptAdapter;
 class QObject;

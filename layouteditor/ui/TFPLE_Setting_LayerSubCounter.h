@@ -2,6 +2,10 @@
 
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 
+class TFPLE_Sub_CounterCaptionSetting;
+class TFPLE_Sub_CounterRatioSetting;
+class TFPLE_Sub_CounterValueSetting;
+class TFPLE_Sub_LayerBasePanelSetting;
 class TFramedVertScrollBox;
 
 // The layout editor's page Setting_Layer6_SubCounter: "レイヤー６(サブカウンタ）の設定".
@@ -20,4 +24,16 @@ public:
     TFramedVertScrollBox* FramedVertScrollBox_SubCounter7 = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_SubCounter8 = nullptr;
     TFramedVertScrollBox* FramedVertScrollBox_CounterSettingCopy_LayerSubCounter = nullptr;
+
+    TFPLE_Sub_LayerBasePanelSetting* LayerSubCounter_LayerBasePanelSetting_SubCounter = nullptr;
+    // Sub counter n's caption, value and ratio frames (LayerSubCounter_Counter…Setting_SubCounter1 .. 8),
+    // stacked in that order on the tab of item n.
+    TFPLE_Sub_CounterCaptionSetting* LayerSubCounter_CounterCaptionSetting_SubCounter[8] = {};
+    TFPLE_Sub_CounterValueSetting* LayerSubCounter_CounterValueSetting_SubCounter[8] = {};
+    TFPLE_Sub_CounterRatioSetting* LayerSubCounter_CounterRatioSetting_SubCounter[8] = {};
+
+    void BindItems(TForm_Main* form) override;
+
+private:
+    void AddFrames();
 };

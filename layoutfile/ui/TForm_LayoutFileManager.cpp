@@ -88,10 +88,7 @@ TLayoutFileResult TForm_LayoutFileManager::LoadAppDefaultLayout() {
     if (!resource.open(QIODevice::ReadOnly))
         return TLayoutFileResult::Failed(TLayoutFileResult::CannotRead,
                                          QStringLiteral("既定のレイアウトがプログラムにありません"));
-    TLayoutFileResult result = LoadLayoutFromStream(resource.readAll());
-    if (result && AfterDefaultLayout)
-        AfterDefaultLayout();
-    return result;
+    return LoadLayoutFromStream(resource.readAll());
 }
 
 TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray& bytes) {

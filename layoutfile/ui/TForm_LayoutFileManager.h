@@ -33,10 +33,6 @@ public:
     int SplashIndexCount() const { return m_splashIndexCount; }
     bool Busy() const { return m_busy; }
 
-    // Runs after the default layout has been applied: the looks of the items whose pages do not
-    // exist yet.
-    std::function<void()> AfterDefaultLayout;
-
     // The largest layout file read, in bytes.
     static constexpr qint64 kLayoutFileSizeLimit = 16 * 1024 * 1024;
 

@@ -2,16 +2,12 @@
 
 #include "mainwindow/ui/ILayoutLinks.h"
 
-class TFPCaptionLabel;
-class TFPCounter;
-class TFPLayerBasePanel;
 class TForm_Main;
 
-// Answers for the layout editor and the layout file until they exist: the built-in default look
-// lays the games and coin figures out in the first column, the bonus figures in the second, the
-// sub counters and the text information box in the third and the slump graph, the payout log
-// and the bonus-hit zones in the fourth, with the coin-difference chart across the window below
-// them, on panels over a dark background, so the program is usable from the first start.
+// Answers for the layout editor and the layout file where they are not wired (the main window on
+// its own, below the libraries that hold them): the default layout's window client, and the
+// picture items hidden. Every item's look comes from the default layout through the editor's
+// pages in the program.
 class TLayoutStandIn : public ILayoutEditorLink, public ILayoutFileLink {
 public:
     explicit TLayoutStandIn(TForm_Main* form);
@@ -31,17 +27,11 @@ public:
         return TLayoutFileResult::Failed(TLayoutFileResult::CannotWrite, {});
     }
 
-    // The looks of the items whose layout-editor pages do not exist yet; the default layout
-    // applies everything else (the window's client area, the masks, the backgrounds and the
-    // scene picture among it).
-    void ApplyItemLooks();
-
 private:
     // What the default layout holds for the items it applies, for a main window without the
     // layout file.
     void LayOutWindowClient();
     void LayOutPictureItems();
-    void LayOutSubCounters();
 
     TForm_Main* m_form;
 };

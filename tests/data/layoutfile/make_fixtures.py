@@ -542,6 +542,20 @@ def counter_pages():
     return [general(), WINDOW_CLIENT] + [(name, by_name[name]) for name in order] + [USER_COUNTER_IMAGE]
 
 
+def sub_counter_layer():
+    """The sub-counter layer's 25 sections in file order, every counter key off its reader default.
+    The captions keep no text: a sub counter's name never comes from the layout."""
+    sections = [base_panel("LayerSubCunter_BaseFrame", 524, 8, 228, 218, colour="-15196113", corner="2",
+                           thickness="2", radius="7")]
+    for n in range(1, 9):
+        j = n - 1
+        sections.append(caption("LayerSubCunter_SubCouner%dCaption" % n, 10, 5 + 26 * j, 120 + n,
+                                FontSize=str(11 + n), FontStyle=str(n % 4)))
+        sections.append(("LayerSubCunter_SubCouner%dValue" % n, value_section(j)[1]))
+        sections.append(("LayerSubCunter_SubCouner%dRatio" % n, ratio_section(j)[1]))
+    return sections
+
+
 def write(name, data):
     with open(os.path.join(HERE, name), "wb") as f:
         f.write(data)
@@ -578,6 +592,7 @@ def main():
                                               ("SignalTypeART_PayoutCount7_IconType", "29"),
                                               ("SignalTypeOPT_PayoutCount7_IconType", "30")])]))
     write("counter_pages.RWKT_Layout", document(counter_pages()))
+    write("sub_counter_layer.RWKT_Layout", document([general()] + sub_counter_layer()))
 
 
 if __name__ == "__main__":

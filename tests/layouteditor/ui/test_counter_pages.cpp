@@ -117,6 +117,8 @@ private slots:
             {rig.form.Counter_Coins_PayoutRatio, u"数値：出玉率", cgtBonusRatio},
             {rig.form.Counter_Coins_NowHoldingCoins, u"枚数：現在手持ち枚数", cgtCoins},
             {rig.form.Counter_Coins_BonusGetCoins, u"枚数：ボーナス獲得枚数", cgtBonusGetCoinsCounter},
+            {rig.form.Counter_SubCounterValue[2], u"数値：サブカウンタ３", cgtSubCounter},
+            {rig.form.Counter_SubCounterRatio[6], u"確率：サブカウンタ７", cgtBonusRatio},
         };
         for (const auto& r : rows) {
             QVERIFY(r.counter->SynchronizeLayoutSettingFrame);
@@ -130,8 +132,8 @@ private slots:
         int bound = 0;
         for (TFPCounter* c : rig.editor->LayerCounters())
             bound += c->SynchronizeLayoutSettingFrame != nullptr;
-        // 22 value and 9 ratio counters; the sub counters join with their layer.
-        QCOMPARE(bound, 31);
+        // 22 value and 9 ratio counters, and the 8 values and 8 ratios of the sub counters.
+        QCOMPARE(bound, 47);
         // Binding a ratio fills the list for its kind and sets its default digits.
         QCOMPARE(rig.payoutRatio()->PopupBox_Ratio_ValueFormatType->currentText(),
                  QStringLiteral("６桁 ( ３桁 + 小数点第１位 + ％ )"));

@@ -111,6 +111,13 @@ private slots:
             "Switch_ShowBonusHitZone", "Info_BonusHitGameZone");
         row("Switch_ScenePicture", "Setting_Layer7_ScenePicture", "LayerScenePicure_ScenePictureSetting",
             "Switch_ShowScenePicture", "ScenePicture");
+        row("Switch_SubCounter_LayerBasePanel", "Setting_Layer6_SubCounter",
+            "LayerSubCounter_LayerBasePanelSetting_SubCounter", "Switch_ShowLayerBasePanel",
+            "LayerBasePanel_Layer6_SubCounter");
+        row("Switch_SubCounter_SubCounterValue5", "Setting_Layer6_SubCounter",
+            "LayerSubCounter_CounterValueSetting_SubCounter5", "Switch_ShowCounterValue", "Counter_SubCounterValue5");
+        row("Switch_SubCounter_SubCounterRatio8", "Setting_Layer6_SubCounter",
+            "LayerSubCounter_CounterRatioSetting_SubCounter8", "Switch_ShowCounterRatio", "Counter_SubCounterRatio8");
     }
     void switchesGoThroughThePages() {
         QFETCH(QString, itemSwitch);
@@ -154,6 +161,7 @@ private slots:
             row("Switch_Games_TotalGames", "CaptionLabel_Games_TotalGames", with, with);
             row("Switch_Bonus_BonusCalcRatio2", "CaptionLabel_Bonus_BonusCalcRatio2_Caption", with, with);
             row("Switch_Bonus_BonusChainNowCount", "CaptionLabel_Bonus_BonusChain_NowChainCount_Caption", with, with);
+            row("Switch_SubCounter_SubCounterValue2", "CaptionLabel_SubCounter2", with, with);
         }
         row("Switch_SubCounter_SubCounterRatio3", "CaptionLabel_SubCounter3", true, false);
     }
@@ -245,8 +253,7 @@ private slots:
         QVERIFY(rig.window->Switch_withCaption->isChecked());
     }
 
-    // The sub-counter switches back and forth leave the layout as it was (and do nothing at all
-    // while their pages are not built).
+    // The sub-counter switches back and forth leave the layout as it was.
     void subCounterSwitchesBackAndForthLeaveTheLayout() {
         TRig rig;
         rig.window->show();

@@ -154,6 +154,7 @@ private slots:
         QTest::newRow("window client") << QStringLiteral("window_client.RWKT_Layout");
         QTest::newRow("payout log and slump graph") << QStringLiteral("information_payout_slump.RWKT_Layout");
         QTest::newRow("counters and user digit strips") << QStringLiteral("counter_pages.RWKT_Layout");
+        QTest::newRow("sub-counter layer") << QStringLiteral("sub_counter_layer.RWKT_Layout");
     }
     void roundTripIsByteIdentical() {
         QFETCH(QString, fixture);
