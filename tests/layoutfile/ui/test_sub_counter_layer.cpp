@@ -15,6 +15,7 @@
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QFile>
@@ -24,26 +25,9 @@
 #include <QTest>
 
 namespace {
-QByteArray Fixture(const QString& name) {
-    QFile f(QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("missing fixture");
-    return f.readAll();
-}
-
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig {
-    TTempAppPath app;
-    TForm_Main form;
-    std::unique_ptr<TForm_LayoutEditor> editor;
-    std::unique_ptr<TForm_LayoutFileManager> manager;
-    TRig() {
-        form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-        editor = std::make_unique<TForm_LayoutEditor>(&form);
-        manager = std::make_unique<TForm_LayoutFileManager>(&form, editor.get());
-        editor->SetLayoutFileLink(manager.get());
-    }
+struct TRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Setting_LayerSubCounter* page() const { return editor->Setting_Layer6_SubCounter; }
     bool load(const QByteArray& bytes) {
         return bool(manager->LoadLayoutFromFile(app.writeFile(QStringLiteral("Layout/a.RWKT_Layout"), bytes)));
