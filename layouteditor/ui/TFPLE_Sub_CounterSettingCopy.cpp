@@ -376,6 +376,7 @@ void TFPLE_Sub_CounterSettingCopy::BuildGroups() {
         group.source = NewPopupBox(box, QString::fromLatin1(table.sourcePopup), entries);
         group.source->setCurrentIndex(0);
         auto* sourceRow = new QHBoxLayout;
+        sourceRow->setSpacing(10);
         sourceRow->addWidget(NewLabel(box, QString::fromUtf16(table.sourceLabel)));
         sourceRow->addWidget(group.source);
         sourceRow->addStretch(1);
