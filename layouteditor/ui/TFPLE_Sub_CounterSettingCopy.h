@@ -45,7 +45,6 @@ public:
         QList<TDisplayItem*> items;
     };
 
-    TCounterSettingCopyLayer Layer() const { return m_layer; }
     const std::vector<TCopyGroup>& Groups() const { return m_groups; }
     // The group of that style, or nullptr where the page has none.
     const TCopyGroup* Group(TCounterSettingCopyStyle style) const;
