@@ -2,6 +2,7 @@
 
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterSettingCopy.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
@@ -66,6 +67,9 @@ TFPLE_Setting_LayerBonus::TFPLE_Setting_LayerBonus(QWidget* parent)
     ShowTab(QStringLiteral("TabItem_BonusChainCount_NowChainCount"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     AddCounterFrames();
+    LayerBonus_CounterSettingCopy_LayerBonus = new TFPLE_Sub_CounterSettingCopy(TCounterSettingCopyLayer::Bonus);
+    AddFrame(FramedVertScrollBox_CounterSettingCopy_LayerBonus,
+             QStringLiteral("LayerBonus_CounterSettingCopy_LayerBonus"), LayerBonus_CounterSettingCopy_LayerBonus);
     SetWheelScrolls(false);
 }
 
@@ -108,6 +112,7 @@ void TFPLE_Setting_LayerBonus::AddCaptionFrames() {
 void TFPLE_Setting_LayerBonus::BindItems(TForm_Main* form) {
     BindCaptions(form);
     BindCounters(form);
+    LayerBonus_CounterSettingCopy_LayerBonus->SetTargetMainForm(form);
 }
 
 void TFPLE_Setting_LayerBonus::BindCaptions(TForm_Main* form) {

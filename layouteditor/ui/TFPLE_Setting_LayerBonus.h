@@ -4,6 +4,7 @@
 
 class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
+class TFPLE_Sub_CounterSettingCopy;
 class TFramedVertScrollBox;
 class TFPLE_Sub_CounterRatioSetting;
 class TFPLE_Sub_CounterValueSetting;
@@ -45,6 +46,9 @@ public:
     TFPLE_Sub_CounterRatioSetting* LayerBonus_CounterRatioSetting_BonusCalcRatio2 = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_BonusChainBestCount = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerBonus_CounterValueSetting_BonusChainNowCount = nullptr;
+
+    // "カウンタ表示設定の統一": one item's look copied onto others of the layer.
+    TFPLE_Sub_CounterSettingCopy* LayerBonus_CounterSettingCopy_LayerBonus = nullptr;
 
     void BindItems(TForm_Main* form) override;
 

@@ -3,6 +3,7 @@
 #include "layouteditor/ui/TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterSettingCopy.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
@@ -83,6 +84,9 @@ TFPLE_Setting_LayerCoins::TFPLE_Setting_LayerCoins(QWidget* parent)
     ShowTab(QStringLiteral("TabItem_BonusGetCoins_BasicSetting"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     AddCounterFrames();
+    LayerCoins_CounterSettingCopy_LayerCoins = new TFPLE_Sub_CounterSettingCopy(TCounterSettingCopyLayer::Coins);
+    AddFrame(FramedVertScrollBox_CounterSettingCopy_LayerCoins_Base,
+             QStringLiteral("LayerCoins_CounterSettingCopy_LayerCoins"), LayerCoins_CounterSettingCopy_LayerCoins);
     SetWheelScrolls(false);
 }
 
@@ -140,6 +144,7 @@ void TFPLE_Setting_LayerCoins::AddCaptionFrames() {
 void TFPLE_Setting_LayerCoins::BindItems(TForm_Main* form) {
     BindCaptions(form);
     BindCounters(form);
+    LayerCoins_CounterSettingCopy_LayerCoins->SetTargetMainForm(form);
 }
 
 void TFPLE_Setting_LayerCoins::BindCaptions(TForm_Main* form) {

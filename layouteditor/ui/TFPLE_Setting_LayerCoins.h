@@ -5,6 +5,7 @@
 class TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting;
 class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
+class TFPLE_Sub_CounterSettingCopy;
 class TFramedVertScrollBox;
 class TFPLE_Sub_CounterRatioSetting;
 class TFPLE_Sub_CounterValueSetting;
@@ -56,6 +57,9 @@ public:
     TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoinIn = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_TotalCoinOut = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerCoins_CounterValueSetting_Coins_BonusGetCoins = nullptr;
+
+    // "カウンタ表示設定の統一": one item's look copied onto others of the layer.
+    TFPLE_Sub_CounterSettingCopy* LayerCoins_CounterSettingCopy_LayerCoins = nullptr;
 
     void BindItems(TForm_Main* form) override;
 

@@ -1,6 +1,7 @@
 #include "layouteditor/ui/TFPLE_Setting_LayerGames.h"
 
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterSettingCopy.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
@@ -32,6 +33,9 @@ TFPLE_Setting_LayerGames::TFPLE_Setting_LayerGames(QWidget* parent)
     AddCaptionFrames();
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     AddCounterFrames();
+    LayerGames_CounterSettingCopy_LayerGames = new TFPLE_Sub_CounterSettingCopy(TCounterSettingCopyLayer::Games);
+    AddFrame(FramedVertScrollBox_CounterSettingCopy, QStringLiteral("LayerGames_CounterSettingCopy_LayerGames"),
+             LayerGames_CounterSettingCopy_LayerGames);
     SetWheelScrolls(false);
 }
 
@@ -62,6 +66,7 @@ void TFPLE_Setting_LayerGames::AddCaptionFrames() {
 void TFPLE_Setting_LayerGames::BindItems(TForm_Main* form) {
     BindCaptions(form);
     BindCounters(form);
+    LayerGames_CounterSettingCopy_LayerGames->SetTargetMainForm(form);
 }
 
 void TFPLE_Setting_LayerGames::BindCaptions(TForm_Main* form) {

@@ -4,6 +4,7 @@
 
 class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
+class TFPLE_Sub_CounterSettingCopy;
 class TFramedVertScrollBox;
 class TFPLE_Sub_CounterValueSetting;
 
@@ -30,6 +31,9 @@ public:
     TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_TotalGames = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_NowGames1st = nullptr;
     TFPLE_Sub_CounterValueSetting* LayerGames_CounterValueSetting_Games_NowGames2nd = nullptr;
+
+    // "カウンタ表示設定の統一": one item's look copied onto others of the layer.
+    TFPLE_Sub_CounterSettingCopy* LayerGames_CounterSettingCopy_LayerGames = nullptr;
 
     void BindItems(TForm_Main* form) override;
 

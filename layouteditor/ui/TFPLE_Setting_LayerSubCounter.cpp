@@ -2,6 +2,7 @@
 
 #include "layouteditor/ui/TFPLE_Sub_CounterCaptionSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterRatioSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterSettingCopy.h"
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_LayerBasePanelSetting.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
@@ -53,6 +54,11 @@ TFPLE_Setting_LayerSubCounter::TFPLE_Setting_LayerSubCounter(QWidget* parent)
         AddScrollTab(TabControl_Main, QStringLiteral("TabItem99_SettingCopy"), QStringLiteral("カウンタ表示設定の統一"),
                      QStringLiteral("FramedVertScrollBox_CounterSettingCopy_LayerSubCounter"));
     AddFrames();
+    LayerSubCounter_CounterSettingCopy_LayerSubCounter =
+        new TFPLE_Sub_CounterSettingCopy(TCounterSettingCopyLayer::SubCounter);
+    AddFrame(FramedVertScrollBox_CounterSettingCopy_LayerSubCounter,
+             QStringLiteral("LayerSubCounter_CounterSettingCopy_LayerSubCounter"),
+             LayerSubCounter_CounterSettingCopy_LayerSubCounter);
     ShowTab(QStringLiteral("TabItem_SubCounter_Counter1"));
     ShowTab(QStringLiteral("TabItem01_LayerBasePanel"));
     SetWheelScrolls(false);
@@ -94,4 +100,5 @@ void TFPLE_Setting_LayerSubCounter::BindItems(TForm_Main* form) {
         LayerSubCounter_CounterRatioSetting_SubCounter[i]->SetTargetRatio(form->Counter_SubCounterRatio[i],
                                                                           QStringLiteral("確率：") + name);
     }
+    LayerSubCounter_CounterSettingCopy_LayerSubCounter->SetTargetMainForm(form);
 }

@@ -6,6 +6,7 @@ class TFPLE_Sub_CounterCaptionSetting;
 class TFPLE_Sub_CounterRatioSetting;
 class TFPLE_Sub_CounterValueSetting;
 class TFPLE_Sub_LayerBasePanelSetting;
+class TFPLE_Sub_CounterSettingCopy;
 class TFramedVertScrollBox;
 
 // The layout editor's page Setting_Layer6_SubCounter: "レイヤー６(サブカウンタ）の設定".
@@ -31,6 +32,9 @@ public:
     TFPLE_Sub_CounterCaptionSetting* LayerSubCounter_CounterCaptionSetting_SubCounter[8] = {};
     TFPLE_Sub_CounterValueSetting* LayerSubCounter_CounterValueSetting_SubCounter[8] = {};
     TFPLE_Sub_CounterRatioSetting* LayerSubCounter_CounterRatioSetting_SubCounter[8] = {};
+
+    // "カウンタ表示設定の統一": one item's look copied onto others of the layer.
+    TFPLE_Sub_CounterSettingCopy* LayerSubCounter_CounterSettingCopy_LayerSubCounter = nullptr;
 
     void BindItems(TForm_Main* form) override;
 
