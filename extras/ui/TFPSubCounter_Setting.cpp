@@ -238,8 +238,12 @@ void TFPSubCounter_Setting::PayoutSizeChange(QComboBox* changed) {
 }
 
 void TFPSubCounter_Setting::SetTargetSubCounterIndex(int Index) {
-    workTargetSubCounterIndex = Index;
     m_owner->SetNewSubCounterSettingDetail(Index, m_owner->GetNowSubCounterSettingDetail(Index));
+    BindToSubCounter(Index);
+}
+
+void TFPSubCounter_Setting::BindToSubCounter(int Index) {
+    workTargetSubCounterIndex = Index;
     RefreshSettingDetail();
 }
 

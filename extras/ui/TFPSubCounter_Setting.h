@@ -26,6 +26,8 @@ public:
     // Binds the page to counter Index (0..7), hands the counter's settings to its tile once and
     // shows them.
     void SetTargetSubCounterIndex(int Index);
+    // Binds the page to counter Index and shows its settings, leaving the tile as it is.
+    void BindToSubCounter(int Index);
     int TargetSubCounterIndex() const { return workTargetSubCounterIndex; }
     // Shows the stored settings (discarding edits not applied).
     void RefreshSettingDetail();

@@ -109,6 +109,28 @@ TForm_SubCounterSetting::TForm_SubCounterSetting(TForm_SubCounter* subCounter, Q
         m_subCounter->activateWindow();
     });
 
+    Label_Status_ActionLog = new QLabel(QStringLiteral("---"), this);
+    Label_Status_ActionLog->setObjectName(QStringLiteral("Label_Status_ActionLog"));
+    Label_Status_ActionLog->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(Label_Status_ActionLog, 1);
+    statusBar()->setSizeGripEnabled(false);
+
+    CenterFormOnScreen(this);
+    SetDefaultSubCounterSetting();
+    AddSubCounterActionLog(QString());
+}
+
+TForm_SubCounterSetting::~TForm_SubCounterSetting() { StepProgramCloseProgress(); }
+
+void TForm_SubCounterSetting::setVisible(bool visible) {
+    if (visible)
+        BuildPages();
+    QMainWindow::setVisible(visible);
+}
+
+void TForm_SubCounterSetting::BuildPages() { m_pages.Build(); }
+
+void TForm_SubCounterSetting::BuildPagesNow() {
     TabControl_Main = new QTabWidget(this);
     TabControl_Main->setObjectName(QStringLiteral("TabControl_Main"));
     TabControl_Main->addTab(BuildOperationPages(), QStringLiteral("操作設定"));
@@ -121,25 +143,25 @@ TForm_SubCounterSetting::TForm_SubCounterSetting(TForm_SubCounter* subCounter, Q
     TabControl_Main->setCornerWidget(notice, Qt::TopRightCorner);
     setCentralWidget(TabControl_Main);
 
-    Label_Status_ActionLog = new QLabel(QStringLiteral("---"), this);
-    Label_Status_ActionLog->setObjectName(QStringLiteral("Label_Status_ActionLog"));
-    Label_Status_ActionLog->setTextFormat(Qt::PlainText);
-    statusBar()->addWidget(Label_Status_ActionLog, 1);
-    statusBar()->setSizeGripEnabled(false);
-
     // The designed width was measured in another font: every tab shows (no scroll arrows hide
     // "カウンタ7" and "カウンタ8") and the notice keeps clear of the edge, the window growing
     // as wide as that needs.
     TabControl_Main->setUsesScrollButtons(false);
     TabControl_SubCounter->setUsesScrollButtons(false);
     TabControl_Operation->setUsesScrollButtons(false);
-    setFixedSize(std::max(kClientWidth, minimumSizeHint().width()), kClientHeight);
-    CenterFormOnScreen(this);
-    SetDefaultSubCounterSetting();
-    AddSubCounterActionLog(QString());
-}
+    const int width = std::max(kClientWidth, minimumSizeHint().width());
+    if (width != this->width()) {
+        setFixedSize(width, kClientHeight);
+        CenterFormOnScreen(this);
+    }
 
-TForm_SubCounterSetting::~TForm_SubCounterSetting() { StepProgramCloseProgress(); }
+    // The pages show the settings in force; the sub counters have them already.
+    RefreshKeyBoardAssign();
+    RefreshGamePadAssign();
+    RefreshSESetting();
+    for (int i = 0; i < kSubCounterCount; ++i)
+        SettingSub_SubCounters[std::size_t(i)]->BindToSubCounter(i);
+}
 
 // ---- Building ----
 
@@ -261,9 +283,12 @@ void TForm_SubCounterSetting::SetDefaultSubCounterSetting() {
     RefreshKeyBoardAssign();
     RefreshGamePadAssign();
     RefreshSESetting();
-    // Binding a page hands its counter's settings to the tile.
-    for (int i = 0; i < kSubCounterCount; ++i)
-        SettingSub_SubCounters[std::size_t(i)]->SetTargetSubCounterIndex(i);
+    // Each tile takes its counter's settings; the pages, once built, show them.
+    for (int i = 0; i < kSubCounterCount; ++i) {
+        SetNewSubCounterSettingDetail(i, CounterSettingDetail[std::size_t(i)]);
+        if (PagesBuilt())
+            SettingSub_SubCounters[std::size_t(i)]->BindToSubCounter(i);
+    }
     RebuildBackupCopy();
 }
 
@@ -340,6 +365,9 @@ QString TForm_SubCounterSetting::ActionLogText() const { return Label_Status_Act
 // ---- Keyboard, gamepad and sound pages ----
 
 void TForm_SubCounterSetting::RefreshKeyBoardAssign() {
+    // Pages not built yet show the settings in force when they are.
+    if (!PagesBuilt())
+        return;
     for (int e = 0; e <= kSubCounterCount; ++e) {
         SetControlValue_Int(PopupBox_KeyUp[std::size_t(e)], CounterKeyAssignDetail.Keys[std::size_t(e)].Up);
         SetControlValue_Int(PopupBox_KeyDown[std::size_t(e)], CounterKeyAssignDetail.Keys[std::size_t(e)].Down);
@@ -347,6 +375,7 @@ void TForm_SubCounterSetting::RefreshKeyBoardAssign() {
 }
 
 void TForm_SubCounterSetting::ApplyKeyBoardAssign() {
+    BuildPages();
     TKeyBoardKeyAssign keys;
     for (int e = 0; e <= kSubCounterCount; ++e)
         keys.Keys[std::size_t(e)] = {PopupBox_KeyUp[std::size_t(e)]->currentIndex(),
@@ -356,6 +385,9 @@ void TForm_SubCounterSetting::ApplyKeyBoardAssign() {
 }
 
 void TForm_SubCounterSetting::RefreshGamePadAssign() {
+    // Pages not built yet show the settings in force when they are.
+    if (!PagesBuilt())
+        return;
     SetControlValue_Bool(Switch_UseGamePad, GamePadSettingDetail.UseGamePad);
     SetControlValue_Int(PopupBox_GamePadID, GamePadSettingDetail.GamePadID);
     SetControlValue_Bool(Switch_UsePOV, GamePadSettingDetail.UsePOV);
@@ -364,6 +396,7 @@ void TForm_SubCounterSetting::RefreshGamePadAssign() {
 }
 
 void TForm_SubCounterSetting::ApplyGamePadAssign() {
+    BuildPages();
     TGamePadAssign pad;
     pad.UseGamePad = Switch_UseGamePad->isChecked();
     pad.GamePadID = PopupBox_GamePadID->currentIndex();
@@ -377,11 +410,15 @@ void TForm_SubCounterSetting::ApplyGamePadAssign() {
 }
 
 void TForm_SubCounterSetting::RefreshSESetting() {
+    // Pages not built yet show the settings in force when they are.
+    if (!PagesBuilt())
+        return;
     SetControlValue_Bool(Switch_SE_CursorMove, SECommonSetting.SE_Enabled_CursorMove);
     SetControlValue_Bool(Switch_SE_SubCounterClicked, SECommonSetting.SE_Enabled_SubCounterClicked);
 }
 
 void TForm_SubCounterSetting::ApplySESetting() {
+    BuildPages();
     TSESetting_Common se;
     se.SE_Enabled_CursorMove = Switch_SE_CursorMove->isChecked();
     se.SE_Enabled_SubCounterClicked = Switch_SE_SubCounterClicked->isChecked();
@@ -425,6 +462,8 @@ bool TForm_SubCounterSetting::SubCounterSetting_StreamToDetail(const QByteArray&
     TSubCounterSettingValues v;
     if (!TSubCounterSettingDocument::FromBytes(LoadSettingStream, v, errorText))
         return false;
+    // The controls bring every value into their ranges, so the pages must exist.
+    BuildPages();
     // Each part goes through its page as the page's "適用" would take it.
     SECommonSetting = v.SE;
     RefreshSESetting();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/TDeferredBuild.h"
 #include "extras/SubCounterTypes.h"
 
 #include <QByteArray>
@@ -25,6 +26,9 @@ struct TSubCounterSettingValues;
 // text ("SubCounterStatus.data"), keeps a copy of the document as written last for the
 // incremental backups, and shows the action-log line it shares with the sub-counter window.
 // Created once at start-up, right after the sub-counter window; nothing is written at exit.
+// Its pages are built at its first show or at the first call that needs their controls (an
+// apply, a document read); until then the pointers to their controls are null and the settings
+// in force live in the window alone.
 class TForm_SubCounterSetting : public QMainWindow {
     Q_OBJECT
 public:
@@ -34,6 +38,11 @@ public:
     // subCounter: the sub-counter window (outlives this one; nullptr: settings stay here only).
     explicit TForm_SubCounterSetting(TForm_SubCounter* subCounter, QWidget* parent = nullptr);
     ~TForm_SubCounterSetting() override;
+
+    void setVisible(bool visible) override;
+    // Builds the pages now unless they are built already.
+    void BuildPages();
+    bool PagesBuilt() const { return m_pages.Built(); }
 
     // ---- The settings in force ----
     TSubCounterSetting_NEW_v2 GetNowSubCounterSettingDetail(int CounterIndex) const;
@@ -81,7 +90,10 @@ public:
     void ApplyGamePadAssign();
     void RefreshSESetting();
     void ApplySESetting();
-    TFPSubCounter_Setting* SettingSub_SubCounter(int index) const { return SettingSub_SubCounters[std::size_t(index)]; }
+    TFPSubCounter_Setting* SettingSub_SubCounter(int index) {
+        BuildPages();
+        return SettingSub_SubCounters[std::size_t(index)];
+    }
 
     // The menu.
     void Action_LoadSubCounterSettingExecute();
@@ -111,6 +123,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void BuildPagesNow();
     QWidget* BuildOperationPages();
     QWidget* BuildKeyBoardPage();
     QWidget* BuildGamePadPage();
@@ -128,4 +141,5 @@ private:
     TSESetting_Common SECommonSetting;
     QByteArray workSubConterSettingXMLStream;
     std::array<TFPSubCounter_Setting*, kSubCounterCount> SettingSub_SubCounters{};
+    TDeferredBuild m_pages{[this] { BuildPagesNow(); }};
 };

@@ -95,7 +95,20 @@ TForm_ConvertMachineConfig::TForm_ConvertMachineConfig(QWidget* parent) : QWidge
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+    LastVisitedFolder = GetDesktopPath();
+}
 
+TForm_ConvertMachineConfig::~TForm_ConvertMachineConfig() { StepProgramCloseProgress(); }
+
+void TForm_ConvertMachineConfig::setVisible(bool visible) {
+    if (visible)
+        BuildPages();
+    QWidget::setVisible(visible);
+}
+
+void TForm_ConvertMachineConfig::BuildPages() { m_pages.Build(); }
+
+void TForm_ConvertMachineConfig::BuildPagesNow() {
     auto* root = new QVBoxLayout(this);
     auto* band = new QLabel(QStringLiteral("機種定義ファイルコンバート = Reelwick2用 から Reelwick-Next用へ ="));
     QFont bandFont = band->font();
@@ -163,10 +176,7 @@ TForm_ConvertMachineConfig::TForm_ConvertMachineConfig(QWidget* parent) : QWidge
             [this] { Button_Page00_FormCloseClick(Button_Page99_ReflectSetting); });
 
     ConvertSettingReset();
-    LastVisitedFolder = GetDesktopPath();
 }
-
-TForm_ConvertMachineConfig::~TForm_ConvertMachineConfig() { StepProgramCloseProgress(); }
 
 QWidget* TForm_ConvertMachineConfig::buildPage(Page page, const QString& title, QWidget* body) {
     auto* w = new QWidget;
@@ -499,11 +509,15 @@ void TForm_ConvertMachineConfig::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-int TForm_ConvertMachineConfig::CurrentPage() const { return TabControl_Main->currentIndex(); }
+int TForm_ConvertMachineConfig::CurrentPage() const {
+    const_cast<TForm_ConvertMachineConfig*>(this)->BuildPages();
+    return TabControl_Main->currentIndex();
+}
 
 void TForm_ConvertMachineConfig::showPage(int page) { TabControl_Main->setCurrentIndex(page); }
 
 void TForm_ConvertMachineConfig::ConvertSettingReset() {
+    BuildPages();
     Edit_Page01_SourceMachineConfig_FileName->clear();
     Edit_Page01_SourceMachineConfig_FileNameChange();
     // Page 02.
@@ -575,10 +589,12 @@ void TForm_ConvertMachineConfig::pinPagesSettingReset(int type) {
 }
 
 void TForm_ConvertMachineConfig::Edit_Page01_SourceMachineConfig_FileNameChange() {
+    BuildPages();
     NextButton[P01]->setEnabled(!Edit_Page01_SourceMachineConfig_FileName->text().trimmed().isEmpty());
 }
 
 void TForm_ConvertMachineConfig::Button_Page01_Reference_SourceMachineConfigClick() {
+    BuildPages();
     Edit_Page01_SourceMachineConfig_FileNameChange();
     // The filter names both cases, so files from a case-sensitive file system are offered too.
     const QString file = TFileDialogs::getOpenFileName(this, QStringLiteral("機種定義ファイル"), LastVisitedFolder,
@@ -705,6 +721,7 @@ bool TForm_ConvertMachineConfig::page03ValueCheckOK() const {
 }
 
 void TForm_ConvertMachineConfig::Button_Page00_FormCloseClick(QPushButton* Sender) {
+    BuildPages();
     const int page = CurrentPage();
     if (Sender == NextButton[P00]) {
         Edit_Page01_SourceMachineConfig_FileName->clear();
@@ -766,6 +783,7 @@ void TForm_ConvertMachineConfig::Button_Page00_FormCloseClick(QPushButton* Sende
 }
 
 bool TForm_ConvertMachineConfig::BuildConvertedSetting(TXMLMachineConfigSetting& out, QString* error) const {
+    const_cast<TForm_ConvertMachineConfig*>(this)->BuildPages();
     TPrevGenPinChoice choice;
     choice.BIG = chosenPin(0);
     choice.REG = chosenPin(1);

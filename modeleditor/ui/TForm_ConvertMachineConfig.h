@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui/TDeferredBuild.h"
 #include "modeleditor/TPrevGenModelFile.h"
 
 #include <QWidget>
@@ -19,6 +20,8 @@ struct TXMLMachineConfigSetting;
 // checks and completes what was read on the setting pages, and the wizard loads the converted
 // model into the editor's pages. It writes no file and never changes the old one; closing it any
 // other way than "設定を反映する" leaves the editor untouched. Not modal; every show starts over.
+// Its pages are built at its first show or at the first call that needs them; the pointers to
+// their controls stay null until then.
 class TForm_ConvertMachineConfig : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +33,11 @@ public:
 
     // The editor the result goes into (not owned); set once the editor exists.
     void SetMachineConfigEditor(TForm_MachineConfigEditor* editor) { m_editor = editor; }
+
+    void setVisible(bool visible) override;
+    // Builds the pages now unless they are built already.
+    void BuildPages();
+    bool PagesBuilt() const { return m_pages.Built(); }
 
     void ConvertSettingReset();
     int CurrentPage() const;
@@ -131,6 +139,8 @@ private:
     bool page03ValueCheckOK() const;
     int chosenPin(int type) const;
     void reflectSetting();
+    void BuildPagesNow();
 
     TForm_MachineConfigEditor* m_editor = nullptr;
+    TDeferredBuild m_pages{[this] { BuildPagesNow(); }};
 };

@@ -6,13 +6,14 @@
 #include "core/ui/FormPlacement.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
+#include "extras/ui/TForm_SubCounterSetting.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
-#include "program/TProgram.h"
 #include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "program/TProgram.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TTempAppPath.h"
@@ -136,6 +137,20 @@ private slots:
         editor->Action_Convert_ShowMachineConfigConvert->trigger();
         QVERIFY(program.Form_ConvertMachineConfig->isVisible());
         QCOMPARE(program.Form_ConvertMachineConfig->CurrentPage(), int(TForm_ConvertMachineConfig::P00));
+    }
+
+    // After start-up, with the main window up, the windows that build their pages at first use
+    // have none yet: that is where the idle program's memory stays low. Their menus build them.
+    void hiddenWindowsBuildTheirPagesWhenFirstUsed() {
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        program.Form_Main->show();
+        QVERIFY(!program.Form_MachineConfigEditor->PagesBuilt());
+        QVERIFY(!program.Form_ConvertMachineConfig->PagesBuilt());
+        QVERIFY(!program.Form_SubCounterSetting->PagesBuilt());
+        program.Form_Main->Action_Tools_SubCounterSetting->trigger();
+        QVERIFY(program.Form_SubCounterSetting->isVisible());
+        QVERIFY(program.Form_SubCounterSetting->PagesBuilt());
     }
 
     void firstShowRunsInOrderAndClosesTheSplash() {

@@ -64,6 +64,9 @@ private slots:
             QCOMPARE(r.tile(i).CaptionText(), QStringLiteral("項目%1").arg(i + 1));
             QCOMPARE(r.tile(i).ModeText(), QStringLiteral("手動"));
         }
+        // The pages come at the first show and show the defaults in force.
+        QVERIFY(!r.w.PagesBuilt());
+        r.w.show();
         QCOMPARE(r.w.PopupBox_KeyUp[8]->currentText(), QStringLiteral("Ａ"));
         QCOMPARE(r.w.PopupBox_KeyDown[8]->currentText(), QStringLiteral("Ｚ"));
         QCOMPARE(r.w.PopupBox_CountDownButton->currentText(), QStringLiteral("ボタン２"));
@@ -169,6 +172,7 @@ private slots:
 
     void keysGamepadAndSoundsReachTheSubCounterWindow() {
         TRig r;
+        r.w.BuildPages();
         r.w.PopupBox_KeyUp[3]->setCurrentIndex(12);  // "Ｂ"
         r.w.PopupBox_KeyDown[3]->setCurrentIndex(2); // "１"
         r.w.Button_KeyBoard_Apply->click();
@@ -336,6 +340,7 @@ private slots:
 
     void showingTheWindowShowsTheFirstPagesAndTheStoredSettings() {
         TRig r;
+        r.w.BuildPages();
         r.w.TabControl_Main->setCurrentIndex(1);
         r.page(6).Edit_CounterCaption->setText(QStringLiteral("未適用"));
         r.w.Action_ShowSubCounter->trigger();
