@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes layouts of the older versions (100, 110, and one without a version, which reads as
 100) into older/, each with the version-120 file that loading and saving it must give, in
-older/expected/.
+older/expected/. It also writes the seeds of the layout fuzz target (fuzz/corpus/fuzz_layout_file/),
+cut from these files.
 
 Both files of a pair are made here from the same base, the shipped default layout (every
 section and key of today's form): the older file stores the values the way the older version
@@ -12,8 +13,9 @@ trip through the program is checked against an independent answer:
 - version 100 and lower: a counter's effect keys carry "TypeImage_" instead of "EffectSetting_";
   a ratio's format key is "TypeImage_Ratio_ValueFormatType";
 - below 110: the coin-in and coin-out captions and counters are hidden, whatever they say;
-- 110 and lower: the slump graph's "ShowGamesMaxCount" has the older coding (0..10 for 5..15
-  chips, 11..15 for 0..4, a missing key means 5 chips more than the first entry);
+- 110 and lower: the slump graph's "ShowGamesMaxCount" has the older coding: 0..10 stand for
+  the popup's entries 5..15 (10 to 20 chips), 11..15 for its entries 0..4 (5 to 9 chips), and a
+  missing key for entry 5;
 - below 120: the payout icon table comes from "_IconIndex" keys and the twelve fruit keys, and
   the row colours are fixed;
 - any version: a base panel's "UseFrameBoxLine", where present, decides the line thickness.
@@ -310,15 +312,59 @@ def make(base, version, games_chips, panels, icon_index, fruits):
             document([("General", general + [("SettingVersion", "120")])] + today))
 
 
+# --- Seeds of the layout fuzz target ---------------------------------------------------------
+# Whole layouts make the fuzzer crawl, so its seeds are cut down: from the default layout one
+# section of every kind, from each older layout the sections its conversions touch. (A seed per
+# section is no better: the fuzzer's first pass checks every new seed for leaks, which costs more
+# than the bytes.)
+
+FUZZ_SEEDS = os.path.join(ROOT, "fuzz", "corpus", "fuzz_layout_file")
+ONE_OF_EACH_KIND = [
+    "WindowClient", "LayerObjectMask_ObjectMask1", "LayerGames_BaseFrame", "LayerGames_TotalGamesCaption",
+    "LayerGames_TotalGamesCounterValue", "LayerBonus_Bonus1CounterRatio", "LayerCoins_BonusGetCoins_Additional",
+    "LayerInfomation_TextInfomation", "LayerInfomation_TextInfomationDetail", "LayerInfomation_CoinChart",
+    "LayerInfomation_CoinPayoutLog", "LayerInfomation_SlumpGraph", "LayerInfomation_BonusHitZone",
+    "LayerScenePicture_BaseFrame", "LayerScenePicture_ScenePicture_BIG", "BackGround1", "UserCounterImage_",
+    "UserPayoutLogIconImage_",
+]
+CONVERTED = [
+    "LayerGames_BaseFrame", "LayerBonus_BaseFrame", "LayerCoins_BaseFrame", "LayerGames_TotalGamesCounterValue",
+    "LayerBonus_Bonus1CounterRatio", "LayerCoins_TotalCoinInCaption", "LayerCoins_TotalCoinInValue",
+    "LayerInfomation_CoinPayoutLog", "LayerInfomation_SlumpGraph",
+]
+
+
+def cut(document_bytes, keep):
+    """The document with General and the named sections only."""
+    lines = document_bytes.decode("utf-8").split("\r\n")
+    out, on = [], True
+    for line in lines:
+        m = OPEN_LINE.match(line)
+        if m:
+            on = m.group(1) == "General" or m.group(1) in keep
+        if on:
+            out.append(line)
+        if line.startswith("  </"):
+            on = True
+    return "\r\n".join(out).encode("utf-8")
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     base = named_fonts(read_layout(BASE))
     os.makedirs(os.path.join(OUT, "expected"), exist_ok=True)
+    os.makedirs(FUZZ_SEEDS, exist_ok=True)
+    with open(BASE, "rb") as f:
+        write(os.path.join(FUZZ_SEEDS, "default_layout_cut"), cut(f.read(), ONE_OF_EACH_KIND))
     for name, args in CORPUS.items():
         older, expected = make(base, *args)
-        with open(os.path.join(OUT, name + ".RWKT_Layout"), "wb") as f:
-            f.write(older)
-        with open(os.path.join(OUT, "expected", name + ".RWKT_Layout"), "wb") as f:
-            f.write(expected)
+        write(os.path.join(OUT, name + ".RWKT_Layout"), older)
+        write(os.path.join(OUT, "expected", name + ".RWKT_Layout"), expected)
+        write(os.path.join(FUZZ_SEEDS, name + "_cut"), cut(older, CONVERTED))
 
 
 if __name__ == "__main__":
