@@ -20,6 +20,7 @@ targets=(
   fuzz_bou_link_setting
   fuzz_prev_gen_model
   fuzz_backup_slot
+  fuzz_layout_file
 )
 
 ./scripts/setup-debian.sh
