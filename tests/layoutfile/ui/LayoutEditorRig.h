@@ -6,6 +6,7 @@
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/ui/TForm_Main.h"
+#include "mainwindow/ui/TLayerItem.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QByteArray>

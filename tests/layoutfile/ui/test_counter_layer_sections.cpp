@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(rig.save(QStringLiteral("second.RWKT_Layout")), first);
         // The games panel marks its layer's corner; the captions lie on it.
         QCOMPARE(rig.form.Layout_Layer2_Games->pos(), QPointF(8, 8));
-        QCOMPARE(rig.form.CaptionLabel_Games_AllStartGames->scenePos(), QPointF(18, 14));
+        QCOMPARE(rig.form.CaptionLabel_Games_AllStartGames->scenePos(), QPointF(14, 14));
     }
 };
 

@@ -346,9 +346,9 @@ private slots:
         QCOMPARE(rig.screen(), before);
         QCOMPARE(rig.save(QStringLiteral("b.RWKT_Layout")), first);
         // The counters are where the default layout puts them, inside their layer's panel.
-        QCOMPARE(rig.counter("Counter_Games_TotalGames")->pos(), QPointF(160, 33));
-        QCOMPARE(rig.counter("Counter_Games_TotalGames")->scenePos(), QPointF(168, 41));
-        QCOMPARE(rig.counter("Counter_Bonus_Bonus1_Ratio")->Size(), QSizeF(64, 21));
+        QCOMPARE(rig.counter("Counter_Games_TotalGames")->pos(), QPointF(6, 68));
+        QCOMPARE(rig.counter("Counter_Games_TotalGames")->scenePos(), QPointF(14, 76));
+        QCOMPARE(rig.counter("Counter_Bonus_Bonus1_Ratio")->Size(), QSizeF(54, 20));
         QVERIFY(rig.counter("Counter_Coins_TotalCoinIn")->isVisible());
     }
 };

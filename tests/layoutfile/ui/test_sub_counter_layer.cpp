@@ -139,17 +139,18 @@ private slots:
         TRig rig;
         TForm_Main& f = rig.form;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
-        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(524, 8));
+        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(336, 280));
         QVERIFY(rig.shown(f.LayerBasePanel_Layer6_SubCounter));
-        QCOMPARE(f.LayerBasePanel_Layer6_SubCounter->Size(), QSizeF(228, 218));
+        QCOMPARE(f.LayerBasePanel_Layer6_SubCounter->Size(), QSizeF(200, 96));
         for (int i = 0; i < 8; ++i) {
             QVERIFY(rig.shown(f.CaptionLabel_SubCounter[i]));
             QCOMPARE(f.CaptionLabel_SubCounter[i]->CaptionText(), QStringLiteral("項目") + WideDigit(i + 1));
             QVERIFY(rig.shown(f.Counter_SubCounterValue[i]));
             QVERIFY(!rig.shown(f.Counter_SubCounterRatio[i]));
-            // One row each, the value to the right of its name.
-            QCOMPARE(f.Counter_SubCounterValue[i]->pos(), QPointF(138, 8 + 26 * i));
-            QCOMPARE(f.CaptionLabel_SubCounter[i]->pos().y(), 7.0 + 26 * i);
+            // Two columns of four, each value to the right of its name.
+            const qreal column = 4 + 98 * (i / 4), row = 6 + 22 * (i % 4);
+            QCOMPARE(f.CaptionLabel_SubCounter[i]->pos(), QPointF(column, row));
+            QCOMPARE(f.Counter_SubCounterValue[i]->pos(), QPointF(column + 50, row - 1));
         }
     }
 

@@ -11,8 +11,8 @@
 #include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
-#include "mainwindow/ui/TLayoutStandIn.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
@@ -31,15 +31,16 @@ QImage Plain(QRgb colour) {
 }
 void SaveShot(QWidget& form, const char* name) { form.grab().save(QDir::temp().filePath(QString::fromLatin1(name))); }
 
-// The main window in its built-in look, driven by an engine that counts with the test model.
+// The main window in the default layout, applied through the layout editor as at the program's
+// start, driven by an engine that counts with the test model.
 struct TWindowAndEngine {
-    TForm_Main form;
+    TLayoutEditorRig layout;
+    TForm_Main& form = layout.form;
     TMainWindowEngineDisplay display{&form};
-    TLayoutStandIn layout{&form};
     TForm_DataCapture engine;
     bool ready = false;
     explicit TWindowAndEngine(const TXMLMachineConfigSetting& model = MakeTestMachineConfig()) {
-        layout.LayoutReset();
+        layout.editor->LayoutReset();
         TEngineLinks links;
         links.display = &display;
         engine.setLinks(links);
@@ -125,7 +126,7 @@ private slots:
         TForm_DataCapture& engine = rig.engine;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        // The built-in look has no scene pictures: the player's own, one for normal play and one
+        // The default layout has no scene pictures: the player's own, one for normal play and one
         // for BIG.
         TFPScenePicture* scene = form.ScenePicture;
         scene->setVisible(true);
@@ -170,8 +171,7 @@ private slots:
         TWindowAndEngine rig(PlayModel());
         QVERIFY(rig.ready);
         TForm_Main& form = rig.form;
-        // The built-in look shows payouts as numbers until a layout names icons: the player's own
-        // symbols, in every bonus state.
+        // The player's own symbols for the payouts the play makes, in every bonus state.
         const struct {
             int payout;
             TPayoutLogIconType icon;
@@ -197,8 +197,10 @@ private slots:
         play.feedTo(rig.engine);
         QCOMPARE(BonusLogDataCount, 12);
 
-        // Six bonus columns, newest first; the current stretch of 61 games lights one chip.
+        // Six bonus columns, newest first; the current stretch of 61 games lights one chip. The
+        // player shows eight bonuses, three more than the default layout.
         TFPSlumpGraph* graph = form.Info_SlumpGraph;
+        graph->SetShowBonusMaxCount(8);
         TSlumpGraphPlay live;
         live.BonusLog = BonusLogData;
         live.BonusLogCount = BonusLogDataCount;

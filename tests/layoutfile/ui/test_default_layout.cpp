@@ -1,0 +1,354 @@
+// The default layout the program ships: written by the program's own writer from a short seed,
+// complete, and applied at every start before the start-up layout file.
+#include "core/ui/TColorButton.h"
+#include "core/ui/TComboTrackBar.h"
+#include "core/ui/TTaggedImage.h"
+#include "historywindows/ui/TFPCoinChart.h"
+#include "layouteditor/ui/TFPLE_SubFrameBase.h"
+#include "layouteditor/ui/TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_TextInfomationSetting_Detail.h"
+#include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layoutfile/LayoutTables.h"
+#include "layoutfile/ui/TForm_LayoutFileManager.h"
+#include "mainwindow/ui/TDisplayItem.h"
+#include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPBonusHitGameZone.h"
+#include "mainwindow/ui/TFPCaptionLabel.h"
+#include "mainwindow/ui/TFPCoinPayoutLog.h"
+#include "mainwindow/ui/TFPLayerBasePanel.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "mainwindow/ui/TFPSlumpGraph.h"
+#include "mainwindow/ui/TFPTextInfomation.h"
+#include "mainwindow/ui/TForm_Main.h"
+#include "mainwindow/ui/TLayerItem.h"
+#include "tests/program/TProgramRig.h"
+#include "tests/support/AppStatusLines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+const QString kShipped = QStringLiteral(PC_SOURCE_DIR "/resources/layout/AppDefaultLayout.RWKT_Layout");
+const QString kSeed = QStringLiteral(PC_SOURCE_DIR "/resources/layout/seed/DefaultLayoutSeed.RWKT_Layout");
+const QString kFont = QStringLiteral("Noto Sans CJK JP");
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The sections of a layout document in file order, each with its number of keys.
+QList<QPair<QString, int>> SectionsAndKeys(const QByteArray& document) {
+    QList<QPair<QString, int>> sections;
+    QXmlStreamReader xml(document);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 2)
+                sections.append({xml.name().toString(), 0});
+            else if (depth == 3)
+                ++sections.last().second;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return xml.hasError() ? QList<QPair<QString, int>>() : sections;
+}
+
+// The main window's item of that field name.
+QGraphicsObject* ItemNamed(const TForm_Main& form, const char* field) {
+    for (QGraphicsItem* i : form.DisplayView()->scene()->items())
+        if (QGraphicsObject* o = i->toGraphicsObject(); o && o->objectName() == QLatin1String(field))
+            return o;
+    return nullptr;
+}
+
+TFPLE_SubFrameBase* FrameOf(const TProgram& program, const TLayoutSection& s) {
+    return program.Form_LayoutEditor->LayoutFrame(QString::fromLatin1(s.page), QString::fromLatin1(s.frame));
+}
+
+// The whole program over a temporary program folder, its main window not yet shown.
+struct TRig : TProgramRig {
+    TRig() { create(); }
+    TForm_LayoutFileManager* manager() const { return program->Form_LayoutFileManager; }
+    QByteArray save(const QString& name) const {
+        const QString file = app.path() + name;
+        return manager()->SaveLayout(file) ? ReadAll(file) : QByteArray();
+    }
+};
+
+// Whether a page control is of the kind its key's values need.
+bool ControlFits(TLayoutValueKind kind, const QWidget* control) {
+    switch (kind) {
+    case TLayoutValueKind::Bool: return qobject_cast<const QCheckBox*>(control);
+    // Numbers: a number box, the rotation's combo track bar, or a digit-image preview's tag.
+    case TLayoutValueKind::Int:
+        return qobject_cast<const QSpinBox*>(control) || qobject_cast<const TComboTrackBar*>(control) ||
+               qobject_cast<const TTaggedImage*>(control);
+    case TLayoutValueKind::Choice: return qobject_cast<const QComboBox*>(control);
+    case TLayoutValueKind::Color: return qobject_cast<const TColorButton*>(control);
+    case TLayoutValueKind::Text:
+    case TLayoutValueKind::FileName: return qobject_cast<const QLineEdit*>(control);
+    case TLayoutValueKind::TableEntry: return true;
+    }
+    return false;
+}
+
+QByteArray Section(const char* name, const QByteArray& keys) {
+    return QByteArray("<") + name + ">" + keys + "</" + name + ">";
+}
+QByteArray Key(const char* section, const char* name, const char* value) {
+    return QByteArray("<") + section + " Name=\"" + name + "\">" + value + "</" + section + ">";
+}
+QByteArray StartupSettings(const QString& layout) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
+                          "  <LoadingOnStartup>\r\n"
+                          "    <LoadingOnStartup Name=\"LayoutFile\">%1</LoadingOnStartup>\r\n"
+                          "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
+        .arg(layout)
+        .toUtf8();
+}
+} // namespace
+
+class TestDefaultLayout : public QObject {
+    Q_OBJECT
+private slots:
+    // The shipped file is what our writer makes of it and of its seed, byte for byte, and a
+    // second save changes nothing.
+    void goldenRoundTrip_data() {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("the shipped default layout") << QString();
+        QTest::newRow("the seed") << kSeed;
+    }
+    void goldenRoundTrip() {
+        QFETCH(QString, source);
+        const QByteArray shipped = ReadAll(kShipped);
+        QVERIFY(shipped.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting>\r\n  <General>\r\n"));
+        TRig rig;
+        QVERIFY(source.isEmpty() ? rig.manager()->LoadAppDefaultLayout() : rig.manager()->LoadLayoutFromFile(source));
+        const QByteArray first = rig.save(QStringLiteral("first.RWKT_Layout"));
+        QCOMPARE(first, shipped);
+        QCOMPARE(rig.save(QStringLiteral("second.RWKT_Layout")), first);
+    }
+
+    // Every section in file order, each with every key of its kind: 3,491 keys in all.
+    void sectionsAndKeys_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("sections");
+        const auto row = [](const char* name, TLayoutItemKind kind, int keys, int sections) {
+            QTest::newRow(name) << int(kind) << keys << sections;
+        };
+        row("General", TLayoutItemKind::General, 2, 1);
+        row("window client", TLayoutItemKind::WindowClient, 7, 1);
+        row("object mask", TLayoutItemKind::ObjectMask, 11, 6);
+        row("background", TLayoutItemKind::BackGround, 11, 6);
+        row("base panel", TLayoutItemKind::LayerBasePanel, 11, 4);
+        row("caption", TLayoutItemKind::Caption, 22, 33);
+        row("counter value", TLayoutItemKind::CounterValue, 49, 30);
+        row("ratio", TLayoutItemKind::CounterRatio, 43, 17);
+        row("bonus-get-coins captions", TLayoutItemKind::BonusGetCoinsCaptions, 4, 1);
+        row("text box", TLayoutItemKind::TextInfomation, 10, 1);
+        row("text box rows", TLayoutItemKind::TextInfomationDetail, 76, 1);
+        row("coin chart", TLayoutItemKind::CoinChart, 35, 1);
+        row("payout log", TLayoutItemKind::CoinPayoutLog, 122, 1);
+        row("slump graph", TLayoutItemKind::SlumpGraph, 63, 1);
+        row("zones", TLayoutItemKind::BonusHitZone, 24, 1);
+        row("scene base frame", TLayoutItemKind::ScenePictureBase, 9, 1);
+        row("scene mode", TLayoutItemKind::ScenePictureMode, 2, 5);
+        row("digit strips", TLayoutItemKind::UserCounterImage, 16, 1);
+        row("payout icons", TLayoutItemKind::UserPayoutLogIcon, 10, 1);
+    }
+    void sectionsAndKeys() {
+        QFETCH(int, kind);
+        QFETCH(int, keys);
+        QFETCH(int, sections);
+        const QList<QPair<QString, int>> file = SectionsAndKeys(ReadAll(kShipped));
+        const auto list = LayoutSections();
+        QCOMPARE(file.size(), 113);
+        QCOMPARE(int(list.size()), 113);
+        int found = 0, total = 0;
+        for (int i = 0; i < 113; ++i) {
+            QCOMPARE(file[i].first, QString::fromLatin1(list[i].name));
+            total += file[i].second;
+            if (int(list[i].kind) != kind)
+                continue;
+            ++found;
+            QVERIFY2(file[i].second == keys, list[i].name);
+        }
+        QCOMPARE(found, sections);
+        QCOMPARE(total, 3491);
+    }
+
+    // The file order of the sections, group by group.
+    void sectionOrder_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("General") << 1 << 1 << "General";
+        QTest::newRow("window client") << 2 << 2 << "WindowClient";
+        QTest::newRow("object masks") << 3 << 8 << "LayerObjectMask_ObjectMask";
+        QTest::newRow("games layer") << 9 << 17 << "LayerGames_";
+        QTest::newRow("bonus layer") << 18 << 44 << "LayerBonus_";
+        QTest::newRow("coins layer") << 45 << 68 << "LayerCoins_";
+        QTest::newRow("information layer") << 69 << 74 << "LayerInfomation_";
+        QTest::newRow("sub-counter layer") << 75 << 99 << "LayerSubCunter_";
+        QTest::newRow("scene picture") << 100 << 105 << "LayerScenePicture_";
+        QTest::newRow("backgrounds") << 106 << 111 << "BackGround";
+        QTest::newRow("user digit strips") << 112 << 112 << "UserCounterImage_";
+        QTest::newRow("user payout icons") << 113 << 113 << "UserPayoutLogIconImage_";
+    }
+    void sectionOrder() {
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, prefix);
+        const QList<QPair<QString, int>> file = SectionsAndKeys(ReadAll(kShipped));
+        QCOMPARE(file.size(), 113);
+        for (int position = 1; position <= 113; ++position)
+            QCOMPARE(file[position - 1].first.startsWith(prefix), position >= first && position <= last);
+        QCOMPARE(file[67].first, QStringLiteral("LayerCoins_BonusGetCoins_Additional"));
+    }
+
+    // Every key reaches a control of the kind it needs on its section's frame, and every frame of
+    // an item is bound to that item, which carries its hint (the information items have none).
+    void everyKeyHasItsControlAndEveryFrameItsItem() {
+        TRig rig;
+        int bindings = 0;
+        for (const TLayoutSection& s : LayoutSections()) {
+            if (s.kind == TLayoutItemKind::General)
+                continue;
+            TFPLE_SubFrameBase* frame = FrameOf(*rig.program, s);
+            QVERIFY2(frame, s.frame);
+            for (const TLayoutRow& row : LayoutRows(s.kind)) {
+                if (row.type != TLayoutRowType::Key || row.kind == TLayoutValueKind::TableEntry)
+                    continue;
+                const QWidget* control = frame->LayoutControl(QString::fromLatin1(row.control));
+                QVERIFY2(control, qPrintable(QStringLiteral("%1: %2").arg(s.name, row.control)));
+                QVERIFY2(ControlFits(row.kind, control), qPrintable(QStringLiteral("%1: %2").arg(s.name, row.control)));
+            }
+            // The scene picture's five mode frames work on it through its base frame.
+            if (!*s.item || s.kind == TLayoutItemKind::ScenePictureMode)
+                continue;
+            ++bindings;
+            QGraphicsObject* item = ItemNamed(*rig.program->Form_Main, s.item);
+            QVERIFY2(item, s.item);
+            // The get-coins caption's texts and the text box's rows lie on frames of their own beside
+            // their item's frame, which the mouse selection takes.
+            const auto* texts = dynamic_cast<const TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting*>(frame);
+            const auto* rows = dynamic_cast<const TFPLE_Sub_TextInfomationSetting_Detail*>(frame);
+            const QGraphicsObject* bound = texts  ? texts->NowTargetCaptionLabel()
+                                           : rows ? rows->NowTargetTextInfomation()
+                                                  : frame->LayoutItem();
+            QVERIFY2(bound == item, s.name);
+            const auto* displayItem = dynamic_cast<const TDisplayItem*>(item);
+            const auto* chart = dynamic_cast<const TFPCoinChart*>(item);
+            const QString hint = displayItem ? displayItem->Hint() : chart ? chart->Hint() : QString();
+            // The information layer's binders give no hint.
+            QVERIFY2(hint.isEmpty() == (s.group == TLayoutGroup::Infomation), s.item);
+        }
+        QCOMPARE(bindings, 104);
+    }
+
+    // The main window's first show applies the default layout, then the start-up layout file over
+    // it: what that file lacks takes the readers' defaults, not the default layout's values.
+    void firstShow_data() {
+        QTest::addColumn<QByteArray>("startup");
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QPointF>("games");
+        QTest::addColumn<QSizeF>("gamesPanel");
+        QTest::addColumn<QPointF>("chart");
+        QTest::addColumn<int>("logCount");
+        QTest::newRow("the default layout")
+            << QByteArray() << QSize(760, 500) << QPointF(8, 8) << QSizeF(96, 176) << QPointF(336, 8) << 6;
+        const QByteArray startup =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting>" +
+            Section("General", Key("General", "SettingVersion", "120")) +
+            Section("WindowClient", Key("WindowClient", "ClientAreaWidth", "900")) +
+            Section("LayerGames_BaseFrame", Key("LayerGames_BaseFrame", "PositionX", "40")) +
+            Section("LayerInfomation_CoinChart", Key("LayerInfomation_CoinChart", "PositionY", "50")) +
+            "</LayoutSetting>\r\n";
+        QTest::newRow("a start-up file over it")
+            << startup << QSize(900, 482) << QPointF(40, 0) << QSizeF(100, 100) << QPointF(0, 50) << 7;
+    }
+    void firstShow() {
+        QFETCH(QByteArray, startup);
+        QFETCH(QSize, client);
+        QFETCH(QPointF, games);
+        QFETCH(QSizeF, gamesPanel);
+        QFETCH(QPointF, chart);
+        QFETCH(int, logCount);
+        TProgramRig rig;
+        if (!startup.isEmpty()) {
+            rig.app.writeFile(QStringLiteral("Layout/start.RWKT_Layout"), startup);
+            rig.app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
+                              StartupSettings(QStringLiteral("start.RWKT_Layout")));
+        }
+        TProgram& program = rig.create();
+        TForm_Main& f = *program.Form_Main;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("起動時レイアウトファイル読み込み : start.RWKT_Layout")),
+                 startup.isEmpty() ? 0 : 1);
+        QCOMPARE(f.clientAreaSize(), client);
+        QCOMPARE(quint32(f.MainFormBackGround->BackGroundColor()), 0xFFF0F0F0u);
+        QVERIFY(!f.Layout_AppStatus->isHidden());
+        QVERIFY(!f.MainFormBackGround->UseBackGroundImage_Front());
+        QCOMPARE(f.Layout_Layer2_Games->pos(), games);
+        QCOMPARE(f.LayerBasePanel_Layer2_Games->Size(), gamesPanel);
+        QCOMPARE(f.Info_CoinChart->pos(), chart);
+        QCOMPARE(f.Info_CoinPayoutLog->ShowLogCount(), logCount);
+        if (!startup.isEmpty())
+            return;
+        // The rest of the default layout's look.
+        QCOMPARE(f.Layout_Layer3_Bonus->pos(), QPointF(112, 8));
+        QCOMPARE(f.LayerBasePanel_Layer3_Bonus->Size(), QSizeF(112, 416));
+        QCOMPARE(f.Layout_Layer4_Coins->pos(), QPointF(232, 8));
+        QCOMPARE(f.LayerBasePanel_Layer4_Coins->Size(), QSizeF(96, 456));
+        QCOMPARE(f.Info_CoinChart->Size(), QSizeF(232, 112));
+        QCOMPARE(f.Info_SlumpGraph->pos(), QPointF(336, 128));
+        QCOMPARE(f.Info_CoinPayoutLog->pos(), QPointF(336, 232));
+        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(336, 280));
+        QCOMPARE(f.LayerBasePanel_Layer6_SubCounter->Size(), QSizeF(200, 96));
+        QCOMPARE(f.Info_TextInfomation->pos(), QPointF(576, 8));
+        QCOMPARE(f.Info_BonusHitGameZone->pos(), QPointF(576, 296));
+        QCOMPARE(f.Info_BonusHitGameZone->Size(), QSizeF(174, 164));
+        QVERIFY(f.Info_BonusHitGameZone->isVisible());
+        QVERIFY(!f.ScenePicture->isVisible());
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(!f.ObjectMask_Mask[i]->isVisible());
+            QVERIFY(!f.BackGround_BG[i]->isVisible());
+        }
+        // Every caption and counter of the three counter layers shows; of the sub counters the
+        // names and values, not the odds. Every item's font is the set-up script's Japanese font.
+        for (const TLayoutSection& s : LayoutSections()) {
+            const bool counterLayer = s.group == TLayoutGroup::Games || s.group == TLayoutGroup::Bonus ||
+                                      s.group == TLayoutGroup::Coins || s.group == TLayoutGroup::SubCounter;
+            if (counterLayer && *s.item && s.kind != TLayoutItemKind::BonusGetCoinsCaptions) {
+                QGraphicsObject* item = ItemNamed(f, s.item);
+                QVERIFY2(item, s.item);
+                const bool odds = s.group == TLayoutGroup::SubCounter && s.kind == TLayoutItemKind::CounterRatio;
+                QVERIFY2(item->isVisible() != odds, s.name);
+            }
+            if (s.kind == TLayoutItemKind::General)
+                continue;
+            TFPLE_SubFrameBase* frame = FrameOf(program, s);
+            if (s.kind == TLayoutItemKind::General || !frame->HasItemFont())
+                continue;
+            const TLayoutFont font = frame->ItemLayoutFont();
+            QVERIFY2(font.family == kFont, s.name);
+            QVERIFY2(font.pixelSize == (s.kind == TLayoutItemKind::CoinPayoutLog ? 26 : 12), s.name);
+        }
+    }
+};
+
+QTEST_MAIN(TestDefaultLayout)
+#include "test_default_layout.moc"
