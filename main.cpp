@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 // A program that starts this one (the start-up benchmarks, a session script) may hand it a pipe
@@ -29,6 +32,14 @@ void NotifyReadyWhenAsked() {
     while (written < 0 && errno == EINTR);
     close(fd);
 }
+
+// Creating every window and applying the default layout leaves a few megabytes of freed start-up
+// memory that the allocator keeps; the idle program hands it back.
+void ReleaseStartupMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -45,6 +56,7 @@ int main(int argc, char* argv[]) {
         program.Create();
         program.Form_Main->show();
         QTimer::singleShot(0, &app, &NotifyReadyWhenAsked);
+        QTimer::singleShot(0, &app, &ReleaseStartupMemory);
         rc = app.exec();
     }
     return rc;
