@@ -86,16 +86,6 @@ void choosePage(QComboBox* chooser, QTabWidget* tabs) {
             tabs->setCurrentIndex(index);
     });
 }
-
-QWidget* withUnit(QWidget* parent, QWidget* box, const QString& unit) {
-    auto* holder = new QWidget(parent);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(box);
-    row->addWidget(NewMceLabel(holder, unit));
-    row->addStretch(1);
-    return holder;
-}
 } // namespace
 
 TFPMCE_Sub_BasePinSignalSetting::TFPMCE_Sub_BasePinSignalSetting(QWidget* parent)

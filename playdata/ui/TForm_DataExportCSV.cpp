@@ -73,7 +73,7 @@ TForm_DataExportCSV::~TForm_DataExportCSV() { StepProgramCloseProgress(); }
 
 QWidget* TForm_DataExportCSV::BuildTab(bool gamesLog) {
     auto* tab = new QWidget;
-    const int count = gamesLog ? kGamesLogCsvColumnCount : kBonusLogCsvColumnCount;
+    const int count = gamesLog ? int(kGamesLogCsvColumnCount) : int(kBonusLogCsvColumnCount);
     QCheckBox** switches = gamesLog ? Switch_GamesLog : Switch_BonusLog;
 
     QGroupBox* groups[kCsvColumnGroupCount];

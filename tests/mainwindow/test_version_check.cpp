@@ -24,7 +24,8 @@ std::optional<int> runCheck(TVersionChecker& checker) {
     std::optional<int> result;
     if (!checker.CheckToHP_AppNewVersion([&](int r) { result = r; }))
         return std::nullopt;
-    QTest::qWaitFor([&] { return result.has_value(); }, kNeverMs);
+    if (!QTest::qWaitFor([&] { return result.has_value(); }, kNeverMs))
+        return std::nullopt;
     return result;
 }
 
@@ -32,7 +33,8 @@ std::optional<QString> runLog(TVersionChecker& checker) {
     std::optional<QString> text;
     if (!checker.GetUpdateLog([&](const QString& t) { text = t; }))
         return std::nullopt;
-    QTest::qWaitFor([&] { return text.has_value(); }, kNeverMs);
+    if (!QTest::qWaitFor([&] { return text.has_value(); }, kNeverMs))
+        return std::nullopt;
     return text;
 }
 

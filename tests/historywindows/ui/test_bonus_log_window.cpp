@@ -57,13 +57,6 @@ QStringList SignalColumn(TForm_BonusLog& form) {
     return out;
 }
 
-int RowOfCounter(int counter) {
-    for (int i = BonusLogDataCount - 1; i >= 0; --i)
-        if (CounterStatus::NumberOf(BonusLogData[i].BonusCounterStatus) == counter)
-            return i;
-    return -1;
-}
-
 // A column's default width: the designed one, widened where the caption would be cut.
 int DefaultWidth(TForm_BonusLog& form, int tag) {
     return static_cast<TLogGridHeaderView*>(form.Grid_RefineBonusLog->horizontalHeader())

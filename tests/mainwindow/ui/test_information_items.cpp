@@ -224,7 +224,7 @@ private slots:
         bool redInside = false;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 250; ++x)
-                redInside = redInside || qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80;
+                redInside = redInside || (qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80);
         QVERIFY(redInside);
         for (int y = 110; y < 300; ++y)
             for (int x = 0; x < 260; ++x)
