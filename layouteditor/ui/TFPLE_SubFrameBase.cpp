@@ -6,12 +6,36 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringListModel>
+
+namespace {
+// The entries of popups, shared; rows can neither be added, removed nor changed, so one popup
+// cannot alter what the others list.
+class TSharedPopupEntries final : public QStringListModel {
+public:
+    TSharedPopupEntries(const QStringList& items, QObject* parent) : QStringListModel(items, parent) {}
+    bool insertRows(int, int, const QModelIndex&) override { return false; }
+    bool removeRows(int, int, const QModelIndex&) override { return false; }
+    bool setData(const QModelIndex&, const QVariant&, int) override { return false; }
+    bool moveRows(const QModelIndex&, int, int, const QModelIndex&, int) override { return false; }
+};
+
+QAbstractItemModel* SharedPopupEntries(const QStringList& items) {
+    static QHash<QStringList, QPointer<QAbstractItemModel>> lists;
+    QPointer<QAbstractItemModel>& model = lists[items];
+    if (!model)
+        model = new TSharedPopupEntries(items, QCoreApplication::instance());
+    return model;
+}
+} // namespace
 
 TFPLE_SubFrameBase::TFPLE_SubFrameBase(const QString& title, QWidget* parent, bool foldable)
     : TFPFoldableFrame(title, parent, foldable) {}
@@ -50,9 +74,13 @@ QSpinBox* TFPLE_SubFrameBase::NewNumberBox(QWidget* parent, const QString& name,
 
 QComboBox* TFPLE_SubFrameBase::NewPopupBox(QWidget* parent, const QString& name, const QStringList& items) {
     auto* c = new QComboBox(parent);
-    c->addItems(items);
+    c->setModel(SharedPopupEntries(items));
     Register(c, name);
     return c;
+}
+
+void TFPLE_SubFrameBase::SetPopupEntries(QComboBox* popup, const QStringList& items) {
+    popup->setModel(SharedPopupEntries(items));
 }
 
 TColorButton* TFPLE_SubFrameBase::NewColorButton(QWidget* parent, const QString& name) {

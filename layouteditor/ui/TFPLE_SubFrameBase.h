@@ -74,7 +74,11 @@ protected:
     // with its label (if any) in the column before.
     QCheckBox* NewSwitch(QWidget* parent, const QString& name, const QString& text);
     QSpinBox* NewNumberBox(QWidget* parent, const QString& name, int minimum, int maximum, int value);
+    // A popup's entries are a list shared, read-only, with every popup of the same entries (the
+    // editor holds hundreds of popups over a few dozen lists). Change them only through
+    // SetPopupEntries: clear() or addItems() on such a popup do nothing.
     QComboBox* NewPopupBox(QWidget* parent, const QString& name, const QStringList& items);
+    static void SetPopupEntries(QComboBox* popup, const QStringList& items);
     TColorButton* NewColorButton(QWidget* parent, const QString& name);
     QLineEdit* NewEdit(QWidget* parent, const QString& name, const QString& prompt = {});
     QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text);

@@ -107,8 +107,7 @@ void TFPLE_Sub_CounterRatioSetting::SetTargetRatio(TFPCounter* TargetRatio, cons
     const TRatioCounterFormatType format = TargetRatio->Settings().workRatioCounterFormatType;
     {
         const QSignalBlocker quiet(PopupBox_Ratio_ValueFormatType);
-        PopupBox_Ratio_ValueFormatType->clear();
-        PopupBox_Ratio_ValueFormatType->addItems(RatioFormatTexts(format));
+        SetPopupEntries(PopupBox_Ratio_ValueFormatType, RatioFormatTexts(format));
     }
     SetControlValue_Int(PopupBox_Ratio_ValueFormatType, format == rcftRatioPercent ? 2 : 0);
     AttachCounter(TargetRatio, HintMessage);

@@ -199,8 +199,7 @@ void TFPLE_Sub_CounterValueSetting::EffectTypeChanged(int index) {
         return;
     {
         const QSignalBlocker quiet(PopupBox_CounterEffect_EffectDirection);
-        PopupBox_CounterEffect_EffectDirection->clear();
-        PopupBox_CounterEffect_EffectDirection->addItems(CounterEffectDirectionTexts(index));
+        SetPopupEntries(PopupBox_CounterEffect_EffectDirection, CounterEffectDirectionTexts(index));
         PopupBox_CounterEffect_EffectDirection->setCurrentIndex(0);
     }
     SetCounterEffectTypeToCounter();

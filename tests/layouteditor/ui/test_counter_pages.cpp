@@ -168,6 +168,26 @@ private slots:
         QCOMPARE(counter->Settings().workCounterEffectType, chosen);
     }
 
+    // Pages list equal entries from one shared list: each popup keeps its own choice, and a page
+    // that changes its list (the effect directions, a ratio's formats) leaves the others' alone.
+    void popupListsStayTheirOwn() {
+        TRig rig;
+        TFPLE_Sub_CounterValueSetting* games = rig.totalGames();
+        TFPLE_Sub_CounterValueSetting* bonus = rig.bonusValue(0);
+        const int directions = bonus->PopupBox_CounterEffect_EffectDirection->count();
+        games->PopupBox_CounterEffect_EffectType->setCurrentIndex(3);
+        QCOMPARE(games->PopupBox_CounterEffect_EffectDirection->count(), 10);
+        QCOMPARE(bonus->PopupBox_CounterEffect_EffectDirection->count(), directions);
+        QCOMPARE(bonus->PopupBox_CounterEffect_EffectType->currentIndex(), 0);
+        games->PopupBox_CounterEffect_EffectType->setCurrentIndex(1);
+        bonus->PopupBox_CounterEffect_EffectType->setCurrentIndex(2);
+        QCOMPARE(games->PopupBox_CounterEffect_EffectType->currentIndex(), 1);
+        QCOMPARE(rig.payoutRatio()->PopupBox_Ratio_ValueFormatType->currentText(),
+                 QStringLiteral("６桁 ( ３桁 + 小数点第１位 + ％ )"));
+        QCOMPARE(rig.bonusRatio(0)->PopupBox_Ratio_ValueFormatType->itemText(0),
+                 QStringLiteral("６桁 ( 1/ + ２桁 + 小数点第１位 )"));
+    }
+
     // Choosing "回転" fills ten directions and turns the counter at once; a page turn and the two
     // in-out effects read back as "なし".
     void effectsTheListCannotShow() {
