@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,25 @@ void normalizeText(pugi::xml_document& doc) {
     doc.traverse(blank);
     for (pugi::xml_node n : blank.nodes)
         n.parent().remove_child(n);
+    // - a lone CR before a line feed (a character reference before a line break) is what a save
+    //   writes as a plain line break, which reads back without the CR, so it goes; a run of CRs
+    //   before a line feed is written as references and stays.
+    Collect crLf([](const pugi::xml_node& n) {
+        return n.type() == pugi::node_pcdata && std::strstr(n.value(), "\r\n") != nullptr;
+    });
+    doc.traverse(crLf);
+    for (pugi::xml_node n : crLf.nodes) {
+        const std::string v = n.value();
+        std::string out;
+        out.reserve(v.size());
+        for (size_t i = 0; i < v.size(); ++i) {
+            const bool loneCrBeforeLf =
+                v[i] == '\r' && i + 1 < v.size() && v[i + 1] == '\n' && (i == 0 || v[i - 1] != '\r');
+            if (!loneCrBeforeLf)
+                out += v[i];
+        }
+        n.set_value(out.c_str());
+    }
 }
 
 } // namespace

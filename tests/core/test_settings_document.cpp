@@ -146,6 +146,11 @@ private slots:
             << QByteArray("<Setting><A><A Name=\"k\">a&#13;b</A></A></Setting>") << "a\rb";
         QTest::newRow("carriage return before a CR LF")
             << QByteArray("<Setting><A><A Name=\"k\">a&#13;&#13;&#10;b</A></A></Setting>") << "a\r\r\nb";
+        // A save writes a lone CR before a line feed as a plain line break.
+        QTest::newRow("carriage return reference before a line feed")
+            << QByteArray("<Setting><A><A Name=\"k\">a&#13;&#10;b</A></A></Setting>") << "a\nb";
+        QTest::newRow("carriage return reference before a raw CR")
+            << QByteArray("<Setting><A><A Name=\"k\">a&#13;\r\r?\n</A></A></Setting>") << "a\n\n?\n";
         QTest::newRow("carriage return alone as a value")
             << QByteArray("<Setting><A><A Name=\"k\">&#13;</A></A></Setting>") << "\r";
         // The reader skips comments and processing instructions; the text around one is a
