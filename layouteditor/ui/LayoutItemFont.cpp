@@ -17,14 +17,19 @@ double PixelSizeOf(const QFont& font) {
 } // namespace
 
 QFont ItemFontOfLayoutFont(const TLayoutFont& font) {
-    QFont f(font.family);
+    QFont f;
+    ApplyLayoutFont(f, font);
+    return f;
+}
+
+void ApplyLayoutFont(QFont& f, const TLayoutFont& font) {
+    f.setFamily(font.family);
     if (font.pixelSize > 0)
         f.setPixelSize(font.pixelSize);
     f.setBold((font.style & kStyleBold) != 0);
     f.setItalic((font.style & kStyleItalic) != 0);
     f.setUnderline((font.style & kStyleUnderline) != 0);
     f.setStrikeOut((font.style & kStyleStrikeOut) != 0);
-    return f;
 }
 
 TLayoutFont LayoutFontOfItemFont(const QFont& font, TAlphaColor color) {

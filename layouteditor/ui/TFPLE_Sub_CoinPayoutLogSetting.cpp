@@ -5,6 +5,7 @@
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_FontSelect.h"
 #include "layouteditor/InfomationLayerTexts.h"
+#include "layouteditor/ui/LayoutItemFont.h"
 #include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect.h"
 #include "layouteditor/ui/TPayoutLogIconView.h"
 #include "mainwindow/ui/TFPCoinPayoutLog.h"
@@ -36,13 +37,6 @@ constexpr const char* kGridTabs[] = {"TabItem_PayoutLogIcon_1_SignalNormal", "Ta
 constexpr const char* kGridTabTexts[] = {"通常時", "信号種別BIG中", "信号種別REG中", "信号種別ART中", "信号種別OPT中"};
 constexpr const char* kIconTable = "PayoutLogIconTypeTable";
 constexpr QRgb kSampleWhite = 0xFFFFFFFF;
-
-// The font style bits of the layout file: 1 bold, 2 italic, 4 underline, 8 strike-out.
-int StyleBits(const QFont& f) {
-    return (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
-}
-
-int PixelSizeOf(const QFont& f) { return f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize(); }
 
 void AddRow(QGridLayout* grid, int row, int column, QLabel* label, QWidget* control) {
     grid->addWidget(label, row, column);
@@ -463,7 +457,7 @@ void TFPLE_Sub_CoinPayoutLogSetting::ShowCoinPayoutLogFont(const QFont& font) {
     shown.setStrikeOut(font.strikeOut());
     Label_CoinPayoutLog_Valuetype_Text_FontName_Value->setFont(shown);
     Label_CoinPayoutLog_Valuetype_Text_FontName_Value->setText(font.family());
-    Label_CoinPayoutLog_Valuetype_Text_FontSize_Value->setText(QString::number(PixelSizeOf(font)));
+    Label_CoinPayoutLog_Valuetype_Text_FontSize_Value->setText(ItemFontSizeText(font));
     for (TPayoutLogIconView* sample : TextValueSampleIcon) {
         sample->Cell().SetCountTextFont(font);
         sample->Changed();
@@ -502,24 +496,15 @@ TLayoutFont TFPLE_Sub_CoinPayoutLogSetting::ItemLayoutFont() const {
     TLayoutFont f;
     if (!workTargetCoinPayoutLog)
         return f;
-    const QFont font = workTargetCoinPayoutLog->CoinPayoutLogTextFont();
-    f.family = font.family();
-    f.pixelSize = PixelSizeOf(font);
-    f.color = workTargetCoinPayoutLog->CoinPayoutLogTextFontColor();
-    f.style = StyleBits(font);
-    return f;
+    return LayoutFontOfItemFont(workTargetCoinPayoutLog->CoinPayoutLogTextFont(),
+                                workTargetCoinPayoutLog->CoinPayoutLogTextFontColor());
 }
 
 void TFPLE_Sub_CoinPayoutLogSetting::SetItemLayoutFont(const TLayoutFont& f) {
     if (!workTargetCoinPayoutLog)
         return;
     QFont font = workTargetCoinPayoutLog->CoinPayoutLogTextFont();
-    font.setFamily(f.family);
-    font.setPixelSize(f.pixelSize);
-    font.setBold((f.style & 1) != 0);
-    font.setItalic((f.style & 2) != 0);
-    font.setUnderline((f.style & 4) != 0);
-    font.setStrikeOut((f.style & 8) != 0);
+    ApplyLayoutFont(font, f);
     workTargetCoinPayoutLog->SetCoinPayoutLogTextFontColor(f.color);
     workTargetCoinPayoutLog->SetCoinPayoutLogTextFont(font);
 }

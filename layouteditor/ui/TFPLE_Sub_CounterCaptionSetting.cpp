@@ -6,6 +6,7 @@
 #include "core/ui/TComboTrackBar.h"
 #include "core/ui/TDialog_FontSelect.h"
 #include "core/ui/TTypedLengthValidator.h"
+#include "layouteditor/ui/LayoutItemFont.h"
 #include "layouteditor/ui/TCaptionLabelFontTarget.h"
 #include "mainwindow/CaptionLabelText.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
@@ -46,10 +47,6 @@ int IndexOfAlign(TTextAlign align) {
     case TTextAlign::Trailing: return 2;
     }
     return 0;
-}
-
-int StyleBits(const QFont& f) {
-    return (f.bold() ? 1 : 0) | (f.italic() ? 2 : 0) | (f.underline() ? 4 : 0) | (f.strikeOut() ? 8 : 0);
 }
 } // namespace
 
@@ -376,12 +373,7 @@ TLayoutFont TFPLE_Sub_CounterCaptionSetting::ItemLayoutFont() const {
     TLayoutFont f;
     if (!workCaptionLabel)
         return f;
-    const QFont font = workCaptionLabel->TextFont();
-    f.family = font.family();
-    f.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    f.color = workCaptionLabel->TextFontColor();
-    f.style = StyleBits(font);
-    return f;
+    return LayoutFontOfItemFont(workCaptionLabel->TextFont(), workCaptionLabel->TextFontColor());
 }
 
 void TFPLE_Sub_CounterCaptionSetting::SetItemLayoutFont(const TLayoutFont& font) {
@@ -389,12 +381,7 @@ void TFPLE_Sub_CounterCaptionSetting::SetItemLayoutFont(const TLayoutFont& font)
         return;
     QFont f = workCaptionLabel->TextFont();
     // A family that is not installed is kept as given (Qt draws a substitute).
-    f.setFamily(font.family);
-    f.setPixelSize(std::max(font.pixelSize, 1));
-    f.setBold((font.style & 1) != 0);
-    f.setItalic((font.style & 2) != 0);
-    f.setUnderline((font.style & 4) != 0);
-    f.setStrikeOut((font.style & 8) != 0);
+    ApplyLayoutFont(f, font);
     workCaptionLabel->SetTextFont(f);
     workCaptionLabel->SetTextFontColor(font.color);
 }

@@ -7,6 +7,7 @@
 #include "core/ui/TDialog_FontSelect_FontOnly.h"
 #include "core/ui/TTaggedImage.h"
 #include "layouteditor/CounterPageRules.h"
+#include "layouteditor/ui/LayoutItemFont.h"
 #include "mainwindow/ui/TFPCounter.h"
 
 #include <QCheckBox>
@@ -563,12 +564,7 @@ TLayoutFont TFPLE_Sub_CounterSettingBase::ItemLayoutFont() const {
     TLayoutFont f;
     if (!m_counter)
         return f;
-    const QFont font = m_counter->CounterTextFont();
-    f.family = font.family();
-    f.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    f.color = TAlphaColor(m_counter->CounterTextFontColor());
-    f.style = (font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) | (font.strikeOut() ? 8 : 0);
-    return f;
+    return LayoutFontOfItemFont(m_counter->CounterTextFont(), TAlphaColor(m_counter->CounterTextFontColor()));
 }
 
 void TFPLE_Sub_CounterSettingBase::SetItemLayoutFont(const TLayoutFont& f) {
@@ -576,11 +572,6 @@ void TFPLE_Sub_CounterSettingBase::SetItemLayoutFont(const TLayoutFont& f) {
         return;
     // A counter takes family, size and style; its text colours come from its state colours.
     QFont font = m_counter->CounterTextFont();
-    font.setFamily(f.family);
-    font.setPixelSize(f.pixelSize);
-    font.setBold((f.style & 1) != 0);
-    font.setItalic((f.style & 2) != 0);
-    font.setUnderline((f.style & 4) != 0);
-    font.setStrikeOut((f.style & 8) != 0);
+    ApplyLayoutFont(font, f);
     WithoutEffect([&] { m_counter->SetCounterTextFont(font); });
 }
