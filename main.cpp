@@ -3,10 +3,12 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTimer>
 
 #include <cerrno>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -41,6 +43,22 @@ void ReleaseStartupMemory() {
 #endif
 }
 } // namespace
+
+// Qt 6.4 builds and caches an accessibility object for every widget that announces a change, even
+// while no assistive tool listens: the start-up creates thousands of controls (the layout editor
+// alone several thousand), which cost 6 MB and a good share of the start-up that way. Qt's own
+// function drops such an event right after building that object when accessibility is off, so
+// the program's definition of it, which the dynamic linker prefers to Qt's, drops it before; with
+// a screen reader on, every event goes on to Qt's definition unchanged.
+void QAccessible::updateAccessibility(QAccessibleEvent* event) {
+    if (!QAccessible::isActive())
+        return;
+    using TUpdate = void (*)(QAccessibleEvent*);
+    static const auto qtUpdate =
+        reinterpret_cast<TUpdate>(dlsym(RTLD_NEXT, "_ZN11QAccessible19updateAccessibilityEP16QAccessibleEvent"));
+    if (qtUpdate)
+        qtUpdate(event);
+}
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -5,6 +5,7 @@
 #include "capture/TForm_DataCapture.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/StartupProgress.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,6 +24,7 @@ constexpr int kKindComPort = 1;
 
 QTableWidget* makeGrid(const QStringList& headers, const QList<int>& widths, QWidget* parent) {
     auto* grid = new QTableWidget(0, int(headers.size()), parent);
+    UsePlainColumnHeader(grid);
     grid->setHorizontalHeaderLabels(headers);
     for (int c = 0; c < widths.size(); ++c)
         grid->setColumnWidth(c, widths[c]);

@@ -7,6 +7,7 @@
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/WidgetHelpers.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QAction>
 #include <QFont>
@@ -122,6 +123,7 @@ QVBoxLayout* TForm_PinStateChangeLog::NewGridBox(const QString& caption, TPinSta
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(2, 2, 2, 2);
     grid = new QTableView(box);
+    UsePlainColumnHeader(grid);
     grid->setObjectName(QLatin1String(name));
     grid->setModel(model);
     // Small enough that the longest event text fits beside the three 90-wide columns.

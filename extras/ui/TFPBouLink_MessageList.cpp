@@ -1,6 +1,7 @@
 #include "extras/ui/TFPBouLink_MessageList.h"
 
 #include "core/ui/MessageDialog.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@ TFPBouLink_MessageList::TFPBouLink_MessageList(const TNames& names, int addMin, 
                                                TBouLinkMessageRows defaultRows, QWidget* parent)
     : QWidget(parent), m_defaultRows(std::move(defaultRows)) {
     StringGrid = new QTableWidget(0, 2, this);
+    UsePlainColumnHeader(StringGrid);
     StringGrid->setObjectName(names.grid);
     StringGrid->setHorizontalHeaderLabels({names.valueHeader, QStringLiteral("追加メッセージ")});
     StringGrid->setColumnWidth(0, kValueColumnWidth);

@@ -1,4 +1,5 @@
 #include "extras/ui/TForm_BouLink_MessageSendLog.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QHeaderView>
 #include <QMenuBar>
@@ -22,6 +23,7 @@ TForm_BouLink_MessageSendLog::TForm_BouLink_MessageSendLog(QWidget* parent) : QM
     connect(MenuItem1_1_LogClear, &QAction::triggered, this, &TForm_BouLink_MessageSendLog::MenuItem1_1_LogClearClick);
 
     StringGrid_MessageSendLog = new QTableWidget(0, 2, this);
+    UsePlainColumnHeader(StringGrid_MessageSendLog);
     StringGrid_MessageSendLog->setObjectName(QStringLiteral("StringGrid_MessageSendLog"));
     StringGrid_MessageSendLog->setHorizontalHeaderLabels({QStringLiteral("時刻"), QStringLiteral("送信メッセージ")});
     StringGrid_MessageSendLog->setColumnWidth(0, 75);

@@ -2,6 +2,7 @@
 
 #include "core/ui/TFrameDrawQueue.h"
 #include "historywindows/TPayoutCountTable.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -43,6 +44,7 @@ TFPPayoutCountCalcGrid::TFPPayoutCountCalcGrid(TPayoutCountTable& table, QWidget
     root->addLayout(labels);
 
     StringGrid_PayoutCount = new QTableWidget(0, 4, this);
+    UsePlainColumnHeader(StringGrid_PayoutCount);
     StringGrid_PayoutCount->setObjectName(QStringLiteral("StringGrid_PayoutCount"));
     StringGrid_PayoutCount->setHorizontalHeaderLabels({QStringLiteral("払出し枚数"), QStringLiteral("発生回数"),
                                                        QStringLiteral("確率"), QStringLiteral("投入枚数別")});

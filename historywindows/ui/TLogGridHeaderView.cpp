@@ -5,7 +5,7 @@
 #include <algorithm>
 
 TLogGridHeaderView::TLogGridHeaderView(std::function<TAlphaColor(int tag)> groupColorOfTag, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), m_groupColorOfTag(std::move(groupColorOfTag)) {}
+    : TPlainHeaderView(Qt::Horizontal, parent), m_groupColorOfTag(std::move(groupColorOfTag)) {}
 
 namespace {
 // The caption's inset on either side (see paintSection) and a little air after it.

@@ -2,13 +2,13 @@
 
 #include "core/SharedTypes.h"
 
-#include <QHeaderView>
+#include "core/ui/TPlainHeaderView.h"
 
 #include <functional>
 
 // The column headers of a log grid: each filled with its column group's colour over white,
 // captions in black, left-aligned, in the grid's font.
-class TLogGridHeaderView : public QHeaderView {
+class TLogGridHeaderView : public TPlainHeaderView {
     Q_OBJECT
 public:
     // groupColorOfTag gives the colour of a column's group by the column's tag (logical index).

@@ -4,8 +4,11 @@
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 TFPLE_SettingPageBase::TFPLE_SettingPageBase(const QString& title, const QString& info, QWidget* parent)
     : QWidget(parent) {
@@ -70,6 +73,22 @@ QWidget* TFPLE_SettingPageBase::Tab(const QString& name) const {
 }
 
 void TFPLE_SettingPageBase::ShowTab(const QString& name) {
+    if (m_shownOnce)
+        BringTabForward(name);
+    else
+        m_tabsToShow.append(name);
+}
+
+void TFPLE_SettingPageBase::showEvent(QShowEvent* event) {
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        for (const QString& name : std::exchange(m_tabsToShow, {}))
+            BringTabForward(name);
+    }
+    QWidget::showEvent(event);
+}
+
+void TFPLE_SettingPageBase::BringTabForward(const QString& name) {
     QWidget* tab = Tab(name);
     // Walk up: every tab control on the way shows the page that leads to the tab.
     for (QWidget* w = tab; w && w != this; w = w->parentWidget()) {

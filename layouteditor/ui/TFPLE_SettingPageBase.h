@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -29,7 +30,10 @@ public:
     QWidget* Tab(const QString& name) const;
     // Every scroll box of the page, in creation order.
     const QList<TFramedVertScrollBox*>& ScrollBoxes() const { return m_scrollBoxes; }
-    // Shows the tab (a sub-tab also shows the tab that holds it).
+    // Shows the tab (a sub-tab also shows the tab that holds it). Before the page is first shown
+    // the choice waits for that show: bringing a tab forward polishes and lays out every control
+    // on it, work a page the user has not opened yet need not do (and its bold frame titles
+    // alone would load a bold CJK face at start-up).
     void ShowTab(const QString& name);
 
     // Binds the page's property frames to the main window's items, each with its hint, as the
@@ -37,6 +41,8 @@ public:
     virtual void BindItems(TForm_Main* form) { Q_UNUSED(form); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     // A tab holding a scroll box.
     TFramedVertScrollBox* AddScrollTab(QTabWidget* tabs, const QString& tabName, const QString& text,
                                        const QString& scrollName);
@@ -48,6 +54,10 @@ protected:
     void SetWheelScrolls(bool on);
 
 private:
+    void BringTabForward(const QString& name);
+
     QHash<QString, TFPLE_SubFrameBase*> m_frames;
+    bool m_shownOnce = false;
+    QStringList m_tabsToShow;
     QList<TFramedVertScrollBox*> m_scrollBoxes;
 };

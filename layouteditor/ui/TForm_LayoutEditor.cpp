@@ -43,6 +43,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -137,6 +138,10 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
                Setting_Layer8_BackGround,
                Setting_Layer9_CounterImage,
                Setting_Layer10_CoinPayoutLogIcon};
+    // A stack shows the first widget it is given at once, and showing a widget polishes and lays
+    // out every control on it even while the window is hidden: an empty first entry takes that,
+    // so a page is laid out when it first comes forward, not at start-up.
+    TabControl_SettingMain->addWidget(new QWidget(TabControl_SettingMain));
     for (int i = 0; i < m_pages.size(); ++i) {
         m_pages[i]->BindItems(m_form);
         m_pages[i]->setObjectName(QString::fromLatin1(kPageRows[i].field));
@@ -300,15 +305,24 @@ void TForm_LayoutEditor::BuildTree() {
     connect(TreeView_Menu, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { TreeView_MenuChange(current); });
     TreeView_Menu->setCurrentItem(TreeView_Menu->topLevelItem(0));
-    TabControl_SettingMain->setCurrentIndex(0);
 }
 
 void TForm_LayoutEditor::TreeView_MenuChange(QTreeWidgetItem* item) {
-    if (!item)
-        return;
-    const int tag = item->data(0, Qt::UserRole).toInt();
-    if (tag >= 0 && tag < TabControl_SettingMain->count())
-        TabControl_SettingMain->setCurrentIndex(tag);
+    // A hidden window brings its page forward when it shows.
+    if (item && isVisible())
+        ShowChosenPage();
+}
+
+void TForm_LayoutEditor::ShowChosenPage() {
+    const QTreeWidgetItem* item = TreeView_Menu->currentItem();
+    const int tag = item ? item->data(0, Qt::UserRole).toInt() : -1;
+    if (tag >= 0 && tag < m_pages.size())
+        TabControl_SettingMain->setCurrentWidget(m_pages[tag]);
+}
+
+void TForm_LayoutEditor::showEvent(QShowEvent* event) {
+    ShowChosenPage();
+    QMainWindow::showEvent(event);
 }
 
 TFPLE_SettingPageBase* TForm_LayoutEditor::Page(const QString& field) const {

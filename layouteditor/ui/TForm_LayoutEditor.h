@@ -128,12 +128,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildMenus();
     QWidget* BuildObjectMovePanel(QWidget* parent);
     void BuildTree();
     void TreeView_MenuChange(QTreeWidgetItem* item);
+    // Brings the page the menu tree has chosen forward in the stack.
+    void ShowChosenPage();
     // Runs a load or reset with the main window's menu bar disabled, enabled again whatever happens.
     TLayoutFileResult WithMenuBarDisabled(const std::function<TLayoutFileResult()>& load);
 

@@ -4,6 +4,7 @@
 #include "modeleditor/TBonusHitZoneGridModel.h"
 #include "modeleditor/ui/MachineConfigEditorWidgets.h"
 #include "modeleditor/ui/TFPMCE_Sub_MachineInfoSetting_BonusCounter.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,6 +49,7 @@ TFPMCE_Sub_MachineInfoSetting_MachineSettingBonusHitZone::TFPMCE_Sub_MachineInfo
     zoneGrid->addLayout(addRow, 0, 0);
 
     Grid_BonusHitZone = new QTableView(zones);
+    UsePlainColumnHeader(Grid_BonusHitZone);
     Grid_BonusHitZone->setObjectName(QStringLiteral("Grid_BonusHitZone"));
     Grid_BonusHitZoneModel = new TBonusHitZoneGridModel(Grid_BonusHitZone);
     Grid_BonusHitZone->setModel(Grid_BonusHitZoneModel);

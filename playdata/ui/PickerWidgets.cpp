@@ -1,4 +1,5 @@
 #include "playdata/ui/PickerWidgets.h"
+#include "core/ui/TPlainHeaderView.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -46,6 +47,7 @@ bool SubFolderSelected(const QTreeWidget* tree) {
 QTableView* NewPickerGrid(QWidget* parent, QAbstractItemModel* model, const QString& objectName,
                           const QList<int>& columnWidths) {
     auto* grid = new QTableView(parent);
+    UsePlainColumnHeader(grid);
     grid->setObjectName(objectName);
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

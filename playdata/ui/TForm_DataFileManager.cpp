@@ -214,6 +214,9 @@ void TForm_DataFileManager::BuildMenuPage() {
     TabItem_MainMenu1_MainMenu = new QWidget;
     TabItem_MainMenu1_MainMenu->setObjectName(QStringLiteral("TabItem_MainMenu1_MainMenu"));
     QWidget* page = TabItem_MainMenu1_MainMenu;
+    // In its place before it is filled: the first tab shows as it is added, and showing lays out
+    // everything on it, which a window still hidden need not do.
+    TabControl_MainMenu->addTab(page, QString());
     auto* box = new QVBoxLayout(page);
     addTitle(box, page, QStringLiteral("データログファイルの管理"), QString());
 
@@ -324,7 +327,6 @@ void TForm_DataFileManager::BuildMenuPage() {
     connect(Button_Menu_GoDataBackupRebuild, &QPushButton::clicked, this,
             &TForm_DataFileManager::Button_Menu_GoDataBackupRebuildClick);
     connect(Button_Menu_MenuClose, &QPushButton::clicked, this, &QWidget::close);
-    TabControl_MainMenu->addTab(page, QString());
 }
 
 void TForm_DataFileManager::BuildDataNewPage() {

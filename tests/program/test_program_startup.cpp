@@ -7,12 +7,16 @@
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "extras/ui/TForm_SubCounterSetting.h"
+#include "layouteditor/ui/TFPLE_SettingPageBase.h"
+#include "layouteditor/ui/TFPLE_SubFrameBase.h"
+#include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "playdata/ui/TForm_DataFileManager.h"
 #include "program/TProgram.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/support/TFakeFtdiDriver.h"
@@ -20,8 +24,12 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 class TRecordingLayout : public ILayoutEditorLink, public ILayoutFileLink {
@@ -151,6 +159,38 @@ private slots:
         program.Form_Main->Action_Tools_SubCounterSetting->trigger();
         QVERIFY(program.Form_SubCounterSetting->isVisible());
         QVERIFY(program.Form_SubCounterSetting->PagesBuilt());
+    }
+
+    // The layout editor's pages and the tabs they choose, and the data-file manager's menu, are
+    // not polished or laid out while their windows stay hidden (laying them out would measure
+    // hundreds of captions at start-up, the bold ones loading a bold CJK face); shown, the editor
+    // brings the chosen page forward with the tabs its page chose at creation.
+    void hiddenPagesAreLaidOutWhenFirstShown() {
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        program.Form_Main->show();
+        QCoreApplication::processEvents();
+        const auto nothingPolishedIn = [](const QWidget* w) {
+            const QList<QWidget*> inside = w->findChildren<QWidget*>();
+            return std::none_of(inside.begin(), inside.end(),
+                                [](const QWidget* c) { return c->testAttribute(Qt::WA_WState_Polished); });
+        };
+        TForm_LayoutEditor* editor = program.Form_LayoutEditor;
+        for (TFPLE_SettingPageBase* page : editor->Pages())
+            QVERIFY2(!page->isVisibleTo(editor) && !page->testAttribute(Qt::WA_WState_Polished),
+                     qPrintable(page->objectName()));
+        QVERIFY(nothingPolishedIn(program.Form_DataFileManager->TabItem_MainMenu1_MainMenu));
+
+        editor->ShowLayoutEditor();
+        TFPLE_SettingPageBase* first = editor->Pages().value(0);
+        QVERIFY(first->isVisible());
+        editor->TreeView_Menu->setCurrentItem(editor->TreeView_Menu->topLevelItem(3));
+        TFPLE_SettingPageBase* bonus = editor->Pages().value(3);
+        QVERIFY(bonus->isVisible());
+        QCOMPARE(bonus->TabControl_Main->currentWidget(), bonus->Tab(QStringLiteral("TabItem01_LayerBasePanel")));
+        // Once shown, a tab is chosen at once.
+        bonus->ShowTab(QStringLiteral("TabItem_BonusCount_Bonus1"));
+        QVERIFY(bonus->Tab(QStringLiteral("TabItem_BonusCount_Bonus1"))->isVisible());
     }
 
     void firstShowRunsInOrderAndClosesTheSplash() {
