@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -164,7 +165,21 @@ QLabel* TForm_TextInfomation::NewCaption(QWidget* parent, TTextInfomationCaption
     return l;
 }
 
+void TForm_TextInfomation::FitToCaptionsWhenShown() {
+    if (isVisible())
+        FitToCaptions();
+    else
+        m_fitOwed = true;
+}
+
+void TForm_TextInfomation::showEvent(QShowEvent* event) {
+    if (m_fitOwed)
+        FitToCaptions();
+    QWidget::showEvent(event);
+}
+
 void TForm_TextInfomation::FitToCaptions() {
+    m_fitOwed = false;
     const int most = fontMetrics().horizontalAdvance(QString(kCaptionFitChars, QChar(0x30B2))); // "ゲ"
     for (QLabel* caption : m_captions)
         caption->setMinimumWidth(std::clamp(caption->fontMetrics().horizontalAdvance(caption->text()), 1, most));
@@ -283,7 +298,7 @@ void TForm_TextInfomation::GetCounterCaptionText() {
         if (TextInfomationCaptionTakesHint(label))
             caption->setToolTip(text);
     }
-    FitToCaptions();
+    FitToCaptionsWhenShown();
 }
 
 QString TForm_TextInfomation::ReportText() const {

@@ -128,11 +128,18 @@ public:
     QPushButton* Button1 = nullptr;
     QLabel* Label1 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& title);
     QLabel* NewCaption(QWidget* parent, TTextInfomationCaptionLabel label);
-    // Widens the window where a caption would be cut into its value.
+    // Widens the window where a caption would be cut into its value. A hidden window fits when it
+    // next shows: loading a layout changes the counter captions one by one, and each change
+    // would measure and lay out the whole window again.
     void FitToCaptions();
+    void FitToCaptionsWhenShown();
+    bool m_fitOwed = false;
     QLabel* NewValue(QWidget* parent, TTextInfomationValueLabel label);
 
     std::array<QLabel*, TextInfomationValueLabelCount> m_values{};

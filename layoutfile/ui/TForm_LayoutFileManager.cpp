@@ -114,13 +114,17 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
     m_form->Layout_LoadLayoutSplash->raise();
     QGraphicsView* view = m_form->DisplayView();
     view->setUpdatesEnabled(false);
-    const bool editorWasEnabled = m_editor->isEnabled();
-    m_editor->setEnabled(false);
+    // A hidden editor takes no input anyway, and switching its thousands of controls off and on
+    // again is a good share of applying the default layout at start-up.
+    const bool holdEditor = m_editor->isVisible() && m_editor->isEnabled();
+    if (holdEditor)
+        m_editor->setEnabled(false);
     struct TGiveBack {
         std::function<void()> f;
         ~TGiveBack() { f(); }
     } giveBack{[&] {
-        m_editor->setEnabled(editorWasEnabled);
+        if (holdEditor)
+            m_editor->setEnabled(true);
         view->setUpdatesEnabled(true);
         view->viewport()->update();
         QCoreApplication::processEvents();
