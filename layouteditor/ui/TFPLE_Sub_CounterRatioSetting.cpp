@@ -98,6 +98,7 @@ void TFPLE_Sub_CounterRatioSetting::SetTargetRatio(TFPCounter* TargetRatio, cons
     if (!TargetRatio)
         return;
     StoreCounter(TargetRatio);
+    const TBindDrawHold hold(TargetRatio);
     for (int state = 1; state < kStateCount; ++state)
         ShowStateRow(state, false, ImageRowCaption(state)->text(), ColorRowCaption(state)->text());
     TargetRatio->SetCounterGroupType(cgtBonusRatio);

@@ -365,6 +365,19 @@ void TFPLE_Sub_CounterSettingBase::RedrawLookWithoutEffect(TFPCounter* counter) 
     counter->SetCounterEffectStop_NowLayotEditing(false);
 }
 
+TFPLE_Sub_CounterSettingBase::TBindDrawHold::TBindDrawHold(TFPCounter* counter)
+    : m_counter(counter), m_drawing(counter && counter->CounterDrawEnabled) {
+    if (m_counter)
+        m_counter->CounterDrawEnabled = false;
+}
+
+TFPLE_Sub_CounterSettingBase::TBindDrawHold::~TBindDrawHold() {
+    if (!m_counter || !m_drawing)
+        return;
+    m_counter->CounterDrawEnabled = true;
+    RedrawLookWithoutEffect(m_counter);
+}
+
 template <typename F> void TFPLE_Sub_CounterSettingBase::WithoutEffect(F&& apply) {
     m_counter->SetCounterEffectStop_NowLayotEditing(true);
     apply();

@@ -106,6 +106,21 @@ public:
     bool PositionRelativeToLayer() const override { return true; }
 
 protected:
+    // Holds the counter's drawing while the frame takes it on: binding sets a dozen controls
+    // whose handlers would each draw the counter whole, at start-up for every counter; it draws
+    // once, without an effect, when the hold ends.
+    class TBindDrawHold {
+    public:
+        explicit TBindDrawHold(TFPCounter* counter);
+        ~TBindDrawHold();
+        TBindDrawHold(const TBindDrawHold&) = delete;
+        TBindDrawHold& operator=(const TBindDrawHold&) = delete;
+
+    private:
+        QPointer<TFPCounter> m_counter;
+        bool m_drawing;
+    };
+
     TFPLE_Sub_CounterSettingBase(const QString& title, const TCounterPageNames& names, QWidget* parent);
 
     // Stores the counter the handlers work on (the first step of a binding).

@@ -168,6 +168,7 @@ void TFPLE_Sub_CounterValueSetting::SetTargetCounter(TFPCounter* TargetCounter, 
     if (!TargetCounter)
         return;
     StoreCounter(TargetCounter);
+    const TBindDrawHold hold(TargetCounter);
     const std::array<TCounterStateRow, 4> rows = CounterStateRows(CounterGroupType);
     for (int i = 0; i < 4; ++i)
         ShowStateRow(i + 1, rows[size_t(i)].visible, rows[size_t(i)].imageCaption, rows[size_t(i)].colorCaption);
