@@ -1,5 +1,6 @@
 #include "capture/CounterValueCorrection.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <QRandomGenerator>

@@ -4,7 +4,7 @@
 // the game-count watchdog and the virtual balance. The program implements it over the tools that
 // exist and skips a call whose window does not exist yet.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

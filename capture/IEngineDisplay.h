@@ -3,7 +3,7 @@
 // What the counting engine tells the main window's display items. The main window implements
 // it; the engine reaches every item by these ids, so no widget header reaches the engine.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

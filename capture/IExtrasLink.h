@@ -3,7 +3,7 @@
 // What the counting engine tells the sub counters and the speech link. The program implements it
 // over the windows that exist; the engine skips every call while no implementation is set.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <cstdint>
 

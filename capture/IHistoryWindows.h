@@ -5,7 +5,7 @@
 // program implements it over the windows that exist and skips a call whose window does not exist
 // yet; the engine skips every call while no implementation is set.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "capture/PinStateChangeLogRules.h"
 
+#include "core/CaptureRecords.h"
+
 #include <QString>
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // What the pin-state-change log window shows of an event: the text of its code and the colour
 // of its row. Both grids use the same rules.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 
 class QString;

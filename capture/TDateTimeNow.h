@@ -2,6 +2,6 @@
 
 // The current local time as a TDateTime (days since 1899-12-30, time of day as the fraction).
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 TDateTime TDateTimeNow();

@@ -6,12 +6,14 @@
 #include "capture/IUserPrompt.h"
 #include "capture/TSampleBuffer.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 
 #include <algorithm>
 #include <utility>
 
 TForm_DataCapture::TForm_DataCapture(const TEngineLinks& links, QObject* parent)
     : QObject(parent), USBPortData(new std::uint8_t[kPortDataBufferSize]), m_links(links) {
+    SignalChangeCount = std::make_unique<TPinSignalChangeCount_NEW_d1>();
     Timer_DataProcessMain.setInterval(200);
     Timer_DataProcessMain.setSingleShot(false);
     connect(&Timer_DataProcessMain, &QTimer::timeout, this, &TForm_DataCapture::Timer_DataProcessMainTimer);

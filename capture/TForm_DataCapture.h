@@ -13,7 +13,7 @@
 #include "capture/MachineConfigFile.h"
 #include "capture/TEngineLinks.h"
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/IDataCaptureStateProvider.h"
 
 #include <QByteArray>
@@ -189,7 +189,8 @@ public:
     Word XorBonusFlag = 0;
     Word LastPinData = PinBit::AllOff;
     Word LastPinData_Backup = PinBit::AllOff;
-    TPinSignalChangeCount_NEW_d1 SignalChangeCount{};
+    // Held apart so that this header, which most of the program includes, needs only the record's name.
+    std::unique_ptr<TPinSignalChangeCount_NEW_d1> SignalChangeCount;
     TPinDataDelayChangeCount PinDataDelayChangeCount[8];
     TSignalOFF_HoldGamesCount SignalOFF_HoldGamesCount;
     Byte LastPinData_USBOriginalData = 0;

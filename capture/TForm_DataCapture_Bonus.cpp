@@ -9,6 +9,7 @@
 #include "capture/IExtrasLink.h"
 #include "capture/IHistoryWindows.h"
 #include "capture/TDateTimeNow.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void TForm_DataCapture::WriteBonusRecord(int s, bool start, Word D, Word F, cons
     G.PinData = D;
     G.FixedSignalData = F;
     G.LastFixedSignalData = LastFixedSignalData;
-    G.PinSignalChangeCount = SignalChangeCount;
+    G.PinSignalChangeCount = *SignalChangeCount;
     G.BonusFlag.NowStatus = NowBonusFlag;
     G.BonusStatus_OnGameStart = NowBonusTypeFlag_OnGameStart;
     G.BonusStatus_InGames = NowBonusTypeFlag_InGames;

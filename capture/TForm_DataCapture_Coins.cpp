@@ -8,6 +8,7 @@
 #include "capture/ICaptureTools.h"
 #include "capture/IExtrasLink.h"
 #include "capture/IHistoryWindows.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>

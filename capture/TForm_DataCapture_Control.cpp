@@ -9,6 +9,7 @@
 #include "capture/IDeviceControl.h"
 #include "capture/IHistoryWindows.h"
 #include "capture/IUserPrompt.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "capture/IHistoryWindows.h"
 #include "capture/IUserPrompt.h"
 #include "capture/TDateTimeNow.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool TForm_DataCapture::GameStart(Word D, std::uint8_t r) {
 
         R.PinData = D;
         R.FixedSignalData = LastFixedSignalData;
-        R.PinSignalChangeCount = SignalChangeCount;
+        R.PinSignalChangeCount = *SignalChangeCount;
         R.BonusFlag.EndOfGame = NowBonusFlag;
         R.BonusStatus_InGames = NowBonusTypeFlag_InGames;
 
@@ -84,7 +85,7 @@ bool TForm_DataCapture::GameStart(Word D, std::uint8_t r) {
 
         ChainCountdownAtGameStart();
 
-        std::fill(std::begin(SignalChangeCount.ChangeCount), std::end(SignalChangeCount.ChangeCount), Word(0));
+        std::fill(std::begin(SignalChangeCount->ChangeCount), std::end(SignalChangeCount->ChangeCount), Word(0));
     }
 
     if (GamesLogDataCount > GamesLogDataCaptureLimitCount) {

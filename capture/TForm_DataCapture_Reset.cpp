@@ -7,6 +7,7 @@
 #include "capture/IExtrasLink.h"
 #include "capture/IHistoryWindows.h"
 #include "capture/IUserPrompt.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
     for (TPinDataDelayChangeCount& e : PinDataDelayChangeCount)
         e.Count = 0;
     m_debouncePendingMask = 0;
-    std::fill(std::begin(SignalChangeCount.ChangeCount), std::end(SignalChangeCount.ChangeCount), Word(0));
+    std::fill(std::begin(SignalChangeCount->ChangeCount), std::end(SignalChangeCount->ChangeCount), Word(0));
 
     PayoutEndWaitCount = 0;
     NextGameStartWaitCount = 0;
@@ -105,7 +106,7 @@ bool TForm_DataCapture::DataReset(bool AskedReset) {
     R0.BonusCount = NowBonusStatus;
     R0.PinData = LastPinData;
     R0.FixedSignalData = LastFixedSignalData;
-    R0.PinSignalChangeCount = SignalChangeCount;
+    R0.PinSignalChangeCount = *SignalChangeCount;
     R0.BonusFlag.StartOfGame = 0;
     R0.BonusFlag.InGame = 0;
     R0.BonusFlag.EndOfGame = 0;

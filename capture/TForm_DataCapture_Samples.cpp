@@ -155,11 +155,11 @@ void TForm_DataCapture::PinChangeStep(Word D, std::uint8_t r) {
     for (int j = 0; j < 8; ++j) {
         if (!(changed & (1u << j)))
             continue;
-        if (SignalChangeCount.ChangeCount[j] < kChangeCountCap)
-            ++SignalChangeCount.ChangeCount[j];
+        if (SignalChangeCount->ChangeCount[j] < kChangeCountCap)
+            ++SignalChangeCount->ChangeCount[j];
         for (int s = kBIG; s <= kOPT; ++s)
             if (m_signalChangeBitNumber[s] == j)
-                ++SignalChange(SignalChangeCount, s);
+                ++SignalChange(*SignalChangeCount, s);
     }
 
     bool coinEdge = false;

@@ -6,6 +6,7 @@
 #include "capture/EngineSignals.h"
 #include "capture/ICaptureTools.h"
 #include "capture/IHistoryWindows.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>

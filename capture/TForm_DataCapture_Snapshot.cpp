@@ -4,6 +4,7 @@
 
 #include "capture/ICaptureTools.h"
 #include "capture/TDateTimeNow.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ void TForm_DataCapture::SaveNowDataCaptureStatusToBuffer(TDataCaptureNowStatus_N
     G.PinData = LastPinData;
     G.FixedSignalData = LastFixedSignalData;
     G.LastFixedSignalData = LastPinData;
-    G.PinSignalChangeCount = SignalChangeCount;
+    G.PinSignalChangeCount = *SignalChangeCount;
     G.BonusFlag = GamesLogData[GamesLogDataCount].BonusFlag;
     G.BonusStatus_OnGameStart = NowBonusTypeFlag_OnGameStart;
     G.BonusStatus_InGames = NowBonusTypeFlag_InGames;
@@ -117,7 +118,7 @@ bool TForm_DataCapture::LoadNowDataCaptureStatusFromBuffer(const TDataCaptureNow
     NowCoinsStatus = G.CoinsCount_RealTime;
     NowBonusStatus = G.BonusCount;
     LastPinData = G.PinData;
-    SignalChangeCount = G.PinSignalChangeCount;
+    *SignalChangeCount = G.PinSignalChangeCount;
     NowBonusTypeFlag_OnGameStart = G.BonusStatus_OnGameStart;
     NowBonusTypeFlag_InGames = G.BonusStatus_InGames;
     if (display)

@@ -1,6 +1,7 @@
 #include "capture/TPinMonitorState.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 using namespace PinMonitorColor;

@@ -5,7 +5,7 @@
 // colours. Pushes OR into an accumulator, so a line that was ON at any moment between two ticks
 // shows ON for one tick, and each tick starts the next window from the latest value.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #include "capture/TVirtualBalance.h"
 
+#include "core/CaptureRecords.h"
+
 #include <QLocale>
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // units of 1,000 yen whenever the player's coins run out, the coins in hand are kept, and at the
 // end they are exchanged for prizes of 5,000, 1,000 and 500 yen at a chosen exchange rate.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 #include <QStringList>

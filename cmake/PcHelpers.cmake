@@ -9,6 +9,16 @@ function(pc_add_library name)
     add_library(${name} STATIC ${srcs})
   endif()
   target_link_libraries(${name} PUBLIC pc_common ${ARG_LIBS})
+  if(PC_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_UNITY_BATCH_SIZE})
+    file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt" alone REGEX "^[^#]")
+    foreach(src IN LISTS srcs)
+      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
+      if(rel IN_LIST alone)
+        set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
   # Moc runs again when the folder gains or loses a file: with Ninja, CMake reruns it only when a
   # file it scanned before changes, so a header added by a merge would get no moc code. Removing
   # the autogen stamp when the list changes makes the next build scan the folder again.

@@ -1,5 +1,7 @@
 #include "core/CaptureState.h"
 
+#include "core/CaptureRecords.h"
+
 #include <sys/mman.h>
 
 #include <algorithm>

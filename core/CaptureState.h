@@ -5,7 +5,7 @@
 // snapshot restore, the counter correction, the memo editor and the play-data loader write
 // them; everybody else reads within the counts.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QHash>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "core/TPinStateChangeLog.h"
 
+#include "core/CaptureRecords.h"
+
 #include <QIODevice>
 
 #include <sys/mman.h>

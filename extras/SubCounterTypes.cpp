@@ -1,5 +1,7 @@
 #include "extras/SubCounterTypes.h"
 
+#include "core/CaptureRecords.h"
+
 #include <algorithm>
 
 TSubCounterSetting_NEW_v2 DefaultSubCounterSetting(int counterNumber) {

@@ -1,5 +1,6 @@
 #include "extras/TBouLinkMessageBuilder.h"
 
+#include "core/CaptureRecords.h"
 #include "extras/IBouLinkCounterTexts.h"
 
 #include <algorithm>

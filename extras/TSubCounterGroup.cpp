@@ -1,5 +1,6 @@
 #include "extras/TSubCounterGroup.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "extras/GamePadInput.h"
 #include "extras/SoundEffects.h"

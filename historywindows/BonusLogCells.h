@@ -4,7 +4,7 @@
 // list, the bonus log's start and end records of that bonus and at most one games-log record.
 // Numbers are plain decimal text.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "historywindows/BonusLogImages.h"
 
+#include "core/CaptureRecords.h"
 #include "historywindows/BonusLogCells.h"
 #include "playdata/TRefineBonusLog.h"
 

@@ -4,7 +4,7 @@
 // virtual-signal picture, time running upwards through three bands (the bottom, the middle and
 // the top of the row), and the joining of the lanes of consecutive bonuses of one signal.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "historywindows/GamesLogImages.h"
 
 struct TBonusLogCellSource;

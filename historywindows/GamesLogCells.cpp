@@ -1,6 +1,7 @@
 #include "historywindows/GamesLogCells.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/GamesLogColumns.h"
 

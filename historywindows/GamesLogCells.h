@@ -3,7 +3,7 @@
 // What each text cell of the games log grid shows, computed from one copy of a game record.
 // Numbers are plain decimal text (a minus sign for negatives, no grouping).
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "historywindows/GamesLogImages.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // The small pictures of the games log grid, as data: a background and filled vertical bars.
 // The grid paints them; tests read them bar by bar or pixel by pixel.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 
 #include <array>

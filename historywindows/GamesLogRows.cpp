@@ -1,5 +1,6 @@
 #include "historywindows/GamesLogRows.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>

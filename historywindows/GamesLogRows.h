@@ -5,7 +5,7 @@
 // top, so row r shows game count - 1 - r, and neither record 0 nor the game in progress is
 // shown.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 // count - 1 rows for a count above 0, else none; a negative count (a damaged file) gives no
 // rows, and a count beyond the log gives no more rows than the log has records.

@@ -1,6 +1,7 @@
 #include "historywindows/TBonusLogCellColors.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "historywindows/BonusLogColumns.h"
 #include "historywindows/TGamesLogCellColors.h"
 

@@ -7,7 +7,7 @@
 // the window, its settings window and its document drive the same values; the colour rule for one
 // row is here too.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 #include "historywindows/GamesLogColumns.h"
 

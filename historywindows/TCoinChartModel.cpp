@@ -1,5 +1,6 @@
 #include "historywindows/TCoinChartModel.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>

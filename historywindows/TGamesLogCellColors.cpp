@@ -1,5 +1,7 @@
 #include "historywindows/TGamesLogCellColors.h"
 
+#include "core/CaptureRecords.h"
+
 #include <algorithm>
 
 namespace {

@@ -5,7 +5,7 @@
 // Plain state with setters, so that the window, its settings window and its document all drive
 // the same values; the colour rule for one game is here too.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 #include "historywindows/GamesLogColumns.h"
 

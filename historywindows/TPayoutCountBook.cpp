@@ -1,5 +1,6 @@
 #include "historywindows/TPayoutCountBook.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 TPayoutCountTab PayoutCountTabOfGame(Word startOfGame) {

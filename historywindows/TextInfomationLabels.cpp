@@ -1,5 +1,7 @@
 #include "historywindows/TextInfomationLabels.h"
 
+#include "core/CaptureRecords.h"
+
 #include <QDateTime>
 #include <QLocale>
 

@@ -5,7 +5,7 @@
 // the main window's text information box mirrors into which label, and the report the window
 // copies to the clipboard. The window only puts these texts into its labels.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

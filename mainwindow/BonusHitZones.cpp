@@ -1,6 +1,7 @@
 #include "mainwindow/BonusHitZones.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 // many counted bonuses were hit in it and how many stayed until it, and which zone the current
 // stretch of games lies in. Counting and focus are here; the display item shows the rows.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QImage>
 #include <QRgb>

@@ -4,7 +4,7 @@
 // step by step. The counter applies the result: the phase state, then the replay of its value,
 // then the return to normal, each as a state write that redraws.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <optional>
 

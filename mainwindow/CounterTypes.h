@@ -2,9 +2,9 @@
 
 // The vocabulary of the counter items, shared by the counters, the layout editor and the layout
 // file. The visual state, the in-bonus look and the blink record are play state and live in
-// core/CaptureRecords.h.
+// core/CaptureTypes.h (the blink record in core/CaptureRecords.h).
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QStringView>
 

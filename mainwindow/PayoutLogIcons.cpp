@@ -1,5 +1,6 @@
 #include "mainwindow/PayoutLogIcons.h"
 
+#include "core/CaptureRecords.h"
 #include "mainwindow/DisplayImages.h"
 
 #include <QPainter>

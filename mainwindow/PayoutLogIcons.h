@@ -6,7 +6,7 @@
 // end. Which game, background, text and icon each cell of the payout log shows is worked out
 // here too (PayoutLogCell).
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QImage>
 #include <QRgb>

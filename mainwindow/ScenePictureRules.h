@@ -2,7 +2,7 @@
 
 // Which scene picture the bonus in progress shows, and the two opacities of the cross-fade.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,6 @@
 #include "mainwindow/SlumpGraph.h"
 
+#include "core/CaptureRecords.h"
 #include "mainwindow/BitmapOperations.h"
 #include "mainwindow/DisplayImages.h"
 

@@ -1,5 +1,6 @@
 #include "mainwindow/TextInfomationRows.h"
 
+#include "core/CaptureRecords.h"
 #include "mainwindow/CounterFormat.h"
 
 #include <QFontMetricsF>

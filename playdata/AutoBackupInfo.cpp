@@ -2,6 +2,7 @@
 
 #include "capture/IAutoBackup.h"
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "playdata/DurableFiles.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/PlayDataMemoText.h"

@@ -4,7 +4,7 @@
 // folders of each device, and the slot's "#AutoBackupData" file, which an automatic backup
 // writes last and which says when the slot was written, by which device and of which play.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -5,7 +5,7 @@
 // ("回前", 1 for the newest) is always written; the other columns when switched on, in the fixed
 // order of TBonusLogCsvColumn. The date field ends the line without a comma.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "playdata/CsvExportColumns.h"
 
 #include <QString>

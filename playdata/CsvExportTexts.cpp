@@ -2,6 +2,7 @@
 
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/AnsiCodec.h"
+#include "core/CaptureRecords.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // The texts the CSV exports write besides plain numbers: dates, bonus states, signal names,
 // condition results and counter content types.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // coin-difference chart, the payout count window and the bonus-hit zones. The program
 // implements it over the real items and windows; tests use a recording fake.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 class IPlayDataLoadReplay {
 public:

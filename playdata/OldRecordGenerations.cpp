@@ -1,6 +1,7 @@
 #include "playdata/OldRecordGenerations.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 
 #include <cstring>
 

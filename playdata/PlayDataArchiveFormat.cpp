@@ -1,5 +1,6 @@
 #include "playdata/PlayDataArchiveFormat.h"
 
+#include "core/CaptureRecords.h"
 #include "playdata/OldRecordGenerations.h"
 
 #include <cstring>

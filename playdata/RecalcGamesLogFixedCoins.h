@@ -4,7 +4,7 @@
 // counting engine fills them for live games, in one forward pass over the games log where each
 // record needs only itself and the record before it.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 struct TXMLMachineConfigSetting;
 

@@ -13,7 +13,7 @@
 // part read on its own: a part at fault is passed over and named, the rest is loaded. The
 // windows take their settings from the archive last, once every entry has passed.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "playdata/TPlayDataArchiveLinks.h"
 
 #include <QString>

@@ -11,7 +11,7 @@
 // before its rename leaves its temporary behind: the next save into the folder removes those
 // older than a minute that no save is still writing.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "playdata/TPlayDataArchiveLinks.h"
 #include "playdata/TPlayDataZipWriter.h"
 

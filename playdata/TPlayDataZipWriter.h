@@ -5,7 +5,7 @@
 // comes from minizip. The archive goes to the path given (the caller chooses a temporary file
 // and puts it in place when this succeeds).
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,6 +7,7 @@
 #include "capture/IHistoryWindows.h"
 #include "capture/MachineConfigFile.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/MessageDialog.h"
 #include "historywindows/ui/TFPCoinChart.h"

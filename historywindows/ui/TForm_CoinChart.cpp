@@ -1,5 +1,6 @@
 #include "historywindows/ui/TForm_CoinChart.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/StartupProgress.h"

@@ -1,5 +1,6 @@
 #include "historywindows/ui/TForm_TextInfomation.h"
 
+#include "core/CaptureRecords.h"
 #include "core/ui/TFrameDrawQueue.h"
 
 #include <QClipboard>

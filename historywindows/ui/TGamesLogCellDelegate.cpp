@@ -1,5 +1,6 @@
 #include "historywindows/ui/TGamesLogCellDelegate.h"
 
+#include "core/CaptureRecords.h"
 #include "historywindows/GamesLogCells.h"
 #include "historywindows/GamesLogColumns.h"
 #include "historywindows/GamesLogImages.h"

@@ -1,5 +1,6 @@
 #include "historywindows/ui/TGamesLogGridModel.h"
 
+#include "core/CaptureRecords.h"
 #include "historywindows/GamesLogColumns.h"
 #include "historywindows/GamesLogRows.h"
 #include "historywindows/TGamesLogCellColors.h"

@@ -1,7 +1,7 @@
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting.h"
 
-#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
+#include "core/CaptureTypes.h"
 #include "core/ui/TColorButton.h"
 #include "layouteditor/LayoutPicturePlacement.h"
 #include "mainwindow/ui/TFPScenePicture.h"

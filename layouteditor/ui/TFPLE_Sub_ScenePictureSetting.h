@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "mainwindow/ui/ILayoutSettingPage.h"
 

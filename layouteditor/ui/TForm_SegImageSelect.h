@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -3,6 +3,7 @@
 
 #include "capture/TSampleBuffer.h"
 #include "capture/ThreadFT245RLRead.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/SampleBytes.h"
 #include "tests/support/TCaptureControlRig.h"

@@ -3,6 +3,7 @@
 // play. Unplugging the unit mid-play stops capture and keeps what was counted.
 
 #include "capture/TSampleBuffer.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/SampleBytes.h"
 #include "tests/support/TCaptureControlRig.h"

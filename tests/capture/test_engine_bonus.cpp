@@ -1,5 +1,6 @@
 // Bonus starts and ends counted at signal ON: counters, state words, the bonus log and memos.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

@@ -1,5 +1,6 @@
 // Coins of bonuses: the bonus-start get-coins correction and the chain totals.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

@@ -3,6 +3,7 @@
 
 #include "capture/TSampleBuffer.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

@@ -1,6 +1,7 @@
 // Coins in and out: real-time figures, payouts attributed to the game they began in, and the
 // coin counters.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

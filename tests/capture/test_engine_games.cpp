@@ -1,6 +1,7 @@
 // Game starts: the wait after a start, the games log, the expert release hold and the
 // games-log-full stop.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

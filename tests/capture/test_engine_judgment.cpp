@@ -1,5 +1,6 @@
 // Bonuses judged after they end, by their coins or their games.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

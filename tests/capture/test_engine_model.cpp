@@ -1,5 +1,6 @@
 // Applying a model definition: pins, judgment tables, captions, and what a failed load keeps.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

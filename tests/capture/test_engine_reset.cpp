@@ -1,5 +1,6 @@
 // The data reset and the odds.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

@@ -1,6 +1,7 @@
 // Sample intake: debounce, raw line events, forced signals, the run guard and device errors.
 
 #include "capture/TSampleBuffer.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

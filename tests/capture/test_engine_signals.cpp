@@ -1,5 +1,6 @@
 // The fixed signal word: exception sets, the re-check after a bonus, and the OPT signal.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

@@ -1,6 +1,7 @@
 // The pin monitor's lamps, payout strip and forcing, without its window.
 #include "capture/TPinMonitorState.h"
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 // What the pin-state-change log window shows of the store: event texts, row colours and pages.
 #include "capture/PinStateChangeLogRules.h"
 #include "capture/TPinStateChangeLogPager.h"
+#include "core/CaptureRecords.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The virtual balance's arithmetic: lending when the hand runs out, the recompute from the totals,
 // and the prizes the coins in hand buy.
 #include "capture/TVirtualBalance.h"
+#include "core/CaptureRecords.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 // The record layouts are checked at compile time in CaptureRecords.h; these check the helpers
 // that travel with them and that the logs start zero-filled.
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <QTest>

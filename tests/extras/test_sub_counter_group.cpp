@@ -1,5 +1,6 @@
 // The eight sub counters together: payouts from the games log, games of automatic counts,
 // sums, keys, focus moves and the gamepad mapping, without widgets.
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "extras/GamePadInput.h"
 #include "extras/TSubCounterCore.h"

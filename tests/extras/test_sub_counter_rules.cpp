@@ -1,4 +1,5 @@
 // The counting rules of one sub counter, by trigger type, without widgets.
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "extras/ISubCounterCoreView.h"
 #include "extras/TSubCounterCore.h"

@@ -1,5 +1,6 @@
 // The three pictures of the games log grid, read pixel by pixel.
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "historywindows/GamesLogImages.h"
 
 #include <QTest>

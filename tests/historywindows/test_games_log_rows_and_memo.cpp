@@ -1,4 +1,5 @@
 // Which game each row shows, the checked record access, and the memo rules.
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/GamesLogMemo.h"
 #include "historywindows/GamesLogRows.h"

@@ -1,6 +1,7 @@
 // The payout count tables: sizes and bets counted, the zero row and the odds derived from the mode
 // games, the two ratio labels, the rows shown, the six tabs a game lands in, and the tables a
 // generated play gives through the engine.
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/TPayoutCountBook.h"
 #include "tests/support/TEngineHarness.h"

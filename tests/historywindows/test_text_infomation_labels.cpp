@@ -1,5 +1,6 @@
 // The texts of the text information window: figures, the carry-over state, which box row
 // feeds which label, and the clipboard report.
+#include "core/CaptureRecords.h"
 #include "historywindows/TextInfomationLabels.h"
 
 #include <QDateTime>

@@ -1,6 +1,7 @@
 // The bonus-hit zones: the recount over the bonus log, the focus on the zone of the current games,
 // the row texts and the bars.
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "mainwindow/BonusHitZones.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "core/CaptureRecords.h"
 #include "mainwindow/CounterBlink.h"
 
 #include <QTest>

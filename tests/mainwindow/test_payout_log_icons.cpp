@@ -1,4 +1,5 @@
 // The payout icons and what each cell of the coin payout log shows.
+#include "core/CaptureRecords.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/PayoutLogIcons.h"
 

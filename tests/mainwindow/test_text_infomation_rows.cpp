@@ -1,4 +1,5 @@
 // The rows of the text information box: what each shows, the change mask and the layout.
+#include "core/CaptureRecords.h"
 #include "mainwindow/TextInfomationRows.h"
 
 #include <QTest>

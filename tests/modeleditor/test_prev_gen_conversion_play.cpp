@@ -1,6 +1,7 @@
 // An old-generation model file converted, saved as a current model file, loaded by the counting
 // engine and used to count a generated play.
 #include "capture/MachineConfigFile.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "modeleditor/PrevGenModelConversion.h"
 #include "modeleditor/TPrevGenModelFile.h"

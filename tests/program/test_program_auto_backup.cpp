@@ -9,6 +9,7 @@
 #include "capture/TSampleBuffer.h"
 #include "capture/ThreadFT245RLRead.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TAppStatusHistory.h"
 #include "core/ui/TDialog_MyDialog.h"

@@ -1,5 +1,7 @@
 #include "tests/support/TRecordingExtrasLink.h"
 
+#include "core/CaptureRecords.h"
+
 TSubCounterPlaySEType TRecordingExtrasLink::SubCounter_CountUpTrigger_PayoutCount(int nowGamesIndex,
                                                                                   int payoutStartIndex,
                                                                                   bool enabledFixGamesCount) {

@@ -12,7 +12,7 @@
 // feedTo() pushes what has not been fed yet through the shared sample buffer in tick-sized
 // chunks, as the device side would, and runs the engine after each chunk.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 // The manual counter correction: nothing changes without the right code and a Yes; a change reaches
 // every counter through the engine.
 #include "capture/ui/TForm_ExSetting_CounterValueChange.h"
+#include "core/CaptureRecords.h"
 
 #include "core/CaptureState.h"
 #include "core/ui/TDialog_MyDialog.h"

@@ -1,6 +1,7 @@
 // The virtual balance window follows the engine's coin events during a generated play, recomputes
 // after a data reset and redraws only while it is open.
 #include "capture/ui/TForm_VirtualBalance.h"
+#include "core/CaptureRecords.h"
 
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"

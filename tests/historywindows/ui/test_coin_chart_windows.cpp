@@ -2,6 +2,7 @@
 // the defaults the settings window puts into the chart, the reload timer, the document read at
 // creation and written at destruction, and user files.
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_MyDialog.h"

@@ -1,6 +1,7 @@
 // The payout count window and its settings window: games counted into the tabs from the games
 // log, the rows the switches show, the selection cleared when the window loses focus, and the
 // document read at creation.
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/TFileDialogs.h"
 #include "core/ui/TFrameDrawQueue.h"

@@ -1,7 +1,7 @@
 // The picture pages of the layout editor over a real main window: the masks, the backgrounds,
 // the scene picture with its five modes and the user payout icons.
-#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
+#include "core/CaptureTypes.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_MyDialog.h"

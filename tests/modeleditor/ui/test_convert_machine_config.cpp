@@ -2,6 +2,7 @@
 // the editor; a damaged file, a wrong pin choice or closing the wizard leaves the editor as it was.
 #include "MachineConfigEditorTestSupport.h"
 #include "capture/MachineConfigFile.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "modeleditor/PrevGenModelConversion.h"
 #include "modeleditor/ui/MachineConfigEditorFields.h"

@@ -5,6 +5,7 @@
 // touches the model the engine is using.
 #include "capture/MachineConfigFile.h"
 #include "capture/TForm_DataCapture.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "modeleditor/MachineConfigEditorDefaults.h"
 #include "modeleditor/TBonusHitZoneGridModel.h"
