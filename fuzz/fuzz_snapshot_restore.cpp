@@ -2,6 +2,7 @@
 // refreshed counters are shown, and the engine keeps counting from what it took.
 
 #include "capture/TSampleBuffer.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "tests/support/TEngineHarness.h"
 

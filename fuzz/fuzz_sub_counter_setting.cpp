@@ -8,6 +8,7 @@
 // applied to counters of every type (manual with and without minus values, payout, count-up,
 // count-down, sum of all, points at the highest and lowest magnifications).
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "extras/TSubCounterCore.h"
 #include "extras/TSubCounterGroup.h"
