@@ -49,7 +49,10 @@ bool TIniFile::load(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = f.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    // Every byte-order mark at the start goes: a save writes none, so reading past only the first
+    // would let the next read see the file differently (a section line behind a second mark
+    // turning from text into a section after one save, and its keys with it).
+    while (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     loadFromText(QString::fromUtf8(bytes));
     return true;

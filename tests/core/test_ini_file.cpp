@@ -3,6 +3,8 @@
 
 #include "core/TIniFile.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -88,6 +90,37 @@ private slots:
         back.loadFromText(ini.toText());
         QCOMPARE(entries(back), entries(ini));
         QCOMPARE(back.toText(), saved);
+    }
+
+    // A file that starts with byte-order marks, one or several (each save of a file that held
+    // several would otherwise lose one, and a section behind them would appear after the second
+    // save with keys the first reads never saw): the same entries before and after saves.
+    void byteOrderMarksReadAsASaveWrites_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("none") << QByteArray("[S]\r\nk=3\r\n") << QStringList{"S|k|3"};
+        QTest::newRow("one") << QByteArray("\xEF\xBB\xBF[S]\r\nk=3\r\n") << QStringList{"S|k|3"};
+        QTest::newRow("three") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[S]\r\nk=3\r\n")
+                               << QStringList{"S|k|3"};
+        QTest::newRow("mark inside stays text") << QByteArray("; x\r\n\xEF\xBB\xBF[S]\r\nk=3\r\n")
+                                                << QStringList{};
+    }
+    void byteOrderMarksReadAsASaveWrites() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("DeviceList.dat"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        for (int save = 0; save < 3; ++save) {
+            TIniFile ini;
+            QVERIFY(ini.load(path));
+            QCOMPARE(entries(ini), read);
+            QVERIFY(ini.save(path));
+        }
     }
 
     // A write whose line would read back as something else (another key, a section, a comment,
