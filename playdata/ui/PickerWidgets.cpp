@@ -58,7 +58,6 @@ QTableView* NewPickerGrid(QWidget* parent, QAbstractItemModel* model, const QStr
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setDefaultSectionSize(22);
     grid->horizontalHeader()->setSectionsClickable(true);
-    grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grid->horizontalHeader()->setStretchLastSection(true);
     for (int i = 0; i < columnWidths.size(); ++i)

@@ -28,21 +28,13 @@ Run from anywhere: python3 tests/data/layoutfile/make_older_layouts.py
 import os
 import re
 
+# The fixtures' writer of layout documents, so both scripts write them alike.
+from make_fixtures import document
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 BASE = os.path.join(ROOT, "resources", "layout", "AppDefaultLayout.RWKT_Layout")
 OUT = os.path.join(HERE, "older")
-
-
-def document(sections, root="LayoutSetting"):
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<%s>" % root]
-    for name, keys in sections:
-        lines.append("  <%s>" % name)
-        for key, value in keys:
-            lines.append('    <%s Name="%s">%s</%s>' % (name, key, value, name))
-        lines.append("  </%s>" % name)
-    lines.append("</%s>" % root)
-    return ("\r\n".join(lines) + "\r\n").encode("utf-8")
 
 
 KEY_LINE = re.compile(r'^    <(\w+) Name="(\w+)">(.*)</\1>$')
