@@ -1,3 +1,16 @@
+# Compiles TARGET's sources in batches (one translation unit a batch), leaving out those that
+# cmake/unity-alone.txt names.
+function(pc_compile_in_batches target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_UNITY_BATCH_SIZE})
+  file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt" alone REGEX "^[^#]")
+  foreach(src IN LISTS ARGN)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
+    if(rel IN_LIST alone)
+      set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # One static library per folder: every .cpp of the folder (not of its sub-folders) is a source.
 # New files join the library without editing a CMakeLists.
 function(pc_add_library name)
@@ -10,14 +23,7 @@ function(pc_add_library name)
   endif()
   target_link_libraries(${name} PUBLIC pc_common ${ARG_LIBS})
   if(PC_UNITY_BUILD)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_UNITY_BATCH_SIZE})
-    file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt" alone REGEX "^[^#]")
-    foreach(src IN LISTS srcs)
-      file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
-      if(rel IN_LIST alone)
-        set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-      endif()
-    endforeach()
+    pc_compile_in_batches(${name} ${srcs})
   endif()
   # Moc runs again when the folder gains or loses a file: with Ninja, CMake reruns it only when a
   # file it scanned before changes, so a header added by a merge would get no moc code. Removing
@@ -33,21 +39,59 @@ function(pc_add_library name)
   endif()
 endfunction()
 
-# Every test_*.cpp of the calling folder becomes a test executable of its own, linked to LIBS and
-# testsupport. GUI tests run on the offscreen platform.
+# Every test_*.cpp of the calling folder is a test (ctest name `<prefix>_<file name>`), linked to
+# LIBS and testsupport. GUI tests run on the offscreen platform. Each test is a program of its own,
+# except in the batched build (PC_UNITY_BUILD): there the folder's tests are one program,
+# `<prefix>_tests`, compiled in batches like the libraries, and ctest runs each test through it
+# (`<prefix>_tests <prefix>_<file name>`). A test's sources read the same either way (see
+# tests/support/bundle/BundledTest.h); pc_test_program() names the target that builds a test.
 function(pc_add_tests prefix)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp")
+  set(bundle "")
+  if(PC_UNITY_BUILD AND tests)
+    set(bundle ${prefix}_tests)
+    set(main "${CMAKE_SOURCE_DIR}/tests/support/bundle/BundledTestMain.cpp")
+    add_executable(${bundle} ${tests} "${main}")
+    set_source_files_properties("${main}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    pc_compile_in_batches(${bundle} ${tests})
+    # GCC takes a test source in a batch for a header and warns that its test class holds a
+    # file-local type (a rig in an anonymous namespace); each source is still its own file.
+    target_compile_options(${bundle} PRIVATE -Wno-subobject-linkage
+      -include "${CMAKE_SOURCE_DIR}/tests/support/bundle/BundledTest.h")
+    target_compile_definitions(${bundle} PRIVATE PC_TEST_PREFIX="${prefix}")
+  endif()
+  set(programs ${bundle})
   foreach(src IN LISTS tests)
     get_filename_component(base "${src}" NAME_WE)
-    set(target "${prefix}_${base}")
-    add_executable(${target} "${src}")
-    target_link_libraries(${target} PRIVATE pc_common testsupport Qt6::Test ${ARG_LIBS})
-    # Fixture files live under tests/data/.
-    target_compile_definitions(${target} PRIVATE PC_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES
+    set(name "${prefix}_${base}")
+    if(bundle)
+      set(program ${bundle})
+      add_test(NAME ${name} COMMAND ${bundle} ${name})
+    else()
+      set(program ${name})
+      add_executable(${program} "${src}")
+      list(APPEND programs ${program})
+      add_test(NAME ${name} COMMAND ${program})
+    endif()
+    set_property(GLOBAL PROPERTY PC_TEST_PROGRAM_${name} ${program})
+    set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8"
       TIMEOUT 600)
   endforeach()
+  foreach(program IN LISTS programs)
+    target_link_libraries(${program} PRIVATE pc_common testsupport Qt6::Test ${ARG_LIBS})
+    # Fixture files live under tests/data/.
+    target_compile_definitions(${program} PRIVATE PC_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
+  endforeach()
+endfunction()
+
+# Sets VAR to the target that builds the test NAME (its own program, or its folder's bundle), for a
+# test that needs more libraries or definitions than its folder's.
+function(pc_test_program var name)
+  get_property(target GLOBAL PROPERTY PC_TEST_PROGRAM_${name})
+  if(NOT target)
+    message(FATAL_ERROR "no test ${name}")
+  endif()
+  set(${var} ${target} PARENT_SCOPE)
 endfunction()

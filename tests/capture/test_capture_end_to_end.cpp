@@ -14,7 +14,7 @@
 #include <cstring>
 
 namespace {
-constexpr int kWait = 20000; // bound of every wait for the other side; never reached when well
+constexpr int kEndToEndWait = 20000; // bound of every wait for the other side; never reached when well
 
 struct TCounted {
     TGamesValue games;
@@ -70,11 +70,11 @@ private slots:
         QCOMPARE(r.control.workTargetDataDeviceType(), dtComPort);
         QCOMPARE(r.h.prompt.captureStatusReasons, QStringList{r.pty.slavePath()});
         QVERIFY(r.h.engine->Timer_DataProcessMain.isActive());
-        QTRY_COMPARE_WITH_TIMEOUT(r.unit.bytesStreamed(), r.h.play.size(), kWait);
-        QTRY_VERIFY_WITH_TIMEOUT(TCounted::now() == expected && r.bufferDrained(), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(r.unit.bytesStreamed(), r.h.play.size(), kEndToEndWait);
+        QTRY_VERIFY_WITH_TIMEOUT(TCounted::now() == expected && r.bufferDrained(), kEndToEndWait);
 
         r.h.engine->DataCapture_Stop();
-        QVERIFY(r.unit.waitForCommand("/StopOutput", kWait));
+        QVERIFY(r.unit.waitForCommand("/StopOutput", kEndToEndWait));
         QVERIFY(!r.control.isWorkingDataReadThread());
         QVERIFY(!r.control.serialUnit().isPortOpen());
         QVERIFY(TCounted::now() == expected);
@@ -93,10 +93,10 @@ private slots:
         r.unit.setStream(DeviceBytes(r.h.play.samples()), 0);
         r.control.DataCapture_ComPort_Start(r.pty.slavePath());
         QVERIFY(r.control.isWorkingDataReadThread());
-        QTRY_VERIFY_WITH_TIMEOUT(TCounted::now() == expected && r.bufferDrained(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(TCounted::now() == expected && r.bufferDrained(), kEndToEndWait);
         r.h.backup.calls.clear();
         r.unit.unplug();
-        QTRY_VERIFY_WITH_TIMEOUT(!r.control.isWorkingDataReadThread(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!r.control.isWorkingDataReadThread(), kEndToEndWait);
 
         QVERIFY(TCounted::now() == expected);
         QVERIFY(!r.control.serialUnit().isPortOpen());

@@ -13,7 +13,7 @@
 
 namespace {
 using Rates = std::array<int, 3>;
-const QString kSerial = QStringLiteral("A9XK3LQ2");
+const QString kCalibratedSerial = QStringLiteral("A9XK3LQ2");
 
 // Bytes that, read during one calibration step, give that many samples a second (the count
 // of the step divided by three).
@@ -26,7 +26,7 @@ struct Rig {
     TFakeFtdiDriver driver;
     TSampleBuffer buffer;
     TFT245RLDevice device{driver, buffer};
-    explicit Rig(const Rates& rates = {0, 0, 0}, const QString& serial = kSerial) {
+    explicit Rig(const Rates& rates = {0, 0, 0}, const QString& serial = kCalibratedSerial) {
         driver.setDevices({{serial, QStringLiteral("FT245R USB FIFO")}});
         const int bauds[3] = {2400, 4800, 9600};
         for (int i = 0; i < 3; ++i)
@@ -62,7 +62,7 @@ private slots:
         QSignalSpy steps(&r.device, &TFT245RLDevice::calibrationStep);
         QSignalSpy finished(&r.device, &TFT245RLDevice::calibrationFinished);
         QVERIFY(!TDeviceListFile::Exists());
-        QCOMPARE(r.device.FT245RL_DeviceSpeedTypeCheck(kSerial), DeviceSpeedType_2400);
+        QCOMPARE(r.device.FT245RL_DeviceSpeedTypeCheck(kCalibratedSerial), DeviceSpeedType_2400);
         QCOMPARE(steps.size(), 3);
         QCOMPARE(steps.at(2).at(0).toInt(), 3);
         QCOMPARE(finished.size(), 1);
@@ -74,11 +74,11 @@ private slots:
         QCOMPARE(r.buffer.Count(), 0);
 
         const TIniFile ini(TDeviceListFile::FilePath());
-        QCOMPARE(ini.readString(QStringLiteral("FT245RL"), kSerial), QStringLiteral("1"));
-        QCOMPARE(ini.readString(QStringLiteral("FT245RL"), kSerial + QStringLiteral("_Count")),
+        QCOMPARE(ini.readString(QStringLiteral("FT245RL"), kCalibratedSerial), QStringLiteral("1"));
+        QCOMPARE(ini.readString(QStringLiteral("FT245RL"), kCalibratedSerial + QStringLiteral("_Count")),
                  QStringLiteral("1100,2200,4400"));
         // Known now: no second calibration.
-        QCOMPARE(r.device.FT245RL_DeviceSpeedTypeCheck(kSerial), DeviceSpeedType_2400);
+        QCOMPARE(r.device.FT245RL_DeviceSpeedTypeCheck(kCalibratedSerial), DeviceSpeedType_2400);
         QCOMPARE(steps.size(), 3);
     }
 
@@ -93,18 +93,18 @@ private slots:
             if (asked)
                 return;
             asked = true;
-            nested << int(r.device.DataCapture_FT245_Start(kSerial));
-            nested << int(r.device.FT245RL_NewDeviceAddToList(kSerial));
+            nested << int(r.device.DataCapture_FT245_Start(kCalibratedSerial));
+            nested << int(r.device.FT245RL_NewDeviceAddToList(kCalibratedSerial));
         });
-        QCOMPARE(r.device.DataCapture_FT245_Start(kSerial), TDeviceStartResult::Started);
+        QCOMPARE(r.device.DataCapture_FT245_Start(kCalibratedSerial), TDeviceStartResult::Started);
         QCOMPARE(nested, (QList<int>{int(TDeviceStartResult::AlreadyRunning), int(DeviceSpeedType_Unknow)}));
         QCOMPARE(r.bauds(), QStringList({"Baud:2400", "Baud:4800", "Baud:9600", "Baud:2400"}));
-        QCOMPARE(TDeviceListFile::ReadSpeedType(kSerial, -1), int(DeviceSpeedType_2400));
-        QCOMPARE(TDeviceListFile::ReadRates(kSerial), (Rates{1100, 0, 0}));
+        QCOMPARE(TDeviceListFile::ReadSpeedType(kCalibratedSerial, -1), int(DeviceSpeedType_2400));
+        QCOMPARE(TDeviceListFile::ReadRates(kCalibratedSerial), (Rates{1100, 0, 0}));
         QVERIFY(r.device.isCapturing());
         // Nor is a calibration run while capturing: it would store zeros over the good entry.
-        QCOMPARE(r.device.FT245RL_NewDeviceAddToList(kSerial), DeviceSpeedType_Unknow);
-        QCOMPARE(TDeviceListFile::ReadSpeedType(kSerial, -1), int(DeviceSpeedType_2400));
+        QCOMPARE(r.device.FT245RL_NewDeviceAddToList(kCalibratedSerial), DeviceSpeedType_Unknow);
+        QCOMPARE(TDeviceListFile::ReadSpeedType(kCalibratedSerial, -1), int(DeviceSpeedType_2400));
         r.device.DataCapture_FT245_Stop();
         QVERIFY(!r.device.isReading());
     }
@@ -121,7 +121,7 @@ private slots:
     void deviceListRoundTrip_data() {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("storedKey");
-        QTest::newRow("plain serial is its own key") << kSerial << kSerial;
+        QTest::newRow("plain serial is its own key") << kCalibratedSerial << kCalibratedSerial;
         QTest::newRow("hostile serial stored under its token")
             << QStringLiteral("../../x") << QStringLiteral("hex-2e2e2f2e2e2f78");
         QTest::newRow("lower case stored under its encoded form")
@@ -148,9 +148,9 @@ private slots:
     void deviceListKeysNeverCollide_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("second is the first's rates key") << kSerial << kSerial + QStringLiteral("_Count");
-        QTest::newRow("first is the second's rates key") << kSerial + QStringLiteral("_Count") << kSerial;
-        QTest::newRow("rates key in other case") << kSerial << kSerial + QStringLiteral("_COUNT");
+        QTest::newRow("second is the first's rates key") << kCalibratedSerial << kCalibratedSerial + QStringLiteral("_Count");
+        QTest::newRow("first is the second's rates key") << kCalibratedSerial + QStringLiteral("_Count") << kCalibratedSerial;
+        QTest::newRow("rates key in other case") << kCalibratedSerial << kCalibratedSerial + QStringLiteral("_COUNT");
         QTest::newRow("differ only in case") << QStringLiteral("abc123") << QStringLiteral("ABC123");
         QTest::newRow("plain ID like an encoded one") << QStringLiteral("HEX-2E") << QStringLiteral(".");
     }
@@ -185,12 +185,12 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QString, baud);
         Rig r;
-        QVERIFY(TDeviceListFile::WriteCalibration(kSerial, stored, {0, 0, 0}));
-        QCOMPARE(r.device.DataCapture_FT245_Start(kSerial), TDeviceStartResult::Started);
-        QCOMPARE(r.driver.calls(), QStringList({"Open:" + kSerial, "Reset", "BitBang", baud}));
+        QVERIFY(TDeviceListFile::WriteCalibration(kCalibratedSerial, stored, {0, 0, 0}));
+        QCOMPARE(r.device.DataCapture_FT245_Start(kCalibratedSerial), TDeviceStartResult::Started);
+        QCOMPARE(r.driver.calls(), QStringList({"Open:" + kCalibratedSerial, "Reset", "BitBang", baud}));
         QVERIFY(r.device.isCapturing());
-        QCOMPARE(r.device.capturingSerialNumber(), kSerial);
-        QCOMPARE(r.device.DataCapture_FT245_Start(kSerial), TDeviceStartResult::AlreadyRunning);
+        QCOMPARE(r.device.capturingSerialNumber(), kCalibratedSerial);
+        QCOMPARE(r.device.DataCapture_FT245_Start(kCalibratedSerial), TDeviceStartResult::AlreadyRunning);
         QCOMPARE(r.driver.openCount(), 1);
         r.device.DataCapture_FT245_Stop();
         QVERIFY(!r.device.isCapturing());
@@ -201,10 +201,10 @@ private slots:
 
     void unusableEntryIsCalibratedAgainAtStart() {
         Rig r({550, 1170, 2340});
-        QVERIFY(TDeviceListFile::WriteCalibration(kSerial, 0, {0, 0, 0}));
-        QCOMPARE(r.device.DataCapture_FT245_Start(kSerial), TDeviceStartResult::Started);
+        QVERIFY(TDeviceListFile::WriteCalibration(kCalibratedSerial, 0, {0, 0, 0}));
+        QCOMPARE(r.device.DataCapture_FT245_Start(kCalibratedSerial), TDeviceStartResult::Started);
         QCOMPARE(r.driver.baudRate(), 4800);
-        QCOMPARE(TDeviceListFile::ReadSpeedType(kSerial, -1), 2);
+        QCOMPARE(TDeviceListFile::ReadSpeedType(kCalibratedSerial, -1), 2);
         r.device.DataCapture_FT245_Stop();
     }
 
@@ -225,7 +225,7 @@ private slots:
         Rig r(rates);
         if (failingCall >= 0)
             r.driver.setFailing(TFakeFtdiDriver::Call(failingCall), true);
-        QCOMPARE(int(r.device.DataCapture_FT245_Start(kSerial)), result);
+        QCOMPARE(int(r.device.DataCapture_FT245_Start(kCalibratedSerial)), result);
         QVERIFY(!r.device.isCapturing());
         QVERIFY(!r.device.isReading());
         QVERIFY(!r.driver.isOpen());
@@ -242,9 +242,9 @@ private slots:
     void openFailureOfAKnownDevice() {
         QFETCH(int, failingCall);
         Rig r;
-        QVERIFY(TDeviceListFile::WriteCalibration(kSerial, 3, {0, 0, 1170}));
+        QVERIFY(TDeviceListFile::WriteCalibration(kCalibratedSerial, 3, {0, 0, 1170}));
         r.driver.setFailing(TFakeFtdiDriver::Call(failingCall), true);
-        QCOMPARE(r.device.DataCapture_FT245_Start(kSerial), TDeviceStartResult::DeviceOpenFailed);
+        QCOMPARE(r.device.DataCapture_FT245_Start(kCalibratedSerial), TDeviceStartResult::DeviceOpenFailed);
         QVERIFY(!r.driver.isOpen());
         QVERIFY(!r.device.isReading());
         QCOMPARE(DeviceStartFailureMessage(TDeviceStartResult::DeviceOpenFailed).text,

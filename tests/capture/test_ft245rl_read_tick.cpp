@@ -8,11 +8,11 @@
 
 namespace {
 
-struct Rig {
+struct TReadTickRig {
     TFakeFtdiDriver driver;
     TSampleBuffer buffer;
     std::vector<std::uint8_t> work = std::vector<std::uint8_t>(ThreadFT245RLRead::kReadLimit);
-    Rig() {
+    TReadTickRig() {
         driver.setDevices({{QStringLiteral("FT1"), QStringLiteral("FT245R USB FIFO")}});
         driver.OpenBySerialNumber(QStringLiteral("FT1"));
     }
@@ -41,7 +41,7 @@ private slots:
         QFETCH(int, queued);
         QFETCH(QByteArray, samples);
         QFETCH(int, leftInDriver);
-        Rig r;
+        TReadTickRig r;
         r.driver.queueBytes(CountingBytes(queued));
         QCOMPARE(r.tick(), 0);
         QCOMPARE(r.buffer.Count(), int(samples.size()));
@@ -52,7 +52,7 @@ private slots:
     // Bytes arrive at any moment, not in groups of sixteen: the samples must still be every
     // sixteenth byte of the device's stream, with no gap or shift between ticks.
     void samplesStayEvenAcrossTicks() {
-        Rig r;
+        TReadTickRig r;
         const QByteArray stream = CountingBytes(40 + 24 + 7 + 33);
         int at = 0;
         for (int part : {40, 24, 7, 33}) {
@@ -65,7 +65,7 @@ private slots:
     }
 
     void overflowLatchesAndStays() {
-        Rig r;
+        TReadTickRig r;
         std::vector<std::uint8_t> nearlyFull(kPortDataBufferSize - 2, 0xFF);
         QVERIFY(r.buffer.Append(nearlyFull.data(), int(nearlyFull.size())));
         r.driver.queueBytes(CountingBytes(32)); // two samples: one too many
@@ -89,7 +89,7 @@ private slots:
     void driverFailuresBecomeErrorCounts() {
         QFETCH(int, failingCall);
         QFETCH(int, status);
-        Rig r;
+        TReadTickRig r;
         const std::uint8_t earlier[3] = {1, 2, 3};
         r.buffer.Append(earlier, 3);
         r.driver.queueBytes(CountingBytes(64));

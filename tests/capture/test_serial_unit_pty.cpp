@@ -9,18 +9,18 @@
 #include <QTest>
 
 namespace {
-constexpr int kWait = 10000; // bound of every wait for the other side; never reached when well
+constexpr int kPtyWait = 10000; // bound of every wait for the other side; never reached when well
 
 // A stream whose neighbouring bytes differ, so a lost or doubled byte shows.
 QByteArray patternBytes(int n) { return CountingBytes(n, 7, 3); }
 
 // The unit on a pseudo-terminal, and the program's side opening it by its path.
-struct Rig {
+struct TPtyRig {
     TPtyPair pty;
     TSerialUnitEmulator unit{pty};
     TSampleBuffer buffer;
     TSerialSignalUnit serial{buffer};
-    Rig() { serial.setTimings(EmulatedUnitTimings()); }
+    TPtyRig() { serial.setTimings(EmulatedUnitTimings()); }
     TDeviceStartResult start() { return serial.DataCapture_ComPort_Start(pty.slavePath()); }
 };
 } // namespace
@@ -36,14 +36,14 @@ private slots:
     }
     void startChecksTheUnitFirst() {
         QFETCH(int, pieces);
-        Rig r;
+        TPtyRig r;
         QVERIFY(r.pty.isValid());
         r.unit.setNameReply("TQ-PulseLink", pieces, 15);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
         QVERIFY(r.serial.isCapturing());
         QCOMPARE(r.serial.capturingPortName(), r.pty.slavePath());
         QVERIFY(r.serial.isWatchdogActive());
-        QVERIFY(r.unit.waitForCommand("/EmuFT245", kWait));
+        QVERIFY(r.unit.waitForCommand("/EmuFT245", kPtyWait));
         QCOMPARE(r.unit.commands(), QList<QByteArray>({"/Stop", "/DeviceName", "/EmuFT245"}));
         QCOMPARE(r.serial.DataCapture_ComPort_Start(r.pty.slavePath()), TDeviceStartResult::AlreadyRunning);
     }
@@ -59,7 +59,7 @@ private slots:
     void wrongOrMissingNameFailsTheStart() {
         QFETCH(QByteArray, reply);
         QFETCH(int, pieces);
-        Rig r;
+        TPtyRig r;
         r.unit.setNameReply(reply, pieces, 15);
         QCOMPARE(r.start(), TDeviceStartResult::UnitCheckFailed);
         QVERIFY(!r.serial.isCapturing());
@@ -86,22 +86,22 @@ private slots:
     void streamedBytesArriveExactly() {
         QFETCH(int, count);
         QFETCH(int, rate);
-        Rig r;
+        TPtyRig r;
         const QByteArray stream = patternBytes(count);
         r.unit.setStream(stream, rate);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
-        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), count, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), count, kPtyWait);
         QCOMPARE(TakeSamples(r.buffer), stream);
     }
 
     void stopEndsTheStreamAndKeepsTheSamples() {
-        Rig r;
+        TPtyRig r;
         const QByteArray stream = patternBytes(1000);
         r.unit.setStream(stream, 0);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
-        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), 1000, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), 1000, kPtyWait);
         r.serial.DataCapture_ComPort_Stop();
-        QVERIFY(r.unit.waitForCommand("/StopOutput", kWait));
+        QVERIFY(r.unit.waitForCommand("/StopOutput", kPtyWait));
         QVERIFY(!r.serial.isCapturing());
         QVERIFY(!r.serial.isPortOpen());
         QVERIFY(!r.serial.isWatchdogActive());
@@ -109,14 +109,14 @@ private slots:
     }
 
     void unplugReportsAnErrorAndKeepsWhatArrived() {
-        Rig r;
+        TPtyRig r;
         QSignalSpy errors(&r.serial, &TSerialSignalUnit::deviceError);
         const QByteArray stream = patternBytes(3000);
         r.unit.setStream(stream, 0);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
-        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), 3000, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), 3000, kPtyWait);
         r.unit.unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kPtyWait);
         QVERIFY(!r.serial.isPortOpen());
         QVERIFY(!r.serial.isWatchdogActive());
         QVERIFY(r.serial.isCapturing()); // the stop is still owed
@@ -128,14 +128,14 @@ private slots:
     }
 
     void unplugWhileBytesFlow() {
-        Rig r;
+        TPtyRig r;
         QSignalSpy errors(&r.serial, &TSerialSignalUnit::deviceError);
         const QByteArray stream = patternBytes(2000000);
         r.unit.setStream(stream, 20000);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
-        QTRY_VERIFY_WITH_TIMEOUT(r.buffer.Count() > 1000, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(r.buffer.Count() > 1000, kPtyWait);
         r.unit.unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, kPtyWait);
         const QByteArray got = TakeSamples(r.buffer);
         QVERIFY(got.size() > 1000);
         QVERIFY(got.size() <= r.unit.bytesStreamed());
@@ -143,12 +143,12 @@ private slots:
     }
 
     void watchdogWarnsWhileNothingArrives() {
-        Rig r;
+        TPtyRig r;
         QSignalSpy warnings(&r.serial, &TSerialSignalUnit::noDataWarning);
         QSignalSpy resumed(&r.serial, &TSerialSignalUnit::dataReceiveResumed);
         r.unit.setStream(patternBytes(100), 0);
         QCOMPARE(r.start(), TDeviceStartResult::Started);
-        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), 100, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(r.buffer.Count(), 100, kPtyWait);
         r.serial.Timer_ComPortDataReceiveCheckTimer();
         QCOMPARE(resumed.size(), 1);
         QCOMPARE(warnings.size(), 0);

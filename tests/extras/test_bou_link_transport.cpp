@@ -32,11 +32,11 @@ public:
     void ShowSendFailure(const QString& caption, const QString& text) override { failures << caption + "|" + text; }
 };
 
-struct TRig {
+struct TBouLinkTransportRig {
     TFakeBouyomiChan peer;
     TRecordingView view;
     TBouLinkController link{&view};
-    TRig() {
+    TBouLinkTransportRig() {
         // The tests tick by hand.
         link.SendTimer().stop();
         if (!peer.listen())
@@ -89,7 +89,7 @@ class TestBouLinkTransport : public QObject {
     Q_OBJECT
 private slots:
     void talkCommandArrivesByteForByte() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.link.SetBouLinkEnabled(true);
         r.link.BouLink_MessageQueueAdd(QStringLiteral("テスト"));
         QVERIFY(r.tickAndWait());
@@ -102,7 +102,7 @@ private slots:
     }
 
     void httpQueryArrives() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.view.link.LinkType = bllHttp;
         r.view.link.VoiceID = QStringLiteral("70000");
         r.view.link.Volume = 60;
@@ -131,7 +131,7 @@ private slots:
     void voiceIdThatIsNoNumberIsVoiceZero() {
         QFETCH(int, type);
         QFETCH(QString, voice);
-        TRig r;
+        TBouLinkTransportRig r;
         r.view.link.LinkType = type;
         r.view.link.VoiceID = voice;
         r.link.SetBouLinkEnabled(true);
@@ -150,7 +150,7 @@ private slots:
 
     // An empty message over HTTP still names the text parameter.
     void emptyHttpMessageKeepsItsTextParameter() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.view.link.LinkType = bllHttp;
         r.link.SetBouLinkEnabled(true);
         r.link.BouLink_MessageQueueAdd(QString());
@@ -162,7 +162,7 @@ private slots:
     // Five wait at most; each tick takes one, and a tick finds the next waiting while a send is
     // under way.
     void queueOfFiveOneSendPerTick() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.link.SetBouLinkEnabled(true);
         for (int i = 1; i <= 7; ++i)
             r.link.BouLink_MessageQueueAdd(QString::number(i));
@@ -193,7 +193,7 @@ private slots:
 
     // A refused connection switches the link off and says so once; what waits is dropped.
     void failedSendSwitchesTheLinkOff() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.view.link.LinkPort = ClosedPort();
         r.link.SetBouLinkEnabled(true);
         for (int i = 1; i <= 5; ++i)
@@ -222,7 +222,7 @@ private slots:
     }
     void badHostIsRefusedBeforeAnySend() {
         QFETCH(QString, host);
-        TRig r;
+        TBouLinkTransportRig r;
         r.view.link.LinkType = bllHttp;
         r.view.link.LinkHost_HTTP = host;
         r.link.Button_BouLink_LinkStartEndClick();
@@ -234,7 +234,7 @@ private slots:
 
     // The test buttons send at once, outside the queue; behind a send under way they wait.
     void directSendWaitsBehindTheSendUnderWay() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.view.link.LinkType = bllHttp; // the test buttons use the socket link whatever the type
         r.link.BouLink_SendMessage_Socket(QStringLiteral("off")); // link off: nothing
         r.link.SetBouLinkEnabled(true);
@@ -249,7 +249,7 @@ private slots:
     // A peer that takes the request and never answers: the engine goes on counting while the
     // message is under way, the message is given up at the time-out, and it is said once.
     void silentPeerCostsTheTimeOutAndCountingGoesOn() {
-        TRig r;
+        TBouLinkTransportRig r;
         r.peer.setSilent(true);
         r.view.link.LinkType = bllHttp;
         TEngineHarness h;

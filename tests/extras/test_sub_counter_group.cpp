@@ -24,12 +24,12 @@ TSubCounterSetting_NEW_v2 Setting(TSubCounterTriggerType type, int payout = 3) {
 }
 
 // Eight manual counters in a group with a sound unit, over a games log of `games` games.
-struct TRig {
+struct TSubCounterGroupRig {
     std::array<TSubCounterCore, kSubCounterCount> counters;
     TRecordingSoundPlayer sound;
     TSubCounterGroup group;
     QList<int> focus;
-    TRig() {
+    TSubCounterGroupRig() {
         for (int i = 0; i < kSubCounterCount; ++i) {
             group.SetCounter(i, &counters[std::size_t(i)]);
             counters[std::size_t(i)].SetNewSubCounterSetting(Setting(scttManual));
@@ -80,14 +80,14 @@ private slots:
         QFETCH(int, startFlags);
         QFETCH(int, except);
         QFETCH(int, counted);
-        TRig rig;
+        TSubCounterGroupRig rig;
         TSubCounterSetting_NEW_v2 s = Setting(scttPayoutCount, 3);
         s.PayoutCount_ExceptBonusMode_BIG = except & 1;
         s.PayoutCount_ExceptBonusMode_REG = except & 2;
         s.PayoutCount_ExceptBonusMode_ART = except & 4;
         s.PayoutCount_ExceptBonusMode_OPT = except & 8;
         rig.c(2).SetNewSubCounterSetting(s);
-        TRig::logGame(5, payout, Word(startFlags));
+        TSubCounterGroupRig::logGame(5, payout, Word(startFlags));
         const TSubCounterPlaySEType r = rig.group.CountUpTrigger_PayoutCount(5, 5, false);
         QCOMPARE(rig.c(2).CounterValue(), counted);
         QCOMPARE(r, counted ? scpseCountUpDown : scpseNone);
@@ -114,18 +114,18 @@ private slots:
         QFETCH(bool, nextGame);
         QFETCH(int, late);
         QFETCH(int, shown);
-        TRig rig;
+        TSubCounterGroupRig rig;
         TSubCounterSetting_NEW_v2 s = Setting(TSubCounterTriggerType(type), 8);
         s.AutoCountDown_CountStartInNextGame = nextGame;
         rig.c(0).SetNewSubCounterSetting(s);
-        TRig::logGame(10, 8);
+        TSubCounterGroupRig::logGame(10, 8);
         if (late)
-            TRig::logGame(10 + late, 0);
+            TSubCounterGroupRig::logGame(10 + late, 0);
         rig.game(10 + late, 10);
         QVERIFY(rig.c(0).AutoCountEnabled());
         QCOMPARE(rig.c(0).CounterValue(), shown);
         // Every later game is one step.
-        TRig::logGame(11 + late, 0);
+        TSubCounterGroupRig::logGame(11 + late, 0);
         rig.game(11 + late, 11 + late);
         QCOMPARE(rig.c(0).CounterValue(), type == scttAutoCountUp ? shown + 1 : shown - 1);
     }
@@ -139,33 +139,33 @@ private slots:
     void noRewriteKeepsARunningCount() {
         QFETCH(bool, noRewrite);
         QFETCH(int, after);
-        TRig rig;
+        TSubCounterGroupRig rig;
         TSubCounterSetting_NEW_v2 s = Setting(scttAutoCountUp, 3);
         s.AutoCountUp_NoReWrite = noRewrite;
         rig.c(1).SetNewSubCounterSetting(s);
-        TRig::logGame(1, 3);
+        TSubCounterGroupRig::logGame(1, 3);
         rig.game(1, 1);
-        TRig::logGame(2, 0);
+        TSubCounterGroupRig::logGame(2, 0);
         rig.game(2, 2);
-        TRig::logGame(3, 3);
+        TSubCounterGroupRig::logGame(3, 3);
         rig.game(3, 3);
         QCOMPARE(rig.c(1).CounterValue(), after);
     }
 
     // When a start and an end fall in the same game only the start is heard.
     void oneSoundPerGameStartWinsOverEnd() {
-        TRig rig;
+        TSubCounterGroupRig rig;
         TSubCounterSetting_NEW_v2 up = Setting(scttAutoCountUp, 3);
         up.AutoCountUp_MaxValue = 2;
         rig.c(0).SetNewSubCounterSetting(up);
         rig.c(1).SetNewSubCounterSetting(Setting(scttAutoCountUp, 8));
-        TRig::logGame(1, 3);
+        TSubCounterGroupRig::logGame(1, 3);
         rig.game(1, 1); // counter 1 starts and steps to 1
-        TRig::logGame(2, 0);
+        TSubCounterGroupRig::logGame(2, 0);
         rig.game(2, 2); // 2, the limit
         QCOMPARE(rig.sound.played, (QList<TSEPlayType>{SEPlayCountStart, SEPlayCountUpDonw}));
         rig.sound.played.clear();
-        TRig::logGame(3, 8);
+        TSubCounterGroupRig::logGame(3, 8);
         rig.game(3, 3); // counter 1 ends, counter 2 starts
         QVERIFY(!rig.c(0).AutoCountEnabled());
         QVERIFY(rig.c(1).AutoCountEnabled());
@@ -173,7 +173,7 @@ private slots:
         rig.sound.played.clear();
         // Without a sound unit the payout hook asks for nothing.
         rig.group.SetSoundPlayer(nullptr);
-        TRig::logGame(4, 8);
+        TSubCounterGroupRig::logGame(4, 8);
         QCOMPARE(rig.group.CountUpTrigger_PayoutCount(4, 4, false), scpseNone);
     }
 
@@ -186,10 +186,10 @@ private slots:
     }
     void payoutOfAGameOutsideTheLogCountsNothing() {
         QFETCH(int, index);
-        TRig rig;
+        TSubCounterGroupRig rig;
         rig.c(0).SetNewSubCounterSetting(Setting(scttPayoutCount, 0));
         rig.c(1).SetNewSubCounterSetting(Setting(scttAutoCountUp, 0));
-        TRig::logGame(5, 0);
+        TSubCounterGroupRig::logGame(5, 0);
         QCOMPARE(rig.group.CountUpTrigger_PayoutCount(5, index, true), scpseNone);
         QCOMPARE(rig.c(0).CounterValue(), 0);
         QVERIFY(!rig.c(1).AutoCountEnabled());
@@ -207,7 +207,7 @@ private slots:
     void sumAndWeightedSum() {
         QFETCH(int, type);
         QFETCH(int, expected);
-        TRig rig;
+        TSubCounterGroupRig rig;
         rig.c(0).SetCounterValue(3);
         rig.c(1).SetCounterValue(4);
         rig.c(2).SetNewSubCounterSetting(Setting(scttAutoCountUp));
@@ -258,7 +258,7 @@ private slots:
         if (!status.isEmpty())
             QVERIFY(ReadSubCounterStatusText(fixture(status), v.Status));
         // As the settings window applies a document: the settings, then the values, then the sums.
-        TRig rig;
+        TSubCounterGroupRig rig;
         for (int i = 0; i < kSubCounterCount; ++i)
             rig.c(i).SetNewSubCounterSetting(v.Counters[std::size_t(i)]);
         for (int i = 0; i < kSubCounterCount; ++i)
@@ -279,7 +279,7 @@ private slots:
     // A sum whose weights and sources lie at their ends is computed without overflow and shown
     // within the range of its type.
     void sumsOverExtremeValuesStayInRange() {
-        TRig rig;
+        TSubCounterGroupRig rig;
         for (int i = 0; i < 7; ++i) {
             rig.c(i).SetNewSubCounterSetting(Setting(scttPayoutCount));
             rig.c(i).SetCounterValue(std::numeric_limits<int>::min());
@@ -309,7 +309,7 @@ private slots:
     void keys() {
         QFETCH(QString, presses);
         QFETCH(int, value);
-        TRig rig;
+        TSubCounterGroupRig rig;
         rig.group.FocusCounter(2);
         for (QChar ch : presses) {
             if (ch == u'|')
@@ -323,7 +323,7 @@ private slots:
 
     // One key may drive several counters; a start among the steps decides the one sound.
     void oneKeyDrivesSeveralCounters() {
-        TRig rig;
+        TSubCounterGroupRig rig;
         rig.c(4).SetNewSubCounterSetting(Setting(scttAutoCountDown));
         rig.group.SetKeyAssignKeyBoard(0, 1, 0); // counter 1 up on "0"
         rig.group.SetKeyAssignKeyBoard(4, 1, 0); // counter 5 starts on "0"
@@ -351,7 +351,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, nav);
         QFETCH(int, to);
-        TRig rig;
+        TSubCounterGroupRig rig;
         rig.group.SetSECommonSetting({true, false});
         rig.group.FocusCounter(from);
         rig.group.KeyDown(TSubCounterNavKey(nav), QChar());
@@ -398,7 +398,7 @@ private slots:
 
     // A held direction moves once; each new press of the count button counts once.
     void gamePadEdges() {
-        TRig rig;
+        TSubCounterGroupRig rig;
         TGamePadAssign a;
         a.UseGamePad = true;
         a.ButtonCountUpIndex = 2;

@@ -22,7 +22,7 @@ public:
     void ShowCounterSetting(const TSubCounterSetting_NEW_v2& s) override { caption = s.CounterCaption; }
 };
 
-TSubCounterSetting_NEW_v2 Setting(TSubCounterTriggerType type) {
+TSubCounterSetting_NEW_v2 TriggerSetting(TSubCounterTriggerType type) {
     TSubCounterSetting_NEW_v2 s = DefaultSubCounterSetting(1);
     s.CounterTriggerType = type;
     s.SE_Enable_Start = s.SE_Enable_ValueIncDec = s.SE_Enable_EndClear = true;
@@ -30,12 +30,12 @@ TSubCounterSetting_NEW_v2 Setting(TSubCounterTriggerType type) {
 }
 
 // A counter with its view and a sound unit.
-struct TRig {
+struct TSubCounterRulesRig {
     TShownCounter shown;
     TRecordingSoundPlayer sound;
     TSubCounterCore counter;
     int sums = 0;
-    explicit TRig(const TSubCounterSetting_NEW_v2& s) {
+    explicit TSubCounterRulesRig(const TSubCounterSetting_NEW_v2& s) {
         counter.SetView(&shown);
         counter.SetSoundPlayer(&sound);
         counter.RecalcSums = [this] { ++sums; };
@@ -74,9 +74,9 @@ private slots:
         QFETCH(bool, up);
         QFETCH(int, expected);
         QFETCH(bool, stepped);
-        TSubCounterSetting_NEW_v2 s = Setting(TSubCounterTriggerType(type));
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(TSubCounterTriggerType(type));
         s.Manual_EnableMinusValue = minus;
-        TRig rig(s);
+        TSubCounterRulesRig rig(s);
         rig.counter.SetCounterValue(start);
         const TSubCounterPlaySEType r = up ? rig.counter.CountUp(true) : rig.counter.CountDown(true);
         QCOMPARE(rig.counter.CounterValue(), expected);
@@ -101,9 +101,9 @@ private slots:
         QFETCH(bool, minus);
         QFETCH(int, value);
         QFETCH(int, expected);
-        TSubCounterSetting_NEW_v2 s = Setting(TSubCounterTriggerType(type));
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(TSubCounterTriggerType(type));
         s.Manual_EnableMinusValue = minus;
-        TRig rig(s);
+        TSubCounterRulesRig rig(s);
         rig.counter.SetCounterValue(value);
         QCOMPARE(rig.counter.CounterValue(), expected);
     }
@@ -118,9 +118,9 @@ private slots:
     void countUpStopsAfterShowingItsLimit() {
         QFETCH(bool, maxToReset);
         QFETCH(int, left);
-        TSubCounterSetting_NEW_v2 s = Setting(scttAutoCountUp);
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(scttAutoCountUp);
         s.AutoCountUp_MaxToReset = maxToReset;
-        TRig rig(s);
+        TSubCounterRulesRig rig(s);
         QCOMPARE(rig.counter.AutoCountUpStart(false), scpseAutoCountStart);
         QVERIFY(rig.counter.AutoCountEnabled());
         for (int v = 1; v <= 16; ++v) {
@@ -139,7 +139,7 @@ private slots:
     }
 
     void countDownByButtonStopsInTheStepThatReachesZero() {
-        TRig rig(Setting(scttAutoCountDown));
+        TSubCounterRulesRig rig(TriggerSetting(scttAutoCountDown));
         QCOMPARE(rig.counter.AutoCountDownStart_StartByButton(), scpseAutoCountStart);
         QCOMPARE(rig.sound.played, QList<TSEPlayType>{SEPlayCountStart});
         QCOMPARE(rig.counter.CounterValue(), 16);
@@ -153,9 +153,9 @@ private slots:
     }
 
     void countDownInTheNextGameShowsTheOldValueUntilItsFirstStep() {
-        TSubCounterSetting_NEW_v2 s = Setting(scttAutoCountDown);
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(scttAutoCountDown);
         s.AutoCountDown_CountStartInNextGame = true;
-        TRig rig(s);
+        TSubCounterRulesRig rig(s);
         rig.counter.SetCounterValue(7);
         rig.counter.AutoCountDownStart_StartByButton();
         QCOMPARE(rig.shown.values.last(), 7);
@@ -165,9 +165,9 @@ private slots:
 
     // The key path restarts a running count even with no-rewrite on; the down key stops it.
     void keysStartAndStopAutomaticCounts() {
-        TSubCounterSetting_NEW_v2 s = Setting(scttAutoCountUp);
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(scttAutoCountUp);
         s.AutoCountUp_NoReWrite = true;
-        TRig rig(s);
+        TSubCounterRulesRig rig(s);
         rig.counter.InKey_Do_CountUp(false);
         rig.counter.CountUp(false);
         rig.counter.CountUp(false);
@@ -180,7 +180,7 @@ private slots:
     }
 
     void clearSetsZeroAndRecomputesTheSums() {
-        TRig rig(Setting(scttManual));
+        TSubCounterRulesRig rig(TriggerSetting(scttManual));
         rig.counter.SetCounterValue(40);
         QCOMPARE(rig.counter.CountClear(true), scpseAutoCountEndClear);
         QCOMPARE(rig.counter.CounterValue(), 0);
@@ -207,9 +207,9 @@ private slots:
         NowGamesStatus.Total_TotalGames = 300;
         NowGamesStatus.Total_AllStartGames = 320;
         NowGamesStatus.ModeTotal_BonusBIG = 12;
-        TSubCounterSetting_NEW_v2 s = Setting(scttManual);
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(scttManual);
         s.CounterRatioCalcBaseType = TSubCounterRatioCalcBaseType(base);
-        TRig rig(s);
+        TSubCounterRulesRig rig(s);
         rig.counter.SetCounterValue(value);
         QCOMPARE(rig.shown.ratioText, text);
         QCOMPARE(rig.shown.ratioItem, item);
@@ -228,7 +228,7 @@ private slots:
     void modeText() {
         QFETCH(int, type);
         QFETCH(QString, text);
-        TSubCounterSetting_NEW_v2 s = Setting(TSubCounterTriggerType(type));
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(TSubCounterTriggerType(type));
         s.PayoutCount_TriggerValue = 3;
         s.AutoCountUp_TriggerValue = 8;
         s.AutoCountDown_TriggerValue = 15;
@@ -249,7 +249,7 @@ private slots:
     void restoredRunningFlagOnlyForAutomaticCounters() {
         QFETCH(int, type);
         QFETCH(bool, runs);
-        TRig rig(Setting(TSubCounterTriggerType(type)));
+        TSubCounterRulesRig rig(TriggerSetting(TSubCounterTriggerType(type)));
         rig.counter.SetCounterStatus({5, true});
         QCOMPARE(rig.counter.CounterValue(), 5);
         QCOMPARE(rig.counter.AutoCountEnabled(), runs);
@@ -257,10 +257,10 @@ private slots:
     }
 
     void newSettingsStopARunningCountAndKeepTheValue() {
-        TRig rig(Setting(scttAutoCountUp));
+        TSubCounterRulesRig rig(TriggerSetting(scttAutoCountUp));
         rig.counter.AutoCountUpStart(false);
         rig.counter.CountUp(false);
-        TSubCounterSetting_NEW_v2 s = Setting(scttAutoCountUp);
+        TSubCounterSetting_NEW_v2 s = TriggerSetting(scttAutoCountUp);
         s.CounterCaption = QStringLiteral("チェリー");
         rig.counter.SetNewSubCounterSetting(s);
         QVERIFY(!rig.counter.AutoCountEnabled());

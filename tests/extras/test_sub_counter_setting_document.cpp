@@ -5,7 +5,7 @@
 #include <QTest>
 
 namespace {
-QByteArray Document(const QString& body) {
+QByteArray SubCounterDocument(const QString& body) {
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SubCounterSetting>\r\n") + body +
             QStringLiteral("</SubCounterSetting>\r\n"))
         .toUtf8();
@@ -23,7 +23,7 @@ QString Section(const QString& section, const QList<std::pair<QString, QString>>
     return out + QStringLiteral("  </%1>\r\n").arg(section);
 }
 
-TSubCounterSettingValues Edited() {
+TSubCounterSettingValues EditedSubCounterSetting() {
     TSubCounterSettingValues v;
     v.SE = {true, false};
     v.Keys.Keys[0] = {2, 3};
@@ -107,7 +107,7 @@ class TestSubCounterSettingDocument : public QObject {
     Q_OBJECT
 private slots:
     void theDocumentIsWrittenKeyByKey() {
-        const QString text = QString::fromUtf8(TSubCounterSettingDocument::ToBytes(Edited()));
+        const QString text = QString::fromUtf8(TSubCounterSettingDocument::ToBytes(EditedSubCounterSetting()));
         const QString head = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SubCounterSetting>\r\n") +
                              Section(QStringLiteral("SE_Setting"),
                                      {{"Enabled_CursorMove", "True"}, {"Enabled_SubCounterClicked", "False"}}) +
@@ -168,21 +168,21 @@ private slots:
     }
 
     void whatIsWrittenIsReadBack() {
-        const TSubCounterSettingValues written = Edited();
+        const TSubCounterSettingValues written = EditedSubCounterSetting();
         TSubCounterSettingValues read;
         QVERIFY(TSubCounterSettingDocument::FromBytes(TSubCounterSettingDocument::ToBytes(written), read));
         QVERIFY(Same(read, written));
         // Defaults too.
         TSubCounterSettingValues defaults;
         QVERIFY(TSubCounterSettingDocument::FromBytes(TSubCounterSettingDocument::ToBytes(TSubCounterSettingValues()),
-                                                      read = Edited()));
+                                                      read = EditedSubCounterSetting()));
         QVERIFY(Same(read, defaults));
     }
 
     void missingAndUnreadableKeysTakeTheirDefaults() {
-        TSubCounterSettingValues v = Edited();
+        TSubCounterSettingValues v = EditedSubCounterSetting();
         QVERIFY(TSubCounterSettingDocument::FromBytes(
-            Document(Section(QStringLiteral("SubCounter2Setting"), {{"TriggerType", "zwei"},
+            SubCounterDocument(Section(QStringLiteral("SubCounter2Setting"), {{"TriggerType", "zwei"},
                                                                     {"AutoCountUp_MaxValue", "20"},
                                                                     {"Manual_EnableMinusValue", "true"},
                                                                     {"SE_Enable_Start", "1"}}) +
@@ -233,7 +233,7 @@ private slots:
         QFETCH(int, read);
         TSubCounterSettingValues v;
         QVERIFY(TSubCounterSettingDocument::FromBytes(
-            Document(Section(QStringLiteral("SubCounter4Setting"), {{key, stored}})), v));
+            SubCounterDocument(Section(QStringLiteral("SubCounter4Setting"), {{key, stored}})), v));
         const TSubCounterSetting_NEW_v2& c = v.Counters[3];
         const int got = field == 0   ? int(c.CounterTriggerType)
                         : field == 1 ? int(c.CounterRatioCalcBaseType)
@@ -246,7 +246,7 @@ private slots:
     void theThreePayoutSizesComeBackAsTheCountDownSize() {
         TSubCounterSettingValues v;
         QVERIFY(TSubCounterSettingDocument::FromBytes(
-            Document(Section(QStringLiteral("SubCounter2Setting"), {{"PayoutCount_TriggerCount", "30"},
+            SubCounterDocument(Section(QStringLiteral("SubCounter2Setting"), {{"PayoutCount_TriggerCount", "30"},
                                                                     {"AutoCountUp_TriggerValue", "30"},
                                                                     {"AutoCountDown_TriggerValue", "30"}}) +
                      Section(QStringLiteral("SubCounter3Setting"), {{"PayoutCount_TriggerCount", "3"},
@@ -263,7 +263,7 @@ private slots:
     void keysAndCaptionsOutsideTheListsAreNotTaken() {
         TSubCounterSettingValues v;
         QVERIFY(TSubCounterSettingDocument::FromBytes(
-            Document(
+            SubCounterDocument(
                 Section(QStringLiteral("KeyAssign_Keyboard"),
                         {{"SubCounter1UpKey", "37"}, {"SubCounter1DownKey", "-3"}, {"SubCounterSelectedUpKey", "36"}}) +
                 Section(QStringLiteral("KeyAssign_GamePad"), {{"GamePadID", "5"}, {"CountDownButton", "12"}}) +
@@ -281,17 +281,17 @@ private slots:
     void aDamagedDocumentChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("cut off") << TSubCounterSettingDocument::ToBytes(Edited()).left(900);
+        QTest::newRow("cut off") << TSubCounterSettingDocument::ToBytes(EditedSubCounterSetting()).left(900);
         QTest::newRow("not xml") << QByteArray("SubCounter1Value=3\r\n");
         QTest::newRow("binary") << QByteArray("PK\x03\x04\x00\x01\xff\xfe", 8);
     }
     void aDamagedDocumentChangesNothing() {
         QFETCH(QByteArray, bytes);
-        TSubCounterSettingValues v = Edited();
+        TSubCounterSettingValues v = EditedSubCounterSetting();
         QString why;
         QVERIFY(!TSubCounterSettingDocument::FromBytes(bytes, v, &why));
         QVERIFY(!why.isEmpty());
-        QVERIFY(Same(v, Edited()));
+        QVERIFY(Same(v, EditedSubCounterSetting()));
     }
 
     void theStatusTextHasSixteenLines() {

@@ -6,12 +6,11 @@
 #include "historywindows/GamesLogCells.h"
 #include "historywindows/GamesLogColumns.h"
 #include "historywindows/TGamesLogCellColors.h"
+#include "tests/support/GamesLogDataMetaType.h"
 
 #include <QTest>
 
 #include <functional>
-
-Q_DECLARE_METATYPE(TGamesLogData_New_d1)
 
 namespace {
 using Edit = std::function<void(TGamesLogData_New_d1&)>;

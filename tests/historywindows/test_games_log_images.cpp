@@ -2,12 +2,11 @@
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureRecords.h"
 #include "historywindows/GamesLogImages.h"
+#include "tests/support/GamesLogDataMetaType.h"
 
 #include <QTest>
 
 #include <vector>
-
-Q_DECLARE_METATYPE(TGamesLogData_New_d1)
 
 namespace {
 constexpr TAlphaColor kGrey = 0xFFC0C0C0;
@@ -16,7 +15,7 @@ constexpr TAlphaColor kGreen = 0xFF008000;
 constexpr TAlphaColor kWhite = 0xFFFFFFFF;
 
 // BIG on PIN3 (line bit 2), REG on PIN7 (bit 6), ART on the external input (bit 5).
-TXMLMachineConfigSetting Model() {
+TXMLMachineConfigSetting ImagesModel() {
     TXMLMachineConfigSetting c;
     c.BonusPinSetting[bsiBIG].UsePinIndex = 0;
     c.BonusPinSetting[bsiREG].UsePinIndex = 3;
@@ -24,7 +23,7 @@ TXMLMachineConfigSetting Model() {
     return c;
 }
 
-Word Counter(int number, Word flags = 0) { return Word((number << 12) | flags); }
+Word ImagesCounter(int number, Word flags = 0) { return Word((number << 12) | flags); }
 } // namespace
 
 class TestGamesLogImages : public QObject {
@@ -56,12 +55,12 @@ private slots:
         QTest::addColumn<int>("opt");
         QTest::addColumn<int>("index");
         QTest::newRow("none") << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("1 and 4") << int(Counter(1)) << 0 << 0 << int(Counter(4)) << 0b1001;
-        QTest::newRow("6") << 0 << 0 << int(Counter(6)) << 0 << 0b100000;
-        QTest::newRow("7 is none") << int(Counter(7)) << 0 << 0 << 0 << 0;
-        QTest::newRow("15 with 2") << int(Counter(15)) << int(Counter(2)) << 0 << 0 << 0b10;
-        QTest::newRow("judged REG") << 0 << int(Counter(2, 0x10)) << 0 << 0 << -1;
-        QTest::newRow("judged OPT is not the judged picture") << 0 << 0 << 0 << int(Counter(4, 0x10)) << 0b1000;
+        QTest::newRow("1 and 4") << int(ImagesCounter(1)) << 0 << 0 << int(ImagesCounter(4)) << 0b1001;
+        QTest::newRow("6") << 0 << 0 << int(ImagesCounter(6)) << 0 << 0b100000;
+        QTest::newRow("7 is none") << int(ImagesCounter(7)) << 0 << 0 << 0 << 0;
+        QTest::newRow("15 with 2") << int(ImagesCounter(15)) << int(ImagesCounter(2)) << 0 << 0 << 0b10;
+        QTest::newRow("judged REG") << 0 << int(ImagesCounter(2, 0x10)) << 0 << 0 << -1;
+        QTest::newRow("judged OPT is not the judged picture") << 0 << 0 << 0 << int(ImagesCounter(4, 0x10)) << 0b1000;
     }
     void counterPictureIndex() {
         QFETCH(int, big);
@@ -81,7 +80,7 @@ private slots:
         r.BonusFlag.StartOfGame = SignalBit::BIG;
         r.BonusFlag.InGame = SignalBit::BIG | SignalBit::OPT;
         r.BonusFlag.EndOfGame = SignalBit::REG;
-        const TXMLMachineConfigSetting model = Model();
+        const TXMLMachineConfigSetting model = ImagesModel();
         const TBarImage image = GamesLogVirtualSignalImage(r, &model);
         QCOMPARE(image.width, 31);
         QCOMPARE(image.pixel(0, 0), TAlphaColor(0xFFD3D3D3));
@@ -127,7 +126,7 @@ private slots:
         if (onAtStart)
             r.BonusFlag.StartOfGame = bit;
         r.PinSignalChangeCount.ChangeCount[lineBit] = Word(changes);
-        const TXMLMachineConfigSetting model = Model();
+        const TXMLMachineConfigSetting model = ImagesModel();
         const TBarImage image = GamesLogVirtualSignalImage(r, &model);
         const int x = 3 + 7 * signal;
         QCOMPARE(image.pixel(x, 7), outer);
@@ -140,7 +139,7 @@ private slots:
         TGamesLogData_New_d1 r{};
         r.BonusFlag.InGame = SignalBit::BIG;
         std::fill(std::begin(r.PinSignalChangeCount.ChangeCount), std::end(r.PinSignalChangeCount.ChangeCount), 9);
-        TXMLMachineConfigSetting model = Model();
+        TXMLMachineConfigSetting model = ImagesModel();
         for (int bad : {5, 7, -1, 1000}) {
             model.BonusPinSetting[bsiBIG].UsePinIndex = bad;
             QCOMPARE(GamesLogSignalLineChangeCount(r, &model, 0), 0);

@@ -22,7 +22,7 @@ QByteArray Fixture(const QString& name) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void Touch(const QString& path, const QDateTime& time) {
+void SetModified(const QString& path, const QDateTime& time) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
@@ -70,9 +70,9 @@ private slots:
         app.writeFile(QStringLiteral("GamesLog/day/empty.qxjpz"), QByteArray());
         app.writeFile(QStringLiteral("GamesLog/day/notes.txt"), "x");
         QVERIFY(QDir().mkpath(folder + QStringLiteral("sub.qxjpz")));
-        Touch(folder + QStringLiteral("A-PLAY.QXJPZ"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 7)));
-        Touch(folder + QStringLiteral("b-play.qxjpz"), QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
-        Touch(folder + QStringLiteral("c.play.qxjpz"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 6)));
+        SetModified(folder + QStringLiteral("A-PLAY.QXJPZ"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 7)));
+        SetModified(folder + QStringLiteral("b-play.qxjpz"), QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
+        SetModified(folder + QStringLiteral("c.play.qxjpz"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 6)));
 
         TDataLogFileList list;
         list.MakeList(folder);

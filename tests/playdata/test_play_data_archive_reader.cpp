@@ -8,7 +8,7 @@
 #include <QTest>
 
 namespace {
-QString Fixture(const QString& name) { return QStringLiteral(PC_TEST_DATA_DIR "/playdata/") + name; }
+QString ReaderFixture(const QString& name) { return QStringLiteral(PC_TEST_DATA_DIR "/playdata/") + name; }
 
 constexpr Word kAll = PlayDataReadFlag::Complete;
 constexpr Word kNoGamesLog = kAll & ~(PlayDataReadFlag::GamesHeader | PlayDataReadFlag::GamesBlocks);
@@ -106,7 +106,7 @@ private slots:
         h.history.calls.clear();
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
-        QCOMPARE(reader.LoadDataLogFile(Fixture(file)), result);
+        QCOMPARE(reader.LoadDataLogFile(ReaderFixture(file)), result);
         const TPlayDataLoadResult& r = reader.LastResult();
         QCOMPARE(r.result, result);
         QCOMPARE(int(r.readFlags), flags);
@@ -151,7 +151,7 @@ private slots:
         GamesLogData[19999].BonusStatus_InGames.TypeOPT = 0x7777;
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
-        QCOMPARE(reader.LoadDataLogFile(Fixture(QStringLiteral("d1_middle_block_time.qxjpz"))), 5);
+        QCOMPARE(reader.LoadDataLogFile(ReaderFixture(QStringLiteral("d1_middle_block_time.qxjpz"))), 5);
         QCOMPARE(GamesLogDataCount, 25000);
         QCOMPARE(GamesLogData[10000 - 500].GamesCount.Total_AllStartGames, 9500);
         QCOMPARE(GamesLogData[15000].GamesCount.Total_AllStartGames, -9);
@@ -166,7 +166,7 @@ private slots:
         LiveSomething();
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
-        QCOMPARE(reader.LoadDataLogFile(Fixture(QStringLiteral("d1_missing_last_block.qxjpz"))), 5);
+        QCOMPARE(reader.LoadDataLogFile(ReaderFixture(QStringLiteral("d1_missing_last_block.qxjpz"))), 5);
         QCOMPARE(GamesLogData[15000].GamesCount.Total_AllStartGames, 15000);
         QCOMPARE(GamesLogData[20000].GamesCount.Total_AllStartGames, -9);
     }
@@ -175,7 +175,7 @@ private slots:
         TEngineHarness h;
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
-        QCOMPARE(reader.LoadDataLogFile(Fixture(QStringLiteral("d1_malformed_subcounter.qxjpz"))), 5);
+        QCOMPARE(reader.LoadDataLogFile(ReaderFixture(QStringLiteral("d1_malformed_subcounter.qxjpz"))), 5);
         QVERIFY(!rig.parts.applied.contains(QStringLiteral("SubCounter.data")));
         QVERIFY(!rig.parts.applied.contains(QStringLiteral("SubCounterStatus.data")));
         // The rest of the archive was read.
@@ -200,7 +200,7 @@ private slots:
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
         // An a5 archive has no games header, so no block loop runs for it: complete.
-        QCOMPARE(reader.LoadDataLogFile(Fixture(file)), 4);
+        QCOMPARE(reader.LoadDataLogFile(ReaderFixture(file)), 4);
         QVERIFY2(reader.LastResult().problems.isEmpty(), qPrintable(reader.LastResult().problems.join('\n')));
         QCOMPARE(reader.LastResult().readFlags, kAll);
 
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(h.apply(PlayDataTestModel(false)));
         TArchiveRig rig;
         TPlayDataArchiveReader reader(rig.links(h));
-        QCOMPARE(reader.LoadDataLogFile(Fixture(file)), 4);
+        QCOMPARE(reader.LoadDataLogFile(ReaderFixture(file)), 4);
         QCOMPARE(GamesLogDataCount, 10025);
         QCOMPARE(GamesLogData[13].CoinsCount_Fixed.Fixed_InBonus_GetCoins_BIG, 41);
         QCOMPARE(GamesLogData[25].CoinsCount_Fixed.Fixed_TotalCoinIn, 75);
@@ -296,10 +296,10 @@ private slots:
     }
 
     void fileMemo() {
-        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(Fixture(QStringLiteral("d1_complete.qxjpz"))),
+        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("d1_complete.qxjpz"))),
                  QStringLiteral("d1の保存\r\n"));
-        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(Fixture(QStringLiteral("old_c1.qxjpz"))), QString());
-        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(Fixture(QStringLiteral("not_a_zip.qxjpz"))), QString());
+        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("old_c1.qxjpz"))), QString());
+        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("not_a_zip.qxjpz"))), QString());
     }
 };
 

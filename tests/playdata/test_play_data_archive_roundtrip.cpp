@@ -86,7 +86,7 @@ void Scribble(int games, int bonus) {
     BonusLogDataCount = 2;
 }
 
-QString ArchivePath(const QString& name) { return AppPath() + QStringLiteral("GamesLog/") + name; }
+QString GamesLogPath(const QString& name) { return AppPath() + QStringLiteral("GamesLog/") + name; }
 
 // Sets the file's modification time that many seconds back.
 void AgeFile(const QString& path, int seconds) {
@@ -153,7 +153,7 @@ private slots:
     void savedPlayLoadsBackAfterARestart() {
         QFETCH(int, threads);
         TTempAppPath app;
-        const QString file = ArchivePath(QStringLiteral("プレイ.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("プレイ.qxjpz"));
         const TXMLMachineConfigSetting model = PlayDataTestModel(true);
         TSavedPlay saved;
         QHash<TCounterId, int> shownInt;
@@ -245,7 +245,7 @@ private slots:
         TTempAppPath app;
         TEngineHarness h;
         TArchiveRig rig;
-        const QString file = ArchivePath(QStringLiteral("empty.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("empty.qxjpz"));
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
         QCOMPARE(EntryNames(file), ExpectedNames(0, 0, 0));
@@ -274,7 +274,7 @@ private slots:
         TTempAppPath app;
         TEngineHarness h;
         TArchiveRig rig;
-        const QString folder = ArchivePath(QString());
+        const QString folder = GamesLogPath(QString());
         const auto temporaries = [&] {
             QStringList names =
                 QDir(folder).entryList({QStringLiteral(".*.qxjpz.??????")}, QDir::Files | QDir::Hidden | QDir::System);
@@ -288,7 +288,7 @@ private slots:
                 stoppedAt = temporary;
                 return false;
             };
-            const QString file = ArchivePath(QStringLiteral("play%1.qxjpz").arg(i % 7));
+            const QString file = GamesLogPath(QStringLiteral("play%1.qxjpz").arg(i % 7));
             QCOMPARE(writer.SaveDataLogFile(file, QString()), TPlayDataArchiveWriter::kSaveFailed);
             QVERIFY(!QFileInfo::exists(file));
             QVERIFY(QFileInfo(stoppedAt).size() > 0);
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(held.open(QIODevice::ReadOnly));
         QVERIFY(DurableFiles::LockWhileWriting(int(held.handle())));
 
-        const QString file = ArchivePath(QStringLiteral("play0.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("play0.qxjpz"));
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
         QCOMPARE(temporaries(), (QStringList{fresh, link, writing}));
@@ -334,7 +334,7 @@ private slots:
         // Once the writing save is gone (a kill drops its lock), its temporary goes too.
         held.close();
         QCOMPARE(
-            TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(ArchivePath(QStringLiteral("play1.qxjpz")), QString()),
+            TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(GamesLogPath(QStringLiteral("play1.qxjpz")), QString()),
             TPlayDataArchiveWriter::kSaveDone);
         QCOMPARE(temporaries(), (QStringList{fresh, link}));
     }
@@ -365,7 +365,7 @@ private slots:
             r.CoinsCount_Fixed.Fixed_TotalCoinOut = std::numeric_limits<std::int32_t>::max();
         else
             r.GamesCount.Total_TotalGames = 2'000'000'000;
-        const QString file = ArchivePath(QStringLiteral("hostile.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("hostile.qxjpz"));
         TArchiveRig rig;
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
@@ -398,7 +398,7 @@ private slots:
             PinStateChangeLog.Add(i / 25, i / 25, Word(1 + i % 3));
         const std::vector<TPinStateChangeLogData> pins(PinStateChangeLog.Slots(),
                                                        PinStateChangeLog.Slots() + PinStateChangeLog.Count() + 1);
-        const QString file = ArchivePath(QStringLiteral("boundary.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("boundary.qxjpz"));
         TArchiveRig rig;
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
@@ -426,7 +426,7 @@ private slots:
         GamesLogDataCount = 10000;
         for (int i = 0; i < 250000; ++i)
             PinStateChangeLog.Add(i, i, 1);
-        const QString file = ArchivePath(QStringLiteral("time.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("time.qxjpz"));
         TArchiveRig rig;
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
@@ -454,7 +454,7 @@ private slots:
         for (int i = 0; i < kBonusLogSlots; ++i)
             BonusLogData[i].BonusLogIndex = i;
         BonusLogDataCount = kBonusLogMaxRecords;
-        const QString file = ArchivePath(QStringLiteral("bonusfull.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("bonusfull.qxjpz"));
         TArchiveRig rig;
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
@@ -486,7 +486,7 @@ private slots:
         QFETCH(int, result);
         TTempAppPath app;
         TEngineHarness h;
-        const QString file = ArchivePath(QStringLiteral("p.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("p.qxjpz"));
         app.writeFile(QStringLiteral("GamesLog/p.qxjpz"), "previous archive");
         app.writeFile(QStringLiteral("GamesLog/p.qxjpz.old"), "the one before");
         h.prompt.nextAnswer = answer;
@@ -522,7 +522,7 @@ private slots:
         TTempAppPath app;
         TEngineHarness h;
         PlayGeneratedGames(h, 30);
-        const QString file = ArchivePath(QStringLiteral("p.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("p.qxjpz"));
         app.writeFile(QStringLiteral("GamesLog/p.qxjpz"), "previous archive");
         app.writeFile(QStringLiteral("GamesLog/p.qxjpz.old"), "the one before");
         TArchiveRig rig;
@@ -561,7 +561,7 @@ private slots:
         TEngineHarness h;
         GamesMemo.set(1, QStringLiteral("当たり\U0001F600"));
         TArchiveRig rig;
-        const QString file = ArchivePath(QStringLiteral("emoji.qxjpz"));
+        const QString file = GamesLogPath(QStringLiteral("emoji.qxjpz"));
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
                  TPlayDataArchiveWriter::kSaveDone);
         QCOMPARE(h.prompt.statusMessages.size(), 1);

@@ -27,7 +27,7 @@
 #include <QTest>
 
 namespace {
-void SaveShot(QWidget* w, const char* name) {
+void SaveSettingShot(QWidget* w, const char* name) {
     const QString dir = qEnvironmentVariable("PC_SCREENSHOT_DIR");
     if (dir.isEmpty())
         return;
@@ -82,13 +82,13 @@ private slots:
             const int regRow = RowWithBackground(log, 0xFF90EE90);
             QVERIFY(regRow >= 0);
             QVERIFY(RowWithBackground(log, 0xFFFF0000) >= 0);
-            SaveShot(&log, "games_log_before_settings");
+            SaveSettingShot(&log, "games_log_before_settings");
 
             // "表示項目の設定" of the games log window shows the program's settings window.
             QVERIFY(!setting.isVisible());
             log.Action_ShowSetting->trigger();
             QVERIFY(setting.isVisible());
-            SaveShot(&setting, "games_log_setting_header_page");
+            SaveSettingShot(&setting, "games_log_setting_header_page");
 
             // A column switched off, the REG background, the opacity and a user text: each shows
             // in the games log window at once.
@@ -104,10 +104,10 @@ private slots:
             QCOMPARE(log.BonusTypeColor_BGColorOpacity(), 40);
             setting.Edit_GamesLogMemo_UserDefinedText[0]->setText(QStringLiteral("チェリー"));
             QCOMPARE(log.QuickItemButtons[8]->text(), QStringLiteral("チェリー"));
-            SaveShot(&setting, "games_log_setting_cell_page");
+            SaveSettingShot(&setting, "games_log_setting_cell_page");
             setting.TabControl_SettingBase->setCurrentIndex(2);
-            SaveShot(&setting, "games_log_setting_memo_page");
-            SaveShot(&log, "games_log_after_settings");
+            SaveSettingShot(&setting, "games_log_setting_memo_page");
+            SaveSettingShot(&log, "games_log_after_settings");
 
             // The copy takes the main window's slump graph colours: REG is light green again.
             QVERIFY(setting.Button_CellColor_BonusSignal_CopyFromSlumpGraphSetting->isEnabled());

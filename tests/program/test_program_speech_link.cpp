@@ -24,12 +24,12 @@
 #include <QTest>
 
 namespace {
-struct TProgramRig {
+struct TSpeechLinkRig {
     TTempAppPath app;
     TFakeFtdiDriver driver;
     TFakeBouyomiChan peer;
     std::unique_ptr<TProgram> program;
-    TProgramRig() {
+    TSpeechLinkRig() {
         if (!peer.listen())
             qFatal("the fake speech program cannot listen");
     }
@@ -92,7 +92,7 @@ private slots:
     void init() { ClearAppStatusMessages(); }
 
     void startupFileSwitchesTheLinkOn() {
-        TProgramRig rig;
+        TSpeechLinkRig rig;
         rig.startWith(rig.settings());
         TProgram& program = rig.create();
         program.Form_Main->show();
@@ -114,7 +114,7 @@ private slots:
     }
 
     void generatedPlayIsAnnouncedInOrder() {
-        TProgramRig rig;
+        TSpeechLinkRig rig;
         rig.startWith(Announcing(rig.settings()));
         TProgram& program = rig.create();
         program.Form_Main->show();

@@ -24,11 +24,11 @@
 #include <QTest>
 
 namespace {
-struct TProgramRig {
+struct TSubCountersRig {
     TTempAppPath app;
     TFakeFtdiDriver driver;
     std::unique_ptr<TProgram> program;
-    TProgramRig() {
+    TSubCountersRig() {
         TProgram::TOptions options;
         options.ftdiDriver = &driver;
         program = std::make_unique<TProgram>(options);
@@ -51,7 +51,7 @@ class TestProgramSubCounters : public QObject {
     Q_OBJECT
 private slots:
     void generatedPlayCountsOnTheSubCounters() {
-        TProgramRig rig;
+        TSubCountersRig rig;
         TProgram& program = *rig.program;
         program.Form_Main->show();
         TForm_SubCounter& w = rig.subCounters();
@@ -124,7 +124,7 @@ private slots:
 
     // The coin-signal watchdog and the serial unit's no-data notice beep through the sound unit.
     void warningsBeepThroughTheSoundUnit() {
-        TProgramRig rig;
+        TSubCountersRig rig;
         TProgram& program = *rig.program;
         QSignalSpy done(program.Form_SoundUnit, &TForm_SoundUnit::RequestDone);
         program.Form_SignalCheckGames->PlayWarningSound();

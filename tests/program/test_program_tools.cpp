@@ -41,13 +41,13 @@
 
 namespace {
 // The program over a temporary folder, shown, with a model and a generated play fed through its engine.
-struct TPlayingProgram {
+struct TToolsProgram {
     TTempAppPath app;
     TFakeFtdiDriver driver;
     std::unique_ptr<TProgram> program;
     TSampleStreamBuilder play;
 
-    TPlayingProgram() {
+    TToolsProgram() {
         TDialog_MyDialog::answerHook().reset();
         TFileDialogs::answerHook().reset();
         TProgram::TOptions options;
@@ -57,7 +57,7 @@ struct TPlayingProgram {
         program->Form_Main->show();
         program->Form_DataCapture->ApplyMachineConfig(MakeTestMachineConfig(), QByteArrayLiteral("model"));
     }
-    ~TPlayingProgram() {
+    ~TToolsProgram() {
         program.reset();
         TDialog_MyDialog::answerHook().reset();
         TFileDialogs::answerHook().reset();
@@ -78,7 +78,7 @@ class TestProgramTools : public QObject {
     Q_OBJECT
 private slots:
     void virtualBalanceFollowsThePlayAndOpensFromItsMenu() {
-        TPlayingProgram p;
+        TToolsProgram p;
         p.playSome();
         TForm_VirtualBalance* vb = p.program->Form_VirtualBalance;
         QCOMPARE(vb->Balance().workTotalCoinIn, NowCoinsStatus.TotalCoinIn);
@@ -120,7 +120,7 @@ private slots:
     }
 
     void counterCorrectionFromTheExtraMenuReachesTheMainWindow() {
-        TPlayingProgram p;
+        TToolsProgram p;
         p.playSome();
         TForm_ExSetting_CounterValueChange* c = p.program->Form_ExSetting_CounterValueChange;
         p.program->Form_Main->Action_Help_ExMenu_CounterValueChange->trigger();
@@ -139,7 +139,7 @@ private slots:
     }
 
     void subCounterSettingsDriveTheCountersOfThePlay() {
-        TPlayingProgram p;
+        TToolsProgram p;
         TForm_SubCounterSetting* settings = p.program->Form_SubCounterSetting;
         QVERIFY(!settings->isVisible());
         p.program->Form_Main->Action_Tools_SubCounterSetting->trigger();
@@ -169,7 +169,7 @@ private slots:
     // No main-window menu leads to the CSV export (the data-file manager's button will): its public
     // show is what that button calls.
     void csvExportOfTheRunningProgram() {
-        TPlayingProgram p;
+        TToolsProgram p;
         p.playSome();
         TForm_DataExportCSV* csv = p.program->Form_DataExportCSV;
         csv->ShowDataExportCSV();
@@ -187,7 +187,7 @@ private slots:
     }
 
     void watchdogWarnsDuringThePlay() {
-        TPlayingProgram p;
+        TToolsProgram p;
         p.playSome();
         TForm_SignalCheckGames* w = p.program->Form_SignalCheckGames;
         QDateTime now = QDateTime::currentDateTime();
@@ -213,7 +213,7 @@ private slots:
     // Both menus open the item show/hide window; what it hides is in the layout the program saves
     // and comes back with it.
     void itemSwitchWindowOpensFromBothMenusAndItsChangesAreSaved() {
-        TPlayingProgram p;
+        TToolsProgram p;
         TProgram& program = *p.program;
         TForm_LayoutItemSwitch* window = program.Form_LayoutItemSwitch;
         TFPCaptionLabel* caption = program.Form_Main->CaptionLabel_Bonus_Bonus1_Caption;

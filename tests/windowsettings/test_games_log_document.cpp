@@ -12,7 +12,7 @@
 
 namespace {
 // Everything a document holds, as plain values; every value starts at the document's default.
-class TTarget : public IGamesLogSettingTarget {
+class TGamesLogTarget : public IGamesLogSettingTarget {
 public:
     TPlainFormPlacement placement;
     std::array<TAlphaColor, 5> headers{0x500000FF, 0x50FF0000, 0x50FFFF00, 0x50FFA500, 0x508A2BE2};
@@ -29,7 +29,7 @@ public:
     std::array<int, 64> order{};
     QStringList calls;
 
-    TTarget() {
+    TGamesLogTarget() {
         visible.fill(true);
         for (int tag : {24, 25, 26, 27, 28, 46, 47, 48, 49, 50, 59, 60, 61, 62, 63})
             visible[tag] = false;
@@ -94,12 +94,12 @@ public:
     }
 };
 
-QByteArray Golden() {
+QByteArray GamesLogGolden() {
     QFile file(QStringLiteral(PC_TEST_DATA_DIR "/windowsettings/FormGamesLog.defaults.Setting"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Document(const QByteArray& sections) {
+QByteArray GamesLogDocument(const QByteArray& sections) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FormSetting_GamesLog>\r\n" + sections +
            "</FormSetting_GamesLog>\r\n";
 }
@@ -117,10 +117,10 @@ class TestGamesLogDocument : public QObject {
 private slots:
     // Every section and key in the writer's order, with every value at its default.
     void writerMatchesTheGoldenDocument() {
-        const TTarget target;
+        const TGamesLogTarget target;
         QByteArray stream("old");
         FormSetting_GamesLog_DetailToStream(stream, target);
-        const QByteArray golden = Golden();
+        const QByteArray golden = GamesLogGolden();
         QVERIFY(!golden.isEmpty());
         QCOMPARE(stream, golden);
 
@@ -145,7 +145,7 @@ private slots:
     // A root with nothing under it applies the defaults of every section: it writes back as the
     // golden document.
     void emptyDocumentAppliesEveryDefault() {
-        TTarget target;
+        TGamesLogTarget target;
         target.visible.fill(true);
         target.switches.fill(false);
         target.texts.fill(QStringLiteral("x"));
@@ -157,7 +157,7 @@ private slots:
         target.widths.fill(33);
         target.widths[61] = target.widths[62] = target.widths[63] = 100;
         target.headers.fill(0);
-        QVERIFY(FormSetting_GamesLog_StreamToDetail(Document(""), target, true));
+        QVERIFY(FormSetting_GamesLog_StreamToDetail(GamesLogDocument(""), target, true));
         // Restored, but centred because "FirstTime" is missing.
         QCOMPARE(target.placement.width, 800);
         QCOMPARE(target.placement.height, 480);
@@ -169,11 +169,11 @@ private slots:
         target.visible[61] = target.visible[62] = target.visible[63] = false;
         QByteArray stream;
         FormSetting_GamesLog_DetailToStream(stream, target);
-        QCOMPARE(stream, Golden());
+        QCOMPARE(stream, GamesLogGolden());
     }
 
     void roundTrip() {
-        TTarget a;
+        TGamesLogTarget a;
         a.placement.normal = {11, 22, 0, 0, 900, 500, 1};
         a.headers = {1, 2, 3, 0xFFFFFFFF, 0x80808080};
         a.visible[13] = false;
@@ -196,7 +196,7 @@ private slots:
         QByteArray stream;
         FormSetting_GamesLog_DetailToStream(stream, a);
 
-        TTarget b;
+        TGamesLogTarget b;
         QVERIFY(FormSetting_GamesLog_StreamToDetail(stream, b, true));
         QCOMPARE(b.placement.top, 11);
         QCOMPARE(b.placement.left, 22);
@@ -222,11 +222,11 @@ private slots:
     }
 
     void userFileKeepsThePlacement() {
-        TTarget a;
+        TGamesLogTarget a;
         a.placement.normal = {11, 22, 0, 0, 900, 500, 1};
         QByteArray stream;
         FormSetting_GamesLog_DetailToStream(stream, a);
-        TTarget b;
+        TGamesLogTarget b;
         QVERIFY(FormSetting_GamesLog_StreamToDetail(stream, b, false));
         QCOMPARE(b.placement.top, 100);
         QCOMPARE(b.placement.left, 200);
@@ -252,17 +252,17 @@ private slots:
         QFETCH(QByteArray, section);
         QFETCH(QList<int>, firstTags);
         QFETCH(QStringList, moves);
-        TTarget target;
-        QVERIFY(FormSetting_GamesLog_StreamToDetail(Document(section), target, false));
+        TGamesLogTarget target;
+        QVERIFY(FormSetting_GamesLog_StreamToDetail(GamesLogDocument(section), target, false));
         QCOMPARE(QList<int>(target.order.begin(), target.order.begin() + firstTags.size()), firstTags);
         QCOMPARE(target.calls, moves);
     }
 
     void fontKeys() {
-        TTarget target;
+        TGamesLogTarget target;
         target.font = {QStringLiteral("Current"), 21, 2};
         QVERIFY(FormSetting_GamesLog_StreamToDetail(
-            Document("  <GridFontSetting>\r\n"
+            GamesLogDocument("  <GridFontSetting>\r\n"
                      "    <GridFontSetting Name=\"FontStyle\">5</GridFontSetting>\r\n"
                      "    <GridFontSetting Name=\"FontColor\">-65536</GridFontSetting>\r\n"
                      "  </GridFontSetting>\r\n"),
@@ -273,7 +273,7 @@ private slots:
     }
 
     void notADocumentAppliesNothing() {
-        TTarget target;
+        TGamesLogTarget target;
         target.opacity = 12;
         QVERIFY(!FormSetting_GamesLog_StreamToDetail(QByteArrayLiteral("<FormSetting_GamesLog><ShowHeader>"), target,
                                                      true));
@@ -284,7 +284,7 @@ private slots:
 
     // A document of another window reads like this one's: only matching keys take effect.
     void anotherWindowsDocument() {
-        TTarget target;
+        TGamesLogTarget target;
         const QByteArray other = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FormSetting_BonusLog>\r\n"
                                  "  <BonusTypeColor>\r\n"
                                  "    <BonusTypeColor Name=\"BGColorOpacity\">30</BonusTypeColor>\r\n"

@@ -40,7 +40,7 @@ public:
     }
 };
 
-QByteArray Document(const QByteArray& formKeys, const QByteArray& settingKeys) {
+QByteArray BalanceDocument(const QByteArray& formKeys, const QByteArray& settingKeys) {
     QByteArray doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<FormSetting_VirtuanBalance>\r\n  <Form>\r\n" +
                      formKeys + "  </Form>\r\n";
     if (!settingKeys.isEmpty())
@@ -64,14 +64,14 @@ private slots:
         QByteArray stream("old");
         FormSetting_VirtualBalance_DetailToStream(stream, w, w);
         QCOMPARE(stream,
-                 Document(Key("Form", "Top", "120") + Key("Form", "Left", "340") + Key("Form", "FirstTime", "False"),
+                 BalanceDocument(Key("Form", "Top", "120") + Key("Form", "Left", "340") + Key("Form", "FirstTime", "False"),
                           Key("Setting", "LendingRate", "3") + Key("Setting", "ExchangeRate", "17")));
     }
 
     void readerSetsTheLendingRateFirst() {
         TFakeVirtualBalance w;
         // Keys in the other order in the file still go in lending rate first.
-        const QByteArray doc = Document(Key("Form", "Top", "50") + Key("Form", "Left", "60") +
+        const QByteArray doc = BalanceDocument(Key("Form", "Top", "50") + Key("Form", "Left", "60") +
                                             Key("Form", "Width", "999") + Key("Form", "FirstTime", "False"),
                                         Key("Setting", "ExchangeRate", "9") + Key("Setting", "LendingRate", "2"));
         QVERIFY(FormSetting_VirtualBalance_StreamToDetail(doc, w, w, true));
@@ -83,7 +83,7 @@ private slots:
     void missingKeysTakeTheirDefaults() {
         TFakeVirtualBalance w;
         w.lending = 4;
-        QVERIFY(FormSetting_VirtualBalance_StreamToDetail(Document(Key("Form", "Top", "1"), {}), w, w, false));
+        QVERIFY(FormSetting_VirtualBalance_StreamToDetail(BalanceDocument(Key("Form", "Top", "1"), {}), w, w, false));
         QCOMPARE(w.sets, (QStringList{"LendingRate=0", "ExchangeRate=0"}));
         // Without "FirstTime" the window is centred, also without the stored position.
         QCOMPARE(QPoint(w.left, w.top), QPoint(500, 400));

@@ -20,11 +20,11 @@ public:
     void VirtualBalanceReCalc() override { window->VirtualBalanceReCalc(); }
 };
 
-struct TRig {
+struct TVirtualBalanceWindowRig {
     TEngineHarness h;
     TForm_VirtualBalance window;
     TVirtualBalanceTools tools;
-    TRig() {
+    TVirtualBalanceWindowRig() {
         tools.window = &window;
         TEngineLinks links = h.links();
         links.tools = &tools;
@@ -38,7 +38,7 @@ class TestVirtualBalanceWindow : public QObject {
     Q_OBJECT
 private slots:
     void followsThePlayAndCatchesUpWhenShown() {
-        TRig r;
+        TVirtualBalanceWindowRig r;
         // 59 coins in, 15 paid out once the difference had reached exactly -50: one lending.
         r.h.play.games(16, 3, 0).game(2, 15).games(3, 3, 0);
         r.h.feed();
@@ -70,7 +70,7 @@ private slots:
     }
 
     void aDataResetRecomputesFromZero() {
-        TRig r;
+        TVirtualBalanceWindowRig r;
         r.h.play.games(5, 3, 0).game(3, 0);
         r.h.feed();
         QVERIFY(r.window.Balance().workAdditionaInvestment > 0);
@@ -81,7 +81,7 @@ private slots:
     }
 
     void anotherLendingRateRebuildsTheExchangeList() {
-        TRig r;
+        TVirtualBalanceWindowRig r;
         r.h.play.games(4, 3, 0).game(3, 0);
         r.h.feed();
         r.window.show();

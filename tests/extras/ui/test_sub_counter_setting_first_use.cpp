@@ -20,17 +20,17 @@
 #include <memory>
 
 namespace {
-struct TWindows {
+struct TSubCounterSettingFirstUseWindows {
     TRecordingSoundPlayer sound;
     TForm_SubCounter counters{&sound};
     TForm_SubCounterSetting w{&counters};
 };
 
-using TCall = std::function<QString(TWindows&)>;
+using TCall = std::function<QString(TSubCounterSettingFirstUseWindows&)>;
 
 // Everything the window hands on: the document, the backup copy, the tiles and the log line
 // (without its time).
-QString Handed(TWindows& r) {
+QString Handed(TSubCounterSettingFirstUseWindows& r) {
     QByteArray document, backup;
     r.w.SubCounterSetting_DetailToStream(document);
     r.w.SubCounterSetting_BackupSettingXML_WriteToStream(backup);
@@ -88,12 +88,12 @@ private slots:
     void callAnswersAsOnAShownWindow_data() {
         QTest::addColumn<TCall>("call");
         QTest::addColumn<bool>("needsPages");
-        QTest::newRow("created") << TCall([](TWindows&) { return QString(); }) << false;
-        QTest::newRow("counter setting set") << TCall([](TWindows& r) {
+        QTest::newRow("created") << TCall([](TSubCounterSettingFirstUseWindows&) { return QString(); }) << false;
+        QTest::newRow("counter setting set") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             r.w.SetNewSubCounterSettingDetail(2, PayoutCounter(QStringLiteral("ベル")));
             return r.w.GetNowSubCounterSettingDetail(2).CounterCaption;
         }) << false;
-        QTest::newRow("keys, gamepad and sounds set") << TCall([](TWindows& r) {
+        QTest::newRow("keys, gamepad and sounds set") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             TKeyBoardKeyAssign keys = r.w.GetNowKeyBoardSettingDetail();
             keys.Keys[0] = {12, 2};
             r.w.SetNewKeyBoardSettingDetail(keys);
@@ -103,7 +103,7 @@ private slots:
             r.w.SetNewSESettingDetail(se);
             return QString();
         }) << false;
-        QTest::newRow("consistency checked") << TCall([](TWindows& r) {
+        QTest::newRow("consistency checked") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             TSubCounterSetting_NEW_v2 sum = DefaultSubCounterSetting(2);
             sum.CounterTriggerType = scttCounterValueSum;
             sum.CounterValueSum_CalcTargetCounter[1] = true;
@@ -112,39 +112,39 @@ private slots:
             r.w.CalcSubCounterSums();
             return QString();
         }) << false;
-        QTest::newRow("log line") << TCall([](TWindows& r) {
+        QTest::newRow("log line") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             r.w.AddSubCounterActionLog(QStringLiteral("テスト"));
             return QString();
         }) << false;
-        QTest::newRow("status text read") << TCall([](TWindows& r) {
+        QTest::newRow("status text read") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             return QString::number(r.w.SubCounterStatus_LoadFromStream("\xEF\xBB\xBFSubCounter3Value=5\r\n"));
         }) << false;
-        QTest::newRow("damaged play-data part") << TCall([](TWindows& r) {
+        QTest::newRow("damaged play-data part") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             return QString::number(r.w.SubCounterSetting_LoadFromMemoryStream("<SubCounterSetting><SE_"));
         }) << false;
-        QTest::newRow("play-data part read") << TCall([](TWindows& r) {
+        QTest::newRow("play-data part read") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             return QString::number(r.w.SubCounterSetting_LoadFromMemoryStream(PlayDataPart()));
         }) << true;
-        QTest::newRow("settings file saved and read") << TCall([](TWindows& r) {
+        QTest::newRow("settings file saved and read") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             r.w.SetNewSubCounterSettingDetail(4, PayoutCounter(QStringLiteral("スイカ")));
             const QString file = AppPath() + QStringLiteral("first.SubCounterSetting");
             const bool saved = r.w.SubCounterSetting_SaveToFile(file);
             return QString::number(saved) + QString::number(r.w.SubCounterSetting_LoadFromFile(file));
         }) << true;
-        QTest::newRow("keyboard page applied") << TCall([](TWindows& r) {
+        QTest::newRow("keyboard page applied") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             r.w.ApplyKeyBoardAssign();
             return QString();
         }) << true;
-        QTest::newRow("gamepad page applied") << TCall([](TWindows& r) {
+        QTest::newRow("gamepad page applied") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             r.w.SetNewGamePadSettingDetail(PadOn());
             r.w.ApplyGamePadAssign();
             return QString();
         }) << true;
-        QTest::newRow("counter page") << TCall([](TWindows& r) {
+        QTest::newRow("counter page") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             return r.w.SettingSub_SubCounter(5)->Edit_CounterCaption->text();
         }) << true;
         // What was set before the first show is what the pages show.
-        QTest::newRow("settings set, then shown") << TCall([](TWindows& r) {
+        QTest::newRow("settings set, then shown") << TCall([](TSubCounterSettingFirstUseWindows& r) {
             r.w.SetNewGamePadSettingDetail(PadOn());
             r.w.SetNewSubCounterSettingDetail(2, PayoutCounter(QStringLiteral("ベル")));
             r.w.show();
@@ -162,9 +162,9 @@ private slots:
         QFETCH(TCall, call);
         QFETCH(bool, needsPages);
         TTempAppPath app;
-        auto fresh = std::make_unique<TWindows>();
+        auto fresh = std::make_unique<TSubCounterSettingFirstUseWindows>();
         QVERIFY(!fresh->w.PagesBuilt());
-        auto shown = std::make_unique<TWindows>();
+        auto shown = std::make_unique<TSubCounterSettingFirstUseWindows>();
         shown->w.show();
         shown->w.hide();
         const QString before = call(*fresh);

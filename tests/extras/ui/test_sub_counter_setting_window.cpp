@@ -24,7 +24,7 @@
 #include <QTest>
 
 namespace {
-struct TRig {
+struct TSubCounterSettingWindowRig {
     TTempAppPath app;
     TRecordingSoundPlayer sound;
     TForm_SubCounter counters{&sound};
@@ -56,7 +56,7 @@ private slots:
     }
 
     void createdWithTheDefaultsInForce() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         QCOMPARE(r.w.windowTitle(), QStringLiteral("サブカウンタの設定"));
         QVERIFY(r.w.width() >= 562);
         QCOMPARE(r.w.height(), 401);
@@ -89,7 +89,7 @@ private slots:
     }
     void everyTabAndTheNoticeShowWhole() {
         QFETCH(QString, tabs);
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r.w));
         auto* widget = r.w.findChild<QTabWidget*>(tabs);
@@ -112,7 +112,7 @@ private slots:
     }
 
     void aCounterPageDrivesItsTileAtOnce() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         TFPSubCounter_Setting& p = r.page(1);
         p.Edit_CounterCaption->setText(QStringLiteral("  チェリー  "));
         p.PopupBox_TriggerType->setCurrentIndex(scttPayoutCount);
@@ -136,7 +136,7 @@ private slots:
     }
 
     void aSumCounterAddsOnlyManualAndPayoutCounters() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.applyType(4, scttAutoCountDown);
         TFPSubCounter_Setting& p = r.page(2);
         p.PopupBox_TriggerType->setCurrentIndex(scttCounterValueSum);
@@ -162,7 +162,7 @@ private slots:
     }
 
     void theThreePayoutSizesAreOneChoice() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         TFPSubCounter_Setting& p = r.page(0);
         p.PopupBox_AutoCountUp_TriggerValue->setCurrentIndex(6);
         QCOMPARE(p.PopupBox_PayoutCount_TriggerValue->currentIndex(), 6);
@@ -171,7 +171,7 @@ private slots:
     }
 
     void keysGamepadAndSoundsReachTheSubCounterWindow() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.w.BuildPages();
         r.w.PopupBox_KeyUp[3]->setCurrentIndex(12);  // "Ｂ"
         r.w.PopupBox_KeyDown[3]->setCurrentIndex(2); // "１"
@@ -205,7 +205,7 @@ private slots:
     }
 
     void aDocumentIsAppliedPartByPart() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         TSubCounterSettingValues v;
         v.SE.SE_Enabled_SubCounterClicked = true;
         v.Keys.Keys[0] = {13, 14};
@@ -245,7 +245,7 @@ private slots:
     }
 
     void theStatusTextSetsTheCounters() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.applyType(5, scttAutoCountUp);
         for (int i = 0; i < kSubCounterCount; ++i)
             r.counters.SetNewCounterStatus(i, {20 + i, i == 5});
@@ -271,7 +271,7 @@ private slots:
     }
 
     void settingsFiles() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.page(0).Edit_CounterCaption->setText(QStringLiteral("保存した"));
         r.page(0).Button_SettingWrite->click();
 
@@ -319,7 +319,7 @@ private slots:
     }
     void aDamagedFileChangesNothing() {
         QFETCH(QByteArray, bytes);
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.page(3).Edit_CounterCaption->setText(QStringLiteral("今の設定"));
         r.page(3).Button_SettingWrite->click();
         const QString logBefore = r.w.ActionLogText();
@@ -339,7 +339,7 @@ private slots:
     }
 
     void showingTheWindowShowsTheFirstPagesAndTheStoredSettings() {
-        TRig r;
+        TSubCounterSettingWindowRig r;
         r.w.BuildPages();
         r.w.TabControl_Main->setCurrentIndex(1);
         r.page(6).Edit_CounterCaption->setText(QStringLiteral("未適用"));

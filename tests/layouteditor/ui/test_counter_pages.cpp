@@ -51,12 +51,12 @@ void FillUserSlot(int n, const QImage& strip) {
 
 // The main window with the layout editor (and the digit-image picker) over it, as the program
 // wires them.
-struct TRig {
+struct TCounterPagesRig {
     TTempAppPath app;
     TForm_Main form;
     std::unique_ptr<TForm_LayoutEditor> editor;
     std::unique_ptr<TForm_SegImageSelect> picker;
-    TRig() {
+    TCounterPagesRig() {
         form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
         editor = std::make_unique<TForm_LayoutEditor>(&form);
         picker = std::make_unique<TForm_SegImageSelect>(editor.get());
@@ -101,7 +101,7 @@ private slots:
 
     // Every value and ratio counter of pages 2 to 4 is bound, with its hint, and its page open.
     void bindings() {
-        TRig rig;
+        TCounterPagesRig rig;
         const struct {
             TFPCounter* counter;
             const char16_t* hint;
@@ -150,7 +150,7 @@ private slots:
     }
     void effectCodes() {
         QFETCH(int, code);
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
         SetControlValue_Int(page->PopupBox_CounterEffect_EffectType, code / 100);
@@ -171,7 +171,7 @@ private slots:
     // Pages list equal entries from one shared list: each popup keeps its own choice, and a page
     // that changes its list (the effect directions, a ratio's formats) leaves the others' alone.
     void popupListsStayTheirOwn() {
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterValueSetting* games = rig.totalGames();
         TFPLE_Sub_CounterValueSetting* bonus = rig.bonusValue(0);
         const int directions = bonus->PopupBox_CounterEffect_EffectDirection->count();
@@ -191,7 +191,7 @@ private slots:
     // Choosing "回転" fills ten directions and turns the counter at once; a page turn and the two
     // in-out effects read back as "なし".
     void effectsTheListCannotShow() {
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
         page->PopupBox_CounterEffect_EffectType->setCurrentIndex(3);
@@ -218,7 +218,7 @@ private slots:
     void durations() {
         QFETCH(float, seconds);
         QFETCH(QString, text);
-        TRig rig;
+        TCounterPagesRig rig;
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
         counter->SetCounterEffectDuration(seconds);
         rig.totalGames()->GetCounterValueSettingFromCounter();
@@ -250,7 +250,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(int, valueIndex);
         QFETCH(int, ratioIndex);
-        TRig rig;
+        TCounterPagesRig rig;
         CounterImageEntry& e = CounterImageTable[13];
         if (entry == QLatin1String("filled")) {
             FillUserSlot(4, Strip(150, 20));
@@ -303,7 +303,7 @@ private slots:
         QFETCH(QString, visible);
         QFETCH(QStringList, imageCaptions);
         QFETCH(QStringList, colorCaptions);
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterValueSetting page;
         TFPCounter counter;
         page.SetTargetCounter(&counter, TCounterGroupType(group), QStringLiteral("x"));
@@ -325,7 +325,7 @@ private slots:
     // A ratio page shows only the normal rows; the hidden rows' colours reach the counter all
     // the same.
     void ratioHiddenRowsKeepTheirValues() {
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterRatioSetting* page = rig.bonusRatio(2);
         for (int state = 1; state < 5; ++state) {
             QVERIFY(page->ImageRow(state)->isHidden());
@@ -342,7 +342,7 @@ private slots:
 
     // The area calculators with a strip's own size and with sizes given.
     void areaCalculators() {
-        TRig rig;
+        TCounterPagesRig rig;
         FillUserSlot(1, Strip(240, 21));
         TFPLE_Sub_CounterValueSetting* value = rig.totalGames();
         SetControlValue_Int(value->Image_CounterImage_Normal, 10);
@@ -380,7 +380,7 @@ private slots:
     // "キャンセル" and a click outside change nothing, "決定" writes the choice and the page
     // shows it.
     void picker() {
-        TRig rig;
+        TCounterPagesRig rig;
         FillUserSlot(3, Strip(150, 20));
         TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
@@ -425,7 +425,7 @@ private slots:
 
     // The ratio page's only picker is the normal row's.
     void ratioPicker() {
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterRatioSetting* page = rig.bonusRatio(1);
         page->PreviewButton(citBlinkON)->click();
         QVERIFY(!rig.picker->isVisible());
@@ -448,7 +448,7 @@ private slots:
     }
     void referenceStrip() {
         QFETCH(QString, kind);
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterImageSetting* strips = rig.strips();
         FillUserSlot(2, Strip(300, 30));
         const QString file = rig.app.path() + QStringLiteral("Layout/strips/a.png");
@@ -491,7 +491,7 @@ private slots:
 
     // Switching a slot's transparency draws every counter that uses it again at once.
     void transparencyRedrawsCounters() {
-        TRig rig;
+        TCounterPagesRig rig;
         FillUserSlot(1, Strip(150, 20));
         TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
@@ -511,7 +511,7 @@ private slots:
     // Clearing a slot a bonus-layer counter uses puts that counter back on the first built-in
     // strip at once, and its page shows index 0 (so that a save writes what the counter uses).
     void clearingASlotRevalidatesEveryLayer() {
-        TRig rig;
+        TCounterPagesRig rig;
         FillUserSlot(1, Strip(150, 20));
         rig.strips()->Edit_UserImage_FileName(1)->setText(QStringLiteral("a.png"));
         TFPLE_Sub_CounterValueSetting* page = rig.bonusValue(2);
@@ -546,7 +546,7 @@ private slots:
     void newLookShowsAtOnce() {
         QFETCH(int, effectType);
         QFETCH(int, direction);
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
         counter->CounterDrawEnabled = true;
@@ -569,7 +569,7 @@ private slots:
 
     // A page applies its controls to its counter at once; without a counter it does nothing.
     void changesReachTheCounter() {
-        TRig rig;
+        TCounterPagesRig rig;
         TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
         TFPCounter* counter = rig.form.Counter_Games_TotalGames;
         SetControlValue_Int(page->NumberBox_CounterValue_PosX, 321);

@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(TCounterSettingCopyStyle)
 
 namespace {
 
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TCounterSettingCopyRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Sub_CounterSettingCopy* page(TLayer layer) const {
         switch (layer) {
         case TLayer::Games: return editor->Setting_Layer2_Games->LayerGames_CounterSettingCopy_LayerGames;
@@ -211,7 +211,7 @@ QStringList SavedLook(const TSettingsDocument& doc, const QString& section) {
 
 class TestCounterSettingCopy : public QObject {
     Q_OBJECT
-    std::unique_ptr<TRig> m_rig;
+    std::unique_ptr<TCounterSettingCopyRig> m_rig;
 
 private slots:
     void cleanupTestCase() { m_rig.reset(); }
@@ -239,7 +239,7 @@ private slots:
         QFETCH(TLayer, layer);
         QFETCH(TCounterSettingCopyStyle, style);
         QFETCH(int, source);
-        TRig rig;
+        TCounterSettingCopyRig rig;
         TFPLE_Sub_CounterSettingCopy* page = rig.page(layer);
         const TFPLE_Sub_CounterSettingCopy::TCopyGroup* group = page->Group(style);
         QVERIFY(group);
@@ -271,7 +271,7 @@ private slots:
 
     // Only the destinations switched on change; with none on, nothing does.
     void copyTouchesOnlySwitchedDestinations() {
-        TRig rig;
+        TCounterSettingCopyRig rig;
         TFPLE_Sub_CounterSettingCopy* page = rig.page(TLayer::Bonus);
         const TFPLE_Sub_CounterSettingCopy::TCopyGroup* group = page->Group(cscValue);
         Restyle(group->items[0]);
@@ -302,7 +302,7 @@ private slots:
         QFETCH(TCounterSettingCopyStyle, style);
         QFETCH(int, source);
         QFETCH(int, destination);
-        TRig rig;
+        TCounterSettingCopyRig rig;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
         const TFPLE_Sub_CounterSettingCopy::TCopyGroup* group = rig.page(layer)->Group(style);
         TDisplayItem* from = group->items[source];
@@ -356,7 +356,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         if (!m_rig)
-            m_rig = std::make_unique<TRig>();
+            m_rig = std::make_unique<TCounterSettingCopyRig>();
         TFPLE_Sub_CounterSettingCopy* page = m_rig->page(layer);
         QWidget* w = page->LayoutControl(control);
         QVERIFY(w);
@@ -376,7 +376,7 @@ private slots:
     // The bonus page's source entries spell the second combined odds with a narrow "2".
     void bonusSourceEntrySpelling() {
         if (!m_rig)
-            m_rig = std::make_unique<TRig>();
+            m_rig = std::make_unique<TCounterSettingCopyRig>();
         for (const TFPLE_Sub_CounterSettingCopy::TCopyGroup& g : m_rig->page(TLayer::Bonus)->Groups())
             if (g.style != cscValue)
                 QCOMPARE(g.source->itemText(7), QStringLiteral("ボーナス合算2"));
@@ -385,7 +385,7 @@ private slots:
     // The space bar toggles a focused destination switch, once per press.
     void spaceTogglesSwitch() {
         if (!m_rig)
-            m_rig = std::make_unique<TRig>();
+            m_rig = std::make_unique<TCounterSettingCopyRig>();
         QCheckBox* sw = m_rig->page(TLayer::Coins)->Group(cscValue)->destinations[3];
         const bool before = sw->isChecked();
         QTest::keyClick(sw, Qt::Key_Space);

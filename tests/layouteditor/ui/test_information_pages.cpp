@@ -29,11 +29,11 @@
 
 namespace {
 // The main window and the information layer's page bound to its items, as the editor binds them.
-struct TRig {
+struct TInformationPagesRig {
     TTempAppPath app;
     TForm_Main form;
     TFPLE_Setting_LayerInfomation page;
-    TRig() {
+    TInformationPagesRig() {
         form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
         page.BindItems(&form);
     }
@@ -53,7 +53,7 @@ private slots:
 
     // Binding opens each frame, shows the item in the controls and makes the frame the item's page.
     void binding() {
-        TRig rig;
+        TInformationPagesRig rig;
         QVERIFY(rig.text()->IsOpen() && rig.detail()->IsOpen() && rig.chart()->IsOpen() && rig.zones()->IsOpen());
         QCOMPARE(rig.form.Info_TextInfomation->SynchronizeLayoutSettingFrame,
                  static_cast<ILayoutSettingPage*>(rig.text()));
@@ -146,7 +146,7 @@ private slots:
         QFETCH(int, item);
         QFETCH(bool, on);
         QFETCH(int, stroke);
-        TRig rig;
+        TInformationPagesRig rig;
         QCheckBox* sw = item == ItemText    ? rig.text()->Switch_TextInfomation_UseFrameBoxLine
                         : item == ItemZones ? rig.zones()->Switch_BonusHitZone_UseFrameBoxLine
                                             : rig.chart()->Switch_CoinChart_UseFrameBoxLine;
@@ -164,7 +164,7 @@ private slots:
 
     // "比率グラフ" off hides the graph of every zone row; the other columns keep their widths.
     void zoneHitGraphColumn() {
-        TRig rig;
+        TInformationPagesRig rig;
         TFPBonusHitGameZone* zones = rig.form.Info_BonusHitGameZone;
         QList<QRectF> games, counts;
         for (int i = 0; i < BonusHitZoneRowCount; ++i) {
@@ -182,7 +182,7 @@ private slots:
 
     // A width typed below the box's range ends at its minimum, and so does the chart.
     void chartWidthTypedBelowTheRange() {
-        TRig rig;
+        TInformationPagesRig rig;
         QSpinBox* box = rig.chart()->NumberBox_CoinChart_AreaWidth;
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("50"));
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, popup);
         QFETCH(int, index);
-        TRig rig;
+        TInformationPagesRig rig;
         TFPCoinChart* chart = rig.form.Info_CoinChart;
         chart->SetMachinePayoutRatioValue(1, 104.5f);
         auto* a = chart->PopupMenu_CoinChart->findChild<QAction*>(action);
@@ -223,7 +223,7 @@ private slots:
     // The box's own menu hides a row: the page's switch follows, and its handler, running while
     // the page copies the rows, writes nothing back.
     void boxMenuMovesTheDetailSwitch() {
-        TRig rig;
+        TInformationPagesRig rig;
         TFPTextInfomation* box = rig.form.Info_TextInfomation;
         const int row = 14;
         QCheckBox* sw = rig.detail()->RowSwitch[row];
@@ -245,7 +245,7 @@ private slots:
 
     // A group's buttons work on that group alone, each switch or edit through its handler.
     void detailGroupButtons() {
-        TRig rig;
+        TInformationPagesRig rig;
         TFPTextInfomation* box = rig.form.Info_TextInfomation;
         const qreal height = box->Height();
         rig.detail()->Button_Coins_AllOFF->click();
@@ -267,7 +267,7 @@ private slots:
 
     // A font chosen in the dialog goes into the zone rows at once and shows on the page.
     void zoneFontFromTheDialog() {
-        TRig rig;
+        TInformationPagesRig rig;
         TDialog_FontSelectBase::answerHook().setNextAnswer(
             {[](TDialog_FontSelectBase& d) { d.ComboTrackBar_FontSize->slider()->setValue(17); }, true});
         rig.zones()->Button_BonusHitZone_FontSelect->click();
@@ -280,7 +280,7 @@ private slots:
     // The colour chosen with the chart's font is also the page's "文字色", which a saved layout
     // reads last: the button follows the dialog, so the choice survives a save and a load.
     void chartFontColourFromTheDialog() {
-        TRig rig;
+        TInformationPagesRig rig;
         TFPCoinChart* chart = rig.form.Info_CoinChart;
         SetControlValue_Color(rig.chart()->ColorButton_CoinChart_Chart_LabelColor, 0xFF000000u);
         TDialog_FontSelectBase::answerHook().setNextAnswer(

@@ -15,12 +15,12 @@
 
 namespace {
 // The main window, the layout editor bound over it as at the program's start, and the window.
-struct TRig {
+struct TItemSwitchWindowRig {
     TTempAppPath app;
     TForm_Main form;
     std::unique_ptr<TForm_LayoutEditor> editor;
     std::unique_ptr<TForm_LayoutItemSwitch> window;
-    TRig() {
+    TItemSwitchWindowRig() {
         form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
         editor = std::make_unique<TForm_LayoutEditor>(&form);
         window = std::make_unique<TForm_LayoutItemSwitch>(&form, editor.get());
@@ -54,7 +54,7 @@ class TestItemSwitchWindow : public QObject {
     Q_OBJECT
 private slots:
     void theWindow() {
-        TRig rig;
+        TItemSwitchWindowRig rig;
         TForm_LayoutItemSwitch& w = *rig.window;
         QCOMPARE(w.windowTitle(), QStringLiteral("レイアウトアイテムの表示切替"));
         QCOMPARE(w.size(), QSize(742, 463));
@@ -125,20 +125,20 @@ private slots:
         QFETCH(QString, frame);
         QFETCH(QString, control);
         QFETCH(QString, item);
-        TRig rig;
+        TItemSwitchWindowRig rig;
         rig.window->RefreshItemViewStatus();
         QCheckBox* s = rig.itemSwitch(itemSwitch);
         QCheckBox* shows = rig.pageSwitch(page.toLatin1().constData(), frame, control.toLatin1().constData());
         QGraphicsObject* target = rig.item(item);
         QVERIFY(s && shows && target);
-        const bool before = TRig::shown(target);
+        const bool before = TItemSwitchWindowRig::shown(target);
         QCOMPARE(s->isChecked(), before);
         for (const bool on : {!before, before}) {
             QHash<QString, bool> expected = rig.visibility();
             expected[item] = on;
             s->setChecked(on);
             QCOMPARE(shows->isChecked(), on);
-            QCOMPARE(TRig::shown(target), on);
+            QCOMPARE(TItemSwitchWindowRig::shown(target), on);
             QCOMPARE(rig.visibility(), expected);
         }
     }
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, withCaption);
         QFETCH(bool, captionGoes);
-        TRig rig;
+        TItemSwitchWindowRig rig;
         rig.window->show();
         QGraphicsObject* label = rig.item(caption);
         QVERIFY(label);
@@ -179,15 +179,15 @@ private slots:
         QCheckBox* s = rig.itemSwitch(itemSwitch);
         s->setChecked(true);
         s->setChecked(false);
-        QCOMPARE(TRig::shown(label), !captionGoes);
+        QCOMPARE(TItemSwitchWindowRig::shown(label), !captionGoes);
         s->setChecked(true);
-        QVERIFY(TRig::shown(label));
+        QVERIFY(TItemSwitchWindowRig::shown(label));
     }
 
     // Looking at the window shows or hides nothing, even where a switch's item and the pages it
     // couples disagree (a counter hidden, its caption shown).
     void showingAndRefreshingChangeNoItem() {
-        TRig rig;
+        TItemSwitchWindowRig rig;
         rig.window->Switch_withCaption->setChecked(true);
         rig.window->show();
         rig.window->hide();
@@ -218,7 +218,7 @@ private slots:
 
     // What a page changes reaches the window at "現状再取得" or the next show, not before.
     void thePagesChangesShowAfterARefresh() {
-        TRig rig;
+        TItemSwitchWindowRig rig;
         rig.window->show();
         QCheckBox* s = rig.itemSwitch(QStringLiteral("Switch_Coins_LayerBasePanel"));
         QVERIFY(s->isChecked());
@@ -237,7 +237,7 @@ private slots:
 
     // A focused switch toggles on the space key, and the key's change reaches the page.
     void theSpaceKeyTogglesAFocusedSwitch() {
-        TRig rig;
+        TItemSwitchWindowRig rig;
         rig.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
         QGraphicsObject* panel = rig.item(QStringLiteral("LayerBasePanel_Layer3_Bonus"));
@@ -245,17 +245,17 @@ private slots:
         s->setFocus();
         QTest::keyClick(s, Qt::Key_Space);
         QVERIFY(!s->isChecked());
-        QVERIFY(!TRig::shown(panel));
+        QVERIFY(!TItemSwitchWindowRig::shown(panel));
         QTest::keyClick(s, Qt::Key_Space);
         QVERIFY(s->isChecked());
-        QVERIFY(TRig::shown(panel));
+        QVERIFY(TItemSwitchWindowRig::shown(panel));
         QTest::keyClick(rig.window->Switch_withCaption, Qt::Key_Space);
         QVERIFY(rig.window->Switch_withCaption->isChecked());
     }
 
     // The sub-counter switches back and forth leave the layout as it was.
     void subCounterSwitchesBackAndForthLeaveTheLayout() {
-        TRig rig;
+        TItemSwitchWindowRig rig;
         rig.window->show();
         rig.window->Switch_withCaption->setChecked(true);
         const QHash<QString, bool> before = rig.visibility();

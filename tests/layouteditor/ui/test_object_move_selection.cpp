@@ -75,11 +75,11 @@ private:
     bool m_relative;
 };
 
-struct TRig {
+struct TObjectMoveSelectionRig {
     TTempAppPath app;
     TForm_Main form;
     std::unique_ptr<TForm_LayoutEditor> editor;
-    TRig() {
+    TObjectMoveSelectionRig() {
         form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
         editor = std::make_unique<TForm_LayoutEditor>(&form);
         form.show();
@@ -140,7 +140,7 @@ private slots:
     void snappedDrag() {
         QFETCH(bool, relative);
         QFETCH(QPoint, written);
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         rig.form.Layout_Layer2_Games->setPos(35, 40);
         QGraphicsObject* item = relative ? static_cast<QGraphicsObject*>(rig.form.CaptionLabel_Games_TotalGames)
                                          : rig.form.ObjectMask_Mask[0];
@@ -172,7 +172,7 @@ private slots:
     void everyKindMovesThroughItsOwnPage() {
         QFETCH(int, kind);
         const TItemKind& k = kItemKinds[kind];
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         QGraphicsObject* item = k.item(rig.form);
         TFPLE_SubFrameBase* page = TFPObjectMoveSelection::BoundFrame(item);
         QVERIFY(page);
@@ -207,7 +207,7 @@ private slots:
 
     // A grip drag writes the snapped size; an item that sizes itself keeps its rectangle.
     void gripResize() {
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         TFPBackGround* mask = rig.form.ObjectMask_Mask[0];
         mask->setVisible(true);
         mask->setPos(100, 100);
@@ -235,7 +235,7 @@ private slots:
     // A right click hides the rectangle; the next click on a bound item selects it. A click
     // beside the rectangle hides it too, and the click after that reaches the items.
     void clicksAroundTheRectangle() {
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         TFPBackGround* a = rig.form.ObjectMask_Mask[0];
         TFPBackGround* b = rig.form.ObjectMask_Mask[1];
         for (TFPBackGround* m : {a, b}) {
@@ -262,7 +262,7 @@ private slots:
     // The page's own re-selection during a drag changes nothing; at release the rectangle lands
     // on the item where the page's box limits put it.
     void reselectionDuringADragIsIgnored() {
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         TFPBackGround* mask = rig.form.ObjectMask_Mask[0];
         mask->setVisible(true);
         mask->setPos(10, 10);
@@ -280,7 +280,7 @@ private slots:
     // A grid changed while hidden (its step, the window's size) shows those lines when it is
     // shown.
     void gridChangedWhileHidden() {
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         TFPLayoutPositionGrid* grid = rig.editor->LayoutPositionGrid();
         QVERIFY(!grid->isVisible());
         rig.editor->NumberBox_GridStepValue->setValue(20);
@@ -300,7 +300,7 @@ private slots:
 
     // The editor's switches as the user meets them.
     void switches() {
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         TForm_LayoutEditor& e = *rig.editor;
         QVERIFY(!e.Switch_ObjectMoveUseMouseEnable->isChecked());
         QVERIFY(!e.GroupBox_ObjectGrid->isEnabled());
@@ -340,7 +340,7 @@ private slots:
 
     // Closing the editor with mouse editing on gives the main window back as it was.
     void closingTheEditorLeavesNothingBehind() {
-        TRig rig;
+        TObjectMoveSelectionRig rig;
         TFPBackGround* mask = rig.form.ObjectMask_Mask[0];
         mask->setVisible(true);
         mask->setPos(10, 10);

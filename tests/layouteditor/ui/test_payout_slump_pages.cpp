@@ -30,12 +30,12 @@
 namespace {
 // The main window and the information layer's page bound to its items, as the editor binds
 // them, with the payout icon picker of the run.
-struct TRig {
+struct TPayoutSlumpPagesRig {
     TTempAppPath app;
     TForm_Main form;
     TFPLE_Setting_LayerInfomation page;
     TForm_CoinPayoutLogIconSelect picker;
-    TRig() { page.BindItems(&form); }
+    TPayoutSlumpPagesRig() { page.BindItems(&form); }
     TFPLE_Sub_SlumpGraphSetting* slump() const { return page.LayerInfomation_SlumpGraphSetting; }
     TFPLE_Sub_CoinPayoutLogSetting* payout() const { return page.LayerInfomation_CoinPayoutLogSetting; }
     TFPSlumpGraph* graph() const { return form.Info_SlumpGraph; }
@@ -124,7 +124,7 @@ private slots:
 
     // The graph's menu works through the page: the page's switch follows, and the graph with it.
     void graphMenuSetsThePage() {
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         QCheckBox* icon = rig.slump()->Switch_SlumpGraph_AddInfomation_BonusTypeIcon;
         SetControlValue_Bool(icon, true);
         QMenu* menu = rig.graph()->PopupMenu_SlumpGraph();
@@ -150,7 +150,7 @@ private slots:
     void colourModeShowsItsTab() {
         QFETCH(int, mode);
         QFETCH(QString, tab);
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         // Start from another mode so that the choice is a change.
         SetControlValue_Int(rig.slump()->PopupBox_SlumpGraph_BonusChipColor_BGColorMode, (mode + 1) % 3);
         const int draws = rig.graph()->DrawCount();
@@ -166,7 +166,7 @@ private slots:
 
     // Holding the drawing: any number of changes, one drawing at the release.
     void heldGraphDrawsOnce() {
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         const int draws = rig.graph()->DrawCount();
         rig.graph()->HoldDrawing();
         for (int w = 4; w < 20; ++w)
@@ -181,7 +181,7 @@ private slots:
     // The picker opens on the cell's entry; "決定" writes the choice into the table, the grid and
     // every game of that state and payout in the strip.
     void pickerChangesTheCellAndTheStrip() {
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         PayoutLogIconTypeTable[plibstBIG][7] = pliiBell;
         // Newest first: a BIG game paying 7, a normal one paying 7, another BIG game paying 7.
         SetGame(1, 7, true);
@@ -236,7 +236,7 @@ private slots:
     }
     void pickerClosesWithoutAChange() {
         QFETCH(bool, outside);
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         PayoutLogIconTypeTable[plibstREG][4] = pliiSuika;
         TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect* grid = rig.payout()->IconSelect_SignalREG;
         grid->CellClick(4);
@@ -257,7 +257,7 @@ private slots:
 
     // A user slot without a picture is greyed out and cannot be chosen; one with a picture can.
     void emptyUserSlotCannotBeChosen() {
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         PayoutLogIconImageTable[pliiUserIcon1] = {};
         QImage icon(32, 32, QImage::Format_ARGB32_Premultiplied);
         icon.fill(0xFF00FF00);
@@ -279,7 +279,7 @@ private slots:
 
     // A stored type beyond the known ones shows as the number in the grids and the picker.
     void unknownStoredTypeShowsTheNumber() {
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         // One byte holds up to 255.
         PayoutLogIconTypeTable[plibstART][5] = TPayoutLogIconType(200);
         TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect* grid = rig.payout()->IconSelect_SignalART;
@@ -293,7 +293,7 @@ private slots:
     // The page's background goes into the log, the five grids and the samples at once; a state's
     // item colour into the shared table and its grid's cells.
     void coloursReachLogGridsAndSamples() {
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         SetControlValue_Color(rig.payout()->ColorButton_CoinPayoutLog_BGColor, 0xFF203040);
         QCOMPARE(rig.log()->BGColor(), QRgb(0xFF203040));
         for (int s = 0; s < PayoutLogBonusStateCount; ++s)
@@ -319,7 +319,7 @@ private slots:
     void zeroSample() {
         QFETCH(int, index);
         QFETCH(QString, text);
-        TRig rig;
+        TPayoutSlumpPagesRig rig;
         SetControlValue_Int(rig.payout()->PopupBox_CoinPayoutLog_TextValueZeroShowType, (index + 1) % 3);
         SetControlValue_Int(rig.payout()->PopupBox_CoinPayoutLog_TextValueZeroShowType, index);
         QCOMPARE(rig.payout()->TextValueSampleIcon[0]->Cell().CountText(), text);

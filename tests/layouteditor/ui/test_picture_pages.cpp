@@ -39,11 +39,11 @@
 
 namespace {
 // The main window and the layout editor over it, in a program folder of their own.
-struct TRig {
+struct TPicturePagesRig {
     TTempAppPath app;
     TForm_Main form;
     std::unique_ptr<TForm_LayoutEditor> editor;
-    TRig() {
+    TPicturePagesRig() {
         form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
         editor = std::make_unique<TForm_LayoutEditor>(&form);
     }
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, mask);
         QFETCH(int, n);
         QFETCH(QString, hint);
-        TRig rig;
+        TPicturePagesRig rig;
         TFPLE_Sub_BackGroundSetting* frame = mask ? rig.mask(n) : rig.background(n);
         TFPBackGround* item = mask ? rig.form.ObjectMask_Mask[n - 1] : rig.form.BackGround_BG[n - 1];
         TFPLE_SettingPageBase* page = mask ? static_cast<TFPLE_SettingPageBase*>(rig.editor->Setting_Layer1_ObjectMask)
@@ -123,7 +123,7 @@ private slots:
 
     // Every control goes into the item at once; the bound frame read the item as it stood.
     void backgroundControlsDriveTheItem() {
-        TRig rig;
+        TPicturePagesRig rig;
         TFPLE_Sub_BackGroundSetting* frame = rig.background(2);
         TFPBackGround* item = rig.form.BackGround_BG[1];
         QCOMPARE(frame->NumberBox_BackGround_AreaWidth->value(), int(item->Width()));
@@ -155,7 +155,7 @@ private slots:
 
     // A frame bound to nothing does nothing, whatever is pressed.
     void unboundFramesDoNothing() {
-        TRig rig;
+        TPicturePagesRig rig;
         int asked = 0;
         TFPLE_Sub_BackGroundSetting background([&] {
             ++asked;
@@ -206,7 +206,7 @@ private slots:
         QFETCH(QString, pick);
         QFETCH(QString, stored);
         QFETCH(bool, refused);
-        TRig rig;
+        TPicturePagesRig rig;
         const QImage picked = PlainPicture(0xFF2080C0, 24, 18);
         rig.picture(QStringLiteral("Layout/pic.png"), picked);
         rig.picture(QStringLiteral("Layout/sub/pic.png"), picked);
@@ -256,7 +256,7 @@ private slots:
     void backgroundPictureStep() {
         QFETCH(QString, name);
         QFETCH(bool, useImage);
-        TRig rig;
+        TPicturePagesRig rig;
         const QImage picture = PlainPicture(0xFFFF8000, 12, 9);
         rig.picture(QStringLiteral("Layout/sub/pic.png"), picture);
         TFPLE_Sub_BackGroundSetting* frame = rig.background(1);
@@ -284,7 +284,7 @@ private slots:
 
     // The scene frame and its five mode frames, bound to the one scene picture.
     void sceneFramesAreBound() {
-        TRig rig;
+        TPicturePagesRig rig;
         TFPScenePicture* item = rig.form.ScenePicture;
         QCOMPARE(rig.scene()->workScenePicture, item);
         QCOMPARE(item->SynchronizeLayoutSettingFrame, static_cast<ILayoutSettingPage*>(rig.scene()));
@@ -330,7 +330,7 @@ private slots:
         QFETCH(int, liveFlag);
         QFETCH(int, held);
         QFETCH(int, released);
-        TRig rig;
+        TPicturePagesRig rig;
         TFPScenePicture* item = rig.form.ScenePicture;
         const QRgb colours[] = {0xFF101010, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
         for (int mode = sptNormal; mode <= sptOPT; ++mode) {
@@ -353,7 +353,7 @@ private slots:
     // A mode's "参照" makes the picked picture the mode's at once; "クリア" takes it away and switches
     // the mode off, so the scene picture skips it.
     void sceneModePicture() {
-        TRig rig;
+        TPicturePagesRig rig;
         TFPScenePicture* item = rig.form.ScenePicture;
         const QImage big = PlainPicture(0xFFE0C020, 32, 20);
         rig.picture(QStringLiteral("Layout/scene/big.png"), big);
@@ -375,7 +375,7 @@ private slots:
 
     // The icon page: ten slots for the icon types 20..29, each captioned with its number.
     void userIconSlots() {
-        TRig rig;
+        TPicturePagesRig rig;
         TFPLE_Setting_CoinPayoutLogIcon* page = rig.editor->Setting_Layer10_CoinPayoutLogIcon;
         QCOMPARE(page->Frame(QStringLiteral("LayoutEditSetting_CoinPayoutLogIconSetting")),
                  page->LayoutEditSetting_CoinPayoutLogIconSetting);
@@ -407,7 +407,7 @@ private slots:
     void userIconReference() {
         QFETCH(QString, pick);
         QFETCH(QString, stored);
-        TRig rig;
+        TPicturePagesRig rig;
         const QImage star = PlainPicture(0xFFFFD700, 48, 40);
         rig.picture(pick, star);
         TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(4);
@@ -431,7 +431,7 @@ private slots:
     // "クリア" on a slot the REG row uses for payout 8 turns that entry back into the number; a
     // refused file changes nothing.
     void userIconClearAndRefusal() {
-        TRig rig;
+        TPicturePagesRig rig;
         rig.picture(QStringLiteral("Layout/icons/star.png"), PlainPicture(0xFFFFD700, 32, 32));
         rig.app.writeFile(QStringLiteral("Layout/icons/bad.png"), "no picture");
         TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(1);

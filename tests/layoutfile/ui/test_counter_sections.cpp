@@ -38,7 +38,7 @@ QByteArray Section(const QByteArray& section, QByteArray keys, int version = 120
            "></LayoutSetting>";
 }
 
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TCounterSectionsRig : TAppFolder, TLayoutEditorRig {
     TFPCounter* counter(const char* item) const {
         for (TFPCounter* c : editor->LayerCounters())
             if (c->objectName() == QLatin1String(item))
@@ -112,7 +112,7 @@ QImage Strip(int width, int height) {
 class TestCounterSections : public QObject {
     Q_OBJECT
     // The fixture loaded once for the rows of one table.
-    std::unique_ptr<TRig> m_fixture;
+    std::unique_ptr<TCounterSectionsRig> m_fixture;
 private slots:
     void cleanupTestCase() { m_fixture.reset(); }
 
@@ -132,7 +132,7 @@ private slots:
         QFETCH(bool, ratio);
         QFETCH(int, j);
         if (!m_fixture) {
-            m_fixture = std::make_unique<TRig>();
+            m_fixture = std::make_unique<TCounterSectionsRig>();
             QVERIFY(m_fixture->manager->LoadLayoutFromStream(Fixture(QStringLiteral("counter_pages.RWKT_Layout"))));
         }
         const TFPCounter* c = m_fixture->counterOf(section.constData());
@@ -210,7 +210,7 @@ private slots:
         QFETCH(int, version);
         QFETCH(int, integerDigits);
         QFETCH(int, decimalDigits);
-        TRig rig;
+        TCounterSectionsRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(
             Section("LayerCoins_PayoutRatioValue", "<S Name=\"" + key + "\">0</S>", version)));
         const TCounterSettings& s = rig.counter("Counter_Coins_PayoutRatio")->Settings();
@@ -228,7 +228,7 @@ private slots:
 
     // Old effect keys give the effect; the save writes the current names with the same values.
     void legacyEffectKeys() {
-        TRig rig;
+        TCounterSectionsRig rig;
         const QByteArray keys = "<S Name=\"ShowCounterValue\">True</S><S Name=\"TypeImage_EffectType\">3</S>"
                                 "<S Name=\"TypeImage_EffectDirection\">4</S><S Name=\"EffectSetting_EffectType\">1</S>"
                                 "<S Name=\"TypeImage_EffectDuration\">5</S>";
@@ -248,7 +248,7 @@ private slots:
     // A value section without ShowCounterValue hides its counter; a ratio section without it
     // leaves its ratio shown.
     void missingShowKey() {
-        TRig rig;
+        TCounterSectionsRig rig;
         const QByteArray xml = "<?xml version=\"1.0\"?><LayoutSetting><General></General>"
                                "<LayerBonus_Bonus2CounterValue><LayerBonus_Bonus2CounterValue Name=\"PositionX\">5"
                                "</LayerBonus_Bonus2CounterValue></LayerBonus_Bonus2CounterValue>"
@@ -281,7 +281,7 @@ private slots:
         QFETCH(QByteArray, item);
         QFETCH(int, version);
         QFETCH(bool, visible);
-        TRig rig;
+        TCounterSectionsRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(Section(section, "<S Name=\"ShowCounterValue\">True</S>", version)));
         QCOMPARE(rig.counter(item.constData())->isVisible(), visible);
     }
@@ -302,7 +302,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, width);
         QFETCH(bool, previewShown);
-        TRig rig;
+        TCounterSectionsRig rig;
         if (kind == QLatin1String("garbage"))
             rig.app.writeFile(QStringLiteral("Layout/s/u.png"), "not a picture");
         else if (kind != QLatin1String("missing"))
@@ -335,7 +335,7 @@ private slots:
     // The default layout saved and loaded again shows the same main window and saves the same
     // bytes.
     void savedLayoutLoadsToTheSameScreen() {
-        TRig rig;
+        TCounterSectionsRig rig;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
         QCoreApplication::processEvents();
         const QImage before = rig.screen();

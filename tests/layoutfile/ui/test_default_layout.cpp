@@ -77,8 +77,8 @@ TFPLE_SubFrameBase* FrameOf(const TProgram& program, const TLayoutSection& s) {
 }
 
 // The whole program over a temporary program folder, its main window not yet shown.
-struct TRig : TProgramRig {
-    TRig() { create(); }
+struct TDefaultLayoutRig : TProgramRig {
+    TDefaultLayoutRig() { create(); }
     TForm_LayoutFileManager* manager() const { return program->Form_LayoutFileManager; }
     QByteArray save(const QString& name) const {
         const QString file = app.path() + name;
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, source);
         const QByteArray shipped = ReadAll(kShipped);
         QVERIFY(shipped.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting>\r\n  <General>\r\n"));
-        TRig rig;
+        TDefaultLayoutRig rig;
         QVERIFY(source.isEmpty() ? rig.manager()->LoadAppDefaultLayout() : rig.manager()->LoadLayoutFromFile(source));
         const QByteArray first = rig.save(QStringLiteral("first.RWKT_Layout"));
         QCOMPARE(first, shipped);
@@ -221,7 +221,7 @@ private slots:
     // Every key reaches a control of the kind it needs on its section's frame, and every frame of
     // an item is bound to that item, which carries its hint (the information items have none).
     void everyKeyHasItsControlAndEveryFrameItsItem() {
-        TRig rig;
+        TDefaultLayoutRig rig;
         int bindings = 0;
         for (const TLayoutSection& s : LayoutSections()) {
             if (s.kind == TLayoutItemKind::General)

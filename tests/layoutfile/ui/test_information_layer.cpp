@@ -38,7 +38,7 @@ QByteArray Section(const char* section, const QList<QPair<QByteArray, QByteArray
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TInformationLayerRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Setting_LayerInfomation* page() const { return editor->Setting_Layer5_Infomation; }
     TFPLE_Sub_TextInfomationSetting_Detail* detail() const {
         return page()->LayerInfomation_TextInfomationSetting_Detail;
@@ -119,7 +119,7 @@ private slots:
     void detailDefaults() {
         QFETCH(int, row);
         QFETCH(bool, shown);
-        TRig rig;
+        TInformationLayerRig rig;
         // Everything off and renamed first: the defaults must come from the reader.
         for (int r = 0; r < TextInfomationRowCount; ++r) {
             rig.detail()->RowSwitch[size_t(r)]->setChecked(!shown);
@@ -146,7 +146,7 @@ private slots:
         QFETCH(QByteArray, word);
         QFETCH(int, row);
         QFETCH(bool, shown);
-        TRig rig;
+        TInformationLayerRig rig;
         const QByteArray caption = "名前" + word;
         QVERIFY(rig.manager->LoadLayoutFromStream(
             Section("LayerInfomation_TextInfomationDetail", {{"Show" + group + "_" + word, shown ? "False" : "True"},
@@ -209,7 +209,7 @@ private slots:
         QFETCH(quint32, labelColour);
         QFETCH(int, bigWidth);
         QFETCH(int, payoutIndex);
-        TRig rig;
+        TInformationLayerRig rig;
         TFPCoinChart* chart = rig.form.Info_CoinChart;
         for (int i = 0; i < 6; ++i)
             chart->SetMachinePayoutRatioValue(i, 97.0f + float(i));
@@ -227,7 +227,7 @@ private slots:
 
     // Of the information items only the zone list is hidden by a file without its show key.
     void showKeysMissing() {
-        TRig rig;
+        TInformationLayerRig rig;
         rig.page()->LayerInfomation_TextInfomationSetting->Switch_ShowTextInfomation->setChecked(false);
         rig.chartPage()->Switch_ShowCoinChart->setChecked(false);
         rig.zonePage()->Switch_ShowBonusHitZone->setChecked(true);
@@ -253,7 +253,7 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, value);
         QFETCH(QSizeF, size);
-        TRig rig;
+        TInformationLayerRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(Section("LayerInfomation_BonusHitZone", {{key, value}})));
         QCOMPARE(rig.form.Info_BonusHitGameZone->Size(), size);
         QCOMPARE(rig.zonePage()->NumberBox_BonusHitZone_AreaWidth->value(), int(size.width()));
@@ -263,7 +263,7 @@ private slots:
     // The four sections of a file the program did not write come back byte for byte, and the
     // items show what the file holds.
     void roundTripIsByteIdentical() {
-        TRig rig;
+        TInformationLayerRig rig;
         const QByteArray fixture = Fixture(QStringLiteral("information_layer.RWKT_Layout"));
         QVERIFY(rig.manager->LoadLayoutFromStream(fixture));
         QVERIFY(!rig.box()->isVisible());

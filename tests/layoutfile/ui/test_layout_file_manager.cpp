@@ -40,7 +40,7 @@ QByteArray Key(const char* name, const char* value) {
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TLayoutFileManagerRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Sub_WindowClientSetting* page() const { return editor->LayerMainWindow_WindowClientSetting(); }
     QString write(const QString& name, const QByteArray& bytes) { return app.writeFile(name, bytes); }
 };
@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, statusBar);
         QFETCH(bool, useImage);
         QFETCH(int, viewType);
-        TRig rig;
+        TLayoutFileManagerRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(xml));
         QCOMPARE(rig.form.clientAreaSize(), client);
         QCOMPARE(quint32(rig.form.MainFormBackGround->BackGroundColor()), colour);
@@ -118,7 +118,7 @@ private slots:
     void failures() {
         QFETCH(QString, kind);
         QFETCH(int, code);
-        TRig rig;
+        TLayoutFileManagerRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(Fixture(QStringLiteral("window_client.RWKT_Layout"))));
         const QSize client = rig.form.clientAreaSize();
         const QRgb colour = rig.form.MainFormBackGround->BackGroundColor();
@@ -158,7 +158,7 @@ private slots:
     }
     void roundTripIsByteIdentical() {
         QFETCH(QString, fixture);
-        TRig rig;
+        TLayoutFileManagerRig rig;
         const QByteArray original = Fixture(fixture);
         const QString source = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), original);
         QVERIFY(rig.manager->LoadLayoutFromFile(source));
@@ -186,7 +186,7 @@ private slots:
     // folder of the chosen name stands in for a file that cannot be replaced: the test may run
     // as a user whom no permission stops.)
     void failedSaveKeepsWhatWasThere() {
-        TRig rig;
+        TLayoutFileManagerRig rig;
         const QString target = rig.app.path() + QStringLiteral("Layout/taken.RWKT_Layout");
         rig.write(QStringLiteral("Layout/taken.RWKT_Layout/inside.txt"), "old");
         TFileDialogs::answerHook().setNextAnswer(target);
@@ -204,7 +204,7 @@ private slots:
 
     // A load or save asked for while a load runs (a timer firing between its groups) is refused.
     void aSecondOperationDuringALoadIsRefused() {
-        TRig rig;
+        TLayoutFileManagerRig rig;
         TLayoutFileResult during;
         QTimer::singleShot(0,
                            [&] { during = rig.manager->SaveLayout(rig.app.path() + QStringLiteral("x.RWKT_Layout")); });
@@ -216,7 +216,7 @@ private slots:
     // The main window's menu entry runs the editor's own load, hidden editor or not: the editor's
     // dialog asks, the editor's status line tells.
     void mainMenuLoadsThroughTheEditor() {
-        TRig rig;
+        TLayoutFileManagerRig rig;
         rig.form.SetLayoutEditorLink(rig.editor.get());
         const QString file = rig.write(QStringLiteral("Layout/a.RWKT_Layout"), Fixture("window_client.RWKT_Layout"));
         TFileDialogs::answerHook().setNextAnswer(file);
@@ -234,7 +234,7 @@ private slots:
 
     // "設定の初期化" resets only on Yes.
     void resetAsksFirst() {
-        TRig rig;
+        TLayoutFileManagerRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(Fixture("window_client.RWKT_Layout")));
         TDialog_MyDialog::answerHook().setNextAnswer(7);
         rig.editor->Action_Reset_SettingReset->trigger();

@@ -42,7 +42,7 @@
 namespace {
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them, in the program folder given.
-struct TRig : TLayoutEditorRig {
+struct TLayoutPictureSectionsRig : TLayoutEditorRig {
     TFPLE_Sub_BackGroundSetting* mask(int n) const { return editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n); }
     TFPLE_Sub_BackGroundSetting* background(int n) const {
         return editor->Setting_Layer8_BackGround->BackGroundSetting(n);
@@ -106,7 +106,7 @@ private slots:
         app.writeFile(QStringLiteral("Layout/bg/wall.png"), PngBytes(wall));
         app.writeFile(QStringLiteral("Layout/icons/star.png"), PngBytes(star));
         app.writeFile(QStringLiteral("Layout/icons/ten.png"), PngBytes(ten));
-        TRig rig;
+        TLayoutPictureSectionsRig rig;
         const QByteArray fixture = Fixture(QStringLiteral("pictures.RWKT_Layout"));
         QVERIFY(rig.manager->LoadLayoutFromStream(fixture));
 
@@ -163,7 +163,7 @@ private slots:
     // What a layout's sections say about themselves, and what a save makes of a picture not found.
     void sectionRules() {
         TTempAppPath app;
-        TRig rig;
+        TLayoutPictureSectionsRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(Fixture(QStringLiteral("picture_section_rules.RWKT_Layout"))));
         // BackGround1 without its show key: hidden; its prefixed twin was never read.
         QVERIFY(!rig.form.BackGround_BG[0]->isVisible());
@@ -244,7 +244,7 @@ private slots:
             "</B></BackGround1>"
             "<BackGround2><B Name=\"ShowBackGround\">True</B><B Name=\"PositionX\">64</B></BackGround2>"
             "<WindowClient><W Name=\"ClientAreaWidth\">900</W></WindowClient></LayoutSetting>";
-        TRig rig;
+        TLayoutPictureSectionsRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(xml));
         QVERIFY(!rig.mask(1)->Switch_BackGround_UseImage->isChecked());
         QVERIFY(rig.form.ObjectMask_Mask[0]->BackGroundImage_Front().isNull());
@@ -269,7 +269,7 @@ private slots:
     void userIconWhoseFileIsGone() {
         TTempAppPath app;
         app.writeFile(QStringLiteral("Layout/icons/star.png"), PngBytes(PlainPicture(0xFFFFD700, 32, 32)));
-        TRig rig;
+        TLayoutPictureSectionsRig rig;
         const QByteArray xml = "<?xml version=\"1.0\"?><LayoutSetting><UserPayoutLogIconImage_>"
                                "<U Name=\"UserPayoutLogIconImage1_FileName\">icons\\star.png</U>"
                                "<U Name=\"UserPayoutLogIconImage2_FileName\">icons\\gone.png</U>"
@@ -292,7 +292,7 @@ private slots:
     // every mode's picture on so that a picked picture shows; each page says what its item shows.
     void defaultLayout() {
         TTempAppPath app;
-        TRig rig;
+        TLayoutPictureSectionsRig rig;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
         for (int n = 1; n <= 6; ++n) {
             QVERIFY(!rig.form.ObjectMask_Mask[n - 1]->isVisible());
@@ -323,7 +323,7 @@ private slots:
         const QString starFile = app.writeFile(QStringLiteral("Layout/icons/star.png"), PngBytes(star));
         const QString layout = app.path() + QStringLiteral("Layout/mine.RWKT_Layout");
         {
-            TRig rig;
+            TLayoutPictureSectionsRig rig;
             QVERIFY(rig.manager->LoadAppDefaultLayout());
             TFPLE_Sub_BackGroundSetting* bg = rig.background(1);
             SetControlValue_Bool(bg->Switch_ShowBackGround, true);
@@ -346,7 +346,7 @@ private slots:
         }
         // The next run: the default layout first, then the user's file.
         PayoutLogIconImageTable[pliiUserIcon1 + 2] = {};
-        TRig rig;
+        TLayoutPictureSectionsRig rig;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
         QVERIFY(rig.form.BackGround_BG[0]->BackGroundImage_Front().isNull());
         QVERIFY(rig.manager->LoadLayoutFromFile(layout));

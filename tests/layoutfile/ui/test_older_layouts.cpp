@@ -14,7 +14,7 @@
 namespace {
 const QString kOlder = QStringLiteral(PC_TEST_DATA_DIR "/layoutfile/older/");
 
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TOlderLayoutsRig : TAppFolder, TLayoutEditorRig {
     QByteArray loadAndSave(const QByteArray& bytes) {
         // As at a start of the program: the default layout first, then the user's file over it.
         if (!manager->LoadAppDefaultLayout())
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, name);
         const QByteArray expected = Read(kOlder + QStringLiteral("expected/") + name);
         QVERIFY2(!expected.isEmpty(), "the corpus file has no expected save");
-        TRig rig;
+        TOlderLayoutsRig rig;
         const QByteArray saved = rig.loadAndSave(Read(kOlder + name));
         QVERIFY2(!saved.isEmpty(), "load or save failed");
         if (saved != expected)

@@ -34,7 +34,7 @@ QByteArray SlumpGraphLayout(int version, const QByteArray& stored) {
 
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TPayoutSlumpSectionsRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Sub_SlumpGraphSetting* slump() const {
         return editor->Setting_Layer5_Infomation->LayerInfomation_SlumpGraphSetting;
     }
@@ -137,7 +137,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(TTable, table);
         QFETCH(int, optColour);
-        TRig rig;
+        TPayoutSlumpSectionsRig rig;
         for (auto& row : PayoutLogIconTypeTable)
             row.fill(pliiBonusBAR);
         QVERIFY(rig.load(Fixture(fixture)));
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, version);
         QFETCH(QByteArray, stored);
         QFETCH(QString, shown);
-        TRig rig;
+        TPayoutSlumpSectionsRig rig;
         QVERIFY(rig.load(SlumpGraphLayout(version, stored)));
         QComboBox* popup = rig.slump()->PopupBox_SlumpGraph_ShowGamesMaxCount;
         QCOMPARE(popup->currentText(), shown);
@@ -176,7 +176,7 @@ private slots:
 
     // A layout of version 110 saves the converted index, which reads back the same.
     void convertedGamesChipsSaveAsTheIndex() {
-        TRig rig;
+        TPayoutSlumpSectionsRig rig;
         QVERIFY(rig.load(SlumpGraphLayout(110, "11")));
         const QByteArray saved = rig.save();
         QVERIFY(
@@ -190,7 +190,7 @@ private slots:
 
     // A load draws the slump graph once, however many of its keys change.
     void loadDrawsTheGraphOnce() {
-        TRig rig;
+        TPayoutSlumpSectionsRig rig;
         const int before = rig.form.Info_SlumpGraph->DrawCount();
         QVERIFY(rig.load(Fixture(QStringLiteral("information_payout_slump.RWKT_Layout"))));
         QCOMPARE(rig.form.Info_SlumpGraph->DrawCount(), before + 1);

@@ -27,7 +27,7 @@
 namespace {
 // The main window, the layout editor over it and the layout file manager, as the program wires
 // them.
-struct TRig : TAppFolder, TLayoutEditorRig {
+struct TSubCounterLayerRig : TAppFolder, TLayoutEditorRig {
     TFPLE_Setting_LayerSubCounter* page() const { return editor->Setting_Layer6_SubCounter; }
     bool load(const QByteArray& bytes) {
         return bool(manager->LoadLayoutFromFile(app.writeFile(QStringLiteral("Layout/a.RWKT_Layout"), bytes)));
@@ -55,7 +55,7 @@ private slots:
     // Every section of the layer has its frame on page 6, bound to its item with its hint, and
     // the frame's class is the one its item kind needs.
     void pageBindsTheLayer() {
-        TRig rig;
+        TSubCounterLayerRig rig;
         TForm_Main& f = rig.form;
         TFPLE_Setting_LayerSubCounter* p = rig.page();
         struct TRow {
@@ -119,7 +119,7 @@ private slots:
         QFETCH(QByteArray, section);
         QFETCH(QString, item);
         QFETCH(bool, renamed);
-        TRig rig;
+        TSubCounterLayerRig rig;
         TFPCaptionLabel* caption = nullptr;
         for (QGraphicsObject* i : rig.form.DisplayItems())
             if (i->objectName() == item)
@@ -136,7 +136,7 @@ private slots:
     // The built-in layout lays the layer out as a panel of names and values, the odds hidden, and
     // keeps the names the sub counters have.
     void defaultLayoutShowsNamesAndValuesHidesOdds() {
-        TRig rig;
+        TSubCounterLayerRig rig;
         TForm_Main& f = rig.form;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
         QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(336, 280));
@@ -156,7 +156,7 @@ private slots:
 
     // A layout from before the sub counters: their names and values go off, their odds show.
     void layoutWithoutTheLayerHidesNamesAndValuesShowsOdds() {
-        TRig rig;
+        TSubCounterLayerRig rig;
         TForm_Main& f = rig.form;
         for (int i = 0; i < 8; ++i) {
             f.CaptionLabel_SubCounter[i]->setVisible(true);
@@ -174,7 +174,7 @@ private slots:
     // Each of the 16 counters is drawn once while its layer is read, after its last key: not for
     // every key that changes its look. The splash bar marks the end of each group.
     void eachCounterDrawsOnceWhileItsLayerIsRead() {
-        TRig rig;
+        TSubCounterLayerRig rig;
         TForm_Main& f = rig.form;
         TFrameDrawQueue::DrawAll();
         QList<TFPCounter*> counters;

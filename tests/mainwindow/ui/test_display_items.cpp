@@ -43,7 +43,7 @@ struct TFakeDetailPage : ITextInfomationDetailPage {
     void GetTextInfomationItemVisible() override { ++readBacks; }
 };
 
-struct TFakeSelection : IObjectMoveSelection {
+struct TDisplayItemsSelection : IObjectMoveSelection {
     QGraphicsObject* target = nullptr;
     bool EnabledSelection() const override { return true; }
     void SetSelectionTarget(QGraphicsObject* item) override { target = item; }
@@ -173,7 +173,7 @@ private slots:
         caption.CallSynchronizeLayoutSetting_GetCounterCaptionSettingFromCaptionLabel();
         QCOMPARE(page.readBacks, 1);
 
-        TFakeSelection selection;
+        TDisplayItemsSelection selection;
         SetObjectMoveSelection(&selection);
         caption.FrameClick();
         QCOMPARE(selection.target, &caption);

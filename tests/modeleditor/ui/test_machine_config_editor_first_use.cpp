@@ -14,7 +14,7 @@
 #include <functional>
 
 namespace {
-using TCall = std::function<QString(TForm_MachineConfigEditor&)>;
+using TEditorCall = std::function<QString(TForm_MachineConfigEditor&)>;
 
 QString Collected(TForm_MachineConfigEditor& e) {
     return QString::fromUtf8(MachineConfigToBytes(CollectMachineConfigFromEditor(e)).toBase64());
@@ -30,65 +30,65 @@ TXMLMachineConfigSetting ChangedModel() {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(TCall)
+Q_DECLARE_METATYPE(TEditorCall)
 
 class TestMachineConfigEditorFirstUse : public QObject {
     Q_OBJECT
 private slots:
     void callAnswersAsOnAShownEditor_data() {
-        QTest::addColumn<TCall>("call");
+        QTest::addColumn<TEditorCall>("call");
         QTest::addColumn<bool>("needsPages");
-        QTest::newRow("model read from the pages") << TCall(Collected) << true;
-        QTest::newRow("converted model put into the pages") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("model read from the pages") << TEditorCall(Collected) << true;
+        QTest::newRow("converted model put into the pages") << TEditorCall([](TForm_MachineConfigEditor& e) {
             PutMachineConfigToEditor(e, ChangedModel());
             return Collected(e);
         }) << true;
-        QTest::newRow("page shown") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("page shown") << TEditorCall([](TForm_MachineConfigEditor& e) {
             return QString::number(int(e.ActivePage()));
         }) << true;
-        QTest::newRow("page chosen by tag") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("page chosen by tag") << TEditorCall([](TForm_MachineConfigEditor& e) {
             e.ShowPageForTag(MachineConfigEditorTabs()[int(mcepSignalBIG)].tag);
             return QString::number(int(e.ActivePage()));
         }) << true;
-        QTest::newRow("tree item of a tag") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("tree item of a tag") << TEditorCall([](TForm_MachineConfigEditor& e) {
             QTreeWidgetItem* item = e.TreeViewItemForTag(MachineConfigEditorTabs()[int(mcepQuickSetup)].tag);
             return item ? item->text(0) : QStringLiteral("none");
         }) << true;
-        QTest::newRow("reset without asking") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("reset without asking") << TEditorCall([](TForm_MachineConfigEditor& e) {
             PutMachineConfigToEditor(e, ChangedModel());
             e.MachineConfigItemReset(false);
             return Collected(e);
         }) << true;
-        QTest::newRow("status line hint") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("status line hint") << TEditorCall([](TForm_MachineConfigEditor& e) {
             e.ShowActionHint(QStringLiteral("ヒント"));
             return QString::number(e.Label_StatusBar_FormActionHint->text().endsWith(QStringLiteral("ヒント")));
         }) << true;
-        QTest::newRow("first message closed") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("first message closed") << TEditorCall([](TForm_MachineConfigEditor& e) {
             e.Button_FirstMessage_OKClick();
             e.show();
             const QString shown = QString::number(e.Layout_FirstMessage->isVisible());
             e.hide();
             return shown;
         }) << true;
-        QTest::newRow("missing file loaded") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("missing file loaded") << TEditorCall([](TForm_MachineConfigEditor& e) {
             TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
             const auto result = e.LoadMachineConfigFileToEditor(AppPath() + QStringLiteral("nothing.rwktmc"));
             return QString::number(int(result));
         }) << false;
-        QTest::newRow("converter handed over") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("converter handed over") << TEditorCall([](TForm_MachineConfigEditor& e) {
             QWidget converter;
             e.SetConvertMachineConfigWindow(&converter);
             const QString enabled = QString::number(e.Action_Convert_ShowMachineConfigConvert->isEnabled());
             e.SetConvertMachineConfigWindow(nullptr);
             return enabled;
         }) << false;
-        QTest::newRow("hidden again") << TCall([](TForm_MachineConfigEditor& e) {
+        QTest::newRow("hidden again") << TEditorCall([](TForm_MachineConfigEditor& e) {
             e.hide();
             return QString::number(e.isVisible());
         }) << false;
     }
     void callAnswersAsOnAShownEditor() {
-        QFETCH(TCall, call);
+        QFETCH(TEditorCall, call);
         QFETCH(bool, needsPages);
         TTempAppPath app;
         TForm_MachineConfigEditor fresh;

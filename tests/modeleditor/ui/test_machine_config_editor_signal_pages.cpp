@@ -21,7 +21,7 @@
 using namespace mcetest;
 
 namespace {
-const QStringList kPages = {QStringLiteral("Setting_02_PinSignalProcessSetting_SignalBIG"),
+const QStringList kSignalPages = {QStringLiteral("Setting_02_PinSignalProcessSetting_SignalBIG"),
                             QStringLiteral("Setting_02_PinSignalProcessSetting_SignalREG"),
                             QStringLiteral("Setting_02_PinSignalProcessSetting_SignalART"),
                             QStringLiteral("Setting_02_PinSignalProcessSetting_BonusOPT")};
@@ -73,7 +73,7 @@ private slots:
                 << scope << name << value;
         };
         for (int p = 0; p < 4; ++p) {
-            const QString page = kPages[p];
+            const QString page = kSignalPages[p];
             const bool opt = p == 3;
             if (!opt) {
                 row(page, "PopupBox_CounterAddTiming_Select", "0");
@@ -331,7 +331,7 @@ private slots:
         QFETCH(QString, twin);
         auto editor = newEditor();
         auto* matrixSwitch = qobject_cast<QCheckBox*>(control(editor.get(), cell, kMatrix));
-        auto* pageSwitch = qobject_cast<QCheckBox*>(control(editor.get(), twin, kPages[page]));
+        auto* pageSwitch = qobject_cast<QCheckBox*>(control(editor.get(), twin, kSignalPages[page]));
         QVERIFY(matrixSwitch && pageSwitch);
         const bool before = pageSwitch->isChecked();
         QCOMPARE(matrixSwitch->isChecked(), before);
