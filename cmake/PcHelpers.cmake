@@ -80,6 +80,10 @@ function(pc_add_tests prefix)
       TIMEOUT 600)
   endforeach()
   foreach(program IN LISTS programs)
+    # A test's own code is QTest tables and Qt templates: optimising it further than -O1 costs an
+    # eighth of the tests' compile time and makes no test run faster (the code under test keeps
+    # the build type's optimisation).
+    target_compile_options(${program} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
     target_link_libraries(${program} PRIVATE pc_common testsupport Qt6::Test ${ARG_LIBS})
     # Fixture files live under tests/data/.
     target_compile_definitions(${program} PRIVATE PC_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
