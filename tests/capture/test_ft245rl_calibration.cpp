@@ -148,8 +148,10 @@ private slots:
     void deviceListKeysNeverCollide_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("second is the first's rates key") << kCalibratedSerial << kCalibratedSerial + QStringLiteral("_Count");
-        QTest::newRow("first is the second's rates key") << kCalibratedSerial + QStringLiteral("_Count") << kCalibratedSerial;
+        QTest::newRow("second is the first's rates key")
+            << kCalibratedSerial << kCalibratedSerial + QStringLiteral("_Count");
+        QTest::newRow("first is the second's rates key")
+            << kCalibratedSerial + QStringLiteral("_Count") << kCalibratedSerial;
         QTest::newRow("rates key in other case") << kCalibratedSerial << kCalibratedSerial + QStringLiteral("_COUNT");
         QTest::newRow("differ only in case") << QStringLiteral("abc123") << QStringLiteral("ABC123");
         QTest::newRow("plain ID like an encoded one") << QStringLiteral("HEX-2E") << QStringLiteral(".");

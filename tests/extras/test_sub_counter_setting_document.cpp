@@ -183,10 +183,10 @@ private slots:
         TSubCounterSettingValues v = EditedSubCounterSetting();
         QVERIFY(TSubCounterSettingDocument::FromBytes(
             SubCounterDocument(Section(QStringLiteral("SubCounter2Setting"), {{"TriggerType", "zwei"},
-                                                                    {"AutoCountUp_MaxValue", "20"},
-                                                                    {"Manual_EnableMinusValue", "true"},
-                                                                    {"SE_Enable_Start", "1"}}) +
-                     Section(QStringLiteral("KeyAssign_GamePad"), {{"CountUpButton", "3"}})),
+                                                                              {"AutoCountUp_MaxValue", "20"},
+                                                                              {"Manual_EnableMinusValue", "true"},
+                                                                              {"SE_Enable_Start", "1"}}) +
+                               Section(QStringLiteral("KeyAssign_GamePad"), {{"CountUpButton", "3"}})),
             v));
         QVERIFY(Same(
             [] {
@@ -247,11 +247,11 @@ private slots:
         TSubCounterSettingValues v;
         QVERIFY(TSubCounterSettingDocument::FromBytes(
             SubCounterDocument(Section(QStringLiteral("SubCounter2Setting"), {{"PayoutCount_TriggerCount", "30"},
-                                                                    {"AutoCountUp_TriggerValue", "30"},
-                                                                    {"AutoCountDown_TriggerValue", "30"}}) +
-                     Section(QStringLiteral("SubCounter3Setting"), {{"PayoutCount_TriggerCount", "3"},
-                                                                    {"AutoCountUp_TriggerValue", "8"},
-                                                                    {"AutoCountDown_TriggerValue", "12"}})),
+                                                                              {"AutoCountUp_TriggerValue", "30"},
+                                                                              {"AutoCountDown_TriggerValue", "30"}}) +
+                               Section(QStringLiteral("SubCounter3Setting"), {{"PayoutCount_TriggerCount", "3"},
+                                                                              {"AutoCountUp_TriggerValue", "8"},
+                                                                              {"AutoCountDown_TriggerValue", "12"}})),
             v));
         QCOMPARE(v.Counters[1].PayoutCount_TriggerValue, 18);
         QCOMPARE(v.Counters[1].AutoCountUp_TriggerValue, 18);

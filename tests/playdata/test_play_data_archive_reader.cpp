@@ -299,7 +299,8 @@ private slots:
         QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("d1_complete.qxjpz"))),
                  QStringLiteral("d1の保存\r\n"));
         QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("old_c1.qxjpz"))), QString());
-        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("not_a_zip.qxjpz"))), QString());
+        QCOMPARE(TPlayDataArchiveReader::ReadDataLogFileMemo(ReaderFixture(QStringLiteral("not_a_zip.qxjpz"))),
+                 QString());
     }
 };
 

@@ -333,9 +333,9 @@ private slots:
 
         // Once the writing save is gone (a kill drops its lock), its temporary goes too.
         held.close();
-        QCOMPARE(
-            TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(GamesLogPath(QStringLiteral("play1.qxjpz")), QString()),
-            TPlayDataArchiveWriter::kSaveDone);
+        QCOMPARE(TPlayDataArchiveWriter(rig.links(h))
+                     .SaveDataLogFile(GamesLogPath(QStringLiteral("play1.qxjpz")), QString()),
+                 TPlayDataArchiveWriter::kSaveDone);
         QCOMPARE(temporaries(), (QStringList{fresh, link}));
     }
 

@@ -263,9 +263,9 @@ private slots:
         target.font = {QStringLiteral("Current"), 21, 2};
         QVERIFY(FormSetting_GamesLog_StreamToDetail(
             GamesLogDocument("  <GridFontSetting>\r\n"
-                     "    <GridFontSetting Name=\"FontStyle\">5</GridFontSetting>\r\n"
-                     "    <GridFontSetting Name=\"FontColor\">-65536</GridFontSetting>\r\n"
-                     "  </GridFontSetting>\r\n"),
+                             "    <GridFontSetting Name=\"FontStyle\">5</GridFontSetting>\r\n"
+                             "    <GridFontSetting Name=\"FontColor\">-65536</GridFontSetting>\r\n"
+                             "  </GridFontSetting>\r\n"),
             target, false));
         QCOMPARE(target.font.family, QStringLiteral("Current"));
         QCOMPARE(target.font.size, 21);

@@ -63,17 +63,18 @@ private slots:
         w.exchange = 17;
         QByteArray stream("old");
         FormSetting_VirtualBalance_DetailToStream(stream, w, w);
-        QCOMPARE(stream,
-                 BalanceDocument(Key("Form", "Top", "120") + Key("Form", "Left", "340") + Key("Form", "FirstTime", "False"),
-                          Key("Setting", "LendingRate", "3") + Key("Setting", "ExchangeRate", "17")));
+        QCOMPARE(stream, BalanceDocument(Key("Form", "Top", "120") + Key("Form", "Left", "340") +
+                                             Key("Form", "FirstTime", "False"),
+                                         Key("Setting", "LendingRate", "3") + Key("Setting", "ExchangeRate", "17")));
     }
 
     void readerSetsTheLendingRateFirst() {
         TFakeVirtualBalance w;
         // Keys in the other order in the file still go in lending rate first.
-        const QByteArray doc = BalanceDocument(Key("Form", "Top", "50") + Key("Form", "Left", "60") +
-                                            Key("Form", "Width", "999") + Key("Form", "FirstTime", "False"),
-                                        Key("Setting", "ExchangeRate", "9") + Key("Setting", "LendingRate", "2"));
+        const QByteArray doc =
+            BalanceDocument(Key("Form", "Top", "50") + Key("Form", "Left", "60") + Key("Form", "Width", "999") +
+                                Key("Form", "FirstTime", "False"),
+                            Key("Setting", "ExchangeRate", "9") + Key("Setting", "LendingRate", "2"));
         QVERIFY(FormSetting_VirtualBalance_StreamToDetail(doc, w, w, true));
         QCOMPARE(w.sets, (QStringList{"LendingRate=2", "ExchangeRate=9"}));
         // A fixed-size window takes no size from a document.

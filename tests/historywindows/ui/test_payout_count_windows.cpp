@@ -20,10 +20,10 @@
 #include <memory>
 
 namespace {
-struct TPayoutCountWindowsWindows {
+struct TPayoutCountForms {
     std::unique_ptr<TForm_PayoutCount> window = std::make_unique<TForm_PayoutCount>();
     std::unique_ptr<TForm_PayoutCountSetting> setting = std::make_unique<TForm_PayoutCountSetting>(window.get());
-    ~TPayoutCountWindowsWindows() {
+    ~TPayoutCountForms() {
         setting.reset();
         window.reset();
     }
@@ -46,7 +46,7 @@ class TestPayoutCountWindows : public QObject {
     Q_OBJECT
 private slots:
     void gamesFillTheTabsOfTheirState() {
-        TPayoutCountWindowsWindows w;
+        TPayoutCountForms w;
         TForm_PayoutCount& p = *w.window;
         QCOMPARE(p.windowTitle(), QStringLiteral("コイン払出しカウント"));
         QCOMPARE(p.TabControl1->count(), 6);
@@ -97,7 +97,7 @@ private slots:
     }
 
     void theSwitchesChooseTheRows() {
-        TPayoutCountWindowsWindows w;
+        TPayoutCountForms w;
         TForm_PayoutCountSetting& s = *w.setting;
         QCOMPARE(s.Switch_ShowItem_Payout[0]->text(), QStringLiteral("０枚"));
         QCOMPARE(s.Switch_ShowItem_Payout[10]->text(), QStringLiteral("10枚"));
@@ -129,7 +129,7 @@ private slots:
     }
 
     void theSelectionGoesWhenTheWindowLosesFocus() {
-        TPayoutCountWindowsWindows w;
+        TPayoutCountForms w;
         QVERIFY(!w.setting->Switch_Other_WindowDeActive_ClearSelectedRow->isChecked());
         QVERIFY(!w.window->WindowDeactivedClearSelect());
         QTableWidget* grid = w.window->FPPayoutCountCalcGrid_All->StringGrid_PayoutCount;
@@ -152,7 +152,7 @@ private slots:
                       "    <ShowItem Name=\"PayoutCount02\">False</ShowItem>\r\n  </ShowItem>\r\n"
                       "</FormSetting_PayoutCount>\r\n");
         {
-            TPayoutCountWindowsWindows w;
+            TPayoutCountForms w;
             QCOMPARE(w.window->pos(), QPoint(90, 80));
             QCOMPARE(w.window->size(), QSize(400, 600));
             // Missing rows take their defaults: the zero row hidden, the others shown.
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(written.contains("<ShowItem Name=\"PayoutCount02\">True</ShowItem>"));
 
         // A user file: rows change, the window stays where it is.
-        TPayoutCountWindowsWindows w;
+        TPayoutCountForms w;
         w.window->move(30, 40);
         const QString user = app.writeFile(
             QStringLiteral("FormSetting/FormPayoutCount/few.PayoutCountSetting"),

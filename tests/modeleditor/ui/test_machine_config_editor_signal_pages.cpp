@@ -22,9 +22,9 @@ using namespace mcetest;
 
 namespace {
 const QStringList kSignalPages = {QStringLiteral("Setting_02_PinSignalProcessSetting_SignalBIG"),
-                            QStringLiteral("Setting_02_PinSignalProcessSetting_SignalREG"),
-                            QStringLiteral("Setting_02_PinSignalProcessSetting_SignalART"),
-                            QStringLiteral("Setting_02_PinSignalProcessSetting_BonusOPT")};
+                                  QStringLiteral("Setting_02_PinSignalProcessSetting_SignalREG"),
+                                  QStringLiteral("Setting_02_PinSignalProcessSetting_SignalART"),
+                                  QStringLiteral("Setting_02_PinSignalProcessSetting_BonusOPT")};
 const QString kMatrix = QStringLiteral("Setting_02_GamesCountAddSetting");
 
 // Counts the state changes of every switch of the editor.

@@ -13,17 +13,16 @@ using Entry = int (*)(int argc, char* argv[]);
 // Called from static initialisation; the source's file name without its extension names the test.
 bool Register(const char* sourceFile, Entry entry);
 
-}  // namespace pc::testbundle
+} // namespace pc::testbundle
 
 #undef QTEST_MAIN_WRAPPER
-#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                       \
-    static int pcBundledTest_##TestObject(int argc, char* argv[])                                 \
-    {                                                                                             \
-        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                        \
-        __VA_ARGS__                                                                               \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
-    }                                                                                             \
-    [[maybe_unused]] static const bool pcBundledTestRegistered_##TestObject =                     \
+#define QTEST_MAIN_WRAPPER(TestObject, ...)                                                                            \
+    static int pcBundledTest_##TestObject(int argc, char* argv[]) {                                                    \
+        QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                             \
+        __VA_ARGS__                                                                                                    \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }                                                                                                                  \
+    [[maybe_unused]] static const bool pcBundledTestRegistered_##TestObject =                                          \
         pc::testbundle::Register(__FILE__, &pcBundledTest_##TestObject);

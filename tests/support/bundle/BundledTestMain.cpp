@@ -10,16 +10,14 @@
 
 namespace {
 
-std::map<std::string, pc::testbundle::Entry>& Tests()
-{
+std::map<std::string, pc::testbundle::Entry>& Tests() {
     static std::map<std::string, pc::testbundle::Entry> tests;
     return tests;
 }
 
-}  // namespace
+} // namespace
 
-bool pc::testbundle::Register(const char* sourceFile, Entry entry)
-{
+bool pc::testbundle::Register(const char* sourceFile, Entry entry) {
     std::string name = sourceFile;
     if (const auto slash = name.find_last_of('/'); slash != std::string::npos)
         name.erase(0, slash + 1);
@@ -29,8 +27,7 @@ bool pc::testbundle::Register(const char* sourceFile, Entry entry)
     return true;
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     const auto found = argc > 1 ? Tests().find(argv[1]) : Tests().end();
     if (found == Tests().end()) {
         std::fprintf(stderr, "usage: %s <test> [QTest options]\ntests:\n", argv[0]);
