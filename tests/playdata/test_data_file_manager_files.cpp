@@ -5,6 +5,7 @@
 #include "core/AppPaths.h"
 #include "playdata/DataFileManagerRules.h"
 #include "playdata/DataLogSaveHistory.h"
+#include "tests/support/FileTimes.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QFile>
@@ -12,14 +13,6 @@
 
 using namespace DataFileManagerRules;
 namespace H = DataLogSaveHistoryFile;
-
-namespace {
-void Touch(const QString& path, const QDateTime& time) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
-}
-} // namespace
 
 class TestDataFileManagerFiles : public QObject {
     Q_OBJECT
@@ -56,7 +49,7 @@ private slots:
         const QString archive = app.writeFile("GamesLog/d/p.qxjpz", "PK");
         app.writeFile("MachineConfig/m.rwktmc", "m");
         const QDateTime saved = QDateTime::currentDateTime().addSecs(-100);
-        Touch(archive, saved);
+        SetModificationTime(archive, saved);
         H::TEntries e{};
         H::Add(e, "GamesLog\\d\\p.qxjpz", "MachineConfig\\m.rwktmc");
         QCOMPARE(e[0].SaveDate, H::FormatSaveDate(saved));
@@ -67,7 +60,7 @@ private slots:
         e[3].SaveLogFileName = "GamesLog\\gone.qxjpz";
         H::CheckStates(e);
         QCOMPARE(e[0].SaveLogFileCheck, 0x702);
-        Touch(archive, saved.addSecs(50)); // saved again after the entry was written
+        SetModificationTime(archive, saved.addSecs(50)); // saved again after the entry was written
         H::CheckStates(e);
         QCOMPARE(e[1].SaveLogFileCheck, 0x501);
         QCOMPARE(H::ArchiveIcon(e[1].SaveLogFileCheck), H::kIconChanged);

@@ -8,6 +8,7 @@
 #include "playdata/TDataBackupList.h"
 #include "playdata/TDataLogFileList.h"
 #include "playdata/TMachineConfigFileList.h"
+#include "tests/support/FileTimes.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -20,12 +21,6 @@ namespace {
 QByteArray Fixture(const QString& name) {
     QFile f(QStringLiteral(PC_TEST_DATA_DIR "/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void SetModified(const QString& path, const QDateTime& time) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 template <typename List> QStringList Column(const List& list, int column) {
@@ -70,9 +65,9 @@ private slots:
         app.writeFile(QStringLiteral("GamesLog/day/empty.qxjpz"), QByteArray());
         app.writeFile(QStringLiteral("GamesLog/day/notes.txt"), "x");
         QVERIFY(QDir().mkpath(folder + QStringLiteral("sub.qxjpz")));
-        SetModified(folder + QStringLiteral("A-PLAY.QXJPZ"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 7)));
-        SetModified(folder + QStringLiteral("b-play.qxjpz"), QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
-        SetModified(folder + QStringLiteral("c.play.qxjpz"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 6)));
+        SetModificationTime(folder + QStringLiteral("A-PLAY.QXJPZ"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 7)));
+        SetModificationTime(folder + QStringLiteral("b-play.qxjpz"), QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59)));
+        SetModificationTime(folder + QStringLiteral("c.play.qxjpz"), QDateTime(QDate(2025, 3, 9), QTime(8, 5, 6)));
 
         TDataLogFileList list;
         list.MakeList(folder);

@@ -10,6 +10,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "playdata/ui/TForm_PlayMemo.h"
 #include "tests/program/TProgramRig.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
@@ -48,15 +49,6 @@ struct TPlayingProgram {
     }
 };
 
-void SaveShot(QWidget* w, const char* name) {
-    const QString dir = qEnvironmentVariable("PC_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QCoreApplication::processEvents();
-    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 } // namespace
 
 class TestCaptureToolsInProgram : public QObject {
@@ -114,7 +106,7 @@ private slots:
         QCOMPARE(monitor.FixedLamp[5]->color(), 0xFFC0C0C0u);
         // Coins went in and out since the last tick; quiet at the next.
         QCOMPARE(program.Form_Main->SignalCheckIndicator(), kRed);
-        SaveShot(program.Form_Main, "main_window");
+        SaveScreenshot(program.Form_Main, QStringLiteral("main_window"));
         monitor.Timer_PinStatusRefreshTimer();
         QCOMPARE(program.Form_Main->SignalCheckIndicator(), kWhite);
         // The strip holds the closed games; game 4 paid 8 coins.
@@ -138,12 +130,12 @@ private slots:
         program.Form_PlayMemo->Memo_MachineInfoMemo->setPlainText(QStringLiteral("テスト機\nBIG: PIN3"));
         program.Form_PlayMemo->Memo_DataLogMemo->setPlainText(QStringLiteral("3G目で8枚\nBIG中15枚払出"));
         monitor.ForcedChangeBonusSignalChangePanel_Enabled();
-        SaveShot(&monitor, "pin_monitor");
-        SaveShot(&log, "pin_state_change_log");
+        SaveScreenshot(&monitor, QStringLiteral("pin_monitor"));
+        SaveScreenshot(&log, QStringLiteral("pin_state_change_log"));
         log.Button_OldLog_Last->click();
-        SaveShot(program.Form_PlayMemo, "play_memo");
+        SaveScreenshot(program.Form_PlayMemo, QStringLiteral("play_memo"));
         program.Form_PlayMemo->TabControl_Memo->setCurrentIndex(1);
-        SaveShot(program.Form_PlayMemo, "play_memo_tab2");
+        SaveScreenshot(program.Form_PlayMemo, QStringLiteral("play_memo_tab2"));
 
         // A data reset empties the log through the engine's link.
         p.engine.DataReset(false);

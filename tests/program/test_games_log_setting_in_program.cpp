@@ -13,6 +13,7 @@
 #include "historywindows/ui/TForm_GamesLogSetting.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "tests/program/TProgramRig.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
@@ -27,14 +28,6 @@
 #include <QTest>
 
 namespace {
-void SaveSettingShot(QWidget* w, const char* name) {
-    const QString dir = qEnvironmentVariable("PC_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QVERIFY(QTest::qWaitForWindowExposed(w));
-    QCoreApplication::processEvents();
-    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 
 int PairOf(TSlumpGraphTargetBonusType key) {
     for (int i = 0; i < kGamesLogCellColorPairCount; ++i)
@@ -82,13 +75,13 @@ private slots:
             const int regRow = RowWithBackground(log, 0xFF90EE90);
             QVERIFY(regRow >= 0);
             QVERIFY(RowWithBackground(log, 0xFFFF0000) >= 0);
-            SaveSettingShot(&log, "games_log_before_settings");
+            SaveScreenshot(&log, QStringLiteral("games_log_before_settings"));
 
             // "表示項目の設定" of the games log window shows the program's settings window.
             QVERIFY(!setting.isVisible());
             log.Action_ShowSetting->trigger();
             QVERIFY(setting.isVisible());
-            SaveSettingShot(&setting, "games_log_setting_header_page");
+            SaveScreenshot(&setting, QStringLiteral("games_log_setting_header_page"));
 
             // A column switched off, the REG background, the opacity and a user text: each shows
             // in the games log window at once.
@@ -104,10 +97,10 @@ private slots:
             QCOMPARE(log.BonusTypeColor_BGColorOpacity(), 40);
             setting.Edit_GamesLogMemo_UserDefinedText[0]->setText(QStringLiteral("チェリー"));
             QCOMPARE(log.QuickItemButtons[8]->text(), QStringLiteral("チェリー"));
-            SaveSettingShot(&setting, "games_log_setting_cell_page");
+            SaveScreenshot(&setting, QStringLiteral("games_log_setting_cell_page"));
             setting.TabControl_SettingBase->setCurrentIndex(2);
-            SaveSettingShot(&setting, "games_log_setting_memo_page");
-            SaveSettingShot(&log, "games_log_after_settings");
+            SaveScreenshot(&setting, QStringLiteral("games_log_setting_memo_page"));
+            SaveScreenshot(&log, QStringLiteral("games_log_after_settings"));
 
             // The copy takes the main window's slump graph colours: REG is light green again.
             QVERIFY(setting.Button_CellColor_BonusSignal_CopyFromSlumpGraphSetting->isEnabled());

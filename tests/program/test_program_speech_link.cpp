@@ -11,6 +11,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "tests/support/AppStatusLines.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TFakeBouyomiChan.h"
 #include "tests/support/TFakeFtdiDriver.h"
@@ -83,7 +84,6 @@ TBouLinkSettingValues Announcing(TBouLinkSettingValues v) {
     return v;
 }
 
-void SaveShot(QWidget* w, const QString& name) { w->grab().save(QStringLiteral("/tmp/%1.png").arg(name)); }
 } // namespace
 
 class TestProgramSpeechLink : public QObject {
@@ -181,7 +181,7 @@ private slots:
         // Look at them as a user would.
         log.show();
         QVERIFY(QTest::qWaitForWindowExposed(&log));
-        SaveShot(&log, QStringLiteral("boulink_send_log"));
+        SaveScreenshot(&log, QStringLiteral("boulink_send_log"));
         link.show();
         QVERIFY(QTest::qWaitForWindowExposed(&link));
         const struct {
@@ -201,7 +201,7 @@ private slots:
             if (p.sub)
                 p.sub->setCurrentIndex(p.subIndex);
             QTest::qWait(20);
-            SaveShot(&link, QStringLiteral("boulink_setting_%1").arg(shot++));
+            SaveScreenshot(&link, QStringLiteral("boulink_setting_%1").arg(shot++));
         }
         CloseSplash();
     }
