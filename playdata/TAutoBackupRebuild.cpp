@@ -6,6 +6,7 @@
 #include "core/CaptureState.h"
 #include "core/CaptureTypes.h"
 #include "core/TPinStateChangeLog.h"
+#include "core/TSaveTemporary.h"
 #include "core/TSettingsDocument.h"
 #include "playdata/AutoBackupInfo.h"
 #include "playdata/DurableFiles.h"
@@ -296,7 +297,7 @@ bool TAutoBackupRebuild::Write(const QString& folder, const QList<QByteArray>& n
     entries.push_back(TZipEntrySource{QByteArray(kAutoBackupMarker), {}, QByteArray(), {}});
 
     // Rebuilds killed before their rename left their temporaries here.
-    DurableFiles::RemoveStaleTemporaries(target, &IsRebuildTemporaryName);
+    TSaveTemporary::RemoveStale(target, &IsRebuildTemporaryName);
     QTemporaryFile reserve(target + QStringLiteral(".BackupData.XXXXXX"));
     reserve.setAutoRemove(false);
     if (!reserve.open()) {
@@ -304,8 +305,8 @@ bool TAutoBackupRebuild::Write(const QString& folder, const QList<QByteArray>& n
         return false;
     }
     const QString temporary = reserve.fileName();
-    // Held open and locked until it is renamed or removed (see RemoveStaleTemporaries).
-    DurableFiles::LockWhileWriting(int(reserve.handle()));
+    // Held open and locked until it is renamed or removed (see TSaveTemporary::RemoveStale).
+    TSaveTemporary::LockWhileWriting(int(reserve.handle()));
     TPlayDataZipWriter zip(m_threads);
     if (!zip.Write(temporary, entries, TDateTimeNow(), nullptr, &m_error) || unreadable->load() ||
         !DurableFiles::SyncFile(temporary)) {

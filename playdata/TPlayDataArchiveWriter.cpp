@@ -5,6 +5,7 @@
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
+#include "core/TSaveTemporary.h"
 #include "playdata/DurableFiles.h"
 #include "playdata/IPlayDataArchiveParts.h"
 #include "playdata/IPlayDataProgress.h"
@@ -226,7 +227,7 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
         return kSaveFailed;
 
     const QFileInfo info(FileName);
-    DurableFiles::RemoveStaleTemporaries(info.absolutePath(), &IsSaveTemporaryName);
+    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSaveTemporaryName);
     QTemporaryFile reserve(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     reserve.setAutoRemove(false);
     if (!reserve.open()) {
@@ -236,7 +237,7 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
     const QString temporary = reserve.fileName();
     // Open and locked until the file is in place or gone: a save into the same folder meanwhile
     // leaves it alone. The archive itself is written through its own descriptor.
-    DurableFiles::LockWhileWriting(int(reserve.handle()));
+    TSaveTemporary::LockWhileWriting(int(reserve.handle()));
 
     TPlayDataZipWriter zip(m_links.threads);
     const bool written = zip.Write(temporary, parts, saveTime, m_links.progress, &m_error);

@@ -2,7 +2,7 @@
 // again: every record, count and memo comes back, and the main window shows the same counters.
 
 #include "core/AppPaths.h"
-#include "playdata/DurableFiles.h"
+#include "core/TSaveTemporary.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataArchiveWriter.h"
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(QFile::link(app.path() + QStringLiteral("outside.bin"), folder + link));
         QFile held(folder + writing);
         QVERIFY(held.open(QIODevice::ReadOnly));
-        QVERIFY(DurableFiles::LockWhileWriting(int(held.handle())));
+        QVERIFY(TSaveTemporary::LockWhileWriting(int(held.handle())));
 
         const QString file = GamesLogPath(QStringLiteral("play0.qxjpz"));
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
