@@ -59,7 +59,7 @@ bool SayWhy(QString* errorText, const char* lead, int errorCode) {
 }
 } // namespace
 
-bool IsSaveTemporaryName(const QString& fileName) {
+bool IsSavingTemporaryName(const QString& fileName) {
     // "." + the saved file's name + the marker + the six letters and digits of the temporary.
     const qsizetype n = fileName.size();
     if (n < 2 + kSaveTemporaryMarker.size() + 6 || !fileName.startsWith(QLatin1Char('.')) ||
@@ -121,7 +121,7 @@ bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QI
                                                    S_ISREG(old.st_mode));
     }
 
-    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSaveTemporaryName);
+    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSavingTemporaryName);
     TSaveTemporary temporary;
     if (!temporary.Create(info.absolutePath() + QStringLiteral("/.") + info.fileName() + kSaveTemporaryMarker, 0666))
         return SayWhy(errorText, kCannotCreate, temporary.ErrorCode());

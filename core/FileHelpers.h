@@ -25,7 +25,7 @@ bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QI
                             QString* errorText = nullptr);
 
 // True for the names of the temporaries WriteFileReplacing writes.
-bool IsSaveTemporaryName(const QString& fileName);
+bool IsSavingTemporaryName(const QString& fileName);
 
 // What the system's error code (errno) means for a file, in the program's words, for the messages
 // of saves and loads ("ファイルを書き込めません：" + this).

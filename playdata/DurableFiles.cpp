@@ -1,5 +1,7 @@
 #include "playdata/DurableFiles.h"
 
+#include "core/FileHelpers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -17,7 +19,8 @@ namespace DurableFiles {
 namespace {
 const QString kUnfinishedSuffix = QStringLiteral(".writing");
 
-QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The reason of the last failed call, in the program's words.
+QString SystemReason() { return FileErrorText(errno); }
 
 void Say(QString* why, const QString& text) {
     if (why)

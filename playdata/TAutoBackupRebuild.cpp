@@ -5,6 +5,7 @@
 #include "core/AppPaths.h"
 #include "core/CaptureState.h"
 #include "core/CaptureTypes.h"
+#include "core/FileHelpers.h"
 #include "core/TPinStateChangeLog.h"
 #include "core/TSaveTemporary.h"
 #include "core/TSettingsDocument.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <atomic>
@@ -298,15 +298,13 @@ bool TAutoBackupRebuild::Write(const QString& folder, const QList<QByteArray>& n
 
     // Rebuilds killed before their rename left their temporaries here.
     TSaveTemporary::RemoveStale(target, &IsRebuildTemporaryName);
-    QTemporaryFile reserve(target + QStringLiteral(".BackupData.XXXXXX"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) {
-        m_error = QStringLiteral("データログファイルを作成できません：%1").arg(reserve.errorString());
+    TSaveTemporary reserve;
+    if (!reserve.Create(target + QStringLiteral(".BackupData."))) {
+        m_error = QStringLiteral("データログファイルを作成できません：") + FileErrorText(reserve.ErrorCode());
         return false;
     }
-    const QString temporary = reserve.fileName();
     // Held open and locked until it is renamed or removed (see TSaveTemporary::RemoveStale).
-    TSaveTemporary::LockWhileWriting(int(reserve.handle()));
+    const QString temporary = reserve.FileName();
     TPlayDataZipWriter zip(m_threads);
     if (!zip.Write(temporary, entries, TDateTimeNow(), nullptr, &m_error) || unreadable->load() ||
         !DurableFiles::SyncFile(temporary)) {

@@ -4,6 +4,7 @@
 #include "capture/TDateTimeNow.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
+#include "core/FileHelpers.h"
 #include "core/TPinStateChangeLog.h"
 #include "core/TSaveTemporary.h"
 #include "playdata/DurableFiles.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <unistd.h>
 
@@ -228,16 +228,14 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
 
     const QFileInfo info(FileName);
     TSaveTemporary::RemoveStale(info.absolutePath(), &IsSaveTemporaryName);
-    QTemporaryFile reserve(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) {
-        m_error = QStringLiteral("データログファイルを作成できません：%1").arg(reserve.errorString());
+    TSaveTemporary reserve;
+    if (!reserve.Create(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("."))) {
+        m_error = QStringLiteral("データログファイルを作成できません：") + FileErrorText(reserve.ErrorCode());
         return kSaveFailed;
     }
-    const QString temporary = reserve.fileName();
     // Open and locked until the file is in place or gone: a save into the same folder meanwhile
     // leaves it alone. The archive itself is written through its own descriptor.
-    TSaveTemporary::LockWhileWriting(int(reserve.handle()));
+    const QString temporary = reserve.FileName();
 
     TPlayDataZipWriter zip(m_links.threads);
     const bool written = zip.Write(temporary, parts, saveTime, m_links.progress, &m_error);

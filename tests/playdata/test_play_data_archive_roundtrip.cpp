@@ -545,6 +545,10 @@ private slots:
         if (!diskFull)
             QVERIFY2(writer.LastError().contains(QStringLiteral("FormCoinChart.Setting")),
                      qPrintable(writer.LastError()));
+        // The system's reason, in the program's words (the size limit stands in for a full disk).
+        if (diskFull)
+            QVERIFY2(writer.LastError().endsWith(QStringLiteral("：ファイルが大きすぎます")),
+                     qPrintable(writer.LastError()));
         QVERIFY(!writer.LastError().isEmpty());
         QFile now(file);
         QVERIFY(now.open(QIODevice::ReadOnly));
@@ -578,7 +582,8 @@ private slots:
         TPlayDataArchiveWriter writer(rig.links(h));
         QCOMPARE(writer.SaveDataLogFile(AppPath() + QStringLiteral("nowhere/p.qxjpz"), QString()),
                  TPlayDataArchiveWriter::kSaveFailed);
-        QVERIFY(!writer.LastError().isEmpty());
+        QCOMPARE(writer.LastError(),
+                 QStringLiteral("データログファイルを作成できません：ファイルまたはフォルダが見つかりません"));
     }
 };
 
