@@ -2,11 +2,11 @@
 
 #include "core/TSaveTemporary.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -33,18 +33,8 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 size) override {
-        qint64 done = 0;
-        while (done < size) {
-            const ssize_t n = ::write(m_fd, data + done, size_t(size - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                m_failure = n < 0 ? errno : EIO;
-                return -1;
-            }
-            done += n;
-        }
-        return done;
+        m_failure = WriteToDescriptor(m_fd, data, size);
+        return m_failure ? -1 : size;
     }
 
 private:
@@ -62,14 +52,23 @@ bool SayWhy(QString* errorText, const char* lead, int errorCode) {
 bool IsSavingTemporaryName(const QString& fileName) {
     // "." + the saved file's name + the marker + the six letters and digits of the temporary.
     const qsizetype n = fileName.size();
-    if (n < 2 + kSaveTemporaryMarker.size() + 6 || !fileName.startsWith(QLatin1Char('.')) ||
-        QStringView(fileName).mid(n - 6 - kSaveTemporaryMarker.size(), kSaveTemporaryMarker.size()) !=
-            kSaveTemporaryMarker)
-        return false;
-    return std::all_of(fileName.end() - 6, fileName.end(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-    });
+    return n >= 2 + kSaveTemporaryMarker.size() + 6 && fileName.startsWith(QLatin1Char('.')) &&
+           QStringView(fileName).mid(n - 6 - kSaveTemporaryMarker.size(), kSaveTemporaryMarker.size()) ==
+               kSaveTemporaryMarker &&
+           TSaveTemporary::EndsInCreatedPart(fileName);
+}
+
+int WriteToDescriptor(int fd, const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 && errno ? errno : EIO;
+        done += n;
+    }
+    return 0;
 }
 
 QString FileErrorText(int errorCode) {
@@ -83,11 +82,11 @@ QString FileErrorText(int errorCode) {
     case EFBIG: return QStringLiteral("ファイルが大きすぎます");
     case EIO: return QStringLiteral("ディスクの読み書きでエラーが発生しました");
     case ENOENT: return QStringLiteral("ファイルまたはフォルダが見つかりません");
-    case ENOTDIR: return QStringLiteral("フォルダの名前にファイルがあります");
+    case ENOTDIR: return QStringLiteral("パスの途中にフォルダでないものがあります");
     case EISDIR: return QStringLiteral("同じ名前のフォルダがあります");
     case EEXIST: return QStringLiteral("同じ名前のファイルがあります");
     case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます");
-    case ELOOP: return QStringLiteral("リンクはたどりません");
+    case ELOOP: return QStringLiteral("シンボリックリンクをたどれません");
     case EMFILE:
     case ENFILE: return QStringLiteral("開いているファイルが多すぎます");
     case EBUSY:
@@ -117,8 +116,8 @@ bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QI
             return SayWhy(errorText, kCannotCreate, EISDIR);
         if (S_ISREG(old.st_mode) && ::access(target.constData(), W_OK) != 0)
             return SayWhy(errorText, kCannotCreate, errno);
-        keepPermissions = S_ISREG(old.st_mode) || (S_ISLNK(old.st_mode) && ::stat(target.constData(), &old) == 0 &&
-                                                   S_ISREG(old.st_mode));
+        keepPermissions = S_ISREG(old.st_mode) ||
+                          (S_ISLNK(old.st_mode) && ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode));
     }
 
     TSaveTemporary::RemoveStale(info.absolutePath(), &IsSavingTemporaryName);

@@ -27,6 +27,10 @@ bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QI
 // True for the names of the temporaries WriteFileReplacing writes.
 bool IsSavingTemporaryName(const QString& fileName);
 
+// Writes all the bytes to the open descriptor, going on after interrupted and partial writes:
+// 0, or the system's error code of the write that failed.
+int WriteToDescriptor(int fd, const char* data, qint64 size);
+
 // What the system's error code (errno) means for a file, in the program's words, for the messages
 // of saves and loads ("ファイルを書き込めません：" + this).
 QString FileErrorText(int errorCode);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <dirent.h>
@@ -33,13 +34,21 @@ bool TSaveTemporary::Create(const QString& prefix, unsigned permissions) {
             return false;
         }
         // Fresh and so younger than any age RemoveStale takes: nothing removes it before the lock.
-        ::flock(fd, LOCK_EX | LOCK_NB);
+        LockWhileWriting(fd);
         m_fd = fd;
         m_error = 0;
         m_fileName = QFile::decodeName(name);
         return true;
     }
     return false;
+}
+
+bool TSaveTemporary::EndsInCreatedPart(QStringView fileName) {
+    return fileName.size() >= 6 && std::all_of(fileName.end() - 6, fileName.end(), [](QChar c) {
+               return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                      (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                      (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+           });
 }
 
 void TSaveTemporary::Close() {

@@ -23,6 +23,8 @@ public:
     int ErrorCode() const { return m_error; }
     // Closes the file; its lock goes with it.
     void Close();
+    // True when the name ends in six letters and digits, as the names Create makes do.
+    static bool EndsInCreatedPart(QStringView fileName);
 
     // Locks the file open at fd (through any descriptor of it) until the file is renamed or
     // removed; false when it is locked already.
@@ -31,8 +33,7 @@ public:
     // regular files whose name isTemporary accepts, last written at least minAgeSeconds ago and
     // not locked by a save still writing them. Links, folders and every other name are left
     // alone; a file that cannot be removed is left too. The number of files removed.
-    static int RemoveStale(const QString& folder, bool (*isTemporary)(const QString& fileName),
-                           int minAgeSeconds = 60);
+    static int RemoveStale(const QString& folder, bool (*isTemporary)(const QString& fileName), int minAgeSeconds = 60);
 
 private:
     int m_fd = -1;

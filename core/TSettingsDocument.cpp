@@ -241,9 +241,8 @@ bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorTex
         // No document the program writes has a DOCTYPE. Read on, the references to the entities
         // it declares would stay as text ("&w;") and be saved as "&amp;w;": such a document is
         // broken here, where the DOCTYPE starts.
-        if (const pugi::xml_node doctype = d->doc.find_child([](const pugi::xml_node& n) {
-                return n.type() == pugi::node_doctype;
-            })) {
+        if (const pugi::xml_node doctype =
+                d->doc.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_doctype; })) {
             r.status = pugi::status_bad_doctype;
             const ptrdiff_t at = doctype.offset_debug();
             r.offset = std::max<ptrdiff_t>(0, bytes.lastIndexOf("<!DOCTYPE", at < 0 ? -1 : qsizetype(at)));

@@ -100,18 +100,11 @@ bool WriteFileDurably(const QString& path, const char* data, qint64 size, QStrin
         Say(why, QStringLiteral("%1 を作成できません：%2").arg(path, SystemReason()));
         return false;
     }
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));
-            ::close(fd);
-            ::unlink(temp.constData());
-            return false;
-        }
-        done += n;
+    if (const int failure = WriteToDescriptor(fd, data, size)) {
+        Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, FileErrorText(failure)));
+        ::close(fd);
+        ::unlink(temp.constData());
+        return false;
     }
     if (::fdatasync(fd) != 0) {
         Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));

@@ -237,11 +237,7 @@ private:
 bool IsRebuildTemporaryName(const QString& fileName) {
     static const QString prefix = QStringLiteral(".BackupData.");
     return fileName.size() == prefix.size() + 6 && fileName.startsWith(prefix) &&
-           std::all_of(fileName.begin() + prefix.size(), fileName.end(), [](QChar c) {
-               return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                      (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                      (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-           });
+           TSaveTemporary::EndsInCreatedPart(fileName);
 }
 
 // "BackupData<time>.qxjpz", then "_2", "_3", … before the extension when a file has the name.

@@ -195,13 +195,9 @@ bool TPlayDataArchiveWriter::IsSaveTemporaryName(const QString& fileName) {
     // "." + a name ending in the archive extension + "." + the six letters of the temporary.
     static const QString extension = QStringLiteral(".qxjpz.");
     const qsizetype n = fileName.size();
-    if (n < 1 + 1 + extension.size() + 6 || !fileName.startsWith(QLatin1Char('.')) ||
-        fileName.mid(n - 6 - extension.size(), extension.size()).compare(extension, Qt::CaseInsensitive) != 0)
-        return false;
-    return std::all_of(fileName.end() - 6, fileName.end(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-    });
+    return n >= 1 + 1 + extension.size() + 6 && fileName.startsWith(QLatin1Char('.')) &&
+           fileName.mid(n - 6 - extension.size(), extension.size()).compare(extension, Qt::CaseInsensitive) == 0 &&
+           TSaveTemporary::EndsInCreatedPart(fileName);
 }
 
 int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QString& FileMemo) {

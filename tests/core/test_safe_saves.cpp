@@ -142,7 +142,8 @@ private slots:
         QTest::addColumn<QString>("target"); // relative to the program folder
         QTest::addColumn<QString>("error");
         QTest::newRow("missing folder") << "AppSetting/no/such/x.Setting"
-                                        << QStringLiteral("ファイルを作成できません：ファイルまたはフォルダが見つかりません");
+                                        << QStringLiteral(
+                                               "ファイルを作成できません：ファイルまたはフォルダが見つかりません");
         QTest::newRow("a folder in the file's place")
             << "AppSetting/folder" << QStringLiteral("ファイルを作成できません：同じ名前のフォルダがあります");
     }

@@ -233,7 +233,8 @@ private slots:
         QTest::newRow("DOCTYPE naming an outside DTD")
             << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Setting SYSTEM \"s.dtd\">") + body
             << QStringLiteral("XML形式が正しくありません（1行目、22文字目）");
-        QTest::newRow("plain document") << QByteArray("<?xml version=\"1.0\"?>\r\n") + QByteArray(body).replace("&w;", "")
+        QTest::newRow("plain document") << QByteArray("<?xml version=\"1.0\"?>\r\n") +
+                                               QByteArray(body).replace("&w;", "")
                                         << QString();
     }
     void documentsWithADoctypeAreRefused() {

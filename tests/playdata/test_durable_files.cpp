@@ -19,13 +19,17 @@ private slots:
         QTest::addColumn<QString>("target"); // relative to the program folder
         QTest::addColumn<QString>("error");  // after the target's full path
         QTest::newRow("write into a missing folder")
-            << "write" << "nowhere/f.data" << QStringLiteral(" を作成できません：ファイルまたはフォルダが見つかりません");
+            << "write"
+            << "nowhere/f.data" << QStringLiteral(" を作成できません：ファイルまたはフォルダが見つかりません");
         QTest::newRow("write past the size limit")
-            << "write large" << "f.data" << QStringLiteral(" を書き込めません：ファイルが大きすぎます");
+            << "write large"
+            << "f.data" << QStringLiteral(" を書き込めません：ファイルが大きすぎます");
         QTest::newRow("write where a folder is")
-            << "write" << "folder" << QStringLiteral(" を置き換えられません：同じ名前のフォルダがあります");
+            << "write"
+            << "folder" << QStringLiteral(" を置き換えられません：同じ名前のフォルダがあります");
         QTest::newRow("folder in a missing folder")
-            << "folder" << "nowhere/inside" << QStringLiteral(" を作成できません：ファイルまたはフォルダが見つかりません");
+            << "folder"
+            << "nowhere/inside" << QStringLiteral(" を作成できません：ファイルまたはフォルダが見つかりません");
     }
     void failuresSayWhyInTheProgramsWords() {
         QFETCH(QString, step);
@@ -34,8 +38,8 @@ private slots:
         TTempAppPath app;
         QVERIFY(QDir().mkpath(app.path() + QStringLiteral("folder/inside")));
         const QString path = app.path() + target;
-        const bool hasPrevious =
-            step.startsWith(QLatin1String("write")) && QFileInfo(path).absoluteDir().exists() && !QFileInfo(path).isDir();
+        const bool hasPrevious = step.startsWith(QLatin1String("write")) && QFileInfo(path).absoluteDir().exists() &&
+                                 !QFileInfo(path).isDir();
         if (hasPrevious)
             app.writeFile(target, "previous");
         QString why;
