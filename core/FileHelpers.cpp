@@ -1,11 +1,16 @@
 #include "core/FileHelpers.h"
 
-#include <QDir>
+#include "core/TSaveTemporary.h"
+
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 bool CreateEmptyTextFile(const QString& fileName) {
     if (QFileInfo::exists(fileName))
@@ -14,25 +19,83 @@ bool CreateEmptyTextFile(const QString& fileName) {
 }
 
 namespace {
-// Where the file system has no unnamed temporary files, the temporary of a save is
-// "<name>.XXXXXX" (six letters) beside the file; a save killed before its rename leaves it
-// there for good unless a later save of the file takes it away.
-void RemoveStaleTemporaries(const QString& fileName) {
-    const QFileInfo info(fileName);
-    const QString prefix = info.fileName() + QLatin1Char('.');
-    const auto isLetter = [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
-    };
-    QDir dir = info.absoluteDir();
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& e : entries) {
-        if (e.size() != prefix.size() + 6 || !e.startsWith(prefix))
-            continue;
-        if (std::all_of(e.begin() + prefix.size(), e.end(), isLetter))
-            dir.remove(e);
+const QString kSaveTemporaryMarker = QStringLiteral(".saving-");
+
+// Hands what a save writes straight to the temporary's descriptor, keeping the system's error
+// code of a write that fails: buffered in a QFile, the failure would come later and only as an
+// English text.
+class TSaveWriteDevice final : public QIODevice {
+public:
+    explicit TSaveWriteDevice(int fd) : m_fd(fd) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int failure() const { return m_failure; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        m_failure = WriteToDescriptor(m_fd, data, size);
+        return m_failure ? -1 : size;
     }
+
+private:
+    int m_fd;
+    int m_failure = 0;
+};
+
+bool SayWhy(QString* errorText, const char* lead, int errorCode) {
+    if (errorText)
+        *errorText = QString::fromUtf8(lead) + FileErrorText(errorCode);
+    return false;
 }
 } // namespace
+
+bool IsSavingTemporaryName(const QString& fileName) {
+    // "." + the saved file's name + the marker + the six letters and digits of the temporary.
+    const qsizetype n = fileName.size();
+    return n >= 2 + kSaveTemporaryMarker.size() + 6 && fileName.startsWith(QLatin1Char('.')) &&
+           QStringView(fileName).mid(n - 6 - kSaveTemporaryMarker.size(), kSaveTemporaryMarker.size()) ==
+               kSaveTemporaryMarker &&
+           TSaveTemporary::EndsInCreatedPart(fileName);
+}
+
+int WriteToDescriptor(int fd, const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size_t(size - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 && errno ? errno : EIO;
+        done += n;
+    }
+    return 0;
+}
+
+QString FileErrorText(int errorCode) {
+    switch (errorCode) {
+    case 0: return QStringLiteral("原因不明のエラーです");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("ディスクの空き容量が足りません");
+    case EACCES:
+    case EPERM: return QStringLiteral("アクセスが許可されていません");
+    case EROFS: return QStringLiteral("読み取り専用の場所には書き込めません");
+    case EFBIG: return QStringLiteral("ファイルが大きすぎます");
+    case EIO: return QStringLiteral("ディスクの読み書きでエラーが発生しました");
+    case ENOENT: return QStringLiteral("ファイルまたはフォルダが見つかりません");
+    case ENOTDIR: return QStringLiteral("パスの途中にフォルダでないものがあります");
+    case EISDIR: return QStringLiteral("同じ名前のフォルダがあります");
+    case EEXIST: return QStringLiteral("同じ名前のファイルがあります");
+    case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます");
+    case ELOOP: return QStringLiteral("シンボリックリンクをたどれません");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("開いているファイルが多すぎます");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("ファイルが使用中です");
+    case EXDEV: return QStringLiteral("別のドライブへは移動できません");
+    case ENOMEM: return QStringLiteral("メモリが足りません");
+    default: return QStringLiteral("原因不明のエラーです（エラー番号 %1）").arg(errorCode);
+    }
+}
 
 bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText) {
     return WriteFileReplacingWith(
@@ -40,24 +103,47 @@ bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QStrin
 }
 
 bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QIODevice&)>& write, QString* errorText) {
-    RemoveStaleTemporaries(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = QStringLiteral("ファイルを作成できません：%1").arg(file.errorString());
-        return false;
+    static const char kCannotCreate[] = "ファイルを作成できません：";
+    static const char kCannotWrite[] = "ファイルを書き込めません：";
+    const QFileInfo info(fileName);
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // The file it replaces: its permissions carry over, as a file kept read-only is not replaced.
+    // A link is replaced itself; what it points to is only looked at.
+    struct stat old {};
+    bool keepPermissions = false;
+    if (::lstat(target.constData(), &old) == 0) {
+        if (S_ISDIR(old.st_mode))
+            return SayWhy(errorText, kCannotCreate, EISDIR);
+        if (S_ISREG(old.st_mode) && ::access(target.constData(), W_OK) != 0)
+            return SayWhy(errorText, kCannotCreate, errno);
+        keepPermissions = S_ISREG(old.st_mode) ||
+                          (S_ISLNK(old.st_mode) && ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode));
     }
-    if (!write(file)) {
-        if (errorText)
-            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(file.errorString());
-        file.cancelWriting();
-        return false;
+
+    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSavingTemporaryName);
+    TSaveTemporary temporary;
+    if (!temporary.Create(info.absolutePath() + QStringLiteral("/.") + info.fileName() + kSaveTemporaryMarker, 0666))
+        return SayWhy(errorText, kCannotCreate, temporary.ErrorCode());
+    const QByteArray temp = QFile::encodeName(temporary.FileName());
+    const auto fail = [&](int errorCode) {
+        ::unlink(temp.constData());
+        return SayWhy(errorText, kCannotWrite, errorCode);
+    };
+    // A new file gets the usual permissions less the umask; a replaced one keeps its own.
+    if (keepPermissions && ::fchmod(temporary.Handle(), old.st_mode & 0777) != 0)
+        return fail(errno);
+    TSaveWriteDevice device(temporary.Handle());
+    errno = 0;
+    if (!write(device)) {
+        // A failed write gives its own code; a writer that gave up for a reason of its own may
+        // have left one in errno.
+        const int code = device.failure() ? device.failure() : errno;
+        return fail(code);
     }
-    if (!file.commit()) {
-        if (errorText)
-            *errorText = QStringLiteral("ファイルを書き込めません：%1").arg(file.errorString());
-        return false;
-    }
+    if (::fdatasync(temporary.Handle()) != 0)
+        return fail(errno);
+    if (std::rename(temp.constData(), target.constData()) != 0)
+        return fail(errno);
     return true;
 }
 

@@ -232,10 +232,22 @@ bool TSettingsDocument::loadFromBytes(const QByteArray& bytes, QString* errorTex
     d->keys.clear();
     d->doc.reset();
     // No DTD processing and no entity expansion beyond the five predefined ones: pugixml
-    // never fetches or expands external entities.
-    const unsigned options = pugi::parse_default | pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+    // never fetches or expands external entities. The DOCTYPE is kept as a node only to be found.
+    const unsigned options =
+        pugi::parse_default | pugi::parse_declaration | pugi::parse_doctype | pugi::parse_ws_pcdata_single;
     pugi::xml_parse_result r = d->doc.load_buffer(bytes.constData(), size_t(bytes.size()), options);
     pugi::xml_node root = d->doc.document_element();
+    if (r && root) {
+        // No document the program writes has a DOCTYPE. Read on, the references to the entities
+        // it declares would stay as text ("&w;") and be saved as "&amp;w;": such a document is
+        // broken here, where the DOCTYPE starts.
+        if (const pugi::xml_node doctype =
+                d->doc.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_doctype; })) {
+            r.status = pugi::status_bad_doctype;
+            const ptrdiff_t at = doctype.offset_debug();
+            r.offset = std::max<ptrdiff_t>(0, bytes.lastIndexOf("<!DOCTYPE", at < 0 ? -1 : qsizetype(at)));
+        }
+    }
     if (!r || !root) {
         if (errorText) {
             // The parser's own description is English and says little to a user; where the

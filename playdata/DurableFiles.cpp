@@ -1,5 +1,7 @@
 #include "playdata/DurableFiles.h"
 
+#include "core/FileHelpers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -7,10 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +19,8 @@ namespace DurableFiles {
 namespace {
 const QString kUnfinishedSuffix = QStringLiteral(".writing");
 
-QString SystemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+// The reason of the last failed call, in the program's words.
+QString SystemReason() { return FileErrorText(errno); }
 
 void Say(QString* why, const QString& text) {
     if (why)
@@ -99,18 +100,11 @@ bool WriteFileDurably(const QString& path, const char* data, qint64 size, QStrin
         Say(why, QStringLiteral("%1 を作成できません：%2").arg(path, SystemReason()));
         return false;
     }
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));
-            ::close(fd);
-            ::unlink(temp.constData());
-            return false;
-        }
-        done += n;
+    if (const int failure = WriteToDescriptor(fd, data, size)) {
+        Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, FileErrorText(failure)));
+        ::close(fd);
+        ::unlink(temp.constData());
+        return false;
     }
     if (::fdatasync(fd) != 0) {
         Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));
@@ -178,40 +172,6 @@ TRenameResult RenameNoReplace(const QString& from, const QString& to, QString* w
     }
     Say(why, SystemReason());
     return TRenameResult::Failed;
-}
-
-bool LockWhileWriting(int fd) { return fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0; }
-
-int RemoveStaleTemporaries(const QString& folder, bool (*isTemporary)(const QString& fileName), int minAgeSeconds) {
-    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = dirFd >= 0 ? ::fdopendir(dirFd) : nullptr;
-    if (!dir) {
-        if (dirFd >= 0)
-            ::close(dirFd);
-        return 0;
-    }
-    const std::time_t now = std::time(nullptr);
-    int removed = 0;
-    while (dirent* e = ::readdir(dir)) {
-        if (!isTemporary(QFile::decodeName(e->d_name)))
-            continue;
-        struct stat st;
-        if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-            now - st.st_mtime < minAgeSeconds)
-            continue;
-        // A save still writing holds the lock: its file stays. The lock is held while the entry
-        // goes, so no save can take the file up in between.
-        const int fd = ::openat(dirFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat opened;
-        if (::fstat(fd, &opened) == 0 && opened.st_dev == st.st_dev && opened.st_ino == st.st_ino &&
-            LockWhileWriting(fd) && ::unlinkat(dirFd, e->d_name, 0) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    ::closedir(dir);
-    return removed;
 }
 
 namespace {

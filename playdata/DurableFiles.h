@@ -36,16 +36,6 @@ bool MakeRealFolder(const QString& path, QString* why);
 enum class TRenameResult { Done, TargetExists, Failed };
 TRenameResult RenameNoReplace(const QString& from, const QString& to, QString* why);
 
-// A save that writes a temporary file holds this lock on it (through any open descriptor of it)
-// until the file is renamed or removed, so that RemoveStaleTemporaries never takes it away; a
-// save that dies loses the lock with its process. False when the file is locked already.
-bool LockWhileWriting(int fd);
-// Removes from folder the temporaries that saves killed before their rename left behind: the
-// regular files whose name isTemporary accepts, last written at least minAgeSeconds ago and not
-// locked by a save still writing them (LockWhileWriting). Links, folders and every other name are
-// left alone; a file that cannot be removed is left too. The number of files removed.
-int RemoveStaleTemporaries(const QString& folder, bool (*isTemporary)(const QString& fileName), int minAgeSeconds = 60);
-
 // Reads a regular file whole, refusing a link and a file larger than cap; false with the reason
 // otherwise.
 bool ReadRegularFile(const QString& path, std::vector<char>& out, qint64 cap, QString* why);

@@ -5,7 +5,9 @@
 #include "core/AppPaths.h"
 #include "core/CaptureState.h"
 #include "core/CaptureTypes.h"
+#include "core/FileHelpers.h"
 #include "core/TPinStateChangeLog.h"
+#include "core/TSaveTemporary.h"
 #include "core/TSettingsDocument.h"
 #include "playdata/AutoBackupInfo.h"
 #include "playdata/DurableFiles.h"
@@ -18,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <atomic>
@@ -236,11 +237,7 @@ private:
 bool IsRebuildTemporaryName(const QString& fileName) {
     static const QString prefix = QStringLiteral(".BackupData.");
     return fileName.size() == prefix.size() + 6 && fileName.startsWith(prefix) &&
-           std::all_of(fileName.begin() + prefix.size(), fileName.end(), [](QChar c) {
-               return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                      (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                      (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-           });
+           TSaveTemporary::EndsInCreatedPart(fileName);
 }
 
 // "BackupData<time>.qxjpz", then "_2", "_3", … before the extension when a file has the name.
@@ -296,16 +293,14 @@ bool TAutoBackupRebuild::Write(const QString& folder, const QList<QByteArray>& n
     entries.push_back(TZipEntrySource{QByteArray(kAutoBackupMarker), {}, QByteArray(), {}});
 
     // Rebuilds killed before their rename left their temporaries here.
-    DurableFiles::RemoveStaleTemporaries(target, &IsRebuildTemporaryName);
-    QTemporaryFile reserve(target + QStringLiteral(".BackupData.XXXXXX"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) {
-        m_error = QStringLiteral("データログファイルを作成できません：%1").arg(reserve.errorString());
+    TSaveTemporary::RemoveStale(target, &IsRebuildTemporaryName);
+    TSaveTemporary reserve;
+    if (!reserve.Create(target + QStringLiteral(".BackupData."))) {
+        m_error = QStringLiteral("データログファイルを作成できません：") + FileErrorText(reserve.ErrorCode());
         return false;
     }
-    const QString temporary = reserve.fileName();
-    // Held open and locked until it is renamed or removed (see RemoveStaleTemporaries).
-    DurableFiles::LockWhileWriting(int(reserve.handle()));
+    // Held open and locked until it is renamed or removed (see TSaveTemporary::RemoveStale).
+    const QString temporary = reserve.FileName();
     TPlayDataZipWriter zip(m_threads);
     if (!zip.Write(temporary, entries, TDateTimeNow(), nullptr, &m_error) || unreadable->load() ||
         !DurableFiles::SyncFile(temporary)) {

@@ -4,7 +4,9 @@
 #include "capture/TDateTimeNow.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
+#include "core/FileHelpers.h"
 #include "core/TPinStateChangeLog.h"
+#include "core/TSaveTemporary.h"
 #include "playdata/DurableFiles.h"
 #include "playdata/IPlayDataArchiveParts.h"
 #include "playdata/IPlayDataProgress.h"
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <unistd.h>
 
@@ -194,13 +195,9 @@ bool TPlayDataArchiveWriter::IsSaveTemporaryName(const QString& fileName) {
     // "." + a name ending in the archive extension + "." + the six letters of the temporary.
     static const QString extension = QStringLiteral(".qxjpz.");
     const qsizetype n = fileName.size();
-    if (n < 1 + 1 + extension.size() + 6 || !fileName.startsWith(QLatin1Char('.')) ||
-        fileName.mid(n - 6 - extension.size(), extension.size()).compare(extension, Qt::CaseInsensitive) != 0)
-        return false;
-    return std::all_of(fileName.end() - 6, fileName.end(), [](QChar c) {
-        return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-               (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-    });
+    return n >= 1 + 1 + extension.size() + 6 && fileName.startsWith(QLatin1Char('.')) &&
+           fileName.mid(n - 6 - extension.size(), extension.size()).compare(extension, Qt::CaseInsensitive) == 0 &&
+           TSaveTemporary::EndsInCreatedPart(fileName);
 }
 
 int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QString& FileMemo) {
@@ -226,17 +223,15 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
         return kSaveFailed;
 
     const QFileInfo info(FileName);
-    DurableFiles::RemoveStaleTemporaries(info.absolutePath(), &IsSaveTemporaryName);
-    QTemporaryFile reserve(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    reserve.setAutoRemove(false);
-    if (!reserve.open()) {
-        m_error = QStringLiteral("データログファイルを作成できません：%1").arg(reserve.errorString());
+    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSaveTemporaryName);
+    TSaveTemporary reserve;
+    if (!reserve.Create(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("."))) {
+        m_error = QStringLiteral("データログファイルを作成できません：") + FileErrorText(reserve.ErrorCode());
         return kSaveFailed;
     }
-    const QString temporary = reserve.fileName();
     // Open and locked until the file is in place or gone: a save into the same folder meanwhile
     // leaves it alone. The archive itself is written through its own descriptor.
-    DurableFiles::LockWhileWriting(int(reserve.handle()));
+    const QString temporary = reserve.FileName();
 
     TPlayDataZipWriter zip(m_links.threads);
     const bool written = zip.Write(temporary, parts, saveTime, m_links.progress, &m_error);

@@ -1,5 +1,7 @@
 #include "playdata/TPlayDataZipWriter.h"
 
+#include "core/FileHelpers.h"
+
 #include "playdata/IPlayDataProgress.h"
 #include "playdata/TOrderedJobs.h"
 #include "playdata/TPlayDataWorkers.h"
@@ -11,6 +13,7 @@
 #include <minizip/zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 
@@ -53,22 +56,37 @@ tm_zip ZipTime(TDateTime t) {
     return z;
 }
 
-bool AddRawEntry(zipFile zf, const QByteArray& name, const TDeflated& d, const zip_fileinfo& info) {
+// False when the entry could not be written, with the system's error code of the failed call in
+// failure (0 when it left none).
+bool AddRawEntry(zipFile zf, const QByteArray& name, const TDeflated& d, const zip_fileinfo& info, int& failure) {
+    errno = 0;
     if (zipOpenNewFileInZip2(zf, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                             kCompressionLevel, 1) != ZIP_OK)
+                             kCompressionLevel, 1) != ZIP_OK) {
+        failure = errno;
         return false;
+    }
     const char* p = d.data.data();
     size_t left = d.data.size();
     while (left > 0) {
         const unsigned piece = unsigned(std::min<size_t>(left, 1u << 30));
         if (zipWriteInFileInZip(zf, p, piece) != ZIP_OK) {
+            failure = errno;
             zipCloseFileInZipRaw(zf, uLong(d.size), uLong(d.crc));
             return false;
         }
         p += piece;
         left -= piece;
     }
-    return zipCloseFileInZipRaw(zf, uLong(d.size), uLong(d.crc)) == ZIP_OK;
+    if (zipCloseFileInZipRaw(zf, uLong(d.size), uLong(d.crc)) != ZIP_OK) {
+        failure = errno;
+        return false;
+    }
+    return true;
+}
+
+// The text, and the system's reason after it when there is one.
+QString WithReason(const QString& text, int errorCode) {
+    return errorCode ? text + QStringLiteral("：") + FileErrorText(errorCode) : text;
 }
 } // namespace
 
@@ -79,9 +97,10 @@ bool TPlayDataZipWriter::Write(const QString& path, const std::vector<TZipEntryS
             *errorText = text;
         return false;
     };
+    errno = 0;
     zipFile zf = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
     if (!zf)
-        return fail(QStringLiteral("データログファイルを作成できません：%1").arg(path));
+        return fail(WithReason(QStringLiteral("データログファイルを作成できません：%1").arg(path), errno));
 
     const int threads = m_threads > 0 ? m_threads : TPlayDataWorkers::DefaultThreadCount();
     std::vector<TCompressor> compressors;
@@ -111,9 +130,11 @@ bool TPlayDataZipWriter::Write(const QString& path, const std::vector<TZipEntryS
                 for (const QString& text : entries[i].progressTexts)
                     progress->ShowPoint(text);
             jobs.waitFor(int(i));
-            if (!AddRawEntry(zf, entries[i].name, results[i], info)) {
-                ok = fail(QStringLiteral("データログファイルに %1 を書き込めません")
-                              .arg(QString::fromLatin1(entries[i].name)));
+            int failure = 0;
+            if (!AddRawEntry(zf, entries[i].name, results[i], info, failure)) {
+                ok = fail(WithReason(QStringLiteral("データログファイルに %1 を書き込めません")
+                                         .arg(QString::fromLatin1(entries[i].name)),
+                                     failure));
                 jobs.cancel();
                 break;
             }
@@ -121,8 +142,9 @@ bool TPlayDataZipWriter::Write(const QString& path, const std::vector<TZipEntryS
             jobs.release(int(i));
         }
     }
+    errno = 0;
     if (zipClose(zf, nullptr) != ZIP_OK && ok)
-        ok = fail(QStringLiteral("データログファイルを閉じられません：%1").arg(path));
+        ok = fail(WithReason(QStringLiteral("データログファイルを閉じられません：%1").arg(path), errno));
     for (TCompressor& c : compressors)
         c.reset();
     return ok;

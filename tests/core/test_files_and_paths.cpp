@@ -112,33 +112,6 @@ private slots:
                  app.path() + QStringLiteral("Layout/Image/Pic.PNG"));
     }
 
-    // A save killed between writing its temporary file and the rename leaves "<name>.XXXXXX"
-    // (six letters) where the file system has no unnamed temporary files; the next save of
-    // that file removes them, and nothing else.
-    void staleTemporariesGoAtTheNextSave_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("temporary of the file") << "DeviceList.dat.QlpBfP" << true;
-        QTest::newRow("another temporary of the file") << "DeviceList.dat.hlTQBC" << true;
-        QTest::newRow("temporary of another file") << "Other.dat.QlpBfP" << false;
-        QTest::newRow("longer suffix") << "DeviceList.dat.QlpBfPx" << false;
-        QTest::newRow("suffix with a digit") << "DeviceList.dat.QlpBf1" << false;
-        QTest::newRow("other extension") << "DeviceList.dat.bak" << false;
-        QTest::newRow("other case of the name") << "devicelist.dat.QlpBfP" << false;
-    }
-    void staleTemporariesGoAtTheNextSave() {
-        QFETCH(QString, name);
-        QFETCH(bool, removed);
-        TTempAppPath app;
-        const QString path = app.writeFile(QStringLiteral("AppSetting/DeviceList.dat"), "old");
-        const QString other = app.writeFile(QStringLiteral("AppSetting/") + name, "half");
-        QVERIFY(WriteFileReplacing(path, "new"));
-        QCOMPARE(QFile::exists(other), !removed);
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("new"));
-    }
-
     void iniRoundTripWithJapanese() {
         TTempAppPath app;
         const QString path = app.path() + QStringLiteral("AppSetting/DeviceList.dat");

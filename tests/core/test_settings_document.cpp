@@ -216,6 +216,42 @@ private slots:
         QCOMPARE(said, error);
     }
 
+    // No document the program writes has a DOCTYPE, and the reader expands no entity it declares:
+    // read on, "&w;" would stay as text and go out again as "&amp;w;". Such a document is refused
+    // as broken, where its DOCTYPE stands; one without is read as ever.
+    void documentsWithADoctypeAreRefused_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error"); // empty: the document loads
+        const QByteArray body("<Setting>\r\n  <S>\r\n    <S Name=\"K\">&w;x</S>\r\n  </S>\r\n</Setting>\r\n");
+        QTest::newRow("DOCTYPE with an internal entity")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!DOCTYPE Setting [<!ENTITY w \"ww\">]>\r\n") +
+                   body
+            << QStringLiteral("XML形式が正しくありません（2行目、1文字目）");
+        QTest::newRow("DOCTYPE without declarations")
+            << QByteArray("<!DOCTYPE Setting>") + QByteArray(body).replace("&w;", "")
+            << QStringLiteral("XML形式が正しくありません（1行目、1文字目）");
+        QTest::newRow("DOCTYPE naming an outside DTD")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE Setting SYSTEM \"s.dtd\">") + body
+            << QStringLiteral("XML形式が正しくありません（1行目、22文字目）");
+        QTest::newRow("plain document") << QByteArray("<?xml version=\"1.0\"?>\r\n") +
+                                               QByteArray(body).replace("&w;", "")
+                                        << QString();
+    }
+    void documentsWithADoctypeAreRefused() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        TSettingsDocument doc;
+        QString said;
+        QCOMPARE(doc.loadFromBytes(bytes, &said), error.isEmpty());
+        QCOMPARE(said, error);
+        if (error.isEmpty()) {
+            QCOMPARE(doc.readString(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral("x"));
+        } else {
+            QVERIFY(!doc.hasSection(QStringLiteral("S")));
+            QVERIFY(!doc.toBytes().contains("&amp;w;"));
+        }
+    }
+
     void saveKeepsTheOldFileWhenItCannotWrite() {
         TTempAppPath app;
         const QString path = app.writeFile(QStringLiteral("AppSetting/x.Setting"), "old");

@@ -2,7 +2,7 @@
 // again: every record, count and memo comes back, and the main window shows the same counters.
 
 #include "core/AppPaths.h"
-#include "playdata/DurableFiles.h"
+#include "core/TSaveTemporary.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataArchiveWriter.h"
@@ -319,7 +319,7 @@ private slots:
         QVERIFY(QFile::link(app.path() + QStringLiteral("outside.bin"), folder + link));
         QFile held(folder + writing);
         QVERIFY(held.open(QIODevice::ReadOnly));
-        QVERIFY(DurableFiles::LockWhileWriting(int(held.handle())));
+        QVERIFY(TSaveTemporary::LockWhileWriting(int(held.handle())));
 
         const QString file = GamesLogPath(QStringLiteral("play0.qxjpz"));
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h)).SaveDataLogFile(file, QString()),
@@ -545,6 +545,10 @@ private slots:
         if (!diskFull)
             QVERIFY2(writer.LastError().contains(QStringLiteral("FormCoinChart.Setting")),
                      qPrintable(writer.LastError()));
+        // The system's reason, in the program's words (the size limit stands in for a full disk).
+        if (diskFull)
+            QVERIFY2(writer.LastError().endsWith(QStringLiteral("：ファイルが大きすぎます")),
+                     qPrintable(writer.LastError()));
         QVERIFY(!writer.LastError().isEmpty());
         QFile now(file);
         QVERIFY(now.open(QIODevice::ReadOnly));
@@ -578,7 +582,8 @@ private slots:
         TPlayDataArchiveWriter writer(rig.links(h));
         QCOMPARE(writer.SaveDataLogFile(AppPath() + QStringLiteral("nowhere/p.qxjpz"), QString()),
                  TPlayDataArchiveWriter::kSaveFailed);
-        QVERIFY(!writer.LastError().isEmpty());
+        QCOMPARE(writer.LastError(),
+                 QStringLiteral("データログファイルを作成できません：ファイルまたはフォルダが見つかりません"));
     }
 };
 

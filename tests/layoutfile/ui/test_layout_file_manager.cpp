@@ -110,6 +110,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::newRow("truncated XML") << "truncated" << int(TLayoutFileResult::NotALayout);
         QTest::newRow("bytes that are not XML") << "binary" << int(TLayoutFileResult::NotALayout);
+        QTest::newRow("a DOCTYPE with an entity") << "doctype" << int(TLayoutFileResult::NotALayout);
         QTest::newRow("17 MiB") << "large" << int(TLayoutFileResult::CannotRead);
         QTest::newRow("a FIFO") << "fifo" << int(TLayoutFileResult::CannotRead);
         QTest::newRow("a folder") << "folder" << int(TLayoutFileResult::CannotRead);
@@ -128,6 +129,9 @@ private slots:
             rig.write(QStringLiteral("Layout/bad.RWKT_Layout"), good.left(good.size() / 2));
         else if (kind == QLatin1String("binary"))
             rig.write(QStringLiteral("Layout/bad.RWKT_Layout"), QByteArray("\x00\x01\x89PNG\xff\xfe", 7));
+        else if (kind == QLatin1String("doctype"))
+            rig.write(QStringLiteral("Layout/bad.RWKT_Layout"),
+                      QByteArray("<!DOCTYPE LayoutSetting [<!ENTITY w \"1\">]>") + good.mid(good.indexOf('\n') + 1));
         else if (kind == QLatin1String("large"))
             rig.write(QStringLiteral("Layout/bad.RWKT_Layout"), good + QByteArray(17 * 1024 * 1024, ' '));
         else if (kind == QLatin1String("fifo"))
