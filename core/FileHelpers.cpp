@@ -105,10 +105,13 @@ bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QStrin
 bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QIODevice&)>& write, QString* errorText) {
     static const char kCannotCreate[] = "ファイルを作成できません：";
     static const char kCannotWrite[] = "ファイルを書き込めません：";
-    const QFileInfo info(fileName);
+    // A link the user put in the file's place stays: the file it points to is the one saved (the
+    // temporary goes beside that file, so the rename stays within one folder).
+    QFileInfo info(fileName);
+    if (info.isSymLink())
+        info = QFileInfo(info.exists() ? info.canonicalFilePath() : info.symLinkTarget());
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     // The file it replaces: its permissions carry over, as a file kept read-only is not replaced.
-    // A link is replaced itself; what it points to is only looked at.
     struct stat old {};
     bool keepPermissions = false;
     if (::lstat(target.constData(), &old) == 0) {
@@ -116,8 +119,7 @@ bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QI
             return SayWhy(errorText, kCannotCreate, EISDIR);
         if (S_ISREG(old.st_mode) && ::access(target.constData(), W_OK) != 0)
             return SayWhy(errorText, kCannotCreate, errno);
-        keepPermissions = S_ISREG(old.st_mode) ||
-                          (S_ISLNK(old.st_mode) && ::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode));
+        keepPermissions = S_ISREG(old.st_mode);
     }
 
     TSaveTemporary::RemoveStale(info.absolutePath(), &IsSavingTemporaryName);

@@ -14,7 +14,7 @@ bool CreateEmptyTextFile(const QString& fileName);
 // Replaces the file with the bytes through a temporary file, so a failed write keeps the previous
 // file and leaves nothing behind. The temporary is ".<name>.saving-XXXXXX" beside the file, locked
 // while it is written and flushed to the disk before it is renamed over the file; a file saved
-// again keeps its permissions. A link in the file's place is replaced, never followed. On failure
+// again keeps its permissions. A link in the file's place stays: the file it points to is saved. On failure
 // errorText says why, in the program's words. Both forms first remove from the folder what saves
 // killed before their rename left there (see TSaveTemporary::RemoveStale), and nothing else.
 bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText = nullptr);

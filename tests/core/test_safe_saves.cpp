@@ -179,15 +179,24 @@ private slots:
 
     // A link in the saved file's place is replaced by the saved file; what it points to, a file
     // the program did not make, stays as it was.
-    void aLinkInTheFilesPlaceIsReplacedNotFollowed() {
+    // A link the user made in the file's place stays a link: the file it points to is saved,
+    // with its permissions, and nothing of the save is left beside either.
+    void aLinkInTheFilesPlaceIsFollowedAndKept() {
         TTempAppPath app;
-        const QString outside = app.writeFile(QStringLiteral("outside.txt"), kOldBytes);
+        QVERIFY(QDir(app.path()).mkpath(QStringLiteral("elsewhere")));
+        const QString target = app.writeFile(QStringLiteral("elsewhere/x.Setting"), kOldBytes);
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         const QString path = app.path() + QStringLiteral("AppSetting/x.Setting");
-        QVERIFY(QFile::link(outside, path));
+        QVERIFY(QFile::link(target, path));
         QVERIFY(WriteFileReplacing(path, "new"));
-        QVERIFY(!QFileInfo(path).isSymLink());
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(SavesFileBytes(target), QByteArray("new"));
         QCOMPARE(SavesFileBytes(path), QByteArray("new"));
-        QCOMPARE(SavesFileBytes(outside), kOldBytes);
+        QVERIFY(!(QFile::permissions(target) & (QFileDevice::ReadOther | QFileDevice::ReadGroup)));
+        QCOMPARE(QDir(app.path() + QStringLiteral("elsewhere")).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(
+            QDir(app.path() + QStringLiteral("AppSetting")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+            1);
     }
 };
 
