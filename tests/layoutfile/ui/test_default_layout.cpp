@@ -34,6 +34,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace {
 const QString kShipped = QStringLiteral(PC_SOURCE_DIR "/resources/layout/AppDefaultLayout.RWKT_Layout");
 const QString kSeed = QStringLiteral(PC_SOURCE_DIR "/resources/layout/seed/DefaultLayoutSeed.RWKT_Layout");
@@ -117,6 +119,43 @@ QByteArray StartupSettings(const QString& layout) {
         .arg(layout)
         .toUtf8();
 }
+
+// Every value of a layout document: section → key → value text.
+using TLayoutValues = QHash<QString, QHash<QString, QString>>;
+TLayoutValues ValuesOf(const QByteArray& document) {
+    TLayoutValues values;
+    QXmlStreamReader xml(document);
+    QString section;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (depth == 2) {
+            section = xml.name().toString();
+        } else if (depth == 3) {
+            const QString key = xml.attributes().value(QStringLiteral("Name")).toString();
+            values[section][key] = xml.readElementText();
+            --depth;
+        }
+    }
+    return xml.hasError() ? TLayoutValues() : values;
+}
+
+// The names of the sections of these kinds in these groups.
+QStringList SectionsOf(std::initializer_list<TLayoutItemKind> kinds, std::initializer_list<TLayoutGroup> groups) {
+    QStringList names;
+    for (const TLayoutSection& s : LayoutSections())
+        if (std::find(kinds.begin(), kinds.end(), s.kind) != kinds.end() &&
+            std::find(groups.begin(), groups.end(), s.group) != groups.end())
+            names.append(QString::fromLatin1(s.name));
+    return names;
+}
 } // namespace
 
 class TestDefaultLayout : public QObject {
@@ -187,6 +226,102 @@ private slots:
         }
         QCOMPARE(found, sections);
         QCOMPARE(total, 3491);
+    }
+
+    // The default layout's telling values, as the program holds them once it has loaded it (and
+    // writes them back): where the items lie, what shows, and the fonts. The fonts are the
+    // set-up script's Japanese font in place of the platform fonts of the Windows original.
+    void builtInValues_data() {
+        QTest::addColumn<QStringList>("sections");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const auto row = [](const char* what, const QStringList& sections, const char* key, const QString& value) {
+            QTest::addRow("%s %s", what, key) << sections << QString::fromLatin1(key) << value;
+        };
+        const auto place = [&](const char* what, const char* section, int x, int y) {
+            row(what, {QString::fromLatin1(section)}, "PositionX", QString::number(x));
+            row(what, {QString::fromLatin1(section)}, "PositionY", QString::number(y));
+        };
+        const auto size = [&](const char* what, const char* section, int width, int height) {
+            row(what, {QString::fromLatin1(section)}, "AreaWidth", QString::number(width));
+            row(what, {QString::fromLatin1(section)}, "AreaHeight", QString::number(height));
+        };
+        using K = TLayoutItemKind;
+        using G = TLayoutGroup;
+        const QString yes = QStringLiteral("True"), no = QStringLiteral("False");
+
+        row("window", {"WindowClient"}, "ClientAreaWidth", "760");
+        row("window", {"WindowClient"}, "ClientAreaHeight", "500");
+        row("window", {"WindowClient"}, "BGColor", "-986896");
+        row("window", {"WindowClient"}, "ShowStatusBar", yes);
+        row("window", {"WindowClient"}, "UseImage", no);
+        row("window", {"WindowClient"}, "ImageFileName", QString());
+
+        place("games panel", "LayerGames_BaseFrame", 8, 8);
+        size("games panel", "LayerGames_BaseFrame", 96, 176);
+        place("bonus panel", "LayerBonus_BaseFrame", 112, 8);
+        size("bonus panel", "LayerBonus_BaseFrame", 112, 416);
+        place("coins panel", "LayerCoins_BaseFrame", 232, 8);
+        size("coins panel", "LayerCoins_BaseFrame", 96, 456);
+        const auto counterLayers = {G::Games, G::Bonus, G::Coins};
+        row("counter layers' captions", SectionsOf({K::Caption}, counterLayers), "ShowCounterCaption", yes);
+        row("counter layers' counters", SectionsOf({K::CounterValue, K::CounterRatio}, counterLayers),
+            "ShowCounterValue", yes);
+
+        place("coin chart", "LayerInfomation_CoinChart", 336, 8);
+        size("coin chart", "LayerInfomation_CoinChart", 232, 112);
+        place("slump graph", "LayerInfomation_SlumpGraph", 336, 128);
+        place("payout log", "LayerInfomation_CoinPayoutLog", 336, 232);
+        // Index 5: the last six games.
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "ShowLogCount", "5");
+        // The OPT cells' background of layouts older than version 120 (red 255, not the 221 a
+        // version-120 layout without the key gets).
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "SignalTypeOPT_IconBGColor", "-1056987904");
+        place("sub-counter panel", "LayerSubCunter_BaseFrame", 336, 280);
+        size("sub-counter panel", "LayerSubCunter_BaseFrame", 200, 96);
+        row("sub-counter captions", SectionsOf({K::Caption}, {G::SubCounter}), "ShowCounterCaption", yes);
+        row("sub-counter values", SectionsOf({K::CounterValue}, {G::SubCounter}), "ShowCounterValue", yes);
+        row("sub-counter odds", SectionsOf({K::CounterRatio}, {G::SubCounter}), "ShowCounterValue", no);
+        place("text box", "LayerInfomation_TextInfomation", 576, 8);
+        row("zones", {"LayerInfomation_BonusHitZone"}, "ShowBonusHitZone", yes);
+        place("zones", "LayerInfomation_BonusHitZone", 576, 296);
+        size("zones", "LayerInfomation_BonusHitZone", 174, 164);
+
+        row("object masks", SectionsOf({K::ObjectMask}, {G::ObjectMask}), "ShowBackGround", no);
+        row("backgrounds", SectionsOf({K::BackGround}, {G::BackGround}), "ShowBackGround", no);
+        row("scene picture", {"LayerScenePicture_BaseFrame"}, "ShowScenePicture", no);
+        for (int n = 1; n <= 8; ++n)
+            row("user digit strips", {"UserCounterImage_"}, qPrintable(QStringLiteral("UserImage%1_FileName").arg(n)),
+                QString());
+        for (int n = 1; n <= 10; ++n)
+            row("user payout icons", {"UserPayoutLogIconImage_"},
+                qPrintable(QStringLiteral("UserPayoutLogIconImage%1_FileName").arg(n)), QString());
+
+        const auto counters = {K::Caption, K::CounterValue, K::CounterRatio};
+        const auto everyCounterLayer = {G::Games, G::Bonus, G::Coins, G::SubCounter};
+        const QStringList twelve =
+            SectionsOf(counters, everyCounterLayer) +
+            QStringList{"LayerInfomation_TextInfomation", "LayerInfomation_CoinChart", "LayerInfomation_BonusHitZone"};
+        row("captions, counters, text box, chart and zones", twelve, "FontName", kFont);
+        row("captions, counters, text box, chart and zones", twelve, "FontSize", "12");
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "FontName", kFont);
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "FontSize", "26");
+    }
+    void builtInValues() {
+        QFETCH(QStringList, sections);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        if (m_defaults.isEmpty()) {
+            TDefaultLayoutRig rig;
+            QVERIFY(rig.manager()->LoadAppDefaultLayout());
+            m_defaults = ValuesOf(rig.save(QStringLiteral("defaults.RWKT_Layout")));
+        }
+        QVERIFY(!sections.isEmpty());
+        for (const QString& section : sections) {
+            QVERIFY2(m_defaults.value(section).contains(key), qPrintable(section));
+            QVERIFY2(m_defaults[section][key] == value,
+                     qPrintable(QStringLiteral("%1: %2").arg(section, m_defaults[section][key])));
+        }
     }
 
     // The file order of the sections, group by group.
@@ -348,6 +483,10 @@ private slots:
             QVERIFY2(font.pixelSize == (s.kind == TLayoutItemKind::CoinPayoutLog ? 26 : 12), s.name);
         }
     }
+
+private:
+    // The default layout as loaded and saved again, read once for the table of its values.
+    TLayoutValues m_defaults;
 };
 
 QTEST_MAIN(TestDefaultLayout)
