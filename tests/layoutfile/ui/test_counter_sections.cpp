@@ -348,7 +348,7 @@ private slots:
         // The counters are where the default layout puts them, inside their layer's panel.
         QCOMPARE(rig.counter("Counter_Games_TotalGames")->pos(), QPointF(6, 68));
         QCOMPARE(rig.counter("Counter_Games_TotalGames")->scenePos(), QPointF(14, 76));
-        QCOMPARE(rig.counter("Counter_Bonus_Bonus1_Ratio")->Size(), QSizeF(54, 20));
+        QCOMPARE(rig.counter("Counter_Bonus_Bonus1_Ratio")->Size(), QSizeF(78, 20));
         QVERIFY(rig.counter("Counter_Coins_TotalCoinIn")->isVisible());
     }
 };

@@ -1,5 +1,6 @@
 // The default layout the program ships: written by the program's own writer from a short seed,
 // complete, and applied at every start before the start-up layout file.
+#include "capture/TForm_DataCapture.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TComboTrackBar.h"
 #include "core/ui/TTaggedImage.h"
@@ -10,9 +11,11 @@
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layoutfile/LayoutTables.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
+#include "mainwindow/BonusHitZones.h"
 #include "mainwindow/ui/TDisplayItem.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
+#include "mainwindow/ui/TFPBonusHitZoneInfoDetail.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPCoinPayoutLog.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
@@ -21,18 +24,24 @@
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "modeleditor/MachineConfigEditorDefaults.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/support/AppStatusLines.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TEngineHarness.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 const QString kShipped = QStringLiteral(PC_SOURCE_DIR "/resources/layout/AppDefaultLayout.RWKT_Layout");
@@ -86,6 +95,13 @@ struct TDefaultLayoutRig : TProgramRig {
     }
 };
 
+// The whole program with its main window shown, as the user starts it: in the default layout.
+struct TShownMainWindowRig : TProgramRig {
+    TProgram& program = create();
+    TForm_Main& form = *program.Form_Main;
+    bool exposed = (form.show(), QTest::qWaitForWindowExposed(&form));
+};
+
 // Whether a page control is of the kind its key's values need.
 bool ControlFits(TLayoutValueKind kind, const QWidget* control) {
     switch (kind) {
@@ -116,6 +132,81 @@ QByteArray StartupSettings(const QString& layout) {
                           "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
         .arg(layout)
         .toUtf8();
+}
+
+// Every value of a layout document: section → key → value text.
+using TLayoutValues = QHash<QString, QHash<QString, QString>>;
+TLayoutValues ValuesOf(const QByteArray& document) {
+    TLayoutValues values;
+    QXmlStreamReader xml(document);
+    QString section;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (depth == 2) {
+            section = xml.name().toString();
+        } else if (depth == 3) {
+            const QString key = xml.attributes().value(QStringLiteral("Name")).toString();
+            values[section][key] = xml.readElementText();
+            --depth;
+        }
+    }
+    return xml.hasError() ? TLayoutValues() : values;
+}
+
+// The names of the sections of these kinds in these groups.
+QStringList SectionsOf(std::initializer_list<TLayoutItemKind> kinds, std::initializer_list<TLayoutGroup> groups) {
+    QStringList names;
+    for (const TLayoutSection& s : LayoutSections())
+        if (std::find(kinds.begin(), kinds.end(), s.kind) != kinds.end() &&
+            std::find(groups.begin(), groups.end(), s.group) != groups.end())
+            names.append(QString::fromLatin1(s.name));
+    return names;
+}
+
+// A model whose names are as long as the default layout makes room for. Neither the model file
+// nor the model editor limits them, so the layout is made for captions of ten full-width
+// characters (the longest name seen in use, "ボーナス間ゲーム数", and one more) and zone names of
+// eight, in its 12-pixel font; the zones all span four-digit games.
+TXMLMachineConfigSetting LongNamesModel() {
+    TXMLMachineConfigSetting c = MakeTestMachineConfig();
+    c.GamesCounter = {QStringLiteral("累計スタートゲーム数"), QStringLiteral("総ゲーム数（当日分）"),
+                      QStringLiteral("ボーナス間ゲーム数１"), QStringLiteral("ＡＲＴ間ゲーム数合計")};
+    const QString bonuses[6] = {QStringLiteral("ビッグボーナス赤７揃"), QStringLiteral("レギュラーボーナス１"),
+                                QStringLiteral("チャンスゾーン突入数"), QStringLiteral("アシストタイム初当り"),
+                                QStringLiteral("ボーナス（青７揃い）"), QStringLiteral("シングルボーナス成立")};
+    for (int i = 0; i < 6; ++i)
+        c.BonusCounter.CounterSetting[i].CounterCaption = bonuses[i];
+    const QString signal[4] = {QStringLiteral("ＢＩＧ"), QStringLiteral("ＲＥＧ"), QStringLiteral("ＡＲＴ"),
+                               QStringLiteral("ＯＰＴ")};
+    for (int s = 0; s < 4; ++s) {
+        c.BonusPinSetting[s].Job_BonusStart_TotalCoinsChangeCaption_Default =
+            signal[s] + QStringLiteral("中の獲得枚数計");
+        c.BonusPinSetting[s].Job_BonusStart_BonusGetCoinsCounter_SignalTypeCaption_Default =
+            signal[s] + QStringLiteral("の純増枚数合計");
+    }
+    const QString zones[3] = {QStringLiteral("引き戻しゾーン１"), QStringLiteral("天国モード期待帯"),
+                              QStringLiteral("天井手前の狙い目")};
+    for (int i = 0; i < 25; ++i) {
+        c.BonusHitZoneItem[i].ZoneStartGame = i == 0 ? 1 : i < 24 ? 1000 + 100 * i : 10000;
+        c.BonusHitZoneItem[i].ZoneName = zones[i % 3];
+    }
+    return c;
+}
+
+// The model editor's reset model, as a new model file holds it; it leaves the coin captions of
+// the bonuses to the program ("獲得枚数(BIG)", ...).
+TXMLMachineConfigSetting ResetModel() {
+    TXMLMachineConfigSetting c = MachineConfigEditorResetSetting();
+    c.UsableMachineConfigFile = true;
+    return c;
 }
 } // namespace
 
@@ -187,6 +278,215 @@ private slots:
         }
         QCOMPARE(found, sections);
         QCOMPARE(total, 3491);
+    }
+
+    // The default layout's telling values, as the program holds them once it has loaded it (and
+    // writes them back): where the items lie, what shows, and the fonts, every one the set-up
+    // script's Japanese font.
+    void builtInValues_data() {
+        QTest::addColumn<QStringList>("sections");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        const auto row = [](const char* what, const QStringList& sections, const char* key, const QString& value) {
+            QTest::addRow("%s %s", what, key) << sections << QString::fromLatin1(key) << value;
+        };
+        const auto place = [&](const char* what, const char* section, int x, int y) {
+            row(what, {QString::fromLatin1(section)}, "PositionX", QString::number(x));
+            row(what, {QString::fromLatin1(section)}, "PositionY", QString::number(y));
+        };
+        const auto size = [&](const char* what, const char* section, int width, int height) {
+            row(what, {QString::fromLatin1(section)}, "AreaWidth", QString::number(width));
+            row(what, {QString::fromLatin1(section)}, "AreaHeight", QString::number(height));
+        };
+        using K = TLayoutItemKind;
+        using G = TLayoutGroup;
+        const QString yes = QStringLiteral("True"), no = QStringLiteral("False");
+
+        // The counter panels are as wide as the captions a model brings need (LongNamesModel),
+        // the zones as wide as their four columns need; what lies to their right lies further
+        // right by as much, and the window is wider by as much.
+        const int bonusX = 152, coinsX = 296, middleX = 440, rightX = 680, panelWidth = 136;
+        row("window", {"WindowClient"}, "ClientAreaWidth", "968");
+        row("window", {"WindowClient"}, "ClientAreaHeight", "500");
+        row("window", {"WindowClient"}, "BGColor", "-986896");
+        row("window", {"WindowClient"}, "ShowStatusBar", yes);
+        row("window", {"WindowClient"}, "UseImage", no);
+        row("window", {"WindowClient"}, "ImageFileName", QString());
+
+        place("games panel", "LayerGames_BaseFrame", 8, 8);
+        size("games panel", "LayerGames_BaseFrame", panelWidth, 176);
+        place("bonus panel", "LayerBonus_BaseFrame", bonusX, 8);
+        size("bonus panel", "LayerBonus_BaseFrame", panelWidth, 416);
+        place("coins panel", "LayerCoins_BaseFrame", coinsX, 8);
+        size("coins panel", "LayerCoins_BaseFrame", panelWidth, 456);
+        const auto counterLayers = {G::Games, G::Bonus, G::Coins};
+        row("counter layers' captions", SectionsOf({K::Caption}, counterLayers), "ShowCounterCaption", yes);
+        row("counter layers' counters", SectionsOf({K::CounterValue, K::CounterRatio}, counterLayers),
+            "ShowCounterValue", yes);
+
+        place("coin chart", "LayerInfomation_CoinChart", middleX, 8);
+        size("coin chart", "LayerInfomation_CoinChart", 232, 112);
+        place("slump graph", "LayerInfomation_SlumpGraph", middleX, 128);
+        place("payout log", "LayerInfomation_CoinPayoutLog", middleX, 232);
+        // Index 5: the last six games.
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "ShowLogCount", "5");
+        // The OPT cells' background of layouts older than version 120 (red 255, not the 221 a
+        // version-120 layout without the key gets).
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "SignalTypeOPT_IconBGColor", "-1056987904");
+        place("sub-counter panel", "LayerSubCunter_BaseFrame", middleX, 280);
+        size("sub-counter panel", "LayerSubCunter_BaseFrame", 200, 96);
+        row("sub-counter captions", SectionsOf({K::Caption}, {G::SubCounter}), "ShowCounterCaption", yes);
+        row("sub-counter values", SectionsOf({K::CounterValue}, {G::SubCounter}), "ShowCounterValue", yes);
+        row("sub-counter odds", SectionsOf({K::CounterRatio}, {G::SubCounter}), "ShowCounterValue", no);
+        place("text box", "LayerInfomation_TextInfomation", rightX, 8);
+        row("zones", {"LayerInfomation_BonusHitZone"}, "ShowBonusHitZone", yes);
+        place("zones", "LayerInfomation_BonusHitZone", rightX, 296);
+        size("zones", "LayerInfomation_BonusHitZone", 280, 164);
+
+        row("object masks", SectionsOf({K::ObjectMask}, {G::ObjectMask}), "ShowBackGround", no);
+        row("backgrounds", SectionsOf({K::BackGround}, {G::BackGround}), "ShowBackGround", no);
+        row("scene picture", {"LayerScenePicture_BaseFrame"}, "ShowScenePicture", no);
+        for (int n = 1; n <= 8; ++n)
+            row("user digit strips", {"UserCounterImage_"}, qPrintable(QStringLiteral("UserImage%1_FileName").arg(n)),
+                QString());
+        for (int n = 1; n <= 10; ++n)
+            row("user payout icons", {"UserPayoutLogIconImage_"},
+                qPrintable(QStringLiteral("UserPayoutLogIconImage%1_FileName").arg(n)), QString());
+
+        const auto counters = {K::Caption, K::CounterValue, K::CounterRatio};
+        const auto everyCounterLayer = {G::Games, G::Bonus, G::Coins, G::SubCounter};
+        const QStringList twelve =
+            SectionsOf(counters, everyCounterLayer) +
+            QStringList{"LayerInfomation_TextInfomation", "LayerInfomation_CoinChart", "LayerInfomation_BonusHitZone"};
+        row("captions, counters, text box, chart and zones", twelve, "FontName", kFont);
+        row("captions, counters, text box, chart and zones", twelve, "FontSize", "12");
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "FontName", kFont);
+        row("payout log", {"LayerInfomation_CoinPayoutLog"}, "FontSize", "26");
+    }
+    void builtInValues() {
+        QFETCH(QStringList, sections);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        if (m_defaults.isEmpty()) {
+            TDefaultLayoutRig rig;
+            QVERIFY(rig.manager()->LoadAppDefaultLayout());
+            m_defaults = ValuesOf(rig.save(QStringLiteral("defaults.RWKT_Layout")));
+        }
+        QVERIFY(!sections.isEmpty());
+        for (const QString& section : sections) {
+            QVERIFY2(m_defaults.value(section).contains(key), qPrintable(section));
+            QVERIFY2(m_defaults[section][key] == value,
+                     qPrintable(QStringLiteral("%1: %2").arg(section, m_defaults[section][key])));
+        }
+    }
+
+    // With a model loaded, every caption of the counter layers shows each of its texts whole (the
+    // coin captions one per bonus kind), and the zones show every column whole: the range, the
+    // counts up to four digits and the name.
+    void modelTextsFit_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("the model editor's reset names") << 0 << "default_layout_reset_model";
+        QTest::newRow("names as long as the layout makes room for") << 1 << "default_layout_long_names";
+    }
+    void modelTextsFit() {
+        QFETCH(int, model);
+        QFETCH(QString, shot);
+        TXMLMachineConfigSetting (*const models[])() = {ResetModel, LongNamesModel};
+        TShownMainWindowRig rig;
+        QVERIFY(rig.exposed);
+        TForm_Main& f = rig.form;
+        QVERIFY(rig.program.Form_DataCapture->ApplyMachineConfig(models[model](), QByteArrayLiteral("model")));
+        int captions = 0;
+        for (const TLayoutSection& s : LayoutSections()) {
+            if (s.kind != TLayoutItemKind::Caption || s.group == TLayoutGroup::SubCounter)
+                continue;
+            const auto* caption = dynamic_cast<const TFPCaptionLabel*>(ItemNamed(f, s.item));
+            QVERIFY2(caption, s.item);
+            ++captions;
+            const qreal room =
+                caption->Size().width() - 2 * (caption->TextDrawMargin() + caption->TextBorderThickness());
+            const QFontMetricsF metrics(caption->TextFont());
+            for (int mode = 0; mode < CaptionLabelTextBonusModeCount; ++mode) {
+                const QString text = caption->Texts().TextOf(mode);
+                QVERIFY2(metrics.horizontalAdvance(text) <= room,
+                         qPrintable(QStringLiteral("%1: %2 in %3 pixels").arg(s.item, text).arg(room)));
+            }
+        }
+        QCOMPARE(captions, 25);
+
+        const TFPBonusHitGameZone& zones = *f.Info_BonusHitGameZone;
+        const QFontMetricsF metrics(zones.ItemFont());
+        const qreal counts = metrics.horizontalAdvance(BonusHitZoneCountText(9999, 9999));
+        int rows = 0;
+        for (int i = 0; i < BonusHitZoneRowCount; ++i) {
+            const TFPBonusHitZoneInfoDetail* row = zones.ZoneInfoDetail(i);
+            if (!row->isVisible())
+                continue;
+            ++rows;
+            const QString at = QStringLiteral("row %1").arg(i);
+            QVERIFY2(metrics.horizontalAdvance(row->ZoneGamesText()) <= row->ZoneGamesRect().width(),
+                     qPrintable(at + QStringLiteral(": ") + row->ZoneGamesText()));
+            QVERIFY2(!row->ZoneHitGraphRect().isEmpty(), qPrintable(at));
+            QVERIFY2(counts <= row->HitStayCountRect().width(), qPrintable(at));
+            QVERIFY2(metrics.horizontalAdvance(row->ZoneNameText()) <= row->ZoneNameRect().width(),
+                     qPrintable(at + QStringLiteral(": ") + row->ZoneNameText()));
+            QVERIFY2(row->ZoneNameRect().right() <= row->boundingRect().right(), qPrintable(at));
+        }
+        QCOMPARE(rows, 24);
+        SaveScreenshot(&f, shot);
+        // The coin captions as a BIG shows them.
+        f.CaptionLabel_Coins_TotalCoin->SetTextBonusMode(cltbmBIG);
+        f.CaptionLabel_Coins_BonusGetCoins->SetTextBonusMode(cltbmBIG);
+        SaveScreenshot(&f, shot + QStringLiteral("_big"));
+    }
+
+    // The default layout's items lie inside the window's client area and apart from one another;
+    // each counter layer's captions and counters lie inside its panel, apart from one another.
+    void itemsLieApartInsideTheWindow() {
+        TShownMainWindowRig rig;
+        QVERIFY(rig.exposed);
+        TForm_Main& f = rig.form;
+        const QRectF client(QPointF(0, 0), QSizeF(f.clientAreaSize()));
+        const QList<const QGraphicsObject*> items = {f.LayerBasePanel_Layer2_Games,
+                                                     f.LayerBasePanel_Layer3_Bonus,
+                                                     f.LayerBasePanel_Layer4_Coins,
+                                                     f.LayerBasePanel_Layer6_SubCounter,
+                                                     f.Info_CoinChart,
+                                                     f.Info_SlumpGraph,
+                                                     f.Info_CoinPayoutLog,
+                                                     f.Info_TextInfomation,
+                                                     f.Info_BonusHitGameZone};
+        for (int i = 0; i < items.size(); ++i) {
+            const QRectF rect = items[i]->sceneBoundingRect();
+            QVERIFY2(client.contains(rect), qPrintable(items[i]->objectName()));
+            for (int j = i + 1; j < items.size(); ++j)
+                QVERIFY2(!rect.intersects(items[j]->sceneBoundingRect()),
+                         qPrintable(items[i]->objectName() + QStringLiteral(", ") + items[j]->objectName()));
+        }
+        const std::pair<TLayoutGroup, const QGraphicsItem*> panels[] = {
+            {TLayoutGroup::Games, f.LayerBasePanel_Layer2_Games},
+            {TLayoutGroup::Bonus, f.LayerBasePanel_Layer3_Bonus},
+            {TLayoutGroup::Coins, f.LayerBasePanel_Layer4_Coins},
+            {TLayoutGroup::SubCounter, f.LayerBasePanel_Layer6_SubCounter}};
+        for (const auto& [group, panel] : panels) {
+            QList<const QGraphicsObject*> shown;
+            for (const TLayoutSection& s : LayoutSections()) {
+                const bool counter = s.kind == TLayoutItemKind::Caption || s.kind == TLayoutItemKind::CounterValue ||
+                                     s.kind == TLayoutItemKind::CounterRatio;
+                if (s.group != group || !counter)
+                    continue;
+                const QGraphicsObject* item = ItemNamed(f, s.item);
+                QVERIFY2(item, s.item);
+                if (!item->isVisible())
+                    continue;
+                QVERIFY2(panel->sceneBoundingRect().contains(item->sceneBoundingRect()), s.item);
+                for (const QGraphicsObject* other : shown)
+                    QVERIFY2(!item->sceneBoundingRect().intersects(other->sceneBoundingRect()),
+                             qPrintable(QStringLiteral("%1, %2").arg(s.item, other->objectName())));
+                shown.append(item);
+            }
+        }
     }
 
     // The file order of the sections, group by group.
@@ -268,7 +568,7 @@ private slots:
         QTest::addColumn<QPointF>("chart");
         QTest::addColumn<int>("logCount");
         QTest::newRow("the default layout")
-            << QByteArray() << QSize(760, 500) << QPointF(8, 8) << QSizeF(96, 176) << QPointF(336, 8) << 6;
+            << QByteArray() << QSize(968, 500) << QPointF(8, 8) << QSizeF(136, 176) << QPointF(440, 8) << 6;
         const QByteArray startup =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<LayoutSetting>" +
             Section("General", Key("General", "SettingVersion", "120")) +
@@ -309,18 +609,18 @@ private slots:
         if (!startup.isEmpty())
             return;
         // The rest of the default layout's look.
-        QCOMPARE(f.Layout_Layer3_Bonus->pos(), QPointF(112, 8));
-        QCOMPARE(f.LayerBasePanel_Layer3_Bonus->Size(), QSizeF(112, 416));
-        QCOMPARE(f.Layout_Layer4_Coins->pos(), QPointF(232, 8));
-        QCOMPARE(f.LayerBasePanel_Layer4_Coins->Size(), QSizeF(96, 456));
+        QCOMPARE(f.Layout_Layer3_Bonus->pos(), QPointF(152, 8));
+        QCOMPARE(f.LayerBasePanel_Layer3_Bonus->Size(), QSizeF(136, 416));
+        QCOMPARE(f.Layout_Layer4_Coins->pos(), QPointF(296, 8));
+        QCOMPARE(f.LayerBasePanel_Layer4_Coins->Size(), QSizeF(136, 456));
         QCOMPARE(f.Info_CoinChart->Size(), QSizeF(232, 112));
-        QCOMPARE(f.Info_SlumpGraph->pos(), QPointF(336, 128));
-        QCOMPARE(f.Info_CoinPayoutLog->pos(), QPointF(336, 232));
-        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(336, 280));
+        QCOMPARE(f.Info_SlumpGraph->pos(), QPointF(440, 128));
+        QCOMPARE(f.Info_CoinPayoutLog->pos(), QPointF(440, 232));
+        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(440, 280));
         QCOMPARE(f.LayerBasePanel_Layer6_SubCounter->Size(), QSizeF(200, 96));
-        QCOMPARE(f.Info_TextInfomation->pos(), QPointF(576, 8));
-        QCOMPARE(f.Info_BonusHitGameZone->pos(), QPointF(576, 296));
-        QCOMPARE(f.Info_BonusHitGameZone->Size(), QSizeF(174, 164));
+        QCOMPARE(f.Info_TextInfomation->pos(), QPointF(680, 8));
+        QCOMPARE(f.Info_BonusHitGameZone->pos(), QPointF(680, 296));
+        QCOMPARE(f.Info_BonusHitGameZone->Size(), QSizeF(280, 164));
         QVERIFY(f.Info_BonusHitGameZone->isVisible());
         QVERIFY(!f.ScenePicture->isVisible());
         for (int i = 0; i < 6; ++i) {
@@ -348,6 +648,10 @@ private slots:
             QVERIFY2(font.pixelSize == (s.kind == TLayoutItemKind::CoinPayoutLog ? 26 : 12), s.name);
         }
     }
+
+private:
+    // The default layout as loaded and saved again, read once for the table of its values.
+    TLayoutValues m_defaults;
 };
 
 QTEST_MAIN(TestDefaultLayout)

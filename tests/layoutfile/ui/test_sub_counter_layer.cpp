@@ -139,7 +139,7 @@ private slots:
         TSubCounterLayerRig rig;
         TForm_Main& f = rig.form;
         QVERIFY(rig.manager->LoadAppDefaultLayout());
-        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(336, 280));
+        QCOMPARE(f.Layout_Layer6_SubCounter->pos(), QPointF(440, 280));
         QVERIFY(rig.shown(f.LayerBasePanel_Layer6_SubCounter));
         QCOMPARE(f.LayerBasePanel_Layer6_SubCounter->Size(), QSizeF(200, 96));
         for (int i = 0; i < 8; ++i) {
