@@ -20,13 +20,17 @@ struct TFileDialogRequest {
 class TFileDialogs {
 public:
     // Filters as "説明 (*.ext);;…"; selectedFilter, when given, picks and returns the filter.
+    // Each filter is listed once, each of its patterns once (the first spelling).
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter, QString* selectedFilter = nullptr);
+    // A name typed without an extension gets the chosen filter's first one before the overwrite
+    // question, so the file is listed again under that filter; a filter for every file ("*",
+    // "*.*") adds none.
     static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& folder,
                                    const QString& filter, QString* selectedFilter = nullptr);
     static QString getExistingDirectory(QWidget* parent, const QString& caption, const QString& folder);
 
     // Answers in place of a user (see TModalAnswerHook): each answer is the chosen path, an
-    // empty one a cancel.
+    // empty one a cancel; a save answer is the name as typed and is completed like the dialog's.
     static TModalAnswerHook<QString, TFileDialogRequest>& answerHook();
 };

@@ -278,9 +278,10 @@ private slots:
         QVERIFY(!QFile::exists(folder + QStringLiteral("mine.txt")));
         QVERIFY(r.w.Label_BouLink_NowStatus_ActionLog->text().endsWith(QStringLiteral("設定ファイルを保存しました。")));
 
-        // The final name exists: the question comes before it is replaced, and "No" keeps it.
+        // The final name exists: the question comes before it is replaced, and "No" keeps it. (The
+        // dialog keeps a name with another extension; the window puts its own in its place.)
         r.settings().GamesMessageBase.SendMessage = QStringLiteral("上書き[G]");
-        TFileDialogs::answerHook().setNextAnswer(folder + QStringLiteral("mine"));
+        TFileDialogs::answerHook().setNextAnswer(folder + QStringLiteral("mine.txt"));
         TDialog_MyDialog::answerHook().setNextAnswer(7);
         r.w.Action_SaveBouLinkSetting->trigger();
         const QList<TMsgDialogRequest> questions = TDialog_MyDialog::answerHook().takeRequests();

@@ -529,18 +529,19 @@ private slots:
     }
 
     void aNameCompletedByTheExtensionIsAskedAboutBeforeReplacing() {
-        const QString target = m_app->writeFile(QStringLiteral("MachineConfig/old.rwktmc"), "old");
+        // The dialog completes only names without an extension: a dotted one is completed here.
+        const QString target = m_app->writeFile(QStringLiteral("MachineConfig/old v1.2.rwktmc"), "old");
         auto editor = newEditor();
-        TFileDialogs::answerHook().setNextAnswer(savedPath(*m_app, QStringLiteral("old")));
+        TFileDialogs::answerHook().setNextAnswer(savedPath(*m_app, QStringLiteral("old v1.2")));
         TDialog_MyDialog::answerHook().setNextAnswer(mrNo);
         QCOMPARE(editor->SaveMachineConfigFromEditor(), TMachineConfigEditorFileResult::Cancelled);
         QCOMPARE(readFile(target), QByteArray("old"));
         const QList<TMsgDialogRequest> asked = TDialog_MyDialog::answerHook().takeRequests();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].type, int(mmdtWarning));
-        QVERIFY(asked[0].text.startsWith(QStringLiteral("old.rwktmc は既に存在します。")));
+        QVERIFY(asked[0].text.startsWith(QStringLiteral("old v1.2.rwktmc は既に存在します。")));
 
-        TFileDialogs::answerHook().setNextAnswer(savedPath(*m_app, QStringLiteral("old")));
+        TFileDialogs::answerHook().setNextAnswer(savedPath(*m_app, QStringLiteral("old v1.2")));
         TDialog_MyDialog::answerHook().setNextAnswer(mrYes);
         TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
         QCOMPARE(editor->SaveMachineConfigFromEditor(), TMachineConfigEditorFileResult::Done);
