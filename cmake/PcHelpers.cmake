@@ -78,6 +78,7 @@ function(pc_add_tests prefix)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8"
       TIMEOUT 600)
+    pc_confine_test(${name})
   endforeach()
   foreach(program IN LISTS programs)
     # A test's own code is QTest tables and Qt templates: optimising it further than -O1 costs an
@@ -88,6 +89,20 @@ function(pc_add_tests prefix)
     # Fixture files live under tests/data/.
     target_compile_definitions(${program} PRIVATE PC_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
   endforeach()
+endfunction()
+
+# Runs the test NAME with its temporary folder (TMPDIR), home (HOME, XDG_CONFIG_HOME, ...) and
+# runtime folder below the build tree's test-scratch/, which ctest empties before the first test of
+# a run and checks after the last one (tests/CMakeLists.txt): a test that writes anywhere but into
+# a temporary folder of its own, or leaves one behind, fails the run instead of filling the
+# system's temporary folder or the user's home.
+function(pc_confine_test name)
+  set(scratch "${CMAKE_BINARY_DIR}/test-scratch")
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT
+    "TMPDIR=${scratch}/tmp" "HOME=${scratch}/home" "XDG_CONFIG_HOME=${scratch}/home/.config"
+    "XDG_DATA_HOME=${scratch}/home/.local/share" "XDG_STATE_HOME=${scratch}/home/.local/state"
+    "XDG_CACHE_HOME=${scratch}/cache" "XDG_RUNTIME_DIR=${scratch}/runtime")
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED pc_test_scratch)
 endfunction()
 
 # Sets VAR to the target that builds the test NAME (its own program, or its folder's bundle), for a

@@ -2,8 +2,8 @@
 // chips of a drawn graph.
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/SlumpGraph.h"
+#include "tests/support/Screenshot.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QTest>
 
@@ -307,7 +307,7 @@ private slots:
         play.CounterKinds = {0, 4, 6, 0, 0, 0};
         play.NowGames1st = 420;
         const QImage graph = MakeSlumpGraphImage(s, play);
-        graph.save(QDir::temp().filePath(QStringLiteral("slump_graph_horizontal.png")));
+        SaveScreenshot(graph, QStringLiteral("slump_graph_horizontal"));
         // O 2, S 2, T 28, BW 28, I 2, GW 10, a chain column of 19 + 2: chips from xG = 68; the gaps
         // before chips 5 and 10 carry the bars, in the chip rows and between them.
         QCOMPARE(graph.size(), QSize(2 * 2 + 4 * 2 + 28 + 28 + 2 + 12 * 12 + 21, 2 * 2 + 3 * 2 + 4 + 2 + 14 * 7));

@@ -12,6 +12,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TSampleStreamBuilder.h"
@@ -123,14 +124,14 @@ private slots:
         // Look at it as a user would.
         log.resize(900, 330);
         QVERIFY(QTest::qWaitForWindowExposed(&log));
-        log.grab().save(QStringLiteral("/tmp/bonus_log_after_play.png"));
+        SaveScreenshot(&log, QStringLiteral("bonus_log_after_play"));
         log.Grid_RefineBonusLog->horizontalScrollBar()->setValue(
             log.Grid_RefineBonusLog->horizontalHeader()->sectionPosition(BonusLogTag::BonusName));
-        log.grab().save(QStringLiteral("/tmp/bonus_log_after_play_lanes.png"));
+        SaveScreenshot(&log, QStringLiteral("bonus_log_after_play_lanes"));
         log.Grid_RefineBonusLog->horizontalScrollBar()->setValue(0);
         log.SetBonusTypeColor_BGColorMode(sgbtbgcmBonusDetail);
         log.Grid_RefineBonusLog->viewport()->repaint();
-        log.grab().save(QStringLiteral("/tmp/bonus_log_after_play_detail.png"));
+        SaveScreenshot(&log, QStringLiteral("bonus_log_after_play_detail"));
         log.SetBonusTypeColor_BGColorMode(sgbtbgcmBonusSignal);
 
         // A double click on the REG's end row lands on its game in the games log, which comes up.
@@ -147,19 +148,19 @@ private slots:
         QCOMPARE(selected, games.Grid_GamesLog->model()->rowCount() - g);
         QCOMPARE(games.Grid_GamesLog->model()->index(selected, 0).data().toString(), QString::number(g));
         QVERIFY(QTest::qWaitForWindowExposed(&games));
-        games.grab().save(QStringLiteral("/tmp/games_log_after_bonus_double_click.png"));
+        SaveScreenshot(&games, QStringLiteral("games_log_after_bonus_double_click"));
 
         program.Form_BonusLogSetting->show();
         QVERIFY(QTest::qWaitForWindowExposed(program.Form_BonusLogSetting));
         const QStringList pages = {"header", "cell", "items"};
         for (int p = 0; p < 3; ++p) {
             program.Form_BonusLogSetting->TabControl_SettingBase->setCurrentIndex(p);
-            program.Form_BonusLogSetting->grab().save(QStringLiteral("/tmp/bonus_log_setting_%1.png").arg(pages[p]));
+            SaveScreenshot(program.Form_BonusLogSetting, QStringLiteral("bonus_log_setting_%1").arg(pages[p]));
         }
         program.Form_BonusLogSetting->TabControl_SettingBase->setCurrentIndex(1);
         for (int mode : {1, 2}) {
             program.Form_BonusLogSetting->PopupBox_CellColor_BGColorMode->setCurrentIndex(mode);
-            program.Form_BonusLogSetting->grab().save(QStringLiteral("/tmp/bonus_log_setting_cell_%1.png").arg(mode));
+            SaveScreenshot(program.Form_BonusLogSetting, QStringLiteral("bonus_log_setting_cell_%1").arg(mode));
         }
     }
 };

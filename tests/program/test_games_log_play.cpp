@@ -6,6 +6,7 @@
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TSampleStreamBuilder.h"
@@ -105,9 +106,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&log));
         // The editor points at the game in progress, even after the grid took the focus.
         QCOMPARE(log.Label_GamesMemo_IndexNo_Value->text(), QString::number(count));
-        log.grab().save(QStringLiteral("/tmp/games_log_after_play.png"));
+        SaveScreenshot(&log, QStringLiteral("games_log_after_play"));
         log.Grid_GamesLog->scrollTo(log.Grid_GamesLog->model()->index(0, 60));
-        log.grab().save(QStringLiteral("/tmp/games_log_after_play_memos.png"));
+        SaveScreenshot(&log, QStringLiteral("games_log_after_play_memos"));
     }
 };
 

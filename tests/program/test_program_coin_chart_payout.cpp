@@ -18,6 +18,7 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "program/TProgram.h"
 #include "tests/program/TProgramRig.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
@@ -176,22 +177,22 @@ private slots:
 
         // Look at them as a user would.
         QTest::qWait(50);
-        main.grab().save(QStringLiteral("/tmp/main_window_coin_chart_after_play.png"));
-        window.grab().save(QStringLiteral("/tmp/coin_chart_window_after_play.png"));
+        SaveScreenshot(&main, QStringLiteral("main_window_coin_chart_after_play"));
+        SaveScreenshot(&window, QStringLiteral("coin_chart_window_after_play"));
         payout.TabControl1->setCurrentIndex(pctBonus_BIG);
-        payout.grab().save(QStringLiteral("/tmp/payout_count_big_after_play.png"));
+        SaveScreenshot(&payout, QStringLiteral("payout_count_big_after_play"));
         payout.TabControl1->setCurrentIndex(pctAll);
-        payout.grab().save(QStringLiteral("/tmp/payout_count_all_after_play.png"));
+        SaveScreenshot(&payout, QStringLiteral("payout_count_all_after_play"));
         window.MenuItem_Setting_FormSetting->trigger();
         QVERIFY(program.Form_CoinChart_Setting->isVisible());
-        program.Form_CoinChart_Setting->grab().save(QStringLiteral("/tmp/coin_chart_setting_window.png"));
+        SaveScreenshot(program.Form_CoinChart_Setting, QStringLiteral("coin_chart_setting_window"));
         program.Form_CoinChart_Setting->Switch_CoinChart_UseHighLowColorBG->setChecked(true);
         program.Form_CoinChart_Setting->NumberBox_CoinChart_HighLowColorBG_Opacity->setValue(35);
         QVERIFY(window.FPCoinChart1->UseHighLowColorBG());
-        window.grab().save(QStringLiteral("/tmp/coin_chart_window_gradient.png"));
+        SaveScreenshot(&window, QStringLiteral("coin_chart_window_gradient"));
         payout.MenuItem1_Sub_ShowSetting->trigger();
         QVERIFY(program.Form_PayoutCountSetting->isVisible());
-        program.Form_PayoutCountSetting->grab().save(QStringLiteral("/tmp/payout_count_setting_window.png"));
+        SaveScreenshot(program.Form_PayoutCountSetting, QStringLiteral("payout_count_setting_window"));
         CloseSplash();
     }
 };

@@ -17,11 +17,11 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "tests/program/TProgramRig.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -35,8 +35,6 @@ void Choose(TFPLE_Sub_CoinPayoutLogSetting* page, int state, int payout, TPayout
     QTest::mouseClick(picker->Choice(icon), Qt::LeftButton);
     picker->Button_OK->click();
 }
-
-void Shot(QWidget& window, const char* name) { window.grab().save(QDir::temp().filePath(QString::fromLatin1(name))); }
 } // namespace
 
 class TestProgramPayoutIconsPlay : public QObject {
@@ -80,7 +78,7 @@ private slots:
         // In BIG: 15 coins show the seven, on BIG's colour.
         QCOMPARE(strip(4), same(4, IconKey(pliiBonus7)));
         QCOMPARE(log->PayoutIcon(1)->IconBGColor(), PayoutLogIconBGColors[plibstBIG]);
-        Shot(main, "i45_payout_strip_big.png");
+        SaveScreenshot(&main, QStringLiteral("i45_payout_strip_big"));
 
         play.lampOff(PinBit::Pin3).wait(60).lampOn(PinBit::Pin4).wait(60).games(12, 3, 15);
         play.feedTo(engine);
@@ -94,7 +92,7 @@ private slots:
         // In ART: 8 coins the plum, nothing the bar the default layout gives a payout of 0.
         QCOMPARE(strip(4), (QList<qint64>{IconKey(pliiHorzBar), IconKey(pliiPlum), IconKey(pliiHorzBar),
                                           IconKey(pliiPlum)}));
-        Shot(main, "i45_payout_strip_art.png");
+        SaveScreenshot(&main, QStringLiteral("i45_payout_strip_art"));
 
         play.lampOff(PinBit::Pin5).wait(60);
         for (int i = 0; i < 6; ++i)
@@ -105,7 +103,7 @@ private slots:
         QVERIFY(shown >= 6);
         QCOMPARE(strip(4), same(4, IconKey(pliiBell)));
         QCOMPARE(log->PayoutIcon(1)->IconBGColor(), PayoutLogIconBGColors[plibstNormal]);
-        Shot(main, "i45_payout_strip_normal.png");
+        SaveScreenshot(&main, QStringLiteral("i45_payout_strip_normal"));
     }
 };
 

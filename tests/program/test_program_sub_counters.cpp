@@ -14,6 +14,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "program/TProgram.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TSampleStreamBuilder.h"
@@ -117,8 +118,8 @@ private slots:
         QVERIFY(captions.contains(QStringLiteral("15枚役")));
 
         // Look at it as a user would.
-        w.grab().save(QStringLiteral("/tmp/sub_counter_window_after_play.png"));
-        program.Form_Main->grab().save(QStringLiteral("/tmp/main_window_sub_counters_after_play.png"));
+        SaveScreenshot(&w, QStringLiteral("sub_counter_window_after_play"));
+        SaveScreenshot(program.Form_Main, QStringLiteral("main_window_sub_counters_after_play"));
         CloseSplash();
     }
 

@@ -23,6 +23,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TStrictCsvReader.h"
@@ -69,7 +70,7 @@ struct TToolsProgram {
     }
     void save(QWidget* w, const char* name) {
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->grab().save(QStringLiteral("/tmp/program_%1.png").arg(QLatin1String(name)));
+        SaveScreenshot(w, QStringLiteral("program_%1").arg(QLatin1String(name)));
     }
 };
 } // namespace

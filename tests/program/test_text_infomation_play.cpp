@@ -10,12 +10,12 @@
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TForm_Main.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -117,7 +117,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Value(window, V::Games_Now_AllStartGames),
                                   QString::number(NowGamesStatus.Total_AllStartGames), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(Value(window, V::Coins_TotalCoins), BoxRow(form, 13), 20000);
-        window.grab().save(QDir::temp().filePath(QStringLiteral("text_infomation_window_after_play.png")));
+        SaveScreenshot(&window, QStringLiteral("text_infomation_window_after_play"));
     }
 
     // The data reset clears the window with the live records.

@@ -6,8 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The program folder is a sub-folder of the temporary one: a test that writes beside the program
+// folder ("../" out of it) still writes into its own temporary folder, which goes with it.
 TTempAppPath::TTempAppPath(bool makeFolders) : m_previous(AppPath()) {
-    SetAppPath(m_dir.path());
+    const QString folder = m_dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(folder);
+    SetAppPath(folder);
     if (makeFolders)
         MakeAppFolders();
 }

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Points AppPath at a fresh temporary folder (with the program's folder tree) for the life of
-// the object, and back to the previous folder afterwards.
+// Points AppPath at a fresh folder (with the program's folder tree) inside a temporary folder of
+// its own for the life of the object, and back to the previous folder afterwards.
 class TTempAppPath {
 public:
     explicit TTempAppPath(bool makeFolders = true);

@@ -5,6 +5,7 @@
 
 #include "core/CaptureState.h"
 #include "core/ui/TDialog_MyDialog.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 
 #include <QLabel>
@@ -92,7 +93,7 @@ private slots:
     void lookAtIt() {
         TRig r;
         QVERIFY(QTest::qWaitForWindowExposed(&r.window));
-        r.window.grab().save(QStringLiteral("/tmp/counter_value_change.png"));
+        SaveScreenshot(&r.window, QStringLiteral("counter_value_change"));
     }
 };
 

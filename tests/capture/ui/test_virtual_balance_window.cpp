@@ -4,6 +4,7 @@
 #include "core/CaptureRecords.h"
 
 #include "core/CaptureState.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ private slots:
         QCOMPARE(r.window.Label_HaveCoins_Investment->text(), QStringLiteral("1,000円"));
         QCOMPARE(r.window.Label_HaveCoins_NowHaveCoins->text(), QStringLiteral("6枚"));
         QCOMPARE(r.window.Label_Balance_Final->text(), QStringLiteral("-1,000円"));
-        r.window.grab().save(QStringLiteral("/tmp/virtual_balance_window.png"));
+        SaveScreenshot(&r.window, QStringLiteral("virtual_balance_window"));
 
         // Open: every coin event redraws at once.
         r.h.play.game(3, 0).game(3, 0);

@@ -2,6 +2,7 @@
 // choices, the expectation menu labels, and a chart without height.
 #include "historywindows/ICoinChartViewOwner.h"
 #include "historywindows/ui/TFPCoinChart.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QImage>
@@ -75,7 +76,7 @@ private slots:
         AddGames(chart, 701, 800, 2, 3);
         AddGames(chart, 801, 1000, 0, -1);
         const QImage image = Render(chart, QSize(400, 200));
-        image.save(QStringLiteral("/tmp/coin_chart_item_states.png"));
+        SaveScreenshot(image, QStringLiteral("coin_chart_item_states"));
         QVERIFY(CountColor(image, 0xFFFF0000u) > 50);
         QVERIFY(CountColor(image, 0xFF00FF00u) > 30);
         QVERIFY(CountColor(image, 0xFF808080u) > 50);

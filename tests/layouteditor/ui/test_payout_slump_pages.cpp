@@ -13,12 +13,12 @@
 #include "mainwindow/ui/TFPPayoutLogIcon.h"
 #include "mainwindow/ui/TFPSlumpGraph.h"
 #include "mainwindow/ui/TForm_Main.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -205,7 +205,7 @@ private slots:
         // The picker stands just below the cell.
         QCOMPARE(picker.pos(), grid->Cell(7)->mapToGlobal(QPoint(0, grid->Cell(7)->height())));
 
-        picker.grab().save(QDir::temp().filePath(QStringLiteral("i45_payout_picker.png")));
+        SaveScreenshot(&picker, QStringLiteral("i45_payout_picker"));
         QTest::mouseClick(picker.Choice(pliiCherry), Qt::LeftButton);
         QCOMPARE(picker.NowSelectedIndex, int(pliiCherry));
         QVERIFY(picker.Rectangle_SelectedFrame->geometry().contains(picker.Choice(pliiCherry)->geometry()));
@@ -225,7 +225,7 @@ private slots:
         rig.page.resize(760, 1000);
         rig.page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
-        rig.payout()->grab().save(QDir::temp().filePath(QStringLiteral("i45_payout_page.png")));
+        SaveScreenshot(rig.payout(), QStringLiteral("i45_payout_page"));
     }
 
     // "キャンセル" and a click outside close the picker without a change.

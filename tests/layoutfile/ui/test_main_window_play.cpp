@@ -13,10 +13,10 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TMainWindowEngineDisplay.h"
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -29,7 +29,6 @@ QImage Plain(QRgb colour) {
     image.fill(colour);
     return image;
 }
-void SaveShot(QWidget& form, const char* name) { form.grab().save(QDir::temp().filePath(QString::fromLatin1(name))); }
 
 // The main window in the default layout, applied through the layout editor as at the program's
 // start, driven by an engine that counts with the test model.
@@ -114,7 +113,7 @@ private slots:
         // Look at it as a user would: the window after the play.
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        SaveShot(form, "main_window_after_play.png");
+        SaveScreenshot(&form, QStringLiteral("main_window_after_play"));
     }
 
     // The play runs with the event loop going, as in the program: the engine's one-second timers
@@ -150,17 +149,17 @@ private slots:
         QVERIFY(Shows(scene->RearImage(), scene->ScenePicture(sptBIG)));
         QVERIFY(scene->CrossFadeRunning());
         QTest::qWait(120);
-        SaveShot(form, "main_window_cross_fade.png");
+        SaveScreenshot(&form, QStringLiteral("main_window_cross_fade"));
         QTRY_VERIFY(Shows(scene->FrontImage(), scene->ScenePicture(sptBIG)));
         QVERIFY(!scene->CrossFadeRunning());
-        SaveShot(form, "main_window_in_big.png");
+        SaveScreenshot(&form, QStringLiteral("main_window_in_big"));
 
         play.games(4, 3, 15).lampOff(PinBit::Pin3).wait(1200).game(3, 0);
         play.feedTo(engine);
         QTRY_VERIFY(Shows(scene->FrontImage(), scene->ScenePicture(sptNormal)));
         QTRY_COMPARE_WITH_TIMEOUT(Row(form, 0), QStringLiteral("13"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(form.Counter_Games_AllStartGames->ShownValueBitmap().isNull(), false, 5000);
-        SaveShot(form, "main_window_after_big.png");
+        SaveScreenshot(&form, QStringLiteral("main_window_after_big"));
     }
 
     // A play with bonuses of three kinds, a chain of three and one of two: the slump graph shows
@@ -234,7 +233,7 @@ private slots:
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        SaveShot(form, "main_window_information_items.png");
+        SaveScreenshot(&form, QStringLiteral("main_window_information_items"));
         ResetPayoutLogIconTypeTable();
     }
 };

@@ -3,8 +3,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -46,8 +48,16 @@ private slots:
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         if (daemon.isEmpty())
             QSKIP("dbus-daemon is not installed");
+        // Its socket and its runtime folder go into the test's own folder, not into the system's
+        // temporary folder that the session configuration names (a short name: a socket's path
+        // has room for about a hundred characters).
+        QVERIFY(m_busFolder.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_busFolder.path());
+        m_daemon.setProcessEnvironment(environment);
         m_daemon.start(daemon,
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                        QStringLiteral("--address=unix:dir=") + m_busFolder.path()});
         QVERIFY(m_daemon.waitForStarted());
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead()) {
         }
@@ -106,6 +116,7 @@ private slots:
     }
 
 private:
+    QTemporaryDir m_busFolder{QDir::tempPath() + QStringLiteral("/bus-XXXXXX")};
     QProcess m_daemon;
     QString m_address;
 };

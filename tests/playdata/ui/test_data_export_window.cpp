@@ -8,6 +8,7 @@
 #include "core/ui/TFileDialogs.h"
 #include "playdata/TRefineBonusLog.h"
 #include "tests/playdata/OverlappingBonusPlay.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TStrictCsvReader.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -141,9 +142,9 @@ private slots:
         TRig r;
         r.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&r.window));
-        r.window.grab().save(QStringLiteral("/tmp/data_export_games.png"));
+        SaveScreenshot(&r.window, QStringLiteral("data_export_games"));
         r.window.TabControl_DataExport->setCurrentIndex(1);
-        r.window.grab().save(QStringLiteral("/tmp/data_export_bonus.png"));
+        SaveScreenshot(&r.window, QStringLiteral("data_export_bonus"));
     }
 };
 
