@@ -116,7 +116,14 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_busFolder{QDir::tempPath() + QStringLiteral("/bus-XXXXXX")};
+    // The bus's socket path must fit the 108 bytes a socket address holds: a checkout deep in
+    // the file system puts the test's temporary folder too far down, and the system's own
+    // temporary folder serves instead (the folder goes with the test all the same).
+    static QString BusFolderTemplate() {
+        const QString own = QDir::tempPath() + QStringLiteral("/bus-XXXXXX");
+        return own.size() <= 72 ? own : QStringLiteral("/tmp/pc-bus-XXXXXX");
+    }
+    QTemporaryDir m_busFolder{BusFolderTemplate()};
     QProcess m_daemon;
     QString m_address;
 };
