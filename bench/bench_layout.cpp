@@ -1,117 +1,101 @@
-// The layout editor and the layout file on a main window offscreen: creating the editor with all
-// its pages bound, applying the default layout through the pages, saving the layout. Counters:
-// editor_create_ms, layout_load_ms, layout_save_ms, and editor_rss_mb (resident memory the
-// editor adds to the program). BM_LayoutLoadWithPlay: the same load with a 1,000,000-game play in
-// the logs behind the slump graph, the payout log and the coin chart (layout_load_play_ms), and
-// how often a load draws the slump graph (slump_graph_draws_per_load).
-#include "bench/BenchFullPlay.h"
-#include "core/AppPaths.h"
-#include "historywindows/ui/TFPCoinChart.h"
-#include "layouteditor/ui/TForm_LayoutEditor.h"
-#include "layoutfile/ui/TForm_LayoutFileManager.h"
-#include "mainwindow/ui/TFPCoinPayoutLog.h"
-#include "mainwindow/ui/TFPSlumpGraph.h"
-#include "mainwindow/ui/TForm_Main.h"
-#include "mainwindow/ui/TLayerItem.h"
+// The layout editor and layout files as a user meets them: each run starts the real program fresh
+// (see BenchProgramRun.h), waits for it to idle, and works it through its own menus.
+//
+//   editor_open_ms       ツール > レイアウト設定 > レイアウトエディタを開く, from the click to the
+//                        editor drawn. Bound 400.
+//   layout_load_ms       with the editor shown, its ファイル > レイアウトファイルの読み込み, the
+//                        default layout's file typed into the file dialog; from the dialog's accept
+//                        to the main window drawn after the load. Bound 150.
+//   layout_load_play_ms  the same after a play of 1,000,000 games was opened (behind the slump
+//                        graph, the payout strip and the chart). Bound 250.
+//   layout_save_ms       with the editor shown, its ファイル > レイアウトファイルの保存, a new name
+//                        typed; from the accept to the editor's hint line drawn saying it saved.
+//                        Bound 30.
+//   layout_load_extreme_ms  the layout load of a layout with every value at the top of its range
+//                        and every text at its longest: the file named by PC_BENCH_EXTREME_LAYOUT
+//                        (skipped with a message without it).
+//
+// Each is the median of the runs (wall clock), with <name>_cpu (processor time of the
+// user-interface thread) and <name>_max.
+
+#include "bench/BenchFullPlayFiles.h"
+#include "bench/BenchProgramRun.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
-double ResidentMiB() {
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return double(std::stol(line.substr(6))) / 1024.0;
-    return -1;
+using namespace BenchProgramRun;
+
+const QString kDefaultLayout = QStringLiteral(PC_DEFAULT_LAYOUT_PATH);
+
+QString OpenEditor() { return Line({QStringLiteral("open-editor")}); }
+QString LoadLayout(const QString& file) { return Line({QStringLiteral("load-layout"), QFileInfo(file).fileName()}); }
+TPlacedFile LayoutFile(const QString& file) { return {file, QStringLiteral("Layout/") + QFileInfo(file).fileName()}; }
+
+void EditorOpen(benchmark::State& state) { RunScript(state, {OpenEditor()}, {}, {{0, "editor_open_ms"}}); }
+
+// The layout file of a case, or empty with the reason it is not given.
+using TLayoutCase = QString (*)(std::string* why);
+
+QString DefaultLayoutFile(std::string*) { return kDefaultLayout; }
+
+// The place of the layout at the top of every range (written by its own generator).
+QString ExtremeLayoutFile(std::string* why) {
+    const QString file = qEnvironmentVariable("PC_BENCH_EXTREME_LAYOUT");
+    if (file.isEmpty())
+        *why = "no extreme layout given: set PC_BENCH_EXTREME_LAYOUT to its file";
+    else if (!QFileInfo(file).isFile())
+        *why = "the extreme layout file is not there: " + file.toStdString();
+    else
+        return QFileInfo(file).absoluteFilePath();
+    return {};
 }
 
-void BM_LayoutEditor(benchmark::State& state) {
-    QTemporaryDir dir;
-    SetAppPath(dir.path() + QLatin1Char('/'));
-    MakeAppFolders();
-    TForm_Main form;
-    form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-    QCoreApplication::processEvents();
-    double createMs = 0, loadMs = 0, saveMs = 0, rssMb = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        const double before = ResidentMiB();
-        QElapsedTimer t;
-        t.start();
-        auto editor = std::make_unique<TForm_LayoutEditor>(&form);
-        createMs += double(t.nsecsElapsed()) / 1e6;
-        rssMb += ResidentMiB() - before;
-        TForm_LayoutFileManager manager(&form, editor.get());
-        editor->SetLayoutFileLink(&manager);
-        t.restart();
-        manager.LoadAppDefaultLayout();
-        loadMs += double(t.nsecsElapsed()) / 1e6;
-        t.restart();
-        manager.SaveLayout(dir.filePath(QStringLiteral("Layout/bench.RWKT_Layout")));
-        saveMs += double(t.nsecsElapsed()) / 1e6;
-        ++runs;
+void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* counter) {
+    std::string why;
+    const QString file = layoutCase(&why);
+    if (file.isEmpty()) {
+        state.SkipWithError(why.c_str());
+        return;
     }
-    state.counters["editor_create_ms"] = createMs / runs;
-    state.counters["layout_load_ms"] = loadMs / runs;
-    state.counters["layout_save_ms"] = saveMs / runs;
-    state.counters["editor_rss_mb"] = rssMb / runs;
+    RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}});
 }
-BENCHMARK(BM_LayoutEditor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_LayoutLoadWithPlay(benchmark::State& state) {
-    constexpr int kGames = 1000000;
-    QTemporaryDir dir;
-    SetAppPath(dir.path() + QLatin1Char('/'));
-    MakeAppFolders();
-    BenchFullPlay::FillFullPlay(kGames);
-    TForm_Main form;
-    form.Info_CoinChart = new TFPCoinChart(form.Layout_Layer5_Infomation);
-    TFPCoinChart* chart = form.Info_CoinChart;
-    chart->ChartDataReset();
-    chart->ChartCoinNowUpdating(true);
-    for (int i = 1; i <= kGames; ++i) {
-        const TGamesLogData_New_d1& g = GamesLogData[i];
-        chart->ChartAddData(g.BonusFlag.StartOfGame, i, g.CoinsCount_RealTime.TotalCoinIn,
-                            g.CoinsCount_RealTime.TotalCoinOut);
-    }
-    chart->ChartCoinNowUpdating(false);
-    form.Info_SlumpGraph->MakeSlumpGraph();
-    form.Info_CoinPayoutLog->setStartLogIndex(kGames);
-    QCoreApplication::processEvents();
-    double loadMs = 0;
-    int runs = 0, draws = 0;
-    // As the editor benchmark: a fresh editor each time (its binding draws the graph once), then
-    // the load.
-    for (auto _ : state) {
-        auto editor = std::make_unique<TForm_LayoutEditor>(&form);
-        TForm_LayoutFileManager manager(&form, editor.get());
-        editor->SetLayoutFileLink(&manager);
-        const int drawsBefore = form.Info_SlumpGraph->DrawCount();
-        QElapsedTimer t;
-        t.start();
-        manager.LoadAppDefaultLayout();
-        loadMs += double(t.nsecsElapsed()) / 1e6;
-        draws += form.Info_SlumpGraph->DrawCount() - drawsBefore;
-        ++runs;
-    }
-    state.counters["layout_load_play_ms"] = loadMs / runs;
-    state.counters["slump_graph_draws_per_load"] = double(draws) / runs;
+void LayoutLoadPlay(benchmark::State& state) {
+    BenchFullPlayFiles::TOpenFullPlay play;
+    if (!BenchFullPlayFiles::OpenFullPlay(state, &play))
+        return;
+    play.files.push_back(LayoutFile(kDefaultLayout));
+    RunScript(state, {play.line, OpenEditor(), LoadLayout(kDefaultLayout)}, play.files, {{2, "layout_load_play_ms"}});
 }
-BENCHMARK(BM_LayoutLoadWithPlay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void LayoutSave(benchmark::State& state) {
+    RunScript(state, {OpenEditor(), Line({QStringLiteral("save-layout"), QStringLiteral("BenchSaved.RWKT_Layout")})},
+              {}, {{1, "layout_save_ms"}});
+}
+
+// Each run starts a fresh program: three runs a case.
+template <typename... Args> void Register(const char* name, Args&&... args) {
+    benchmark::RegisterBenchmark(name, std::forward<Args>(args)...)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program this process builds to save the full play draws offscreen; the program the
+    // benchmark starts picks its own platform (see BenchProgramRun.h).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Register("BM_Program_EditorOpen", EditorOpen);
+    Register("BM_Program_LayoutLoad/default", LayoutLoad, &DefaultLayoutFile, "layout_load_ms");
+    Register("BM_Program_LayoutLoad/extreme", LayoutLoad, &ExtremeLayoutFile, "layout_load_extreme_ms");
+    Register("BM_Program_LayoutLoadPlay", LayoutLoadPlay);
+    Register("BM_Program_LayoutSave", LayoutSave);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -10,6 +10,10 @@ bool TModalAnswerHookBase::isActive() const {
     }
     if (hasQueued())
         return true;
+    // A program started by the whole-program benchmarks shows its dialogs on every platform: the
+    // benchmark's driver answers them as a user would.
+    if (qEnvironmentVariableIsSet("PC_SHOW_DIALOGS"))
+        return false;
     const QString platform = QGuiApplication::platformName();
     return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }

@@ -37,6 +37,30 @@ private slots:
         TDialog_MyDialog::answerHook().reset();
     }
 
+    // Offscreen no user could answer a modal dialog, so a show takes a queued answer; a program
+    // started to show its dialogs anyway (the whole-program benchmarks answer them themselves)
+    // shows them, unless an answer is queued.
+    void offscreenShowsTakeAnswers_data() {
+        QTest::addColumn<bool>("showDialogs");
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("offscreen") << false << false << true;
+        QTest::newRow("asked to show them") << true << false << false;
+        QTest::newRow("asked to show them, answer queued") << true << true << true;
+    }
+    void offscreenShowsTakeAnswers() {
+        QFETCH(bool, showDialogs);
+        QFETCH(bool, queued);
+        QFETCH(bool, answered);
+        if (showDialogs)
+            qputenv("PC_SHOW_DIALOGS", "1");
+        if (queued)
+            TDialog_MyDialog::answerHook().setNextAnswer(mrOk);
+        const bool active = TDialog_MyDialog::answerHook().isActive();
+        qunsetenv("PC_SHOW_DIALOGS");
+        QCOMPARE(active, answered);
+    }
+
     void sizeFollowsTheText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("tall");
