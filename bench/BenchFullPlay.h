@@ -3,6 +3,7 @@
 // A day-long play written straight into the live logs, for the benchmarks that save, load or back
 // up a full play.
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 

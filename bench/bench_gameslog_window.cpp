@@ -12,6 +12,7 @@
 
 #include "bench/BenchStopwatch.h"
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "tests/support/TEngineHarness.h"

@@ -10,6 +10,7 @@
 
 #include "capture/IEngineDisplay.h"
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"

@@ -1,13 +1,80 @@
+# Sets VAR to TRUE when FILE (an absolute path) includes HEADER (a path relative to the checkout),
+# directly or through other headers of the checkout. Only `#include "..."` lines are followed, found
+# as the compiler finds them: beside the including file, then from the checkout's root. Answers are
+# kept for the rest of the configure run, so every file is read once.
+function(pc_includes_header var file header)
+  set(key "PC_INCLUDES|${header}|${file}")
+  get_property(known GLOBAL PROPERTY "${key}" SET)
+  if(known)
+    get_property(result GLOBAL PROPERTY "${key}")
+    set(${var} ${result} PARENT_SCOPE)
+    return()
+  endif()
+  # An include cycle (headers guarded by #pragma once) ends here.
+  set_property(GLOBAL PROPERTY "${key}" FALSE)
+  set(result FALSE)
+  get_filename_component(dir "${file}" DIRECTORY)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+    if(EXISTS "${dir}/${name}")
+      set(path "${dir}/${name}")
+    elseif(EXISTS "${CMAKE_SOURCE_DIR}/${name}")
+      set(path "${CMAKE_SOURCE_DIR}/${name}")
+    else()
+      continue() # a system or generated header
+    endif()
+    cmake_path(NORMAL_PATH path)
+    if(path STREQUAL "${CMAKE_SOURCE_DIR}/${header}")
+      set(result TRUE)
+      break()
+    endif()
+    pc_includes_header(through "${path}" "${header}")
+    if(through)
+      set(result TRUE)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY "${key}" ${result})
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
 # Compiles TARGET's sources in batches (one translation unit a batch), leaving out those that
-# cmake/unity-alone.txt names.
+# cmake/unity-alone.txt names. A batch recompiles whole when any of its sources sees a changed
+# header, so each batch of PC_UNITY_BATCH_SIZE sources is split by which of PC_UNITY_APART_HEADERS
+# its sources include (directly or through other headers): touching such a header recompiles only
+# its includers' part of each batch. A part holds sources that already shared a batch, so the split
+# cannot bring two file-local names together. The includes are read at every configure
+# (scripts/build.sh configures before each build).
 function(pc_compile_in_batches target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PC_UNITY_BATCH_SIZE})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt" alone REGEX "^[^#]")
+  set(count 0)
   foreach(src IN LISTS ARGN)
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${src}")
     if(rel IN_LIST alone)
       set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
     endif()
+    math(EXPR batch "${count} / ${PC_UNITY_BATCH_SIZE}")
+    math(EXPR count "${count} + 1")
+    # The part: which of the headers kept apart the source includes ("h0", "h0h1", ...; none: "").
+    set(part "")
+    set(index 0)
+    foreach(header IN LISTS PC_UNITY_APART_HEADERS)
+      pc_includes_header(includes "${src}" "${header}")
+      if(includes)
+        string(APPEND part "h${index}")
+      endif()
+      math(EXPR index "${index} + 1")
+    endforeach()
+    if(part)
+      set(part "_${part}")
+    endif()
+    set_source_files_properties("${src}" PROPERTIES UNITY_GROUP "${batch}${part}")
   endforeach()
 endfunction()
 

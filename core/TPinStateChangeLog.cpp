@@ -28,6 +28,8 @@ TPinStateChangeLog::TPinStateChangeLog() {
 
 TPinStateChangeLog::~TPinStateChangeLog() { munmap(m_slots, kBytes); }
 
+const TPinStateChangeLogData& TPinStateChangeLog::At(int slot) const { return m_slots[slot]; }
+
 void TPinStateChangeLog::Add(int allStartGames, int totalGames, Word code) {
     // "At or above": a count set from a file must never let an append write past the store.
     if (m_count >= quint32(kPinStateChangeLogMaxEvents))

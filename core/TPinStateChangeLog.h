@@ -5,7 +5,7 @@
 // emptied by a data reset and before a play-data load, and travels in play-data files as blocks
 // of 200,000 records (older files: one whole-log part).
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 
 #include <QtGlobal>
 
@@ -42,7 +42,7 @@ public:
     void SetLastAllStartGames(int value);
 
     // Slot 0 .. kPinStateChangeLogSlots - 1 (0 is the marker, events are 1 .. Count()).
-    const TPinStateChangeLogData& At(int slot) const { return m_slots[slot]; }
+    const TPinStateChangeLogData& At(int slot) const;
     const TPinStateChangeLogData* Slots() const { return m_slots; }
 
     // Writes or reads block 0 .. 59 (slots b * 200,000 onward) at the stream's position. Any

@@ -1,11 +1,9 @@
 #pragma once
 
 // The records of the speech link to 棒読みちゃん: where the messages go, the message templates
-// and threshold lists of every counting event, and the announcement state that keeps the same
-// announcement from being spoken twice. Plain values; the settings window edits them and the
-// settings document stores them by these names.
-
-#include "core/CaptureRecords.h"
+// and threshold lists of every counting event (the announcement state that keeps the same
+// announcement from being spoken twice is in BouLinkAnnounceState.h). Plain values; the settings
+// window edits them and the settings document stores them by these names.
 
 #include <QString>
 
@@ -174,17 +172,6 @@ struct TBouLinkMessageSettings {
     TBouLinkUpdateTotalCoinIn UpdateLimitTotalCoinIn;
 
     friend bool operator==(const TBouLinkMessageSettings&, const TBouLinkMessageSettings&) = default;
-};
-
-// What the hooks remember between calls; never stored.
-struct TBouLinkAnnounceState {
-    TGamesValue BouLastGamesCount{};
-    // The last coin threshold announced, by TBouLinkCoinRecord.
-    std::array<std::int32_t, kBouLinkCoinRecords> CheckPointValue{};
-    // The coin-in total at which the next cycle message is due; 0: not set yet.
-    std::int32_t UpdateLimitTotalCoinInCheckPointValue = 0;
-    // The over-limit message was queued and the count is still above the limit.
-    bool UpdateLimitTotalCoinInCheckLimitOver = false;
 };
 
 // The default rows of the lists: 100, 200 … 2000 games and 1000, 2000 … 20000 coins.

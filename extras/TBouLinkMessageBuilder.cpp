@@ -1,6 +1,7 @@
 #include "extras/TBouLinkMessageBuilder.h"
 
 #include "core/CaptureRecords.h"
+#include "extras/BouLinkAnnounceState.h"
 #include "extras/IBouLinkCounterTexts.h"
 
 #include <algorithm>
@@ -39,7 +40,10 @@ bool RemainSwitchOn(const TBouLinkRemainGames& r, int remaining) {
 }
 } // namespace
 
-TBouLinkMessageBuilder::TBouLinkMessageBuilder() : m_settings(BouLinkInitialMessageSettings()) {}
+TBouLinkMessageBuilder::TBouLinkMessageBuilder()
+    : m_settings(BouLinkInitialMessageSettings()), m_state(std::make_unique<TBouLinkAnnounceState>()) {}
+
+TBouLinkMessageBuilder::~TBouLinkMessageBuilder() = default;
 
 void TBouLinkMessageBuilder::Queue(const QString& text) {
     if (m_sink)
@@ -94,7 +98,7 @@ void TBouLinkMessageBuilder::BouLink_BonusEndMessage(int CounterIdx) {
 }
 
 int TBouLinkMessageBuilder::ChosenGamesCount(const TGamesValue& now, int countType) const {
-    const TGamesValue& last = m_state.BouLastGamesCount;
+    const TGamesValue& last = m_state->BouLastGamesCount;
     switch (countType) {
     case blgctAllStartGames: return last.Total_AllStartGames == now.Total_AllStartGames ? 0 : now.Total_AllStartGames;
     case blgctTotalGames: return last.Total_TotalGames == now.Total_TotalGames ? 0 : now.Total_TotalGames;
@@ -106,7 +110,7 @@ void TBouLinkMessageBuilder::BouLink_GamesMessage(const TGamesValue& now) {
     const TBouLinkMessageSettings& s = m_settings;
 
     // 1: chosen game counts between bonuses.
-    if (s.GamesMessageBase.SendEnabled && now.NowGames_Games1st != m_state.BouLastGamesCount.NowGames_Games1st) {
+    if (s.GamesMessageBase.SendEnabled && now.NowGames_Games1st != m_state->BouLastGamesCount.NowGames_Games1st) {
         const TBouLinkGamesMessageItem& list = s.MessageItem_GamesCount;
         const int count = std::clamp(list.ItemCount, 0, kBouLinkListSlots);
         const TBouLinkGamesMessageAddMessage* found = nullptr;
@@ -156,7 +160,7 @@ void TBouLinkMessageBuilder::BouLink_GamesMessage(const TGamesValue& now) {
     }
 
     // 6.
-    m_state.BouLastGamesCount = now;
+    m_state->BouLastGamesCount = now;
 }
 
 void TBouLinkMessageBuilder::UpdateCoinCount(TBouLinkCoinRecord record, int CoinCount) {
@@ -177,7 +181,7 @@ void TBouLinkMessageBuilder::UpdateCoinCount(TBouLinkCoinRecord record, int Coin
     }
     if (!match)
         return;
-    std::int32_t& checkPoint = m_state.CheckPointValue[k];
+    std::int32_t& checkPoint = m_state->CheckPointValue[k];
     if (match->CoinsValue == checkPoint)
         return;
     // The continuous total falls and rises within one run: only a threshold above the last one
@@ -194,7 +198,7 @@ void TBouLinkMessageBuilder::BouLink_UpdateCoinCount_TotalCoinIn(int TotalCoinIn
     // 1: every 1000 or 3000 coins; a jump over several multiples gives one message.
     if (c.CycleSendEnabled) {
         const int cycle = c.CycleCountIndex == 0 ? 1000 : 3000;
-        std::int32_t& due = m_state.UpdateLimitTotalCoinInCheckPointValue;
+        std::int32_t& due = m_state->UpdateLimitTotalCoinInCheckPointValue;
         if (due <= 0)
             due = cycle;
         if (TotalCoinInCount >= due) {
@@ -208,7 +212,7 @@ void TBouLinkMessageBuilder::BouLink_UpdateCoinCount_TotalCoinIn(int TotalCoinIn
     if (c.CountDownSendEnabled) {
         const int limit = c.LimitTotalCoinInCount;
         const int period = c.LimitNoticePeriodCount;
-        bool& over = m_state.UpdateLimitTotalCoinInCheckLimitOver;
+        bool& over = m_state->UpdateLimitTotalCoinInCheckLimitOver;
         if (TotalCoinInCount <= limit)
             over = false;
         if (TotalCoinInCount < limit - period)
@@ -228,15 +232,15 @@ void TBouLinkMessageBuilder::BouLink_UpdateCoinCount_TotalCoinIn(int TotalCoinIn
 }
 
 void TBouLinkMessageBuilder::BouLink_CountReset() {
-    TGamesValue& last = m_state.BouLastGamesCount;
+    TGamesValue& last = m_state->BouLastGamesCount;
     last.Total_AllStartGames = 0;
     last.Total_TotalGames = 0;
     last.NowGames_Games1st = 0;
     last.NowGames_Games2nd = 0;
-    m_state.CheckPointValue.fill(0);
-    m_state.UpdateLimitTotalCoinInCheckPointValue = 0;
+    m_state->CheckPointValue.fill(0);
+    m_state->UpdateLimitTotalCoinInCheckPointValue = 0;
 }
 
 void TBouLinkMessageBuilder::BouLink_CountReset_OnlyNowContinuousCoinCount() {
-    m_state.CheckPointValue[std::size_t(TBouLinkCoinRecord::NowContinuousCoin)] = 0;
+    m_state->CheckPointValue[std::size_t(TBouLinkCoinRecord::NowContinuousCoin)] = 0;
 }

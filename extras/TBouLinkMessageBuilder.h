@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/CaptureTypes.h"
 #include "extras/BouLinkTypes.h"
 
 #include <functional>
+#include <memory>
 
 class IBouLinkCounterTexts;
+struct TBouLinkAnnounceState;
 
 // The announcements of counting events: each hook takes the user's template for its event,
 // checks whether the event is one to announce, fills in the tags and hands the text on, and
@@ -19,6 +22,7 @@ public:
     using TSink = std::function<void(const QString&)>;
 
     TBouLinkMessageBuilder();
+    ~TBouLinkMessageBuilder();
 
     // Where the texts of the counter tags come from (null: the tags stay). Not owned.
     void SetCounterTexts(const IBouLinkCounterTexts* texts) { m_texts = texts; }
@@ -27,7 +31,8 @@ public:
 
     const TBouLinkMessageSettings& Settings() const { return m_settings; }
     TBouLinkMessageSettings& Settings() { return m_settings; }
-    const TBouLinkAnnounceState& State() const { return m_state; }
+    // extras/BouLinkAnnounceState.h
+    const TBouLinkAnnounceState& State() const { return *m_state; }
 
     // ---- Hooks ----
     // CounterIdx 0..5: a bonus counted at once on that counter; -1: a bonus whose counter is
@@ -69,7 +74,8 @@ private:
                       const TBouLinkBonusStartEndMessage& judged);
 
     TBouLinkMessageSettings m_settings;
-    TBouLinkAnnounceState m_state;
+    // Held apart so that this header does not need the records.
+    std::unique_ptr<TBouLinkAnnounceState> m_state;
     const IBouLinkCounterTexts* m_texts = nullptr;
     TSink m_sink;
 };

@@ -3,6 +3,7 @@
 // its control, the announcements of games and coins run over it without overflow, and a loaded document writes and
 // reads back to the same bytes.
 
+#include "core/CaptureRecords.h"
 #include "extras/TBouLinkMessageBuilder.h"
 #include "extras/TBouLinkSettingDocument.h"
 #include "fuzz/FuzzRequire.h"

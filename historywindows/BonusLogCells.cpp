@@ -1,6 +1,7 @@
 #include "historywindows/BonusLogCells.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/BonusLogColumns.h"
 #include "historywindows/GamesLogCells.h"

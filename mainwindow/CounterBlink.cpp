@@ -1,7 +1,5 @@
 #include "mainwindow/CounterBlink.h"
 
-#include "core/CaptureRecords.h"
-
 namespace {
 
 // The on or off phase of a blinking cycle, then the phase flips.

@@ -3,6 +3,7 @@
 #include "core/CaptureRecords.h"
 #include "mainwindow/BitmapOperations.h"
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/SlumpGraphPlay.h"
 
 #include <QPainter>
 

@@ -5,7 +5,7 @@
 // games before the bonus and a chain marker, and a leading row for the games since the last
 // bonus. Everything here is drawn into one bitmap; the display item only shows it.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 
 #include <QImage>
@@ -109,15 +109,8 @@ bool SetSlumpGraphBonusTypeColor(TSlumpGraphSetting& setting, TSlumpGraphTargetB
 int ClampShowGamesMaxCount(int value);
 int ClampShowBonusMaxCount(int value);
 
-// The play the graph is drawn from, read in place.
-struct TSlumpGraphPlay {
-    const TBonusLogData* BonusLog = nullptr;
-    int BonusLogCount = 0;
-    int NowGames1st = 0;
-    TBonusModeLog100Games NowSection{};
-    // The bonus kind (0..14) of counters 1..6 in the model in use; -1 without a model.
-    std::array<int, 6> CounterKinds{};
-};
+// The play the graph is drawn from (mainwindow/SlumpGraphPlay.h).
+struct TSlumpGraphPlay;
 
 // The bonus counter a status word names, 1..6; 0 for none, also for the numbers 7..15 that no
 // model has.

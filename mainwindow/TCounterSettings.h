@@ -4,7 +4,7 @@
 // pages and the layout file read these fields; only the counter writes them. The initial values
 // are those of a counter just created, before SettingInit.
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "mainwindow/CounterTypes.h"
 
 #include <QRgb>

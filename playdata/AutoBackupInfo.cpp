@@ -2,7 +2,6 @@
 
 #include "capture/IAutoBackup.h"
 #include "core/AppPaths.h"
-#include "core/CaptureRecords.h"
 #include "playdata/DurableFiles.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/PlayDataMemoText.h"

@@ -1,6 +1,7 @@
 #include "playdata/CsvExportBonusLog.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/FileHelpers.h"
 #include "playdata/CsvExportTexts.h"

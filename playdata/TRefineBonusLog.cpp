@@ -1,8 +1,15 @@
 #include "playdata/TRefineBonusLog.h"
 
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 
 #include <algorithm>
+
+TRefineBonusLog::TRefineBonusLog() = default;
+TRefineBonusLog::~TRefineBonusLog() = default;
+
+int TRefineBonusLog::RefineBonusLogDataCount() const { return int(m_rows.size()); }
+const TBonusLogData& TRefineBonusLog::operator[](int row) const { return m_rows[std::size_t(row)]; }
 
 bool TRefineBonusLog::RenewWhenFlagged() {
     if (!m_gridRenewFlag)

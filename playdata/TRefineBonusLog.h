@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
+
+#include <cstdint>
 
 #include <vector>
 
@@ -28,10 +30,13 @@ enum class TRefineBonusRowKind {
 // It grows with the log (no fixed row cap): every record of a full bonus log fits.
 class TRefineBonusLog {
 public:
+    TRefineBonusLog();
+    ~TRefineBonusLog();
+
     // Rows newest first; row r of the window is element r.
     const std::vector<TBonusLogData>& RefineBonusLogData() const { return m_rows; }
-    int RefineBonusLogDataCount() const { return int(m_rows.size()); }
-    const TBonusLogData& operator[](int row) const { return m_rows[std::size_t(row)]; }
+    int RefineBonusLogDataCount() const;
+    const TBonusLogData& operator[](int row) const;
 
     // Asks for a rebuild at the next tick; many requests within one tick cost one rebuild.
     void SetGridRenewFlag() { m_gridRenewFlag = true; }

@@ -18,6 +18,7 @@
 #include "capture/ui/TForm_SignalCheckGames.h"
 #include "capture/ui/TForm_VirtualBalance.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 #include "core/ui/EditorDialogs.h"

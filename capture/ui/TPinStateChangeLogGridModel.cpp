@@ -1,6 +1,7 @@
 #include "capture/ui/TPinStateChangeLogGridModel.h"
 
 #include "capture/PinStateChangeLogRules.h"
+#include "core/CaptureRecords.h"
 #include "core/TPinStateChangeLog.h"
 
 #include <QColor>

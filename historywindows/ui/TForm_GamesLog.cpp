@@ -1,6 +1,7 @@
 #include "historywindows/ui/TForm_GamesLog.h"
 
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TVirtualGridModel.h"
 #include "core/ui/FormPlacement.h"
@@ -81,13 +82,14 @@ QString OneLine(QString text) {
 QString EscapeMnemonic(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 } // namespace
 
-TForm_GamesLog::TForm_GamesLog(QWidget* parent) : QMainWindow(parent) {
+TForm_GamesLog::TForm_GamesLog(QWidget* parent)
+    : QMainWindow(parent), tempNowGamesStatus(std::make_unique<TGamesLogData_New_d1>()) {
     StepStartupProgress();
     setObjectName(QStringLiteral("Form_GamesLog"));
     setWindowTitle(QStringLiteral("ゲーム履歴"));
     SetFormSizeConstraints(this, 600, 240, 3800, 1200);
 
-    tempNowGamesStatus.GamesCount.Total_AllStartGames = 0;
+    tempNowGamesStatus->GamesCount.Total_AllStartGames = 0;
     // Every tag left-aligned, then the numeric columns right-aligned.
     workColumnTextAlign.fill(false);
     for (int tag = 0; tag < kGamesLogColumnCount; ++tag)
@@ -169,7 +171,7 @@ void TForm_GamesLog::buildStatusPanel(QWidget* parent) {
 void TForm_GamesLog::buildGrid(QWidget* parent) {
     Grid_GamesLog = new QTableView(parent);
     Grid_GamesLog->setObjectName(QStringLiteral("Grid_GamesLog"));
-    m_model = new TGamesLogGridModel(m_colors, tempNowGamesStatus.GamesCount.Total_AllStartGames, this);
+    m_model = new TGamesLogGridModel(m_colors, tempNowGamesStatus->GamesCount.Total_AllStartGames, this);
     m_model->source.memos = &GamesMemo;
     m_model->trailingByTag = workColumnTextAlign.data();
     m_header = new TLogGridHeaderView([this](int tag) { return m_colors.HeaderColorOfColumn(tag); }, Grid_GamesLog);
@@ -324,12 +326,14 @@ void TForm_GamesLog::SetSettingWindowLinks(TGamesLogSettingWindowLinks links) {
 
 // ---- Fed from outside -------------------------------------------------------------------------
 
+int TForm_GamesLog::NowAllStartGames() const { return tempNowGamesStatus->GamesCount.Total_AllStartGames; }
+
 void TForm_GamesLog::SetNowGamesStatus(const TGamesValue& NowGamesStatus, const TCoinsValue_New_d1& NowCoinsStatus,
                                        const TBonusValue& NowBonusStatus, bool GamesLogRenew) {
-    tempNowGamesStatus.GamesCount = NowGamesStatus;
-    tempNowGamesStatus.CoinsCount_RealTime = NowCoinsStatus;
-    tempNowGamesStatus.BonusCount = NowBonusStatus;
-    if (tempNowGamesStatus.GamesCount.Total_AllStartGames == 0)
+    tempNowGamesStatus->GamesCount = NowGamesStatus;
+    tempNowGamesStatus->CoinsCount_RealTime = NowCoinsStatus;
+    tempNowGamesStatus->BonusCount = NowBonusStatus;
+    if (tempNowGamesStatus->GamesCount.Total_AllStartGames == 0)
         Label_GamesMemo_IndexNo_Value->setText(QStringLiteral("0"));
     NowStatusRenewFlag = true;
     if (GamesLogRenew)
@@ -352,7 +356,7 @@ void TForm_GamesLog::Timer1Timer() {
         return;
     const int count = NowAllStartGames();
     if (NowStatusRenewFlag) {
-        const TGamesLogData_New_d1& s = tempNowGamesStatus;
+        const TGamesLogData_New_d1& s = *tempNowGamesStatus;
         Label_AllStartGames_Value->setText(QString::number(s.GamesCount.Total_AllStartGames));
         Label_TotalGames_Value->setText(QString::number(s.GamesCount.Total_TotalGames));
         Label_NowGames1st_Value->setText(QString::number(s.GamesCount.NowGames_Games1st));

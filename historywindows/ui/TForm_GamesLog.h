@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/IHistoryWindows.h"
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "core/SharedTypes.h"
 #include "historywindows/GamesLogColumns.h"
 #include "historywindows/GamesLogMemo.h"
@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -115,7 +116,7 @@ public:
     void MoveColumn(int from, int to);
 
     // The count the rows follow: the game in progress as last handed over.
-    int NowAllStartGames() const { return tempNowGamesStatus.GamesCount.Total_AllStartGames; }
+    int NowAllStartGames() const;
 
     // ---- Handlers ---------------------------------------------------------------------------
     void Timer1Timer();
@@ -147,7 +148,8 @@ public:
 
     bool GridRenewFlag = true;
     bool NowStatusRenewFlag = true;
-    TGamesLogData_New_d1 tempNowGamesStatus{};
+    // Held apart so that this header does not need the records (it is included widely).
+    std::unique_ptr<TGamesLogData_New_d1> tempNowGamesStatus;
     int workLastAllStartGames = -1;
 
 protected:

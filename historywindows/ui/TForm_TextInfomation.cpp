@@ -40,9 +40,22 @@ QGridLayout* RowGrid(QWidget* box) {
 }
 } // namespace
 
+struct TForm_TextInfomation::TOwedRecords {
+    struct TOwedNewValues {
+        TGamesValue games;
+        TCoinsValue_New_d1 coins;
+        TCoinsContinuousTotalValue_New_d1 continuous;
+        TBonusValue bonus;
+    } NewValues{};
+    TCoinsValue_New_d1 RealtimeCoins{};
+    TCoinsContinuousTotalValue_New_d1 RealtimeContinuous{};
+    TGamesLogData_New_d1 FixedRecord{};
+};
+
 TForm_TextInfomation::TForm_TextInfomation(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      m_owedRecords(std::make_unique<TOwedRecords>()) {
     setObjectName(QStringLiteral("TForm_TextInfomation"));
     setWindowTitle(QStringLiteral("文字情報ウィンドウ"));
     QFont f = font();
@@ -236,12 +249,14 @@ void TForm_TextInfomation::DrawOwed() {
         }
     };
     if (m_owedNewValuesCall)
-        take(m_owedNewValuesCall, TextInfomationNewValuesWrites(m_owedNewValues.games, m_owedNewValues.coins,
-                                                                m_owedNewValues.continuous, m_owedNewValues.bonus));
+        take(m_owedNewValuesCall,
+             TextInfomationNewValuesWrites(m_owedRecords->NewValues.games, m_owedRecords->NewValues.coins,
+                                           m_owedRecords->NewValues.continuous, m_owedRecords->NewValues.bonus));
     if (m_owedRealtimeCall)
-        take(m_owedRealtimeCall, TextInfomationCoinsRealtimeWrites(m_owedRealtimeCoins, m_owedRealtimeContinuous));
+        take(m_owedRealtimeCall,
+             TextInfomationCoinsRealtimeWrites(m_owedRecords->RealtimeCoins, m_owedRecords->RealtimeContinuous));
     if (m_owedFixedCall)
-        take(m_owedFixedCall, TextInfomationCoinsFixedWrites(m_owedFixedRecord));
+        take(m_owedFixedCall, TextInfomationCoinsFixedWrites(m_owedRecords->FixedRecord));
     m_owedNewValuesCall = m_owedRealtimeCall = m_owedFixedCall = 0;
     // QLabel repaints only when the text really changes.
     for (size_t i = 0; i < call.size(); ++i)
@@ -263,22 +278,22 @@ void TForm_TextInfomation::SetBoxRowText(int row, const QString& NewText) {
 void TForm_TextInfomation::SetNewValues(const TGamesValue& NewGamesValue, const TCoinsValue_New_d1& NewCoinsValue,
                                         const TCoinsContinuousTotalValue_New_d1& NewContinuousTotalValue,
                                         const TBonusValue& NewBonusValue) {
-    m_owedNewValues = {NewGamesValue, NewCoinsValue, NewContinuousTotalValue, NewBonusValue};
+    m_owedRecords->NewValues = {NewGamesValue, NewCoinsValue, NewContinuousTotalValue, NewBonusValue};
     m_owedNewValuesCall = ++m_calls;
     queue();
 }
 
 void TForm_TextInfomation::SetNewValues_Coins_Realtime(
     const TCoinsValue_New_d1& NewCoinsValue, const TCoinsContinuousTotalValue_New_d1& NewContinuousTotalValue) {
-    m_owedRealtimeCoins = NewCoinsValue;
-    m_owedRealtimeContinuous = NewContinuousTotalValue;
+    m_owedRecords->RealtimeCoins = NewCoinsValue;
+    m_owedRecords->RealtimeContinuous = NewContinuousTotalValue;
     m_owedRealtimeCall = ++m_calls;
     queue();
 }
 
 void TForm_TextInfomation::SetNewValues_Coins_Fixed(const TGamesLogData_New_d1& GamesLogData,
                                                     const TCoinsContinuousTotalValue_New_d1&) {
-    m_owedFixedRecord = GamesLogData;
+    m_owedRecords->FixedRecord = GamesLogData;
     m_owedFixedCall = ++m_calls;
     queue();
 }

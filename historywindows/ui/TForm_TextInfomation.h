@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/CaptureRecords.h"
+#include "core/CaptureTypes.h"
 #include "historywindows/TextInfomationLabels.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QDateTime;
 class QGroupBox;
@@ -149,15 +150,10 @@ private:
     // label, and the newest records of the three record setters (0: none).
     std::array<QString, TextInfomationValueLabelCount> m_owedTexts{};
     std::array<quint64, TextInfomationValueLabelCount> m_owedTextCall{};
-    struct TOwedNewValues {
-        TGamesValue games;
-        TCoinsValue_New_d1 coins;
-        TCoinsContinuousTotalValue_New_d1 continuous;
-        TBonusValue bonus;
-    } m_owedNewValues{};
-    TCoinsValue_New_d1 m_owedRealtimeCoins{};
-    TCoinsContinuousTotalValue_New_d1 m_owedRealtimeContinuous{};
-    TGamesLogData_New_d1 m_owedFixedRecord{};
+    // The records themselves live beside the window's code, so that this header (included by the
+    // main window and the program) does not need them.
+    struct TOwedRecords;
+    std::unique_ptr<TOwedRecords> m_owedRecords;
     quint64 m_owedNewValuesCall = 0;
     quint64 m_owedRealtimeCall = 0;
     quint64 m_owedFixedCall = 0;

@@ -2,6 +2,7 @@
 
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureState.h"
+#include "mainwindow/SlumpGraphPlay.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+#include "core/CaptureRecords.h"
 #include "core/TPinStateChangeLog.h"
 
 #include <QBuffer>

@@ -1,4 +1,5 @@
 // The speech-link settings document: what is written, what is read back, and the older form.
+#include "core/CaptureRecords.h"
 #include "core/TSettingsDocument.h"
 #include "extras/TBouLinkMessageBuilder.h"
 #include "extras/TBouLinkSettingDocument.h"

@@ -1,4 +1,6 @@
 // The announcements of counting events: which events speak, in which words, and never twice.
+#include "core/CaptureRecords.h"
+#include "extras/BouLinkAnnounceState.h"
 #include "extras/IBouLinkCounterTexts.h"
 #include "extras/TBouLinkMessageBuilder.h"
 

@@ -3,6 +3,7 @@
 // time-out while the counting engine goes on counting.
 #include "capture/IExtrasLink.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "extras/IBouLinkView.h"
 #include "extras/TBouLinkController.h"

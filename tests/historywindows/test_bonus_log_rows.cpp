@@ -1,6 +1,7 @@
 // What the bonus log grid shows for each row of the refined bonus list: cell texts, colours, the
 // signal lanes and their joins, over small bonus logs written as the counting engine writes them.
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "historywindows/BonusLogCells.h"
 #include "historywindows/BonusLogColumns.h"
 #include "historywindows/BonusLogImages.h"

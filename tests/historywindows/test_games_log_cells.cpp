@@ -1,7 +1,6 @@
 // What the games log grid shows for one game: the text of every column group and the colour
 // rule in its three modes.
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/GamesLogCells.h"
 #include "historywindows/GamesLogColumns.h"

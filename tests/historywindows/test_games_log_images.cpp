@@ -1,6 +1,5 @@
 // The three pictures of the games log grid, read pixel by pixel.
 #include "capture/TXMLMachineConfigSetting.h"
-#include "core/CaptureRecords.h"
 #include "historywindows/GamesLogImages.h"
 #include "tests/support/GamesLogDataMetaType.h"
 

@@ -1,4 +1,3 @@
-#include "core/CaptureRecords.h"
 #include "mainwindow/CounterBlink.h"
 
 #include <QTest>

@@ -5,6 +5,7 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/PayoutLogIcons.h"
 #include "mainwindow/SlumpGraph.h"
+#include "mainwindow/SlumpGraphPlay.h"
 
 #include <QTest>
 

@@ -2,6 +2,7 @@
 // chips of a drawn graph.
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/SlumpGraph.h"
+#include "mainwindow/SlumpGraphPlay.h"
 #include "tests/support/Screenshot.h"
 
 #include <QPainter>

@@ -8,6 +8,7 @@
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TSampleBuffer.h"
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "playdata/TAutoBackup.h"
 #include "tests/playdata/PlayDataTestPlay.h"

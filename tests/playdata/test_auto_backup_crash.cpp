@@ -5,6 +5,7 @@
 // the same samples count.
 
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "playdata/TAutoBackupRebuild.h"
 #include "playdata/TDataBackupList.h"
 #include "playdata/TPlayDataArchiveReader.h"

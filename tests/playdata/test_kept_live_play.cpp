@@ -1,6 +1,7 @@
 // A play set aside before a load comes back whole when the load fails: logs, counters, the
 // model in use and the unsaved mark.
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "playdata/TKeptLivePlay.h"
 #include "tests/playdata/PlayDataTestPlay.h"

@@ -2,6 +2,7 @@
 // generations load and convert, and damaged or hostile archives load nothing they should not,
 // name the part at fault and never read outside a buffer.
 
+#include "core/CaptureRecords.h"
 #include "playdata/TPlayDataArchiveReader.h"
 #include "tests/playdata/PlayDataTestPlay.h"
 

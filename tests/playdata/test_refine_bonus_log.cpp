@@ -1,4 +1,5 @@
 // The refined bonus list: one row per displayed bonus row, newest first, with the window's filters.
+#include "core/CaptureRecords.h"
 #include "playdata/TRefineBonusLog.h"
 
 #include "tests/playdata/OverlappingBonusPlay.h"

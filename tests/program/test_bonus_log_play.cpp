@@ -2,6 +2,7 @@
 // program through the engine: coloured rows, joined lanes of consecutive bonuses, a double click
 // that lands on the bonus's game in the games log, and the CSV export writing the window's rows.
 #include "capture/TForm_DataCapture.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/StartupProgress.h"
 #include "historywindows/BonusLogColumns.h"
@@ -10,8 +11,8 @@
 #include "historywindows/ui/TForm_BonusLogSetting.h"
 #include "historywindows/ui/TForm_GamesLog.h"
 #include "mainwindow/ui/TForm_Main.h"
-#include "program/TProgram.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "program/TProgram.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TFakeFtdiDriver.h"

@@ -5,6 +5,7 @@
 #include "capture/ui/TForm_PinMonitor.h"
 #include "capture/ui/TForm_PinStateChangeLog.h"
 #include "capture/ui/TPinMonitorLamp.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 #include "mainwindow/ui/TForm_Main.h"

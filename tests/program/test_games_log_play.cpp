@@ -1,6 +1,7 @@
 // A generated play reaches the games log window of the running program through the engine:
 // the window fills row by row, bonus games in their colours, bonus texts in the memos.
 #include "capture/TForm_DataCapture.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/StartupProgress.h"
 #include "historywindows/ui/TForm_GamesLog.h"

@@ -3,6 +3,7 @@
 // main window's chart grows game by game with every bonus state on its own line, the chart window
 // copies it, the model's payout ratios label both charts' menus and the payout count tabs fill.
 #include "capture/TForm_DataCapture.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/StartupProgress.h"
 #include "historywindows/TPayoutCountBook.h"

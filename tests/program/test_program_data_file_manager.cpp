@@ -7,6 +7,7 @@
 #include "capture/MachineConfigFile.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/SharedTypes.h"
 #include "core/ui/StartupProgress.h"
@@ -17,8 +18,8 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "playdata/ui/TFPDataLogFileSelect.h"
 #include "playdata/ui/TForm_DataFileManager.h"
-#include "tests/program/TProgramRig.h"
 #include "tests/playdata/PlayDataTestPlay.h"
+#include "tests/program/TProgramRig.h"
 #include "tests/support/TSampleStreamBuilder.h"
 
 #include <QAbstractItemModel>

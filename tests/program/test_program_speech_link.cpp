@@ -3,8 +3,10 @@
 // shows them, and the main window's menu opens both windows.
 #include "capture/TForm_DataCapture.h"
 #include "core/AppStatusLine.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/StartupProgress.h"
+#include "extras/BouLinkAnnounceState.h"
 #include "extras/TBouLinkSettingDocument.h"
 #include "extras/ui/TForm_BouLink_MessageSendLog.h"
 #include "extras/ui/TForm_BouLink_Setting.h"

@@ -2,6 +2,7 @@
 // window's text information box passes it every row text it writes, the engine's one-second
 // timer its records, the captions their texts; the menu opens it and the report names the model.
 #include "TProgramRig.h"
+#include "core/CaptureRecords.h"
 
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"

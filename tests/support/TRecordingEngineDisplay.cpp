@@ -1,7 +1,5 @@
 #include "tests/support/TRecordingEngineDisplay.h"
 
-#include "core/CaptureRecords.h"
-
 void TRecordingEngineDisplay::CounterIntValue(TCounterId id, int value) {
     calls << QStringLiteral("CounterIntValue");
     counterInt[id] = value;

@@ -2,6 +2,7 @@
 // rows that follow the refined list at the tick, filters, the popup menu, the double click into the
 // games log, every page of the settings window and its document as files.
 #include "core/AppPaths.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TSettingsDocument.h"
 #include "core/ui/ControlValue.h"

@@ -1,6 +1,7 @@
 // The games log window: rows that follow the count at its tick, the columns by tag, the popup
 // menu and the memo editor.
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "historywindows/GamesLogColumns.h"
 #include "historywindows/ui/TForm_GamesLog.h"

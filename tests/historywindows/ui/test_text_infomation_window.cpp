@@ -1,5 +1,6 @@
 // The text information window: its look, what each caller writes, the captions it takes from
 // the main window and the report it puts on the clipboard.
+#include "core/CaptureRecords.h"
 #include "historywindows/ui/TForm_TextInfomation.h"
 
 #include <QClipboard>

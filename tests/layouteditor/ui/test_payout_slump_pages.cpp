@@ -1,3 +1,4 @@
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/TColorButton.h"

@@ -1,6 +1,7 @@
 // The counts of a generated play reach the main window's counters through the engine.
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
+#include "mainwindow/SlumpGraphPlay.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 #include "mainwindow/ui/TFPBonusHitZoneInfoDetail.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"

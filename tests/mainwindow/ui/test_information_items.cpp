@@ -1,5 +1,6 @@
 // The slump graph, the bonus-hit zones and the coin payout log as items of a scene.
 #include "capture/TXMLMachineConfigSetting.h"
+#include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/PayoutLogIcons.h"

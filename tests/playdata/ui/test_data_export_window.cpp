@@ -1,5 +1,6 @@
 // The CSV export window during a generated play: its switches, the save dialog, and the files it
 // writes read back as a spreadsheet would.
+#include "core/CaptureRecords.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 
 #include "core/AppStatusLine.h"
