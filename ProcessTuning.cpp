@@ -18,6 +18,9 @@ constexpr std::size_t kStartupHeapStretch = std::size_t(64) << 20;
 // glibc's own pad, given back once start-up is over.
 constexpr int kDefaultTopPad = 128 * 1024;
 #endif
+// The stretch marked for huge pages: [from, from + length).
+void* g_hugeStretch = nullptr;
+std::size_t g_hugeStretchLength = 0;
 } // namespace
 
 // Start-up fills some 40 MB of heap with tens of thousands of small objects (every window's
@@ -43,16 +46,28 @@ void GrowHeapForStartup() {
         free(probe);
     constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
     const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
-    if (after > from)
-        madvise(reinterpret_cast<void*>(from), after - from, MADV_HUGEPAGE);
+    if (after > from) {
+        // The kernel marks what of the range is mapped (and says ENOMEM for the rest).
+        g_hugeStretch = reinterpret_cast<void*>(from);
+        g_hugeStretchLength = after - from;
+        madvise(g_hugeStretch, g_hugeStretchLength, MADV_HUGEPAGE);
+    }
 #endif
 }
 
 // Creating every window and applying the default layout leaves a few megabytes of freed start-up
 // memory that the allocator keeps; the idle program hands it back, with the heap's start-up
-// stretch.
+// stretch. The stretch loses its huge-page mark first: the trim splits the huge pages it cuts
+// into, and with the mark the kernel's background collapsing (every ten seconds) would make them
+// whole 2 MB pages again, holes and all, some 3 MB more of resident memory.
 void ReleaseStartupMemory() {
 #if defined(__GLIBC__)
+#if defined(MADV_NOHUGEPAGE)
+    if (g_hugeStretch) {
+        madvise(g_hugeStretch, g_hugeStretchLength, MADV_NOHUGEPAGE);
+        g_hugeStretch = nullptr;
+    }
+#endif
     mallopt(M_TOP_PAD, kDefaultTopPad);
     malloc_trim(0);
 #endif

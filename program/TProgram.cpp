@@ -21,7 +21,6 @@
 #include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
-#include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
@@ -69,7 +68,6 @@
 #include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
 #include "playdata/TAutoBackup.h"
-#include "playdata/ui/TDialog_DataFolderRename.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_DataFileManager.h"
 #include "playdata/ui/TForm_MakeBackupData_Splash.h"
@@ -106,6 +104,8 @@ struct TProgram::Parts {
     std::array<TSubCounterMainItems, kSubCounterCount> subCounterItems;
     TSubCounterArchiveParts subCounterArchiveParts;
     ILayoutEditorLink* layoutEditor = nullptr;
+    // Where the about box, the update check and the model editor's uploader page point.
+    TUpdateSites sites;
     // What the windows put into backups (and archives), and the automatic backups the engine
     // writes at capture start and stop and on its timer.
     TProgramArchiveParts archiveParts;
@@ -121,6 +121,8 @@ TProgram::TProgram() : TProgram(TOptions()) {}
 TProgram::TProgram(TOptions options) : m_options(std::move(options)), m_parts(std::make_unique<Parts>()) {}
 
 TProgram::~TProgram() {
+    m_closing = true;
+    SetSegImageSelectMaker({});
     // The close query stops a running capture; a run that ends any other way stops it here,
     // while the windows the stop reports to still exist.
     if (Form_DataCapture && Form_DataCapture->NowDataCaptureRunning())
@@ -129,8 +131,16 @@ TProgram::~TProgram() {
     // outlives every window that advances it.
     for (int i = int(m_windows.size()) - 1; i >= 0; --i) {
         QObject* w = m_windows[i].window;
+        // A window never made still takes its turn: the notice steps as its destructor would.
+        if (!w) {
+            StepProgramCloseProgress();
+            continue;
+        }
         if (w == Form_DataCapture) {
-            Form_DataCapture->setLinks({});
+            // Only the prompt stays: through it the engine steps the shutdown notice as it goes.
+            TEngineLinks last;
+            last.prompt = &m_parts->prompt;
+            Form_DataCapture->setLinks(last);
             // The report names the engine's model; once the engine is gone it names none.
             if (Form_TextInfomation)
                 Form_TextInfomation->SetSources({});
@@ -209,18 +219,82 @@ TProgram::~TProgram() {
 
 void TProgram::Register(const QString& className, QObject* window) {
     m_windows.append(Entry{className, window});
+    m_creationOrder << className;
     // The window is complete: the splash shows its step and earlier windows' timers run, never
     // inside a constructor.
     LetStartupProgressShow();
 }
 
+void TProgram::Reserve(const QString& className) {
+    StepStartupProgress();
+    m_windows.append(Entry{className, nullptr});
+    LetStartupProgressShow();
+}
+
+void TProgram::Place(const QString& className, QObject* window) {
+    for (Entry& e : m_windows)
+        if (e.className == className && !e.window) {
+            e.window = window;
+            m_creationOrder << className;
+            return;
+        }
+}
+
 TSubCounterArchiveParts& TProgram::SubCounterArchiveParts() { return m_parts->subCounterArchiveParts; }
 
-QStringList TProgram::CreationOrder() const {
-    QStringList out;
-    for (const Entry& e : m_windows)
-        out << e.className;
-    return out;
+QStringList TProgram::CreationOrder() const { return m_creationOrder; }
+
+TForm_Help* TProgram::HelpWindow() {
+    if (Form_Help || m_closing)
+        return Form_Help;
+    IFtdiDriver* driver = m_parts->driver;
+    Form_Help = new TForm_Help(m_parts->sites.webSite, [driver] { return driver->LibraryVersion(); });
+    Place(QStringLiteral("TForm_Help"), Form_Help);
+    Form_Help->OnCheckNewVersion = [this] { Form_VersionCheck->CheckAppNewVersion(); };
+    // A check that runs already (the start-up one) holds the button as it would have.
+    Form_Help->SetUpdateCheckRunning(Form_VersionCheck->isChecking());
+    QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
+                     &TForm_Help::SetUpdateCheckRunning);
+    Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
+    SetCenterAllFormsList();
+    return Form_Help;
+}
+
+TForm_DataExportCSV* TProgram::DataExportCSVWindow() {
+    if (Form_DataExportCSV || m_closing)
+        return Form_DataExportCSV;
+    Form_DataExportCSV = new TForm_DataExportCSV;
+    Place(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
+    Form_DataExportCSV->SetDataCapture(Form_DataCapture);
+    // The bonus export writes the bonus log window's own rows, with its filters. A rebuild still
+    // waiting for the window's next tick runs first, so that a bonus counted just before the
+    // export is in the file as it is in the window.
+    Form_DataExportCSV->RefineBonusLogSource = [this]() -> const TRefineBonusLog* {
+        if (!Form_BonusLog)
+            return nullptr;
+        Form_BonusLog->Timer1Timer();
+        return &Form_BonusLog->RefineBonusLog();
+    };
+    return Form_DataExportCSV;
+}
+
+TForm_SegImageSelect* TProgram::SegImageSelectWindow() {
+    if (Form_SegImageSelect || m_closing)
+        return Form_SegImageSelect;
+    // A choice draws every counter again through the layout editor.
+    Form_SegImageSelect = new TForm_SegImageSelect(Form_LayoutEditor);
+    Place(QStringLiteral("TForm_SegImageSelect"), Form_SegImageSelect);
+    return Form_SegImageSelect;
+}
+
+void TProgram::SetCenterAllFormsList() {
+    // The program settings' position reset, in its order; a window made on first use joins when
+    // it is made (and is centred then).
+    ::SetCenterAllFormsList({Form_Main, Form_DataFileManager, Form_MachineConfigEditor, Form_GamesLog,
+                             Form_GamesLogSetting, Form_BonusLog, Form_BonusLogSetting, Form_PayoutCount,
+                             Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
+                             Form_SubCounter, Form_SubCounterSetting, Form_VirtualBalance, Form_PinMonitor,
+                             Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
 }
 
 void TProgram::Create() {
@@ -291,25 +365,15 @@ void TProgram::Create() {
     m_parts->layoutEditor = m_options.layoutEditor ? m_options.layoutEditor : Form_LayoutEditor;
     Form_Main->SetLayoutEditorLink(m_parts->layoutEditor);
 
-    // 14: the about box.
-    TUpdateSites sites = ReadUpdateSites(VersionCheckFileName());
+    // 14: the about box, made when first opened (HelpWindow).
+    TUpdateSites& sites = m_parts->sites;
+    sites = ReadUpdateSites(VersionCheckFileName());
     if (m_options.updateServer.isValid())
         sites.updateServer = m_options.updateServer;
-    Form_Help = new TForm_Help(sites.webSite, [driver] { return driver->LibraryVersion(); });
-    Register(QStringLiteral("TForm_Help"), Form_Help);
+    Reserve(QStringLiteral("TForm_Help"));
 
-    // 15: the CSV export (it reaches the engine once that exists).
-    Form_DataExportCSV = new TForm_DataExportCSV;
-    Register(QStringLiteral("TForm_DataExportCSV"), Form_DataExportCSV);
-    // The bonus export writes the bonus log window's own rows, with its filters, once it exists. A
-    // rebuild still waiting for the window's next tick runs first, so that a bonus counted just
-    // before the export is in the file as it is in the window.
-    Form_DataExportCSV->RefineBonusLogSource = [this]() -> const TRefineBonusLog* {
-        if (!Form_BonusLog)
-            return nullptr;
-        Form_BonusLog->Timer1Timer();
-        return &Form_BonusLog->RefineBonusLog();
-    };
+    // 15: the CSV export, made when the data-file manager first opens it (DataExportCSVWindow).
+    Reserve(QStringLiteral("TForm_DataExportCSV"));
 
     // 16, 17: the coin chart window, a copy of the main window's chart, and its settings window,
     // which binds itself to the window's chart and reads FormCoinChart.Setting.
@@ -372,7 +436,6 @@ void TProgram::Create() {
     Register(QStringLiteral("TForm_FT245RL"), Form_FT245RL);
     Form_ComPortDataNoReceive = new TForm_ComPortDataNoReceive(*DeviceControl, Form_Main);
     Register(QStringLiteral("TForm_ComPortDataNoReceive"), Form_ComPortDataNoReceive);
-    Form_DataExportCSV->SetDataCapture(Form_DataCapture);
 
     // 24: the games log.
     Form_GamesLog = new TForm_GamesLog;
@@ -461,13 +524,9 @@ void TProgram::Create() {
     m_parts->toolsLink.virtualBalance = Form_VirtualBalance;
     m_parts->archiveParts.virtualBalance = Form_VirtualBalance;
 
-    // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run; the settings
-    // windows and the layout editor's pages reach them through EditorDialogs.h.
-    Dialog_ColorChoice();
-    Dialog_FontSelect();
-    Dialog_FontSelect_FontOnly();
-    // 38: the data-folder rename dialog, one for the run.
-    Dialog_DataFolderRename();
+    // 35, 36, 37: the colour dialog and the two font dialogs, one each for the run, made when the
+    // settings windows and the layout editor's pages first open them (EditorDialogs.h). 38: the
+    // data-folder rename dialog, likewise made when the archive picker first opens it.
 
     // 39: the update check.
     Form_VersionCheck = new TForm_VersionCheck(sites.updateServer);
@@ -490,11 +549,11 @@ void TProgram::Create() {
     m_parts->archiveParts.settings = Form_EnvironmentalSetting;
     TVersionCheckLinks versionLinks;
     versionLinks.versionCheckOnStarting = [this] { return Form_EnvironmentalSetting->VersionCheck_OnStarting(); };
-    versionLinks.openHomePage = [this] { Form_Help->Button_Link_HomePageClick(); };
+    versionLinks.openHomePage = [this] {
+        if (TForm_Help* help = HelpWindow())
+            help->Button_Link_HomePageClick();
+    };
     Form_VersionCheck->SetLinks(versionLinks);
-    Form_Help->OnCheckNewVersion = [this] { Form_VersionCheck->CheckAppNewVersion(); };
-    QObject::connect(Form_VersionCheck, &TForm_VersionCheck::checkingChanged, Form_Help,
-                     &TForm_Help::SetUpdateCheckRunning);
 
     // 41: the data-file manager; from now on its load/save flag holds off the timed backups.
     Form_DataFileManager = new TForm_DataFileManager;
@@ -520,7 +579,7 @@ void TProgram::Create() {
     };
     Form_DataFileManager->TotalGames = [] { return NowGamesStatus.Total_TotalGames; };
     Form_DataFileManager->Games1st = [] { return NowGamesStatus.NowGames_Games1st; };
-    Form_DataFileManager->ShowDataExportCSV = [this] { ShowToolWindow(Form_DataExportCSV); };
+    Form_DataFileManager->ShowDataExportCSV = [this] { ShowToolWindow(DataExportCSVWindow()); };
     m_parts->autoBackup->DataLoadSaveFlag = [this] { return Form_DataFileManager->NowDataLoadSaveing(); };
 
     // 42: the model-definition editor.
@@ -532,10 +591,9 @@ void TProgram::Create() {
         Form_Main->Action_Tools_MachineConfigEditor->text());
     Form_DataFileManager->RunMachineConfigEditor = [this] { Form_Main->Action_Tools_MachineConfigEditor->trigger(); };
 
-    // 43: the digit-image picker of the counter pages; a choice draws every counter again
-    // through the layout editor.
-    Form_SegImageSelect = new TForm_SegImageSelect(Form_LayoutEditor);
-    Register(QStringLiteral("TForm_SegImageSelect"), Form_SegImageSelect);
+    // 43: the digit-image picker of the counter pages, made when a page first opens it.
+    Reserve(QStringLiteral("TForm_SegImageSelect"));
+    SetSegImageSelectMaker([this] { return SegImageSelectWindow(); });
 
     // 44: the layout file manager: loads and saves layouts through the layout editor's pages.
     Form_LayoutFileManager = new TForm_LayoutFileManager(Form_Main, Form_LayoutEditor);
@@ -587,11 +645,12 @@ void TProgram::Create() {
                      [this] { ShowToolWindow(Form_BonusLog); });
     QObject::connect(Form_Main->Action_ViewLog_ShowTextInfomationWindow, &QAction::triggered, Form_TextInfomation,
                      [this] { ShowToolWindow(Form_TextInfomation); });
-    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Help,
-                     [this] { ShowToolWindow(Form_Help); });
-    QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Help,
-                     &TForm_Help::Button_Link_OnlineManualClick);
-    Form_Help->SetOnlineManualAction(Form_Main->Action_Help_OnlineManual);
+    QObject::connect(Form_Main->Action_Help_About, &QAction::triggered, Form_Main,
+                     [this] { ShowToolWindow(HelpWindow()); });
+    QObject::connect(Form_Main->Action_Help_OnlineManual, &QAction::triggered, Form_Main, [this] {
+        if (TForm_Help* help = HelpWindow())
+            help->Button_Link_OnlineManualClick();
+    });
     QObject::connect(Form_Main->Action_Tools_ProgramSetting, &QAction::triggered, Form_EnvironmentalSetting,
                      [this] { ShowToolWindow(Form_EnvironmentalSetting); });
     QObject::connect(Form_Main->Action_ViewLog_ShowPayoutCount, &QAction::triggered, Form_PayoutCount,
@@ -627,13 +686,7 @@ void TProgram::Create() {
     QObject::connect(Form_Main->Action_Tools_BouLink_MessageSendLog, &QAction::triggered, Form_BouLink_MessageSendLog,
                      [this] { ShowToolWindow(Form_BouLink_MessageSendLog); });
 
-    // The program settings' position reset, in its order; the other windows of its list join as
-    // they are built.
-    SetCenterAllFormsList({Form_Main, Form_DataFileManager, Form_MachineConfigEditor, Form_GamesLog,
-                           Form_GamesLogSetting, Form_BonusLog, Form_BonusLogSetting, Form_PayoutCount,
-                           Form_PayoutCountSetting, Form_CoinChart, Form_CoinChart_Setting, Form_PlayMemo,
-                           Form_SubCounter, Form_SubCounterSetting, Form_VirtualBalance, Form_PinMonitor,
-                           Form_PinStateChangeLog, Form_BouLink_Setting, Form_Help});
+    SetCenterAllFormsList();
 
     Form_Main->OnFirstShow = [this] { MainFormFirstShow(); };
     Form_Main->OnEveryShow = [this] { Form_DataCapture->FTD2XX_DLL_Check(); };
@@ -652,6 +705,8 @@ void TProgram::Create() {
 }
 
 void TProgram::ShowToolWindow(QWidget* window) {
+    if (!window)
+        return;
     window->show();
     window->raise();
     window->activateWindow();

@@ -58,6 +58,10 @@ class QWidget;
 // The program as a whole: every window created once, in a fixed order, alive for the run and
 // destroyed in reverse order, the main window first up and last down; the splash while they are
 // created, the first-show sequence of the main window, its close query and the shutdown notice.
+// A window that neither shows at start-up nor takes counting events (the about box, the CSV
+// export, the digit-image picker; the colour, font and folder-rename dialogs) is made when first
+// needed instead, bound as it would have been at start-up; it keeps its place in the order: the
+// splash steps for it at start-up and the shutdown notice at its turn whether or not it was made.
 class TProgram {
 public:
     struct TOptions {
@@ -90,6 +94,7 @@ public:
     void Create();
 
     TForm_Main* Form_Main = nullptr;
+    // The windows made on first use are nullptr until then; their accessors below make them.
     TForm_TextInfomation* Form_TextInfomation = nullptr;
     TForm_ProgramClose* Form_ProgramClose = nullptr;
     TForm_SoundUnit* Form_SoundUnit = nullptr;
@@ -130,7 +135,13 @@ public:
     TForm_LayoutFileManager* Form_LayoutFileManager = nullptr;
     TForm_LayoutItemSwitch* Form_LayoutItemSwitch = nullptr;
 
-    // The windows in creation order, by class name.
+    // The windows made on first use, made where they do not exist yet (nullptr once shutdown began).
+    TForm_Help* HelpWindow();
+    TForm_DataExportCSV* DataExportCSVWindow();
+    TForm_SegImageSelect* SegImageSelectWindow();
+
+    // The windows in the order they came into being, by class name: those of the start-up in
+    // their fixed order, then each window made on first use as it was made.
     QStringList CreationOrder() const;
     // What the sub counters put into play-data archives and backups and take back from them.
     TSubCounterArchiveParts& SubCounterArchiveParts();
@@ -144,6 +155,12 @@ public:
 private:
     struct Parts;
     void Register(const QString& className, QObject* window);
+    // Keeps the place of a window made on first use; the splash steps for it as its constructor
+    // would have.
+    void Reserve(const QString& className);
+    // A window made on first use takes its place.
+    void Place(const QString& className, QObject* window);
+    void SetCenterAllFormsList();
     void MainFormFirstShow();
     // The first show's steps after the update check, which may end later than the show.
     void MainFormFirstShowAfterVersionCheck();
@@ -152,10 +169,13 @@ private:
 
     TOptions m_options;
     std::unique_ptr<Parts> m_parts;
-    // Windows in creation order, owned.
+    // Windows in their fixed order, owned; a window made on first use has nullptr until then.
     struct Entry {
         QString className;
         QObject* window;
     };
     QList<Entry> m_windows;
+    QStringList m_creationOrder;
+    // From the start of the shutdown on, no window is made any more.
+    bool m_closing = false;
 };

@@ -18,6 +18,7 @@
 
 namespace {
 QPointer<TForm_SegImageSelect> g_picker;
+std::function<TForm_SegImageSelect*()> g_maker;
 
 QString ItemCaption(int index) {
     // "既定１" .. "既定９", "既定10"; "ユーザー１" .. "ユーザー９", "ユーザー10".
@@ -171,7 +172,11 @@ void TForm_SegImageSelect::Button_OKClick() {
 
 void TForm_SegImageSelect::Button_CancelClick() { close(); }
 
+void SetSegImageSelectMaker(std::function<TForm_SegImageSelect*()> maker) { g_maker = std::move(maker); }
+
 TForm_SegImageSelect* Form_SegImageSelect() {
+    if (!g_picker && g_maker)
+        g_maker();
     if (!g_picker) {
         auto* picker = new TForm_SegImageSelect;
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, picker, &QObject::deleteLater);

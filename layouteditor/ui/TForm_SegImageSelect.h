@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class ICounterImageLink;
 class QLabel;
@@ -95,6 +96,8 @@ private:
     TCounterImageType workTargetCounterImageType = citNormal;
 };
 
-// The picker of the run: the one the program created (at its place in the window order), or one
-// made on first use where there is none (tests, tools).
+// The picker of the run, made on first use: by the maker where one is set (the program makes it in
+// its place among its windows, bound to its layout editor), otherwise a plain one that goes with
+// the application (tests, tools).
 TForm_SegImageSelect* Form_SegImageSelect();
+void SetSegImageSelectMaker(std::function<TForm_SegImageSelect*()> maker);

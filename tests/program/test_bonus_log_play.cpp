@@ -119,8 +119,8 @@ private slots:
         }
         QCOMPARE(joins, 1);
 
-        // The CSV export writes the window's own list.
-        QCOMPARE(program.Form_DataExportCSV->RefineBonusLogSource(), &log.RefineBonusLog());
+        // The CSV export, made now, writes the window's own list.
+        QCOMPARE(program.DataExportCSVWindow()->RefineBonusLogSource(), &log.RefineBonusLog());
 
         // Look at it as a user would.
         log.resize(900, 330);

@@ -4,18 +4,23 @@
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/EditorDialogs.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "extras/ui/TForm_SubCounterSetting.h"
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layouteditor/ui/TForm_SegImageSelect.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "mainwindow/ui/TForm_EnvironmentalSetting.h"
+#include "mainwindow/ui/TForm_Help.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_ProgramClose.h"
 #include "modeleditor/ui/TForm_ConvertMachineConfig.h"
 #include "modeleditor/ui/TForm_MachineConfigEditor.h"
+#include "playdata/ui/TDialog_DataFolderRename.h"
+#include "playdata/ui/TForm_DataExportCSV.h"
 #include "playdata/ui/TForm_DataFileManager.h"
 #include "program/TProgram.h"
 #include "tests/program/TProgramRig.h"
@@ -23,6 +28,8 @@
 #include "tests/support/TTempAppPath.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -79,8 +86,6 @@ private slots:
                                                        "TForm_CoinPayoutLogIconSelect",
                                                        "TForm_SignalCheckGames",
                                                        "TForm_LayoutEditor",
-                                                       "TForm_Help",
-                                                       "TForm_DataExportCSV",
                                                        "TForm_CoinChart",
                                                        "TForm_CoinChart_Setting",
                                                        "TForm_PlayMemo",
@@ -106,7 +111,6 @@ private slots:
                                                        "TForm_EnvironmentalSetting",
                                                        "TForm_DataFileManager",
                                                        "TForm_MachineConfigEditor",
-                                                       "TForm_SegImageSelect",
                                                        "TForm_LayoutFileManager",
                                                        "TForm_LayoutItemSwitch",
                                                        "TForm_BouLink_Setting",
@@ -116,11 +120,109 @@ private slots:
         // bonus log and its settings, the payout count window and its settings, the sub counters and their settings,
         // the pin monitor, the pin-state-change log, the virtual balance, the program settings, the data-file manager,
         // the model-definition editor, the layout editor, the digit-image picker, the layout file manager and the
-        // speech link's settings step it.
+        // speech link's settings step it; the about box, the CSV export and the picker, made on first use, step it
+        // in their places all the same.
         QCOMPARE(StartupProgressCount(), 27);
+        QVERIFY(!program.Form_Help && !program.Form_DataExportCSV && !program.Form_SegImageSelect);
         QVERIFY(SplashExists());
         QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("プログラム起動")));
         CloseSplash();
+    }
+
+    // The windows that neither show at start-up nor take counting events are made where they are
+    // first needed, bound as at start-up, and join the creation order then.
+    void windowsMadeOnFirstUse_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("about box, from the help menu") << QStringLiteral("TForm_Help");
+        QTest::newRow("CSV export, from the data-file manager") << QStringLiteral("TForm_DataExportCSV");
+        QTest::newRow("digit-image picker, from a counter page") << QStringLiteral("TForm_SegImageSelect");
+    }
+    void windowsMadeOnFirstUse() {
+        QFETCH(QString, window);
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        CloseSplash();
+        program.Form_Main->show();
+        const QStringList atStartup = program.CreationOrder();
+        QWidget* made = nullptr;
+        if (window == QLatin1String("TForm_Help")) {
+            QVERIFY(!program.Form_Help);
+            program.Form_Main->Action_Help_About->trigger();
+            made = program.Form_Help;
+            QVERIFY(made && made->isVisible());
+        } else if (window == QLatin1String("TForm_DataExportCSV")) {
+            QVERIFY(!program.Form_DataExportCSV);
+            program.Form_DataFileManager->ShowDataExportCSV();
+            made = program.Form_DataExportCSV;
+            QVERIFY(made && made->isVisible());
+        } else {
+            QVERIFY(!program.Form_SegImageSelect);
+            // What a counter page asks for when its picture button is pressed.
+            made = Form_SegImageSelect();
+            QCOMPARE(made, program.Form_SegImageSelect);
+        }
+        QVERIFY(made);
+        QCOMPARE(program.CreationOrder(), atStartup + QStringList{window});
+        // Needed again, the same window.
+        if (window == QLatin1String("TForm_Help")) {
+            program.Form_Main->Action_Help_About->trigger();
+            QCOMPARE(program.Form_Help, made);
+        } else if (window == QLatin1String("TForm_SegImageSelect")) {
+            QCOMPARE(Form_SegImageSelect(), made);
+        }
+        QCOMPARE(program.CreationOrder().size(), atStartup.size() + 1);
+    }
+
+    // The editors' colour and font dialogs and the data-folder rename dialog are made when first
+    // opened, not at start-up.
+    void dialogsAreMadeOnFirstOpen() {
+        const char* const dialogs[] = {"TDialog_ColorChoice", "TDialog_FontSelect", "TDialog_FontSelect_FontOnly",
+                                       "TDialog_DataFolderRename"};
+        const auto existing = [](const char* className) {
+            int n = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                n += w->inherits(className) ? 1 : 0;
+            return n;
+        };
+        // Those an earlier test of this run made go first.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            for (const char* d : dialogs)
+                if (w->inherits(d))
+                    delete w;
+        TProgramRig rig;
+        rig.create();
+        CloseSplash();
+        for (const char* d : dialogs)
+            QVERIFY2(existing(d) == 0, d);
+        QVERIFY(Dialog_ColorChoice() && Dialog_FontSelect() && Dialog_FontSelect_FontOnly() && Dialog_DataFolderRename());
+        for (const char* d : dialogs)
+            QVERIFY2(existing(d) == 1, d);
+    }
+
+    // At shutdown each window takes its turn in reverse order of the fixed order, a window made
+    // on first use at its place: the notice steps as often whether or not those were ever made.
+    void shutdownStepsTheNoticeOnceForEveryWindowWithAShutdownStep_data() {
+        QTest::addColumn<bool>("openEverything");
+        QTest::newRow("windows made on first use never made") << false;
+        QTest::newRow("windows made on first use made") << true;
+    }
+    void shutdownStepsTheNoticeOnceForEveryWindowWithAShutdownStep() {
+        QFETCH(bool, openEverything);
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        CloseSplash();
+        if (openEverything) {
+            QVERIFY(program.HelpWindow() && program.DataExportCSVWindow() && program.SegImageSelectWindow());
+            QCOMPARE(Form_SegImageSelect(), program.Form_SegImageSelect);
+        }
+        int steps = 0;
+        connect(program.Form_ProgramClose->ProgressBar1, &QProgressBar::valueChanged, this, [&steps] { ++steps; });
+        rig.program.reset();
+        QCOMPARE(steps, 24);
+        // The program is gone: a counter page asking for the picker now gets one of its own.
+        TForm_SegImageSelect* plain = Form_SegImageSelect();
+        QVERIFY(plain);
+        delete plain;
     }
 
     void theToolsMenuOpensTheModelEditor() {

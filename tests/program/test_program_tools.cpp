@@ -23,6 +23,7 @@
 #include "mainwindow/ui/TFPLayerBasePanel.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "playdata/ui/TForm_DataExportCSV.h"
+#include "playdata/ui/TForm_DataFileManager.h"
 #include "program/TProgram.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
@@ -168,12 +169,16 @@ private slots:
         QVERIFY(status.startsWith("\xEF\xBB\xBFSubCounter1Value=6\r\n"));
     }
 
-    // No main-window menu leads to the CSV export (the data-file manager's button will): its public
-    // show is what that button calls.
+    // No main-window menu leads to the CSV export: the data-file manager opens it, first made then,
+    // after the play; its public show is what the manager's button calls.
     void csvExportOfTheRunningProgram() {
         TToolsProgram p;
         p.playSome();
+        QVERIFY(!p.program->Form_DataExportCSV);
+        p.program->Form_DataFileManager->ShowDataExportCSV();
         TForm_DataExportCSV* csv = p.program->Form_DataExportCSV;
+        QVERIFY(csv && csv->isVisible());
+        csv->hide();
         csv->ShowDataExportCSV();
         QVERIFY(csv->isVisible());
         p.save(csv, "data_export_csv");

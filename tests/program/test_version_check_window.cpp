@@ -277,7 +277,7 @@ private slots:
         program.Create();
         program.Form_Main->show();
         QList<QUrl> opened;
-        program.Form_Help->OpenUrl = [&](const QUrl& url) { opened << url; };
+        program.HelpWindow()->OpenUrl = [&](const QUrl& url) { opened << url; };
 
         program.Form_Main->Action_Help_About->trigger();
         QVERIFY(program.Form_Help->isVisible());
@@ -296,6 +296,28 @@ private slots:
         program.Form_Help->Button_Link_OnlineManual->click();
         QCOMPARE(opened.value(2), program.Form_Help->OnlineManualAddress());
         CloseSplash();
+    }
+
+    // The about box is made when first opened: opened while the start-up check still runs, its
+    // update button waits for that check as it would have had the box been there all along.
+    void anAboutBoxFirstOpenedDuringTheStartupCheckWaitsForIt() {
+        TCheckRig rig;
+        rig.server.setRoute(kVersionPath, {200, QByteArray(), TLocalHttpServer::Behaviour::Silent});
+        TFakeFtdiDriver driver;
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        options.updateServer = rig.server.baseUrl();
+        options.updateCheckTimeoutMs = kSilentTimeoutMs;
+        TProgram program(options);
+        program.Create();
+        program.Form_Main->show();
+        QVERIFY(program.Form_VersionCheck->isChecking());
+        QVERIFY(!program.Form_Help);
+        program.Form_Main->Action_Help_About->trigger();
+        QVERIFY(program.Form_Help && program.Form_Help->isVisible());
+        QVERIFY(!program.Form_Help->Button_About_CheckNewVersion->isEnabled());
+        QVERIFY(QTest::qWaitFor([&] { return !program.Form_VersionCheck->isChecking(); }, kNeverMs));
+        QVERIFY(program.Form_Help->Button_About_CheckNewVersion->isEnabled());
     }
 };
 
