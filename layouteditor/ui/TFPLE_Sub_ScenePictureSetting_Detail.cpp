@@ -107,3 +107,5 @@ void TFPLE_Sub_ScenePictureSetting_Detail::RunLayoutStep(TLayoutPageStep step) {
     if (step == TLayoutPageStep::LoadScenePictureFile)
         LoadScenePictureImageFile();
 }
+
+QGraphicsObject* TFPLE_Sub_ScenePictureSetting_Detail::DrawnItem() const { return workScenePicture; }

@@ -62,6 +62,8 @@ void TFPCaptionLabel::SetTextBonusMode(TCaptionLabelTextBonusMode NewMode) {
 // ---- Drawing ---------------------------------------------------------------------------------
 
 void TFPCaptionLabel::CaptionLabelRefresh() {
+    if (!DrawNow())
+        return;
     const int width = std::max(int(std::floor(Width())), 1);
     const int height = std::max(int(std::floor(Height())), 1);
     const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
