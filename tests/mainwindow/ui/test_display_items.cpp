@@ -13,6 +13,7 @@
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 #include "tests/mainwindow/ui/SceneRender.h"
+#include "tests/support/TestPictures.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -244,6 +245,29 @@ private slots:
         QVERIFY(AppStatusHistory().entry(0).contains(bad.fileName()));
         QVERIFY(!bg.SetBackGroundImage_Front(QStringLiteral("/dev/zero")));
         QVERIFY(AppStatusHistory().entry(0).contains(QStringLiteral("通常のファイルではありません")));
+    }
+
+    // A picture larger than the screen is kept no larger than the placement shows it: at its own
+    // size from the top-left corner, the part the largest area holds; scaled to the area, the
+    // whole, scaled down to just cover the largest area. A new placement reads the file again;
+    // the scene picture does the same for each of its modes.
+    void picturesLargerThanTheScreenKeepWhatThePlacementShows() {
+        const QImage noise = NoisePicture(2400, 1300);
+        const QString file = WritePng(QStringLiteral("wide.png"), noise);
+        TFPBackGround bg;
+        bg.SetBackGroundImageWrapMode_Front(iwOriginal);
+        QVERIFY(bg.SetBackGroundImage_Front(file));
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(0, 0, 1920, 1200)));
+        bg.SetBackGroundImageWrapMode_Front(iwFit);
+        QCOMPARE(bg.BackGroundImage_Front().size(), QSize(2215, 1200));
+        bg.SetBackGroundImageWrapMode_Front(iwCenter);
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(240, 50, 1920, 1200)));
+        TFPScenePicture scene;
+        scene.SetImageWrapMode(iwTile);
+        QVERIFY(scene.ScenePictureLoad(sptREG, file));
+        QVERIFY(SamePixels(scene.ScenePicture(sptREG), noise.copy(0, 0, 1920, 1200)));
+        scene.SetImageWrapMode(iwStretch);
+        QCOMPARE(scene.ScenePicture(sptREG).size(), QSize(2215, 1200));
     }
 
     void backgroundDrawsColourPictureAndLine() {
