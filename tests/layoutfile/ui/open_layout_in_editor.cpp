@@ -2,7 +2,8 @@
 // loading one layout through the editor's file menu (its file dialog answered), for looking at
 // the result and for measuring it on the release build:
 //   open_layout_in_editor LAYOUTFILE [SECONDS]
-// Prints the milliseconds the menu's load took, the milliseconds until the main window had drawn
+// Prints the milliseconds the menu's load took (as on a clock, and as processor time of the whole
+// process, which a busy machine disturbs less), the milliseconds until the main window had drawn
 // it, and the process's peak resident memory; then stays up SECONDS (default 0) for a screenshot.
 // The program folder is the layout file's folder's parent (so build-rel/Layout/x.RWKT_Layout runs
 // over build-rel/, as the program there would), and the layout's pictures are found as the
@@ -25,10 +26,17 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 
 namespace {
+double ProcessorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 long PeakResidentMiB() {
     std::ifstream f("/proc/self/status");
     std::string line;
@@ -74,13 +82,16 @@ int main(int argc, char* argv[]) {
 
     TFileDialogs::answerHook().setNextAnswer(layout.absoluteFilePath());
     QElapsedTimer timer;
+    const double processorBefore = ProcessorMs();
     timer.start();
     editor->Action_File_LoadLayoutFileAction->trigger();
     const qint64 loadMs = timer.elapsed();
+    const double loadProcessorMs = ProcessorMs() - processorBefore;
     QCoreApplication::processEvents();
     const qint64 drawnMs = timer.elapsed();
     out << "layout: " << layout.absoluteFilePath() << Qt::endl;
     out << "load_ms: " << loadMs << Qt::endl;
+    out << "load_cpu_ms: " << qRound(loadProcessorMs) << Qt::endl;
     out << "drawn_ms: " << drawnMs << Qt::endl;
     out << "peak_rss_mb: " << PeakResidentMiB() << Qt::endl;
     out << "status: " << editor->Label_StatusBar_FormActionHint->text() << Qt::endl;
