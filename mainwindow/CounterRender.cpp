@@ -7,8 +7,11 @@
 #include <QPainter>
 #include <QStaticText>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
@@ -42,6 +45,26 @@ qreal AlignedStart(TTextAlign align, int area, qreal extent, int margin, int bor
     case TTextAlign::Trailing: return area - extent - margin - border;
     }
     return margin + border;
+}
+
+// A bitmap of 32-bit pixels. One of some megabytes (an item the size of the screen) is laid on huge
+// pages where the system gives them on request: filled 4 KB at a time, such a bitmap costs
+// thousands of page faults, and an extreme layout makes a hundred of them.
+QImage NewBitmap(int width, int height) {
+#if defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    if (bytes >= 2 * kHugePage) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (void* data = std::aligned_alloc(kHugePage, rounded)) {
+            madvise(data, rounded, MADV_HUGEPAGE);
+            return QImage(
+                static_cast<uchar*>(data), width, height, width * 4, QImage::Format_ARGB32_Premultiplied,
+                [](void* p) { std::free(p); }, data);
+        }
+    }
+#endif
+    return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
 }
 
 int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
@@ -212,7 +235,7 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
 QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
     if (draw.Width < 1 || draw.Height < 1)
         return {};
-    QImage image(draw.Width, draw.Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewBitmap(draw.Width, draw.Height);
     image.fill(QColor::fromRgba(draw.BackColor));
     // Shaped once, then drawn as often as the outline asks.
     QStaticText text(DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width));
