@@ -10,7 +10,8 @@
 //   HugePictures.RWKT_Layout            every picture key names HugePicture.png, an 8192 x 8192
 //                                       PNG of a few kilobytes written beside it
 // The values the extremes leave alone are the default layout's. The program is created offscreen
-// over a temporary program folder: its layout editor's controls give the ranges.
+// over a temporary program folder: its layout editor's controls give the ranges. The layout
+// reader's fuzz target is seeded with the first and the fourth (fuzz/corpus/fuzz_layout_file).
 #include "program/TProgram.h"
 #include "tests/support/TTempAppPath.h"
 #include "tests/support/layout/ExtremeLayouts.h"

@@ -1,10 +1,11 @@
 // The whole program as main.cpp builds it, with the layout editor shown beside the main window,
 // loading one layout through the editor's file menu (its file dialog answered), for looking at
 // the result and for measuring it on the release build:
-//   open_layout_in_editor LAYOUTFILE [SECONDS]
+//   open_layout_in_editor LAYOUTFILE [SECONDS [PICTURE.png]]
 // Prints the milliseconds the menu's load took (as on a clock, and as processor time of the whole
 // process, which a busy machine disturbs less), the milliseconds until the main window had drawn
-// it, and the process's peak resident memory; then stays up SECONDS (default 0) for a screenshot.
+// it, and the process's peak resident memory; then saves the main window's item area as PICTURE
+// (for comparing two builds' looks), and stays up SECONDS (default 0) for a screenshot.
 // The program folder is the layout file's folder's parent (so build-rel/Layout/x.RWKT_Layout runs
 // over build-rel/, as the program there would), and the layout's pictures are found as the
 // program finds them.
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -56,7 +58,7 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        out << "usage: open_layout_in_editor LAYOUTFILE [SECONDS]" << Qt::endl;
+        out << "usage: open_layout_in_editor LAYOUTFILE [SECONDS [PICTURE.png]]" << Qt::endl;
         return 2;
     }
     const QFileInfo layout(args.at(1));
@@ -95,6 +97,8 @@ int main(int argc, char* argv[]) {
     out << "drawn_ms: " << drawnMs << Qt::endl;
     out << "peak_rss_mb: " << PeakResidentMiB() << Qt::endl;
     out << "status: " << editor->Label_StatusBar_FormActionHint->text() << Qt::endl;
+    if (const QString picture = args.value(3); !picture.isEmpty())
+        program.Form_Main->DisplayView()->grab().save(picture);
     const int seconds = args.value(2).toInt();
     if (seconds <= 0)
         return 0;
