@@ -162,6 +162,26 @@ private slots:
         QCOMPARE(caption.CaptionBitmap().size(), QSize(1, 1));
     }
 
+    // A caption sizing itself to a text of thousands of characters stops at its widest; one whose
+    // characters take no room however many there are is as wide as its text.
+    void captionAutoSizeOfLongTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("5,000 kana") << QString(5000, u'あ') << true;
+        QTest::newRow("3,000 zero-width spaces and a kanji") << QString(3000, QChar(0x200B)) + u'総' << false;
+    }
+    void captionAutoSizeOfLongTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, widest);
+        TFPCaptionLabel caption;
+        caption.SetDefaultText(cltbmNormal, text);
+        caption.SetTextBonusMode(cltbmNormal);
+        caption.SetAutoResize(true);
+        const qreal width = std::ceil(QFontMetricsF(caption.TextFont()).horizontalAdvance(text));
+        QCOMPARE(caption.Width(), widest ? qreal(kCaptionMaxWidth) : width);
+        QVERIFY(widest == (width >= kCaptionMaxWidth));
+    }
+
     void captionTellsItsPage() {
         TFPCaptionLabel caption;
         TFakeCaptionPage page;
