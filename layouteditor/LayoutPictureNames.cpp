@@ -32,9 +32,9 @@ QString ResolveLayoutPictureName(const QString& storedName) {
     return QDir::cleanPath(QDir(LayoutFolder()).absoluteFilePath(name));
 }
 
-TPictureFileResult LoadLayoutPicture(const QString& storedName) {
+TPictureFileResult LoadLayoutPicture(const QString& storedName, const TPictureShowLimit& limit) {
     const QString path = ResolveLayoutPictureName(storedName);
     if (path.isEmpty())
         return {};
-    return LoadPictureFileReported(path);
+    return LoadPictureFileReported(path, limit);
 }

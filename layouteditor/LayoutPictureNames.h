@@ -24,7 +24,7 @@ bool LayoutPictureNameFromAnotherComputer(const QString& storedName);
 QString ResolveLayoutPictureName(const QString& storedName);
 
 // The picture a stored name stands for, read through the display items' picture loader (regular
-// files only, size and pixel limits). A name that names nothing here and a missing file give
-// Missing without a word; a file that is refused or cannot be decoded counts as missing too and
-// is reported on the status line with its name.
-TPictureFileResult LoadLayoutPicture(const QString& storedName);
+// files only, size and pixel limits) and cut down to `limit`. A name that names nothing here and
+// a missing file give Missing without a word; a file that is refused or cannot be decoded counts
+// as missing too and is reported on the status line with its name.
+TPictureFileResult LoadLayoutPicture(const QString& storedName, const TPictureShowLimit& limit = {});

@@ -2,11 +2,18 @@
 
 #include "mainwindow/DisplayImages.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
 
 int CounterDigitCellCount(QStringView text, int baseDigits) { return std::max(baseDigits, int(text.size())); }
 
@@ -40,6 +47,184 @@ qreal AlignedStart(TTextAlign align, int area, qreal extent, int margin, int bor
     return margin + border;
 }
 
+// A bitmap of 32-bit pixels. One of some megabytes (an item the size of the screen) is laid on huge
+// pages where the system gives them on request: filled 4 KB at a time, such a bitmap costs
+// thousands of page faults, and an extreme layout makes a hundred of them.
+QImage NewBitmap(int width, int height) {
+#if defined(MADV_HUGEPAGE)
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+    if (bytes >= 2 * kHugePage) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (void* data = std::aligned_alloc(kHugePage, rounded)) {
+            madvise(data, rounded, MADV_HUGEPAGE);
+            return QImage(
+                static_cast<uchar*>(data), width, height, width * 4, QImage::Format_ARGB32_Premultiplied,
+                [](void* p) { std::free(p); }, data);
+        }
+    }
+#endif
+    return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+}
+
+int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+// The part of a text that can show in a bitmap `width` pixels wide: no character the items draw
+// (but the few of no width) is narrower than an eighth of the font's size, nor than a pixel, so a
+// text of more characters than twice as many as fit the width (a caption of thousands, read from
+// a layout) shows only the end its alignment holds to, and the rest is not shaped and drawn for
+// nothing.
+QString DrawnPart(const QString& text, const QFont& font, TTextAlign align, int width) {
+    qsizetype keep = 2 * qsizetype(std::max(width, 0)) / std::max(PixelSizeOf(font) / 8, 1) + 64;
+    if (text.size() <= keep)
+        return text;
+    qsizetype from = 0;
+    switch (align) {
+    case TTextAlign::Leading: from = 0; break;
+    case TTextAlign::Center:
+        // As many left off at either end, so that the middle stays where it was.
+        if ((text.size() - keep) % 2 != 0)
+            ++keep;
+        from = (text.size() - keep) / 2;
+        break;
+    case TTextAlign::Trailing: from = text.size() - keep; break;
+    }
+    // Never half a surrogate pair at either end.
+    if (from > 0 && text.at(from).isLowSurrogate())
+        ++from;
+    qsizetype count = std::min(keep, text.size() - from);
+    if (from + count < text.size() && text.at(from + count - 1).isHighSurrogate())
+        --count;
+    return text.mid(from, count);
+}
+
+// a * b / 255 for a, b in 0..255, rounded.
+inline unsigned MulClear(unsigned a, unsigned b) {
+    const unsigned x = a * b + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The outline's transparencies (255 clear) at every pixel of a w x h area from those of one draw
+// of the text: each the product of those at every offset within t of it along both axes but its
+// own place (the area's outside is clear). The square without its centre is its other rows, each
+// whole, and the centre's row without the centre: a pass along the rows makes both products, a
+// pass down the columns (a row at a time, so that memory is read in order) gathers the rows.
+void GatherTransparency(std::vector<uchar>& clear, int w, int h, int t) {
+    std::vector<uchar> padded(size_t(w) + 2 * size_t(t), 255);
+    std::vector<uchar> whole(clear.size()), beside(clear.size());
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(clear.data() + size_t(y) * w, w, padded.data() + t);
+        uchar* rowWhole = whole.data() + size_t(y) * w;
+        uchar* rowBeside = beside.data() + size_t(y) * w;
+        for (int x = 0; x < w; ++x) {
+            unsigned left = 255, right = 255;
+            for (int i = 0; i < t; ++i) {
+                left = MulClear(left, padded[size_t(x + i)]);
+                right = MulClear(right, padded[size_t(x + t + 1 + i)]);
+            }
+            const unsigned besideCentre = MulClear(left, right);
+            rowBeside[x] = uchar(besideCentre);
+            rowWhole[x] = uchar(MulClear(besideCentre, padded[size_t(x + t)]));
+        }
+    }
+    std::vector<unsigned> line(static_cast<size_t>(w));
+    for (int y = 0; y < h; ++y) {
+        const uchar* own = beside.data() + size_t(y) * w;
+        std::copy(own, own + w, line.begin());
+        for (int j = std::max(y - t, 0); j <= std::min(y + t, h - 1); ++j) {
+            if (j == y)
+                continue;
+            const uchar* in = whole.data() + size_t(j) * w;
+            for (int x = 0; x < w; ++x)
+                line[size_t(x)] = MulClear(line[size_t(x)], in[x]);
+        }
+        std::copy(line.begin(), line.end(), clear.data() + size_t(y) * w);
+    }
+}
+
+// Whether the outline is drawn the plain way, the text laid down at every offset of the square
+// around its place: for a short text of glyphs from Qt's glyph cache, which keeps those up to 64
+// pixels (it draws larger ones as outlines, each draw anew), that costs less than gathering it.
+bool OutlineDrawnPlainly(const QFont& font, const QString& text) { return PixelSizeOf(font) < 64 && text.size() <= 64; }
+
+// The outline of the text: the text laid down in the border colour at every offset of the square
+// of side 2t + 1 around its place but the place itself, which takes (2t + 1)^2 - 1 text draws.
+// For a large font or a long text the text is drawn once, as coverage, instead: a colour of alpha
+// a laid down over coverages c1 .. cn leaves the alpha 1 - (1 - a c1) ... (1 - a cn), a product
+// that splits into a pass along the rows and one down the columns. Returns the layer and where it lies
+// in `bounds` (the bitmap's rectangle), which it covers only where the outline reaches.
+QImage OutlineLayer(const TCounterTextDraw& draw, const QStaticText& text, const QPointF& origin, const QRect& bounds,
+                    QPoint* at) {
+    const int t = draw.BorderThickness;
+    // Glyphs may reach beyond the text's box (italics, accents): a line's height of room, cut down
+    // to the ink once it is drawn.
+    const int room = int(std::ceil(QFontMetricsF(draw.Font).height()));
+    // Text beyond the bitmap's edges outlines its way in.
+    const QRect drawn = QRectF(origin, text.size())
+                            .toAlignedRect()
+                            .adjusted(-room, -room, room, room)
+                            .intersected(bounds.adjusted(-t, -t, t, t));
+    if (drawn.isEmpty())
+        return {};
+    QImage coverage(drawn.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter p(&coverage);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(draw.Font);
+        p.setPen(Qt::black);
+        p.drawStaticText(origin - QPointF(drawn.topLeft()), text);
+    }
+    QRect ink;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* line = coverage.constScanLine(y);
+        const uchar* end = line + coverage.width();
+        const uchar* first = std::find_if(line, end, [](uchar c) { return c != 0; });
+        if (first == end)
+            continue;
+        const uchar* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), [](uchar c) {
+                return c != 0;
+            }).base();
+        ink |= QRect(int(first - line), y, int(last - first), 1);
+    }
+    // The outline reaches t beyond the ink; the part within the bitmap is kept.
+    const QRect area = ink.adjusted(-t, -t, t, t).translated(drawn.topLeft());
+    const QRect kept = area.intersected(bounds);
+    *at = kept.topLeft();
+    if (kept.isEmpty())
+        return {};
+    const int w = area.width(), h = area.height();
+    const QPoint from = area.topLeft() - drawn.topLeft();
+    const int alpha = qAlpha(draw.BorderColor);
+    // Transparencies (255 clear) of one draw of the text at every pixel of the area.
+    std::vector<uchar> clear(size_t(w) * size_t(h), 255);
+    for (int y = 0; y < h; ++y) {
+        const int cy = y + from.y();
+        if (cy < 0 || cy >= coverage.height())
+            continue;
+        const uchar* line = coverage.constScanLine(cy);
+        for (int x = 0; x < w; ++x) {
+            const int cx = x + from.x();
+            if (cx >= 0 && cx < coverage.width())
+                clear[size_t(y) * w + x] = uchar(255 - (alpha * line[cx] + 127) / 255);
+        }
+    }
+    GatherTransparency(clear, w, h, t);
+    QImage layer(kept.size(), QImage::Format_ARGB32_Premultiplied);
+    const QPoint skip = kept.topLeft() - area.topLeft();
+    const int red = qRed(draw.BorderColor), green = qGreen(draw.BorderColor), blue = qBlue(draw.BorderColor);
+    for (int y = 0; y < kept.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        const uchar* in = clear.data() + size_t(y + skip.y()) * w + skip.x();
+        for (int x = 0; x < kept.width(); ++x) {
+            const int a = 255 - in[x];
+            line[x] = qRgba((red * a + 127) / 255, (green * a + 127) / 255, (blue * a + 127) / 255, a);
+        }
+    }
+    return layer;
+}
+
 } // namespace
 
 QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal textHeight) {
@@ -50,10 +235,10 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
 QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
     if (draw.Width < 1 || draw.Height < 1)
         return {};
-    QImage image(draw.Width, draw.Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image = NewBitmap(draw.Width, draw.Height);
     image.fill(QColor::fromRgba(draw.BackColor));
     // Shaped once, then drawn as often as the outline asks.
-    QStaticText text(draw.Text);
+    QStaticText text(DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width));
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), draw.Font);
     const QPointF origin = CounterTextOrigin(draw, text.size().width(), QFontMetricsF(draw.Font).height());
@@ -62,12 +247,16 @@ QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(draw.Font);
     const int t = draw.BorderThickness;
-    if (t > 0) {
+    if (t > 0 && OutlineDrawnPlainly(draw.Font, text.text())) {
         painter.setPen(QColor::fromRgba(draw.BorderColor));
         for (int i = -t; i <= t; ++i)
             for (int j = -t; j <= t; ++j)
                 if (i != 0 || j != 0)
                     painter.drawStaticText(origin + QPointF(i, j), text);
+    } else if (t > 0) {
+        QPoint at;
+        const QImage outline = OutlineLayer(draw, text, origin, image.rect(), &at);
+        painter.drawImage(at, outline);
     }
     painter.setPen(QColor::fromRgba(draw.FontColor));
     painter.drawStaticText(origin, text);

@@ -6,6 +6,20 @@
 
 #include <algorithm>
 
+TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& largest) {
+    TPictureShowLimit limit;
+    limit.box = largest;
+    switch (mode) {
+    case iwFit:
+    case iwStretch:
+    case iwPlace: limit.keep = TPictureShowLimit::TKeep::Whole; break;
+    case iwOriginal:
+    case iwTile: limit.keep = TPictureShowLimit::TKeep::TopLeft; break;
+    case iwCenter: limit.keep = TPictureShowLimit::TKeep::Centre; break;
+    }
+    return limit;
+}
+
 QRectF WrappedImageRect(const QSizeF& image, const QRectF& area, TImageWrapMode mode) {
     if (image.isEmpty())
         return {};

@@ -3,6 +3,8 @@
 // How a picture fills the area of a background or the scene picture. The numbers are the ones
 // layout files store.
 
+#include "mainwindow/PictureFile.h"
+
 #include <QImage>
 #include <QRectF>
 
@@ -18,6 +20,15 @@ enum TImageWrapMode : std::uint8_t {
     iwCenter = 4,   // unscaled, centred, cut at the area's edges
     iwPlace = 5     // as fit, but never scaled up
 };
+
+// The largest area a layout gives the window, a panel or the scene picture (the layout editor's
+// boxes stop there).
+inline constexpr QSize LargestPictureArea(1920, 1200);
+
+// What an item that shows a picture in this mode over an area of at most `largest` needs of it:
+// the whole, scaled, where the mode scales it; where it draws it at its own size, the part the
+// largest area holds from where the mode puts it.
+TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& largest = LargestPictureArea);
 
 // Where a picture of `image` size lies in `area` (for iwTile: the first tile). An empty
 // rectangle for an empty picture.

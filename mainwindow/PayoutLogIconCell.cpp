@@ -30,8 +30,8 @@ void TPayoutLogIconCell::Paint(QPainter& painter) const {
         }
         if (!m_mini.isNull())
             painter.drawImage(MiniNumberRect(), m_mini);
-    } else if (!workTextBMP.isNull()) {
-        painter.drawImage(QPointF(0, 0), workTextBMP);
+    } else if (const QImage& text = TextImage(); !text.isNull()) {
+        painter.drawImage(QPointF(0, 0), text);
     }
     if (m_useBoxLine && qAlpha(m_boxLineColor) != 0) {
         painter.setPen(QPen(QColor::fromRgba(m_boxLineColor), 1));
@@ -44,7 +44,7 @@ bool TPayoutLogIconCell::SetSize(const QSizeF& size) {
     if (size == m_size)
         return false;
     m_size = size;
-    DrawTextValue();
+    m_textDue = true;
     return true;
 }
 
@@ -107,34 +107,34 @@ bool TPayoutLogIconCell::SetCountValueType(TCounterValueType NewType) {
 
 bool TPayoutLogIconCell::SetCountText(const QString& NewValue) {
     // The same text in the same look is the same picture.
-    if (NewValue == workCountTextValue && !workTextBMP.isNull())
+    if (NewValue == workCountTextValue && (m_textDue || !workTextBMP.isNull()))
         return false;
     workCountTextValue = NewValue;
-    DrawTextValue();
+    m_textDue = true;
     return true;
 }
 
 bool TPayoutLogIconCell::SetCountTextFont(const QFont& font) {
     m_font = font;
-    DrawTextValue();
+    m_textDue = true;
     return true;
 }
 
 bool TPayoutLogIconCell::SetCountTextColor(QRgb color) {
     workCountTextColor = color;
-    DrawTextValue();
+    m_textDue = true;
     return true;
 }
 
 bool TPayoutLogIconCell::SetCountTextBorderThickness(int thickness) {
     workCountTextBorderThickness = thickness;
-    DrawTextValue();
+    m_textDue = true;
     return true;
 }
 
 bool TPayoutLogIconCell::SetCountTextBorderColor(QRgb color) {
     workCountTextBorderColor = color;
-    DrawTextValue();
+    m_textDue = true;
     return true;
 }
 
@@ -148,7 +148,14 @@ bool TPayoutLogIconCell::SetIconBoxLineColor(QRgb NewColor) {
     return true;
 }
 
-void TPayoutLogIconCell::DrawTextValue() {
+const QImage& TPayoutLogIconCell::TextImage() const {
+    if (m_textDue)
+        DrawTextValue();
+    return workTextBMP;
+}
+
+void TPayoutLogIconCell::DrawTextValue() const {
+    m_textDue = false;
     TCounterTextDraw draw;
     draw.Text = workCountTextValue;
     draw.Font = m_font;

@@ -49,12 +49,14 @@ public:
     QRgb IconBoxLineColor() const { return m_boxLineColor; }
     bool SetIconBoxLineColor(QRgb NewColor);
 
-    // Draws the number text anew (workTextBMP).
-    void DrawTextValue();
+    // Draws the number text anew (workTextBMP). The setters only note that it is due: a cell
+    // whose look changes key by key (a layout load sets its font, colours and outline) draws its
+    // number once, when it is shown or asked for.
+    void DrawTextValue() const;
 
     const QImage& IconImage() const { return m_icon; }
     const QImage& MiniNumberImage() const { return m_mini; }
-    const QImage& TextImage() const { return workTextBMP; }
+    const QImage& TextImage() const;
     // Where the mini number lies: 12 x 12, one pixel in from the lower right corner.
     QRectF MiniNumberRect() const;
 
@@ -66,7 +68,8 @@ private:
     QRgb m_bgColor = 0;
     QImage m_icon;
     QImage m_mini;
-    QImage workTextBMP;
+    mutable QImage workTextBMP;
+    mutable bool m_textDue = false;
     bool workIconBitmapStretchEnable = false;
     QString workCountTextValue;
     QRgb workCountTextColor = 0xFF000000;

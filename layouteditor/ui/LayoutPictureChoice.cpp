@@ -4,15 +4,16 @@
 #include "layouteditor/LayoutPictureNames.h"
 #include "mainwindow/PictureFile.h"
 
-std::optional<TChosenLayoutPicture> ChooseLayoutPicture(const std::function<QString()>& pick, const QString& caption) {
+std::optional<TChosenLayoutPicture> ChooseLayoutPicture(const std::function<QString()>& pick, const QString& caption,
+                                                        const TPictureShowLimit& limit) {
     const QString file = pick ? pick() : QString();
     if (file.isEmpty())
         return std::nullopt;
     TChosenLayoutPicture chosen;
     chosen.StoredName = StoreLayoutPictureName(file);
     // Read from where the stored name leads, so that what is shown now is what a load finds.
-    const QString path = ResolveLayoutPictureName(chosen.StoredName);
-    const TPictureFileResult picture = LoadPictureFile(path);
+    chosen.Path = ResolveLayoutPictureName(chosen.StoredName);
+    const TPictureFileResult picture = LoadPictureFile(chosen.Path, limit);
     if (picture.Status != TPictureFileStatus::Loaded) {
         QString why = PictureFileStatusMessage(picture.Status, file);
         if (why.isEmpty())
@@ -20,6 +21,6 @@ std::optional<TChosenLayoutPicture> ChooseLayoutPicture(const std::function<QStr
         ShowMsgDialog(2, caption, why);
         return std::nullopt;
     }
-    chosen.Image = picture.Image;
+    chosen.Picture = picture;
     return chosen;
 }

@@ -18,6 +18,9 @@
 
 namespace {
 constexpr int kIconBox = 32;
+// The payout log stretches or fits an icon into its cells, at most 128 x 128 pixels: an icon
+// keeps no more of a picture than those show.
+const TPictureShowLimit kUserIconLimit{TPictureShowLimit::TKeep::Whole, QSize(128, 128)};
 
 const QString kIconFilter =
     QStringLiteral("全ての画像ファイル (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG);;Bitmap (*.bmp *.BMP);;"
@@ -122,8 +125,9 @@ void TFPLE_PayoutLogIcon_UserIconImageSetting::ShowIcon(const QImage& image, boo
 
 void TFPLE_PayoutLogIcon_UserIconImageSetting::UserIconImageFileExistCheck() {
     ShowIcon(EmptyIcon(), false);
-    // A picture keeps its own size in the table; the payout log fits it into its cells.
-    const TPictureFileResult picture = LoadLayoutPicture(Edit_PayoutLogIcon_FileName->text());
+    // A picture keeps its own size in the table, up to what the largest cells show; the payout log
+    // fits it into its cells.
+    const TPictureFileResult picture = LoadLayoutPicture(Edit_PayoutLogIcon_FileName->text(), kUserIconLimit);
     if (picture.Status == TPictureFileStatus::Loaded)
         ShowIcon(picture.Image, true);
     if (CoinPayoutLogFrame)
@@ -137,11 +141,11 @@ void TFPLE_PayoutLogIcon_UserIconImageSetting::Button_PayoutLogIcon_RefarenceCli
             return TFileDialogs::getOpenFileName(this, QStringLiteral("ユーザー画像ファイルの選択"), folder,
                                                  kIconFilter);
         },
-        GroupBox_PayoutLogIcon_IconImage->title());
+        GroupBox_PayoutLogIcon_IconImage->title(), kUserIconLimit);
     if (!chosen)
         return;
     Edit_PayoutLogIcon_FileName->setText(chosen->StoredName);
-    ShowIcon(chosen->Image, true);
+    ShowIcon(chosen->Picture.Image, true);
     if (CoinPayoutLogFrame)
         CoinPayoutLogFrame->RefreshPayoutCoinLog();
     ValidatePayoutLogIconTable();

@@ -55,6 +55,9 @@ public:
     // ---- What the selection on the main window needs of a bound frame ----
     // The item the frame is bound to (nullptr while none is, and for frames of no item).
     virtual QGraphicsObject* LayoutItem() const { return nullptr; }
+    // The item whose look the frame's controls make: its own, or the one a frame of details works
+    // on. The layout file holds its drawing while it reads the frame's section.
+    virtual QGraphicsObject* DrawnItem() const { return LayoutItem(); }
     // The boxes a drag writes the item's position into, and a resize its size into (nullptr for
     // an item whose size the mouse does not change).
     virtual QSpinBox* PositionXBox() const { return nullptr; }

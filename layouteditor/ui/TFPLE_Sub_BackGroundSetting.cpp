@@ -191,11 +191,12 @@ void TFPLE_Sub_BackGroundSetting::SizeChange() {
 void TFPLE_Sub_BackGroundSetting::Button_BackGround_ImageFile_ReferenceClick() {
     if (!workBackGround)
         return;
-    const std::optional<TChosenLayoutPicture> chosen = ChooseLayoutPicture(m_pickPicture, Label_SettingTitle->text());
+    const std::optional<TChosenLayoutPicture> chosen =
+        ChooseLayoutPicture(m_pickPicture, Label_SettingTitle->text(), workBackGround->FrontPictureLimit());
     if (!chosen)
         return;
     Edit_BackGround_ImageFile_FileName->setText(chosen->StoredName);
-    workBackGround->SetBackGroundImage_FrontImage(chosen->Image);
+    workBackGround->SetBackGroundImage_FrontPicture(chosen->Path, chosen->Picture);
 }
 
 void TFPLE_Sub_BackGroundSetting::Button_BackGround_ImageFile_ClearClick() {
@@ -212,10 +213,8 @@ void TFPLE_Sub_BackGroundSetting::CheckFileExistImageFile() {
     workBackGround->SetBackGroundImage_FrontImage(QImage());
     // A missing file, and one that is refused or cannot be decoded (said on the status line),
     // count alike: picture use goes off, so the next save writes it off.
-    const TPictureFileResult picture = LoadLayoutPicture(Edit_BackGround_ImageFile_FileName->text());
-    if (picture.Status == TPictureFileStatus::Loaded)
-        workBackGround->SetBackGroundImage_FrontImage(picture.Image);
-    else
+    const QString file = ResolveLayoutPictureName(Edit_BackGround_ImageFile_FileName->text());
+    if (!workBackGround->SetBackGroundImage_Front(file))
         Switch_BackGround_UseImage->setChecked(false);
     workBackGround->SetUseBackGroundImage_Front(Switch_BackGround_UseImage->isChecked());
     workBackGround->setVisible(Switch_ShowBackGround->isChecked());

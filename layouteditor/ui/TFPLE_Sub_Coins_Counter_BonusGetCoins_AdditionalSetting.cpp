@@ -68,3 +68,5 @@ TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting::TFPLE_Sub_Coins_Counter
     settingLayout()->addWidget(GroupBox_LeaveDisplayedGameCount);
     GroupBox_LeaveDisplayedGameCount->hide();
 }
+
+QGraphicsObject* TFPLE_Sub_Coins_Counter_BonusGetCoins_AdditionalSetting::DrawnItem() const { return workCaptionLabel; }

@@ -28,6 +28,7 @@ public:
     // selection writes into), so this frame names no item of its own to the selection.
     void SetTargetCaptionLabel(TFPCaptionLabel* caption) { workCaptionLabel = caption; }
     TFPCaptionLabel* NowTargetCaptionLabel() const { return workCaptionLabel; }
+    QGraphicsObject* DrawnItem() const override;
 
 private:
     TFPCaptionLabel* workCaptionLabel = nullptr;

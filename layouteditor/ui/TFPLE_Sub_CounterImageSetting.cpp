@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 const QString kFilter =
     QStringLiteral("全ての画像ファイル (*.bmp *.jpg *.jpeg *.png *.BMP *.JPG *.JPEG *.PNG);;Bitmap (*.bmp *.BMP);;"
@@ -26,6 +29,12 @@ CounterImageEntry& SlotEntry(int n) { return CounterImageTable[size_t(FirstUserC
 
 // A strip holds 15 glyphs of equal width.
 bool UsableStripWidth(int width) { return width >= 1 && width % CounterGlyphCount == 0; }
+
+// A counter stretches its digits over its area, at most 1920 x 1200 pixels with a single digit: a
+// strip keeps no glyph larger than that. Its table entry holds four copies of it (the strip and
+// its glyphs, each as given and transparent).
+const TPictureShowLimit kStripLimit{TPictureShowLimit::TKeep::EachSide, QSize(CounterGlyphCount * 1920, 1200),
+                                    CounterGlyphCount, 4};
 
 // Stores a copy: the table's setter makes the colour key transparent in the picture it is given.
 void StoreStrip(CounterImageEntry& entry, const QImage& picture, bool transparent) {
@@ -92,7 +101,7 @@ void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
         QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")) + QLatin1Char('/'), kFilter);
     if (file.isEmpty())
         return;
-    const TPictureFileResult picture = LoadPictureFile(file);
+    const TPictureFileResult picture = LoadPictureFile(file, kStripLimit);
     if (picture.Status != TPictureFileStatus::Loaded) {
         QString message = PictureFileStatusMessage(picture.Status, file);
         if (message.isEmpty())
@@ -140,6 +149,8 @@ void TFPLE_Sub_CounterImageSetting::SettingReset() {
 }
 
 void TFPLE_Sub_CounterImageSetting::UserCounterImageFileCheck() {
+    // The picture each slot took: slots that name one file share its strip.
+    std::array<qint64, kSlotCount> taken{};
     for (int n = 1; n <= kSlotCount; ++n) {
         TSlot& slot = m_slots[size_t(n - 1)];
         slot.preview->SetImage(QImage());
@@ -148,17 +159,29 @@ void TFPLE_Sub_CounterImageSetting::UserCounterImageFileCheck() {
         const QString path = ResolveLayoutPictureName(slot.fileName->text());
         if (path.isEmpty())
             continue;
+        const bool transparent = slot.transparent->isChecked();
+        // A picture of unusable width gives the first built-in strip: its pixels are not read.
+        if (const QSize size = PictureFileSize(path); size.isValid() && !UsableStripWidth(size.width())) {
+            StoreStrip(SlotEntry(n), CounterImageTable[0].StripImage, transparent);
+            continue;
+        }
         // A file that is not there, or that is refused or does not decode (said on the status
         // line), counts as missing: the slot keeps what it holds and the load goes on.
-        const TPictureFileResult picture = LoadPictureFileReported(path);
+        const TPictureFileResult picture = LoadPictureFileReported(path, kStripLimit);
         if (picture.Status != TPictureFileStatus::Loaded)
             continue;
-        const bool transparent = slot.transparent->isChecked();
         if (!UsableStripWidth(picture.Image.width())) {
             StoreStrip(SlotEntry(n), CounterImageTable[0].StripImage, transparent);
             continue;
         }
-        StoreStrip(SlotEntry(n), picture.Image, transparent);
+        taken[size_t(n - 1)] = picture.Image.cacheKey();
+        const auto same = std::find(taken.begin(), taken.begin() + (n - 1), picture.Image.cacheKey());
+        if (same != taken.begin() + (n - 1)) {
+            SlotEntry(n) = SlotEntry(int(same - taken.begin()) + 1);
+            SlotEntry(n).UseTransparent = transparent;
+        } else {
+            StoreStrip(SlotEntry(n), picture.Image, transparent);
+        }
         slot.preview->SetBackVisible(true);
         slot.preview->SetImageVisible(true);
         ShowSlotPreview(n);

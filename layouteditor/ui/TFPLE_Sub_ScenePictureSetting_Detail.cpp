@@ -74,11 +74,12 @@ void TFPLE_Sub_ScenePictureSetting_Detail::Button_ScenePicture_ImageFile_Referen
     if (!workScenePicture)
         return;
     const std::optional<TChosenLayoutPicture> chosen = ChooseLayoutPicture(
-        m_pickPicture, QStringLiteral("Scene画像（") + ModeName(workScenePictureType) + QStringLiteral("）"));
+        m_pickPicture, QStringLiteral("Scene画像（") + ModeName(workScenePictureType) + QStringLiteral("）"),
+        workScenePicture->PictureLimit());
     if (!chosen)
         return;
     Edit_ScenePicture_ImageFile_FileName->setText(chosen->StoredName);
-    workScenePicture->ScenePictureSetImage(workScenePictureType, chosen->Image);
+    workScenePicture->ScenePictureSetPicture(workScenePictureType, chosen->Path, chosen->Picture);
     workScenePicture->ScenePictureRefresh();
 }
 
@@ -97,9 +98,8 @@ void TFPLE_Sub_ScenePictureSetting_Detail::LoadScenePictureImageFile() {
         return;
     // A missing file and one that is refused or cannot be decoded (said on the status line) both
     // leave the mode without a picture; the switch keeps what the layout stored.
-    const TPictureFileResult picture = LoadLayoutPicture(Edit_ScenePicture_ImageFile_FileName->text());
-    workScenePicture->ScenePictureSetImage(workScenePictureType,
-                                           picture.Status == TPictureFileStatus::Loaded ? picture.Image : QImage());
+    workScenePicture->ScenePictureLoad(workScenePictureType,
+                                       ResolveLayoutPictureName(Edit_ScenePicture_ImageFile_FileName->text()));
     workScenePicture->SetShowPictureEnabled(workScenePictureType, Switch_ScenePicture_ShowPicture->isChecked());
 }
 
@@ -107,3 +107,5 @@ void TFPLE_Sub_ScenePictureSetting_Detail::RunLayoutStep(TLayoutPageStep step) {
     if (step == TLayoutPageStep::LoadScenePictureFile)
         LoadScenePictureImageFile();
 }
+
+QGraphicsObject* TFPLE_Sub_ScenePictureSetting_Detail::DrawnItem() const { return workScenePicture; }

@@ -40,6 +40,7 @@ public:
     void LoadScenePictureImageFile();
 
     void RunLayoutStep(TLayoutPageStep step) override;
+    QGraphicsObject* DrawnItem() const override;
 
 private:
     std::function<QString()> m_pickPicture;

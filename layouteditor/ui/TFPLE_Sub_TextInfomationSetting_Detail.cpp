@@ -157,6 +157,8 @@ TFPTextInfomation* TFPLE_Sub_TextInfomationSetting_Detail::NowTargetTextInfomati
     return workTextInfomation;
 }
 
+QGraphicsObject* TFPLE_Sub_TextInfomationSetting_Detail::DrawnItem() const { return workTextInfomation; }
+
 void TFPLE_Sub_TextInfomationSetting_Detail::SetTargetTextInfomationDetail(TFPTextInfomation* TargetTextInfomation) {
     workNowAllItemRefreshing = false;
     workTextInfomation = TargetTextInfomation;

@@ -37,6 +37,7 @@ public:
     // Stores the box, makes itself the box's detail page and reads the rows' visibility; opens.
     void SetTargetTextInfomationDetail(TFPTextInfomation* TargetTextInfomation);
     TFPTextInfomation* NowTargetTextInfomation() const;
+    QGraphicsObject* DrawnItem() const override;
 
     // The box's rows into the switches (without writing back), then the box lays itself out.
     void GetTextInfomationItemVisible() override;

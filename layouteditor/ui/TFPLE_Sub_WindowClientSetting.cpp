@@ -107,12 +107,13 @@ void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ClearClick() 
 }
 
 void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ReferenceClick() {
+    TFPBackGround* bg = m_form->MainFormBackGround;
     const std::optional<TChosenLayoutPicture> chosen =
-        ChooseLayoutPicture(m_pickPicture, QStringLiteral("クライアント領域の背景画像"));
+        ChooseLayoutPicture(m_pickPicture, QStringLiteral("クライアント領域の背景画像"), bg->FrontPictureLimit());
     if (!chosen)
         return;
     Edit_ClientArea_BG_ImageFile_FileName->setText(chosen->StoredName);
-    m_form->MainFormBackGround->SetBackGroundImage_FrontImage(chosen->Image);
+    bg->SetBackGroundImage_FrontPicture(chosen->Path, chosen->Picture);
 }
 
 void TFPLE_Sub_WindowClientSetting::CheckFileExistImageFile() {
@@ -120,10 +121,7 @@ void TFPLE_Sub_WindowClientSetting::CheckFileExistImageFile() {
     bg->SetBackGroundImage_FrontImage(QImage());
     // A missing file, and one that exists but is refused or cannot be decoded (said on the
     // status line by the loader), leave the colour alone.
-    const TPictureFileResult picture = LoadLayoutPicture(Edit_ClientArea_BG_ImageFile_FileName->text());
-    if (picture.Status == TPictureFileStatus::Loaded)
-        bg->SetBackGroundImage_FrontImage(picture.Image);
-    else
+    if (!bg->SetBackGroundImage_Front(ResolveLayoutPictureName(Edit_ClientArea_BG_ImageFile_FileName->text())))
         Switch_ClientArea_BG_UseImage->setChecked(false);
     bg->SetUseBackGroundImage_Front(Switch_ClientArea_BG_UseImage->isChecked());
 }

@@ -131,7 +131,11 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
         m_form->Layout_LoadLayoutSplash->hide();
     }};
 
+    // Every picture the layout names is decoded once, and what the items keep of them stays
+    // within the budget.
+    TPictureLoadSession pictures(m_pictureBudget);
     LayoutDocumentIO::Read(doc, *m_pages, [this] { StepLoadLayoutSplash(); });
+    m_lastLoadPictures = pictures.Counts();
     return {};
 }
 

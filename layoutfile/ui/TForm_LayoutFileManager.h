@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/TPictureLoadSession.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 
 #include <QObject>
@@ -36,6 +37,12 @@ public:
     // The largest layout file read, in bytes.
     static constexpr qint64 kLayoutFileSizeLimit = 16 * 1024 * 1024;
 
+    // What the pictures of one loaded layout may take in memory, in all (see TPictureLoadSession).
+    std::int64_t PictureBudget() const { return m_pictureBudget; }
+    void SetPictureBudget(std::int64_t bytes) { m_pictureBudget = bytes; }
+    // What the pictures of the last load took: files decoded, bytes kept, pictures refused.
+    const TPictureLoadSession::TCounts& LastLoadPictures() const { return m_lastLoadPictures; }
+
 private:
     void StepLoadLayoutSplash();
 
@@ -45,4 +52,6 @@ private:
     int m_version = 100;
     int m_splashIndexCount = 0;
     bool m_busy = false;
+    std::int64_t m_pictureBudget = TPictureLoadSession::kDefaultBudget;
+    TPictureLoadSession::TCounts m_lastLoadPictures;
 };

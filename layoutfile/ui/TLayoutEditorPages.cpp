@@ -3,9 +3,12 @@
 #include "core/ui/ControlValue.h"
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "mainwindow/ui/TDisplayItem.h"
 #include "mainwindow/ui/TForm_Main.h"
 
 #include <QFontInfo>
+
+#include <utility>
 
 TLayoutEditorPages::TLayoutEditorPages(TForm_LayoutEditor* editor, TForm_Main* form) : m_editor(editor), m_form(form) {}
 
@@ -18,7 +21,18 @@ bool TLayoutEditorPages::BeginSection(const TLayoutSection& section) {
     return m_frame != nullptr;
 }
 
+void TLayoutEditorPages::HoldItem() {
+    // Every key would make the item's look anew at once: it is made once, at the section's end.
+    // (A save begins sections too, but puts nothing in and ends none.)
+    if (m_held || !m_frame)
+        return;
+    m_held = qobject_cast<TDisplayItem*>(m_frame->DrawnItem());
+    if (m_held)
+        m_held->HoldDrawing();
+}
+
 void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, const TLayoutValue& value) {
+    HoldItem();
     if (row.kind == TLayoutValueKind::TableEntry) {
         m_frame->SetLayoutTableEntry(QString::fromLatin1(row.control), row.entry, value.number);
         return;
@@ -42,9 +56,13 @@ void TLayoutEditorPages::SetValue(const TLayoutSection&, const TLayoutRow& row, 
     }
 }
 
-void TLayoutEditorPages::RunStep(const TLayoutSection&, TLayoutPageStep step) { m_frame->RunLayoutStep(step); }
+void TLayoutEditorPages::RunStep(const TLayoutSection&, TLayoutPageStep step) {
+    HoldItem();
+    m_frame->RunLayoutStep(step);
+}
 
 void TLayoutEditorPages::SetItemFont(const TLayoutSection&, const TLayoutFont& font) {
+    HoldItem();
     if (!m_frame->HasItemFont())
         return;
     // A section without a family or a size gives the main window's own, whatever the sections
@@ -58,7 +76,11 @@ void TLayoutEditorPages::SetItemFont(const TLayoutSection&, const TLayoutFont& f
     m_frame->SetItemLayoutFont(f);
 }
 
-void TLayoutEditorPages::EndSection(const TLayoutSection&) { m_frame = nullptr; }
+void TLayoutEditorPages::EndSection(const TLayoutSection&) {
+    m_frame = nullptr;
+    if (m_held)
+        std::exchange(m_held, nullptr)->ReleaseDrawing();
+}
 
 TLayoutValue TLayoutEditorPages::GetValue(const TLayoutSection&, const TLayoutRow& row) {
     TLayoutValue v;

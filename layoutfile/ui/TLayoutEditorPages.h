@@ -4,6 +4,7 @@
 
 class TForm_LayoutEditor;
 class TForm_Main;
+class TDisplayItem;
 class TFPLE_SubFrameBase;
 
 // The layout editor's pages as the layout file reads into and writes from them: a section's
@@ -25,9 +26,12 @@ public:
 
 private:
     TFPLE_SubFrameBase* Frame(const TLayoutSection& section) const;
+    void HoldItem();
 
     TForm_LayoutEditor* m_editor;
     TForm_Main* m_form;
     // The frame of the section being read or written.
     TFPLE_SubFrameBase* m_frame = nullptr;
+    // Its item, whose drawing waits for the section's end.
+    TDisplayItem* m_held = nullptr;
 };

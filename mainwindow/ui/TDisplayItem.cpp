@@ -80,3 +80,21 @@ void TDisplayItem::SetShowHint(bool show) {
     m_showHint = show;
     setToolTip(m_showHint ? m_hint : QString());
 }
+
+void TDisplayItem::HoldDrawing() { ++m_hold; }
+
+void TDisplayItem::ReleaseDrawing() {
+    if (m_hold == 0 || --m_hold > 0 || !m_drawDue)
+        return;
+    m_drawDue = false;
+    DrawHeld();
+}
+
+bool TDisplayItem::DrawNow() {
+    if (m_hold > 0) {
+        m_drawDue = true;
+        return false;
+    }
+    ++m_drawCount;
+    return true;
+}

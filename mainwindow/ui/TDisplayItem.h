@@ -56,7 +56,22 @@ public:
     int FrameRotateAngle() const;
     void SetFrameRotateAngle(int degrees);
 
+    // An item that makes its look anew on every change (a caption's text picture, the slump
+    // graph, the payout log's cells) is held while a caller changes many of its settings in a
+    // row: the layout file while it reads the item's section, a page while it binds. Meanwhile a
+    // change only notes that the look is due; the last release makes it once. Holds nest.
+    void HoldDrawing();
+    void ReleaseDrawing();
+    bool DrawingHeld() const { return m_hold > 0; }
+    // How often the item has made its look.
+    int DrawCount() const { return m_drawCount; }
+
 protected:
+    // Opens an item's look-making step: false, with the look noted as due, while the drawing is
+    // held; true (and counted) when the step is to run now.
+    bool DrawNow();
+    // Makes the look that fell due while the drawing was held.
+    virtual void DrawHeld() {}
     // The item's rectangle, grown by a frame line `lineAround` wide, when the background and the
     // line are opaque; an empty path otherwise.
     QPainterPath OpaqueBackgroundCoverage(QRgb background, int lineAround = 0, QRgb lineColor = 0) const;
@@ -72,4 +87,7 @@ private:
     QString m_hint;
     bool m_showHint = false;
     TItemShadowEffect* m_shadow = nullptr;
+    int m_hold = 0;
+    bool m_drawDue = false;
+    int m_drawCount = 0;
 };

@@ -39,14 +39,24 @@ void TFPBackGround::SetFrameBoxLineThickness(int thickness) {
 }
 
 bool TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) {
-    const TPictureFileResult picture = LoadPictureFileReported(ImageFileName);
+    const TPictureFileResult picture = LoadPictureFileReported(ImageFileName, FrontPictureLimit());
     if (picture.Status != TPictureFileStatus::Loaded)
         return false;
-    SetBackGroundImage_FrontImage(picture.Image);
+    SetBackGroundImage_FrontPicture(ImageFileName, picture);
     return true;
 }
 
+void TFPBackGround::SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture) {
+    const QString file = ImageFileName; // may be m_frontFile itself, which the next line empties
+    SetBackGroundImage_FrontImage(picture.Image);
+    if (picture.Reduced) {
+        m_frontFile = file;
+        m_frontCutTo = FrontPictureLimit();
+    }
+}
+
 void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) {
+    m_frontFile.clear();
     m_front.SetImage(image);
     update();
     ShadowRefresh();
@@ -54,6 +64,9 @@ void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) {
 
 void TFPBackGround::SetBackGroundImageWrapMode_Front(TImageWrapMode mode) {
     m_front.SetMode(mode);
+    // A picture cut down for the placement before needs the file again for this one.
+    if (!m_frontFile.isEmpty() && FrontPictureLimit() != m_frontCutTo)
+        SetBackGroundImage_Front(m_frontFile);
     update();
     ShadowRefresh();
 }

@@ -62,6 +62,8 @@ void TFPCaptionLabel::SetTextBonusMode(TCaptionLabelTextBonusMode NewMode) {
 // ---- Drawing ---------------------------------------------------------------------------------
 
 void TFPCaptionLabel::CaptionLabelRefresh() {
+    if (!DrawNow())
+        return;
     const int width = std::max(int(std::floor(Width())), 1);
     const int height = std::max(int(std::floor(Height())), 1);
     const QString look = QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
@@ -102,11 +104,27 @@ void TFPCaptionLabel::CaptionLabelRefresh() {
     ShadowRefresh();
 }
 
+namespace {
+// The width of a text, as far as it matters for a caption of at most `most` pixels: a text of
+// thousands of characters (read from a layout) whose head is that wide already is not measured
+// whole, only for the caption to stop at its widest.
+qreal TextWidthUpTo(const QFontMetricsF& metrics, const QString& text, int most) {
+    if (text.size() > most) {
+        qsizetype head = most;
+        if (text.at(head - 1).isHighSurrogate())
+            --head;
+        if (const qreal width = metrics.horizontalAdvance(text.left(head)); width >= most)
+            return width;
+    }
+    return metrics.horizontalAdvance(text);
+}
+} // namespace
+
 void TFPCaptionLabel::CalcTextFrameSize() {
     if (!workAutoResize)
         return;
     const QFontMetricsF metrics(m_font);
-    const QSizeF text(metrics.horizontalAdvance(workCaptionLabelText), metrics.height());
+    const QSizeF text(TextWidthUpTo(metrics, workCaptionLabelText, kCaptionMaxWidth), metrics.height());
     SetSize(CaptionAutoSize(text, workTextDrawMargin, workTextBorderThickness));
     ApplyFrameBoxLine();
 }

@@ -78,6 +78,9 @@ public:
     // The text information window, whose row captions follow the captions' texts; or nullptr.
     class ITextInfomationWindowLink* TextInfomationWindow = nullptr;
 
+protected:
+    void DrawHeld() override { CaptionLabelRefresh(); }
+
 private:
     void ApplyFrameBoxLine();
 

@@ -73,6 +73,8 @@ void TFPCoinPayoutLog::LayOutCells() {
 }
 
 void TFPCoinPayoutLog::RefreshPayoutCoinLog() {
+    if (!DrawNow())
+        return;
     TPayoutLogView view;
     view.GamesLog = GamesLogData;
     view.GamesLogSlots = kGamesLogSlots;

@@ -73,6 +73,7 @@ public:
 
 protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void DrawHeld() override { RefreshPayoutCoinLog(); }
 
 private:
     void LayOutCells();

@@ -62,20 +62,35 @@ void TFPScenePicture::ScenePictureRefresh() {
 bool TFPScenePicture::ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return false;
-    const TPictureFileResult picture = LoadPictureFileReported(PictureFileName);
+    const TPictureFileResult picture = LoadPictureFileReported(PictureFileName, PictureLimit());
+    ScenePictureSetPicture(ScenePictureType, PictureFileName, picture);
+    return picture.Status == TPictureFileStatus::Loaded;
+}
+
+void TFPScenePicture::ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
+                                             const TPictureFileResult& picture) {
+    if (int(ScenePictureType) >= ScenePictureTypeCount)
+        return;
+    const QString file = PictureFileName; // may be the mode's file itself, which the next line empties
     const bool loaded = picture.Status == TPictureFileStatus::Loaded;
-    workScenePicture[ScenePictureType] = loaded ? picture.Image : workScenePictureBitmapNull;
-    return loaded;
+    ScenePictureSetImage(ScenePictureType, loaded ? picture.Image : QImage());
+    if (loaded && picture.Reduced) {
+        m_cutFiles[ScenePictureType] = file;
+        m_cutTo = PictureLimit();
+    }
 }
 
 void TFPScenePicture::ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image) {
-    if (int(ScenePictureType) < ScenePictureTypeCount)
-        workScenePicture[ScenePictureType] = image.isNull() ? workScenePictureBitmapNull : image;
+    if (int(ScenePictureType) >= ScenePictureTypeCount)
+        return;
+    m_cutFiles[ScenePictureType].clear();
+    workScenePicture[ScenePictureType] = image.isNull() ? workScenePictureBitmapNull : image;
 }
 
 void TFPScenePicture::ScenePictureClear(TScenePictureType ScenePictureType) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
+    m_cutFiles[ScenePictureType].clear();
     workScenePicture[ScenePictureType] = workScenePictureBitmapNull;
     ShadowRefresh();
 }
@@ -105,6 +120,21 @@ void TFPScenePicture::SetBackGroundColor(QRgb color) {
 void TFPScenePicture::SetImageWrapMode(TImageWrapMode mode) {
     m_front.SetMode(mode);
     m_rear.SetMode(mode);
+    // Pictures cut down for the placement before need their files again for this one.
+    if (PictureLimit() != m_cutTo) {
+        bool reloaded = false;
+        for (int type = 0; type < ScenePictureTypeCount; ++type)
+            if (const QString file = m_cutFiles[size_t(type)]; !file.isEmpty()) {
+                // A file gone since keeps the picture it gave.
+                const TPictureFileResult picture = LoadPictureFileReported(file, PictureLimit());
+                if (picture.Status == TPictureFileStatus::Loaded) {
+                    ScenePictureSetPicture(TScenePictureType(type), file, picture);
+                    reloaded = true;
+                }
+            }
+        if (reloaded)
+            ScenePictureChange(NowBonusFlag);
+    }
     update();
     ShadowRefresh();
 }

@@ -27,10 +27,17 @@ public:
     void ScenePictureChange(Word BonusFlag);
     // ScenePictureChange with the engine's current bonus flags.
     void ScenePictureRefresh();
-    // Replaces one mode's picture by the file's; a missing, refused or undecodable file gives the
-    // empty picture (a refused or undecodable one is reported on the status line). The display
-    // is not refreshed. True when the file's picture was taken.
+    // Replaces one mode's picture by the file's, kept no larger than the item can show it in its
+    // placement; a missing, refused or undecodable file gives the empty picture (a refused or
+    // undecodable one is reported on the status line). The display is not refreshed. True when
+    // the file's picture was taken.
     bool ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName);
+    // One mode's picture as a file gave it (read with this item's limit): a picture cut down to
+    // the placement is read again when another placement needs more of it.
+    void ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
+                                const TPictureFileResult& picture);
+    // What the item needs of a picture in its placement.
+    TPictureShowLimit PictureLimit() const { return WrappedPictureLimit(m_front.Mode()); }
     // One mode's picture from a picture in memory (the program's own pictures).
     void ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image);
     void ScenePictureClear(TScenePictureType ScenePictureType);
@@ -64,6 +71,9 @@ private:
     QImage workScenePictureBitmapNull;
     std::array<QImage, ScenePictureTypeCount> workScenePicture;
     std::array<bool, ScenePictureTypeCount> workShowPictureEnableFlag{};
+    // The files cut-down pictures came from (empty for the others), and the limit they were cut to.
+    std::array<QString, ScenePictureTypeCount> m_cutFiles;
+    TPictureShowLimit m_cutTo;
     TWrappedImage m_front;
     TWrappedImage m_rear;
     TScenePictureOpacities m_opacity;

@@ -52,22 +52,9 @@ void TFPSlumpGraph::SetDisabledSlumpGraphSeparator(bool DisabledBonusBIG, bool D
     MakeSlumpGraph();
 }
 
-void TFPSlumpGraph::HoldDrawing() { ++m_hold; }
-
-void TFPSlumpGraph::ReleaseDrawing() {
-    if (m_hold == 0)
-        return;
-    if (--m_hold == 0 && m_drawPending)
-        MakeSlumpGraph();
-}
-
 void TFPSlumpGraph::MakeSlumpGraph() {
-    if (m_hold > 0) {
-        m_drawPending = true;
+    if (!DrawNow())
         return;
-    }
-    m_drawPending = false;
-    ++m_drawCount;
     TSlumpGraphPlay play;
     play.BonusLog = BonusLogData;
     play.BonusLogCount = std::clamp(BonusLogDataCount, 0, kBonusLogSlots);

@@ -100,16 +100,9 @@ public:
                                         bool DisabledBonusOPT);
 
     // Draws the whole graph anew from the live play and takes its size; while the drawing is
-    // held, only notes that it must.
+    // held (every setter draws the whole graph, so the layout file and the page's binding hold
+    // it), only notes that it must.
     void MakeSlumpGraph();
-    // Every setter draws the whole graph: a caller that changes many settings in a row (the
-    // layout file, the page's binding) holds the drawing meanwhile and releases it once, which
-    // draws the graph once if anything asked for it. Holds nest.
-    void HoldDrawing();
-    void ReleaseDrawing();
-    bool DrawingHeld() const { return m_hold > 0; }
-    // How often the graph has been drawn (a load should add one).
-    int DrawCount() const { return m_drawCount; }
 
     // The context menu: orientation and the three additions, written through the bound page.
     QMenu* PopupMenu_SlumpGraph() const { return m_menu; }
@@ -117,6 +110,7 @@ public:
 
 protected:
     void contextMenuEvent(QGraphicsSceneContextMenuEvent* event) override;
+    void DrawHeld() override { MakeSlumpGraph(); }
 
 private:
     template <typename T> void Store(T TSlumpGraphSetting::*field, T value) {
@@ -128,9 +122,6 @@ private:
     TSlumpGraphSetting m_s;
     QImage m_image;
     const TXMLMachineConfigSetting* m_config = nullptr;
-    int m_hold = 0;
-    bool m_drawPending = false;
-    int m_drawCount = 0;
     QMenu* m_menu = nullptr;
     QAction* MenuItem1_SlumpGraphShowType_Hriz = nullptr;
     QAction* MenuItem1_SlumpGraphShowType_Vert = nullptr;

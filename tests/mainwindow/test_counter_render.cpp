@@ -3,9 +3,51 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/TCounterSettings.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStaticText>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
+
+// An outlined text drawn the plain way: the text in the border colour at every offset of the
+// square around its place, then the text itself.
+QImage OutlinedAtEveryOffset(const TCounterTextDraw& draw) {
+    QImage image(draw.Width, draw.Height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromRgba(draw.BackColor));
+    QStaticText text(draw.Text);
+    text.setTextFormat(Qt::PlainText);
+    text.prepare(QTransform(), draw.Font);
+    const QPointF origin = CounterTextOrigin(draw, text.size().width(), QFontMetricsF(draw.Font).height());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(draw.Font);
+    const int t = draw.BorderThickness;
+    painter.setPen(QColor::fromRgba(draw.BorderColor));
+    for (int i = -t; i <= t; ++i)
+        for (int j = -t; j <= t; ++j)
+            if (i != 0 || j != 0)
+                painter.drawStaticText(origin + QPointF(i, j), text);
+    painter.setPen(QColor::fromRgba(draw.FontColor));
+    painter.drawStaticText(origin, text);
+    return image;
+}
+
+// How many pixels of two pictures of one size differ by more than `step` in a channel.
+int PixelsApart(const QImage& a, const QImage& b, int step) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            apart += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))}) > step;
+        }
+    return apart;
+}
 
 // The glyph each cell of a digit image shows: its character, or '#' for an empty cell.
 QString CellsOf(const QImage& image, const CounterImageEntry& entry) {
@@ -136,6 +178,85 @@ private slots:
         QVERIFY(black > 0);
         draw.Width = 0;
         QVERIFY(DrawCounterTextImage(draw).isNull());
+    }
+
+    // A short text of small glyphs is outlined the plain way, laid down at every offset of the
+    // square around it; a large font (drawn as outlines) or a long text has its outline gathered
+    // from one drawing, which looks the same.
+    void outlineAsLaidDownAtEveryOffset_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("thickness");
+        QTest::addColumn<bool>("styled");
+        QTest::addColumn<uint>("border");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("step");
+        const QString text = QStringLiteral("1,234 回転 BIG");
+        const QString longText = QString(text + u' ').repeated(8);
+        QTest::newRow("14 px: the plain way")
+            << text << 14 << 1 << false << 0xFFFF0000u << int(TTextAlign::Leading) << QSize(168, 28) << 0;
+        QTest::newRow("72 px, bold italic underlined, trailing")
+            << text << 72 << 5 << true << 0xFF00FF00u << int(TTextAlign::Trailing) << QSize(900, 150) << 2;
+        QTest::newRow("100 px, half-transparent border, centred")
+            << text << 100 << 3 << false << 0x80FFFFFFu << int(TTextAlign::Center) << QSize(1000, 200) << 2;
+        QTest::newRow("a long text at 14 px")
+            << longText << 14 << 2 << false << 0xFFFFFFFFu << int(TTextAlign::Leading) << QSize(900, 30) << 2;
+        QTest::newRow("72 px cut at the bitmap's edges")
+            << text << 72 << 4 << false << 0xFFFFFFFFu << int(TTextAlign::Center) << QSize(200, 60) << 2;
+    }
+    void outlineAsLaidDownAtEveryOffset() {
+        QFETCH(QString, text);
+        QFETCH(int, pixelSize);
+        QFETCH(int, thickness);
+        QFETCH(bool, styled);
+        QFETCH(uint, border);
+        QFETCH(int, align);
+        QFETCH(QSize, size);
+        QFETCH(int, step);
+        TCounterTextDraw draw;
+        draw.Text = text;
+        draw.Font.setPixelSize(pixelSize);
+        draw.Font.setBold(styled);
+        draw.Font.setItalic(styled);
+        draw.Font.setUnderline(styled);
+        draw.FontColor = 0xFF000000;
+        draw.BorderColor = border;
+        // Transparent, as under a caption: Qt draws text on an opaque ground with subpixel edges,
+        // which the gathered outline does not imitate.
+        draw.BackColor = 0;
+        draw.BorderThickness = thickness;
+        draw.AlignHriz = draw.AlignVert = TTextAlign(align);
+        draw.Width = size.width();
+        draw.Height = size.height();
+        // Within a step of rounding but for a pixel in a thousand, where a glyph from a fallback font
+        // lands a little otherwise.
+        const QImage drawn = DrawCounterTextImage(draw);
+        QVERIFY(PixelsApart(drawn, OutlinedAtEveryOffset(draw), step) <= drawn.width() * drawn.height() / 1000);
+    }
+
+    // A text far longer than its bitmap can show is drawn from the end its alignment holds to:
+    // the bitmap is that of a text just long enough to fill it.
+    void longTextDrawsItsShownEnd_data() {
+        QTest::addColumn<int>("align");
+        QTest::newRow("leading") << int(TTextAlign::Leading);
+        QTest::newRow("centred") << int(TTextAlign::Center);
+        QTest::newRow("trailing") << int(TTextAlign::Trailing);
+    }
+    void longTextDrawsItsShownEnd() {
+        QFETCH(int, align);
+        TCounterTextDraw draw;
+        draw.Font.setPixelSize(12);
+        draw.FontColor = 0xFF000000;
+        draw.BorderColor = 0xFFFFFFFF;
+        draw.BorderThickness = 1;
+        draw.AlignHriz = TTextAlign(align);
+        draw.Width = 300;
+        draw.Height = 20;
+        draw.Text = QString(100, u'あ');
+        const QImage filled = DrawCounterTextImage(draw);
+        draw.Text = QString(32000, u'あ');
+        QCOMPARE(DrawCounterTextImage(draw), filled);
     }
 
     void lookSlot_data() {

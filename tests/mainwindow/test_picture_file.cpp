@@ -9,11 +9,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TPictureFileStatus)
-
 
 class TestPictureFile : public QObject {
     Q_OBJECT
@@ -81,6 +82,70 @@ private slots:
         const TPictureFileResult result = LoadPictureFile(Write("pixels.png", PngBytes(noise)));
         QCOMPARE(result.Image.size(), QSize(40, 30));
         QCOMPARE(result.Image.convertToFormat(QImage::Format_ARGB32), noise);
+    }
+
+    // What a limit keeps of a picture: nothing is lost of one within its box; a larger one keeps
+    // the whole scaled down to just cover the box, each side cut down on its own (the width a
+    // multiple of its step), or the part the box holds from the top-left corner or around the
+    // centre (as many pixels off at either end).
+    void limitsKeepWhatTheItemShows_data() {
+        using K = TPictureShowLimit::TKeep;
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("keep");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<int>("widthStep");
+        QTest::addColumn<QRect>("cut"); // the pixels kept unscaled, or an empty rectangle of the scaled size
+        QTest::newRow("within the box") << QSize(300, 200) << int(K::Whole) << QSize(300, 200) << 1
+                                        << QRect(0, 0, 300, 200);
+        QTest::newRow("no box") << QSize(300, 200) << int(K::TopLeft) << QSize() << 1 << QRect(0, 0, 300, 200);
+        QTest::newRow("whole, wide") << QSize(800, 200) << int(K::Whole) << QSize(200, 100) << 1 << QRect(0, 0, 400, 0);
+        QTest::newRow("whole, tall") << QSize(300, 900) << int(K::Whole) << QSize(200, 100) << 1 << QRect(0, 0, 200, 0);
+        QTest::newRow("whole, wider than the box only")
+            << QSize(450, 80) << int(K::Whole) << QSize(300, 100) << 1 << QRect(0, 0, 450, 80);
+        QTest::newRow("each side") << QSize(900, 700) << int(K::EachSide) << QSize(600, 100) << 15
+                                   << QRect(0, 0, 600, 0);
+        QTest::newRow("each side, height only")
+            << QSize(150, 700) << int(K::EachSide) << QSize(6000, 100) << 15 << QRect(0, 0, 150, 0);
+        QTest::newRow("top left") << QSize(500, 300) << int(K::TopLeft) << QSize(200, 400) << 1
+                                  << QRect(0, 0, 200, 300);
+        QTest::newRow("centre") << QSize(500, 301) << int(K::Centre) << QSize(200, 200) << 1
+                                << QRect(150, 51, 200, 199);
+    }
+    void limitsKeepWhatTheItemShows() {
+        QFETCH(QSize, picture);
+        QFETCH(int, keep);
+        QFETCH(QSize, box);
+        QFETCH(int, widthStep);
+        QFETCH(QRect, cut);
+        const QImage noise = NoisePicture(picture.width(), picture.height());
+        TPictureShowLimit limit;
+        limit.keep = TPictureShowLimit::TKeep(keep);
+        limit.box = box;
+        limit.widthStep = widthStep;
+        const QImage kept = KeptPicture(noise, limit);
+        QCOMPARE(kept.format(), QImage::Format_ARGB32_Premultiplied);
+        if (cut.height() > 0) {
+            QVERIFY(SamePixels(kept, noise.copy(cut)));
+            return;
+        }
+        // Scaled: the proportions kept where the whole is, each side on its own otherwise.
+        QCOMPARE(kept.width(), cut.width());
+        const bool whole = limit.keep == TPictureShowLimit::TKeep::Whole;
+        QCOMPARE(kept.height(), whole ? qRound(double(picture.height()) * cut.width() / picture.width())
+                                      : std::min(picture.height(), box.height()));
+    }
+
+    // A plain picture of two colours scaled down a great deal keeps its colours where they lie,
+    // mixed only along their border.
+    void scalingDownKeepsTheColours() {
+        QImage halves(4096, 4096, QImage::Format_Indexed8);
+        halves.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+        for (int y = 0; y < halves.height(); ++y)
+            std::fill_n(halves.scanLine(y), halves.width(), uchar(y < 2048 ? 0 : 1));
+        const QImage kept = KeptPicture(halves, {TPictureShowLimit::TKeep::Whole, QSize(100, 100)});
+        QCOMPARE(kept.size(), QSize(100, 100));
+        QCOMPARE(kept.pixel(50, 10), qRgb(255, 0, 0));
+        QCOMPARE(kept.pixel(50, 90), qRgb(0, 0, 255));
     }
 
     void refusedFileIsReportedOnTheStatusLine() {

@@ -52,23 +52,34 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("shape");
         QTest::addColumn<int>("radius");
-        QTest::newRow("panel") << QSize(120, 60) << QRect(5, 5, 100, 40) << 2;
-        QTest::newRow("edges at the border") << QSize(40, 30) << QRect(0, 0, 40, 12) << 3;
-        QTest::newRow("smaller than the blur") << QSize(3, 2) << QRect(1, 0, 1, 2) << 4;
-        QTest::newRow("no blur") << QSize(16, 9) << QRect(2, 2, 5, 5) << 0;
+        QTest::addColumn<bool>("round"); // an ellipse with its left half filled; a plain rectangle otherwise
+        QTest::newRow("panel") << QSize(120, 60) << QRect(5, 5, 100, 40) << 2 << true;
+        QTest::newRow("edges at the border") << QSize(40, 30) << QRect(0, 0, 40, 12) << 3 << true;
+        QTest::newRow("smaller than the blur") << QSize(3, 2) << QRect(1, 0, 1, 2) << 4 << true;
+        QTest::newRow("no blur") << QSize(16, 9) << QRect(2, 2, 5, 5) << 0 << true;
+        QTest::newRow("rows all different") << QSize(300, 300) << QRect(-100, 10, 500, 280) << 2 << true;
+        // Rows of few kinds: the same row of the panel again and again.
+        QTest::newRow("a panel the size of the screen") << QSize(1930, 1210) << QRect(5, 5, 1920, 1200) << 2 << false;
+        QTest::newRow("a panel thinner than the blur") << QSize(50, 20) << QRect(3, 9, 40, 2) << 3 << false;
+        QTest::newRow("a panel over the whole picture") << QSize(30, 30) << QRect(0, 0, 30, 30) << 2 << false;
     }
     void blursAsTheColumnByColumnWay() {
         QFETCH(QSize, size);
         QFETCH(QRect, shape);
         QFETCH(int, radius);
+        QFETCH(bool, round);
         QImage picture(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
         p.setBrush(Qt::black);
         p.setPen(Qt::NoPen);
-        p.drawEllipse(shape);
-        p.fillRect(shape.adjusted(0, 0, -shape.width() / 2, 0), Qt::black);
+        if (round) {
+            p.drawEllipse(shape);
+            p.fillRect(shape.adjusted(0, 0, -shape.width() / 2, 0), Qt::black);
+        } else {
+            p.fillRect(shape, Qt::black);
+        }
         p.end();
         const QImage coverage = CoverageOf(picture);
         QCOMPARE(DropShadowImage(coverage, radius, 0xFF000000u, 0.6), PlainShadow(coverage, radius, 0xFF000000u, 0.6));

@@ -13,6 +13,7 @@
 #include "mainwindow/ui/TFPTextInfomation.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 #include "tests/mainwindow/ui/SceneRender.h"
+#include "tests/support/TestPictures.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -161,6 +162,26 @@ private slots:
         QCOMPARE(caption.CaptionBitmap().size(), QSize(1, 1));
     }
 
+    // A caption sizing itself to a text of thousands of characters stops at its widest; one whose
+    // characters take no room however many there are is as wide as its text.
+    void captionAutoSizeOfLongTexts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("widest");
+        QTest::newRow("5,000 kana") << QString(5000, u'あ') << true;
+        QTest::newRow("3,000 zero-width spaces and a kanji") << QString(3000, QChar(0x200B)) + u'総' << false;
+    }
+    void captionAutoSizeOfLongTexts() {
+        QFETCH(QString, text);
+        QFETCH(bool, widest);
+        TFPCaptionLabel caption;
+        caption.SetDefaultText(cltbmNormal, text);
+        caption.SetTextBonusMode(cltbmNormal);
+        caption.SetAutoResize(true);
+        const qreal width = std::ceil(QFontMetricsF(caption.TextFont()).horizontalAdvance(text));
+        QCOMPARE(caption.Width(), widest ? qreal(kCaptionMaxWidth) : width);
+        QVERIFY(widest == (width >= kCaptionMaxWidth));
+    }
+
     void captionTellsItsPage() {
         TFPCaptionLabel caption;
         TFakeCaptionPage page;
@@ -244,6 +265,29 @@ private slots:
         QVERIFY(AppStatusHistory().entry(0).contains(bad.fileName()));
         QVERIFY(!bg.SetBackGroundImage_Front(QStringLiteral("/dev/zero")));
         QVERIFY(AppStatusHistory().entry(0).contains(QStringLiteral("通常のファイルではありません")));
+    }
+
+    // A picture larger than the screen is kept no larger than the placement shows it: at its own
+    // size from the top-left corner, the part the largest area holds; scaled to the area, the
+    // whole, scaled down to just cover the largest area. A new placement reads the file again;
+    // the scene picture does the same for each of its modes.
+    void picturesLargerThanTheScreenKeepWhatThePlacementShows() {
+        const QImage noise = NoisePicture(2400, 1300);
+        const QString file = WritePng(QStringLiteral("wide.png"), noise);
+        TFPBackGround bg;
+        bg.SetBackGroundImageWrapMode_Front(iwOriginal);
+        QVERIFY(bg.SetBackGroundImage_Front(file));
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(0, 0, 1920, 1200)));
+        bg.SetBackGroundImageWrapMode_Front(iwFit);
+        QCOMPARE(bg.BackGroundImage_Front().size(), QSize(2215, 1200));
+        bg.SetBackGroundImageWrapMode_Front(iwCenter);
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(240, 50, 1920, 1200)));
+        TFPScenePicture scene;
+        scene.SetImageWrapMode(iwTile);
+        QVERIFY(scene.ScenePictureLoad(sptREG, file));
+        QVERIFY(SamePixels(scene.ScenePicture(sptREG), noise.copy(0, 0, 1920, 1200)));
+        scene.SetImageWrapMode(iwStretch);
+        QCOMPARE(scene.ScenePicture(sptREG).size(), QSize(2215, 1200));
     }
 
     void backgroundDrawsColourPictureAndLine() {

@@ -1,0 +1,160 @@
+// Layouts at the edges of what a layout holds, through the real editor over a real main window:
+// every value at the top of its control's range, every text at its longest, every integer key at
+// 2147483647; every picture key naming one huge picture, and more pictures than memory is given
+// for. Each item makes its look once for a section of its own, not once a key; a file is decoded
+// once however many items name it, kept no larger than its item shows it, and the pictures of a
+// layout stay within their memory budget.
+#include "core/AppStatusLine.h"
+#include "core/TSettingsDocument.h"
+#include "layouteditor/ui/TFPLE_Setting_LayerBackGround.h"
+#include "layouteditor/ui/TFPLE_Setting_LayerObjectMask.h"
+#include "layouteditor/ui/TFPLE_SubFrameBase.h"
+#include "layouteditor/ui/TFPLE_Sub_BackGroundSetting.h"
+#include "layoutfile/LayoutTables.h"
+#include "layoutfile/TLayoutDocumentIO.h"
+#include "layoutfile/ui/TLayoutEditorPages.h"
+#include "mainwindow/DisplayImages.h"
+#include "mainwindow/PayoutLogIcons.h"
+#include "mainwindow/ui/TFPBackGround.h"
+#include "mainwindow/ui/TFPCounter.h"
+#include "mainwindow/ui/TFPScenePicture.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
+#include "tests/support/AppStatusLines.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/layout/ExtremeLayouts.h"
+
+#include <QCheckBox>
+#include <QTest>
+
+namespace {
+struct TExtremeLayoutsRig : TAppFolder, TLayoutEditorRig {
+    TFPLE_SubFrameBase* frame(const TLayoutSection& s) const {
+        return editor->LayoutFrame(QString::fromLatin1(s.page), QString::fromLatin1(s.frame));
+    }
+};
+
+QByteArray DefaultLayout() {
+    QFile f(QStringLiteral(":/layout/AppDefaultLayout.RWKT_Layout"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// How often the item has made its look: a counter its value picture, the others their own.
+int Drawn(TDisplayItem* item) {
+    if (const auto* counter = qobject_cast<TFPCounter*>(item))
+        return counter->ValueDrawCount();
+    return item->DrawCount();
+}
+} // namespace
+
+class TestExtremeLayouts : public QObject {
+    Q_OBJECT
+private slots:
+    // Every section of a layout, read into the pages alone: its item makes its look at most once,
+    // a caption or a counter exactly once, however many of its keys change the look.
+    void eachItemDrawsOncePerSection_data() {
+        using namespace ExtremeLayouts;
+        QTest::addColumn<unsigned>("extremes");
+        QTest::newRow("the default layout") << 0u;
+        QTest::newRow("top of range") << unsigned(TopOfRange);
+        QTest::newRow("longest texts") << unsigned(LongestTexts);
+        QTest::newRow("integers at 2147483647") << unsigned(IntegerMax);
+    }
+    void eachItemDrawsOncePerSection() {
+        QFETCH(unsigned, extremes);
+        TExtremeLayoutsRig rig;
+        TSettingsDocument doc;
+        QVERIFY(doc.loadFromBytes(
+            ExtremeLayouts::ExtremeLayout(DefaultLayout(), extremes, ExtremeLayouts::EditorControls(*rig.editor))));
+        TLayoutEditorPages pages(rig.editor.get(), &rig.form);
+        int items = 0;
+        for (const TLayoutSection& s : LayoutSections()) {
+            const TFPLE_SubFrameBase* frame = rig.frame(s);
+            auto* item = frame ? qobject_cast<TDisplayItem*>(frame->DrawnItem()) : nullptr;
+            if (!item)
+                continue;
+            ++items;
+            const int before = Drawn(item);
+            LayoutDocumentIO::ReadSection(doc, s, kLayoutSettingVersion, pages);
+            const int drawn = Drawn(item) - before;
+            const QByteArray what = QByteArray(s.name) + " drawn " + QByteArray::number(drawn) + " times";
+            QVERIFY2(drawn <= 1, what.constData());
+            const bool drawsItsLook = s.kind == TLayoutItemKind::Caption || s.kind == TLayoutItemKind::CounterValue ||
+                                      s.kind == TLayoutItemKind::CounterRatio;
+            QVERIFY2(!drawsItsLook || drawn == 1, what.constData());
+            QVERIFY(!item->DrawingHeld());
+        }
+        // Every section but the window client's, the user pictures' and the coin chart's.
+        QCOMPARE(items, 108);
+    }
+
+    // Every picture key of a layout names one picture of 4096 x 4096 pixels (a few kilobytes as a
+    // file, 64 MB decoded): the file is decoded once, and each item keeps no more of it than it
+    // can show: a panel or the scene picture enough to cover the screen, a payout icon its largest
+    // cell; a digit strip of a width no strip has takes the first built-in strip.
+    void onePictureNamedEverywhereDecodesOnce() {
+        TExtremeLayoutsRig rig;
+        rig.app.writeFile(QStringLiteral("Layout/pictures/huge.png"), ExtremeLayouts::HugePicturePng(4096));
+        QCOMPARE(ExtremeLayouts::PictureKeyCount(), 36);
+        QVERIFY(rig.manager->LoadLayoutFromStream(
+            ExtremeLayouts::PicturesLayout(DefaultLayout(), QStringLiteral("pictures\\huge.png"))));
+        const TPictureLoadSession::TCounts pictures = rig.manager->LastLoadPictures();
+        QCOMPARE(pictures.filesDecoded, 1);
+        QCOMPARE(pictures.refused, 0);
+        QVERIFY(pictures.bytesKept <= rig.manager->PictureBudget());
+        const QSize panel(1920, 1920);
+        QCOMPARE(rig.form.MainFormBackGround->BackGroundImage_Front().size(), panel);
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n)
+                         ->workBackGround->BackGroundImage_Front()
+                         .size(),
+                     panel);
+            QCOMPARE(rig.editor->Setting_Layer8_BackGround->BackGroundSetting(n)
+                         ->workBackGround->BackGroundImage_Front()
+                         .size(),
+                     panel);
+        }
+        for (int mode = 0; mode < ScenePictureTypeCount; ++mode)
+            QCOMPARE(rig.form.ScenePicture->ScenePicture(TScenePictureType(mode)).size(), panel);
+        for (int icon = pliiUserIcon1; icon <= pliiUserIcon10; ++icon) {
+            QCOMPARE(PayoutLogIconImageTable[size_t(icon)].Bitmap.size(), QSize(128, 128));
+            QVERIFY(PayoutLogIconImageTable[size_t(icon)].Available);
+        }
+        for (int strip = FirstUserCounterImage; strip < FirstUserCounterImage + UserCounterImageCount; ++strip)
+            QCOMPARE(CounterImageTable[size_t(strip)].StripImage, CounterImageTable[0].StripImage);
+    }
+
+    // Three masks name three pictures of 1 MB each (decoded) with room for two: the third is
+    // refused like a picture that does not decode (said on the status line, its picture use off),
+    // and what was kept stays within the budget.
+    void picturesPastTheBudgetAreRefused() {
+        TExtremeLayoutsRig rig;
+        TSettingsDocument doc;
+        QVERIFY(doc.loadFromBytes(DefaultLayout()));
+        for (int n = 1; n <= 3; ++n) {
+            rig.app.writeFile(QStringLiteral("Layout/m%1.png").arg(n), PngBytes(NoisePicture(512 + n, 512)));
+            const QString section = QStringLiteral("LayerObjectMask_ObjectMask%1").arg(n);
+            doc.writeBool(section, QStringLiteral("ShowBackGround"), true);
+            doc.writeBool(section, QStringLiteral("UseImage"), true);
+            doc.writeString(section, QStringLiteral("ImageFileName"), QStringLiteral("m%1.png").arg(n));
+        }
+        rig.manager->SetPictureBudget(2600 * 1024);
+        ClearAppStatusMessages();
+        QVERIFY(rig.manager->LoadLayoutFromStream(doc.toBytes()));
+        const TPictureLoadSession::TCounts pictures = rig.manager->LastLoadPictures();
+        QCOMPARE(pictures.filesDecoded, 3);
+        QCOMPARE(pictures.refused, 1);
+        QVERIFY(pictures.bytesKept <= 2600 * 1024);
+        for (int n = 1; n <= 3; ++n) {
+            TFPLE_Sub_BackGroundSetting* mask = rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n);
+            QCOMPARE(mask->Switch_BackGround_UseImage->isChecked(), n < 3);
+            QCOMPARE(mask->workBackGround->BackGroundImage_Front().isNull(), n == 3);
+        }
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral(
+                     "m3.png」を読み込めませんでした（レイアウトの画像が使えるメモリの上限を超えます）")),
+                 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("m2.png")), 0);
+    }
+};
+
+QTEST_MAIN(TestExtremeLayouts)
+#include "test_extreme_layouts.moc"
