@@ -50,6 +50,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 // Both spellings of the extension in both dialogs: file names compare case-sensitively here,
 // and layouts have been saved under either.
@@ -459,9 +461,14 @@ QList<TFPCounter*> TForm_LayoutEditor::LayerCounters() const {
 void TForm_LayoutEditor::CounterImageRefresh() {
     const QList<TFPCounter*> counters = LayerCounters();
     // Every layer's pages, not only the games layer's: a page that kept a stale choice would
-    // show it and write it into the next saved layout.
-    for (TFPCounter* counter : counters)
+    // show it and write it into the next saved layout. A page reads its counter back through
+    // some thirty controls whose handlers each give the counter what it holds already and draw
+    // it whole: the counter's drawing is held meanwhile and it is drawn once below.
+    for (TFPCounter* counter : counters) {
+        const bool drawing = std::exchange(counter->CounterDrawEnabled, false);
         counter->CallSynchronizeLayoutSetting_GetCounterSettingFromCounter();
+        counter->CounterDrawEnabled = drawing;
+    }
     for (TFPCounter* counter : counters)
         TFPLE_Sub_CounterSettingBase::RedrawLookWithoutEffect(counter);
 }

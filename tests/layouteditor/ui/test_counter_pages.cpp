@@ -533,6 +533,28 @@ private slots:
         QCOMPARE(rig.form.Counter_Coins_PayoutRatio->ImageIndex(clsNormal), 0);
     }
 
+    // After a strip changed, every page reads its counter again and every counter is drawn once,
+    // in the look its page holds: not once for each control the page reads back.
+    void aStripChangeDrawsEveryCounterOnce() {
+        TCounterPagesRig rig;
+        TFPLE_Sub_CounterValueSetting* page = rig.totalGames();
+        TFPCounter* counter = rig.form.Counter_Games_TotalGames;
+        SetControlValue_Int(page->PopupBox_CounterValue_ValueType, 1);
+        SetControlValue_Color(page->StateColorButton(clsNormal, 2), 0xFF0000FFu);
+        const QList<TFPCounter*> counters = rig.editor->LayerCounters();
+        QCOMPARE(counters.size(), 47);
+        QList<int> before;
+        for (const TFPCounter* c : counters) {
+            QVERIFY(c->CounterDrawEnabled);
+            before << c->ValueDrawCount();
+        }
+        rig.editor->CounterImageRefresh();
+        for (int i = 0; i < counters.size(); ++i)
+            QCOMPARE(counters[i]->ValueDrawCount() - before[i], 1);
+        QCOMPARE(counter->ShownValueBitmap().pixel(0, 0), 0xFF0000FFu);
+        QCOMPARE(page->StateColorButton(clsNormal, 2)->color(), TAlphaColor(0xFF0000FFu));
+    }
+
     // A colour chosen on the page shows on the counter at once, whatever its change effect
     // (a frame-in effect draws new values into the image that slides in next).
     void newLookShowsAtOnce_data() {
