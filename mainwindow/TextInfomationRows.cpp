@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -253,20 +254,49 @@ QRectF TTextInfomationLayout::ValueRect(int n) const {
     return {CaptionColumnWidth + kBorder, RowHeight * n + kBorder, ValueColumnWidth, RowHeight + 2};
 }
 
+namespace {
+void MeasureTextInfomationRow(TInfoItem& item, const QFontMetricsF& metrics, qreal valueWidth, bool italic) {
+    if (!item.ItemVisible) {
+        item.CaptionWidth = item.ValueWidth = item.ItemHeight = item.RightShift = 0;
+        return;
+    }
+    item.CaptionWidth = float(metrics.horizontalAdvance(item.CaptionText));
+    item.ValueWidth = float(valueWidth);
+    item.ItemHeight = float(std::max(metrics.boundingRect(item.CaptionText).height(), metrics.height()));
+    item.RightShift = italic ? float(metrics.horizontalAdvance(u'8')) : 0.0f;
+}
+
+qreal ValueSampleWidth(const QFontMetricsF& metrics) { return metrics.horizontalAdvance(QStringLiteral("88888888")); }
+} // namespace
+
 void MeasureTextInfomationRows(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font) {
     const QFontMetricsF metrics(font);
-    const QString sample = QStringLiteral("88888888");
-    const qreal valueWidth = metrics.horizontalAdvance(sample);
-    for (TInfoItem& item : items) {
-        if (!item.ItemVisible) {
-            item.CaptionWidth = item.ValueWidth = item.ItemHeight = item.RightShift = 0;
+    const qreal valueWidth = ValueSampleWidth(metrics);
+    for (TInfoItem& item : items)
+        MeasureTextInfomationRow(item, metrics, valueWidth, font.italic());
+}
+
+int TTextInfomationRowMeasure::Measure(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font) {
+    const bool all = !m_measured || font != m_font;
+    std::optional<QFontMetricsF> metrics;
+    qreal valueWidth = 0;
+    int measured = 0;
+    for (int row = 0; row < TextInfomationRowCount; ++row) {
+        TInfoItem& item = items[size_t(row)];
+        if (!all && item.ItemVisible == m_visible[size_t(row)] && item.CaptionText == m_captions[size_t(row)])
             continue;
+        if (!metrics) {
+            metrics.emplace(font);
+            valueWidth = ValueSampleWidth(*metrics);
         }
-        item.CaptionWidth = float(metrics.horizontalAdvance(item.CaptionText));
-        item.ValueWidth = float(valueWidth);
-        item.ItemHeight = float(std::max(metrics.boundingRect(item.CaptionText).height(), metrics.height()));
-        item.RightShift = font.italic() ? float(metrics.horizontalAdvance(u'8')) : 0.0f;
+        MeasureTextInfomationRow(item, *metrics, valueWidth, font.italic());
+        m_captions[size_t(row)] = item.CaptionText;
+        m_visible[size_t(row)] = item.ItemVisible;
+        ++measured;
     }
+    m_measured = true;
+    m_font = font;
+    return measured;
 }
 
 TTextInfomationLayout LayoutTextInfomationRows(const std::array<TInfoItem, TextInfomationRowCount>& items) {

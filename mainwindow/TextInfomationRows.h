@@ -102,4 +102,20 @@ struct TTextInfomationLayout {
 
 // Measures every row in the font (a hidden row measures 0; values measure as "88888888").
 void MeasureTextInfomationRows(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font);
+
+// Measures the rows as MeasureTextInfomationRows does, a row again only when its caption, its
+// visibility or the font changed since this measured it last: measuring a caption shapes its
+// text, and the layout editor renames and shows the rows one at a time, each change followed by
+// a new size of the box.
+class TTextInfomationRowMeasure {
+public:
+    // Returns the number of rows measured.
+    int Measure(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font);
+
+private:
+    bool m_measured = false;
+    QFont m_font;
+    std::array<QString, TextInfomationRowCount> m_captions;
+    std::array<bool, TextInfomationRowCount> m_visible{};
+};
 TTextInfomationLayout LayoutTextInfomationRows(const std::array<TInfoItem, TextInfomationRowCount>& items);

@@ -101,7 +101,7 @@ void TFPTextInfomation::AllItemRefresh() {
 }
 
 void TFPTextInfomation::SetFrameSize() {
-    MeasureTextInfomationRows(m_rows.InfoItem, m_font);
+    m_measure.Measure(m_rows.InfoItem, m_font);
     m_layout = LayoutTextInfomationRows(m_rows.InfoItem);
     m_lineOfRow.fill(-1);
     for (int line = 0; line < int(m_layout.VisibleRows.size()); ++line)

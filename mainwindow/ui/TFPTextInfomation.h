@@ -77,6 +77,7 @@ private:
     void PrepareText(QStaticText& text, const QString& source);
 
     TTextInfomationRows m_rows;
+    TTextInfomationRowMeasure m_measure;
     TTextInfomationLayout m_layout;
     QFont m_font;
     QRgb m_fontColor = 0xFF000000;

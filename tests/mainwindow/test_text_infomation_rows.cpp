@@ -4,6 +4,10 @@
 
 #include <QTest>
 
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(TTextInfomationRows&, QFont&)>)
+
 namespace {
 constexpr std::uint64_t Bit(int row) { return std::uint64_t(1) << row; }
 QString Value(const TTextInfomationRows& rows, int row) { return rows.InfoItem[size_t(row)].ValueText; }
@@ -201,7 +205,55 @@ private slots:
         QVERIFY(rows.InfoItem[1].ValueWidth > 0);
         QVERIFY(rows.InfoItem[1].RightShift > 0);
     }
+
+    // Measuring again measures only the rows whose caption or visibility changed, every row
+    // after a change of font, and always ends where measuring every row would.
+    void measuringAgainMeasuresWhatChanged_data() {
+        QTest::addColumn<std::function<void(TTextInfomationRows&, QFont&)>>("change");
+        QTest::addColumn<int>("measured");
+        using TChange = std::function<void(TTextInfomationRows&, QFont&)>;
+        QTest::newRow("nothing") << TChange([](TTextInfomationRows&, QFont&) {}) << 0;
+        QTest::newRow("a caption") << TChange([](TTextInfomationRows& r, QFont&) {
+            r.SetUserItemCaption(13, QStringLiteral("とても長い収支の名前"));
+        }) << 1;
+        QTest::newRow("a caption back to its own") << TChange([](TTextInfomationRows& r, QFont&) {
+            r.SetUserItemCaption(5, QString());
+        }) << 1;
+        QTest::newRow("two rows hidden") << TChange([](TTextInfomationRows& r, QFont&) {
+            r.InfoItem[2].ItemVisible = false;
+            r.InfoItem[37].ItemVisible = false;
+        }) << 2;
+        QTest::newRow("the font") << TChange([](TTextInfomationRows&, QFont& f) { f.setPixelSize(20); })
+                                  << TextInfomationRowCount;
+        QTest::newRow("italic") << TChange([](TTextInfomationRows&, QFont& f) { f.setItalic(true); })
+                                << TextInfomationRowCount;
+    }
+    void measuringAgainMeasuresWhatChanged() {
+        QFETCH(std::function<void(TTextInfomationRows&, QFont&)>, change);
+        QFETCH(int, measured);
+        TTextInfomationRows rows;
+        rows.SetUserItemCaption(5, QStringLiteral("別名"));
+        rows.InfoItem[30].ItemVisible = false;
+        QFont font;
+        font.setPixelSize(12);
+        TTextInfomationRowMeasure measure;
+        QCOMPARE(measure.Measure(rows.InfoItem, font), TextInfomationRowCount);
+        change(rows, font);
+        QCOMPARE(measure.Measure(rows.InfoItem, font), measured);
+        std::array<TInfoItem, TextInfomationRowCount> fresh = rows.InfoItem;
+        MeasureTextInfomationRows(fresh, font);
+        for (int row = 0; row < TextInfomationRowCount; ++row) {
+            const TInfoItem& a = rows.InfoItem[size_t(row)];
+            const TInfoItem& b = fresh[size_t(row)];
+            QCOMPARE(a.CaptionWidth, b.CaptionWidth);
+            QCOMPARE(a.ValueWidth, b.ValueWidth);
+            QCOMPARE(a.ItemHeight, b.ItemHeight);
+            QCOMPARE(a.RightShift, b.RightShift);
+        }
+        QCOMPARE(measure.Measure(rows.InfoItem, font), 0);
+    }
 };
+
 
 QTEST_MAIN(TestTextInfomationRows)
 #include "test_text_infomation_rows.moc"
