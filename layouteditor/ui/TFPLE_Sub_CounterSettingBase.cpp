@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -137,19 +138,23 @@ void TFPLE_Sub_CounterSettingBase::Build(const TCounterPageNames& names) {
     settingLayout()->addWidget(kind);
 
     // The image settings and the text settings on two pages without tabs: the rendering choice
-    // shows one of them.
+    // shows one of them. A stack shows the first page it is given at once, and showing a page
+    // polishes and lays out every control on it, hidden window or not: the pages join the stack
+    // while they are empty.
     m_valueTypeTabs = new QStackedWidget(area);
     m_valueTypeTabs->setObjectName(Latin(names.valueTypeTabs));
-    m_valueTypeTabs->addWidget(BuildImageTab());
-    m_textTab = BuildTextTab(names);
+    auto* imageTab = new QWidget(m_valueTypeTabs);
+    m_textTab = new QWidget(m_valueTypeTabs);
+    m_valueTypeTabs->addWidget(imageTab);
     m_valueTypeTabs->addWidget(m_textTab);
+    BuildImageTab(imageTab);
+    BuildTextTab(m_textTab, names);
     m_valueTypeTabsIndex = settingLayout()->count();
     settingLayout()->addWidget(m_valueTypeTabs);
     ShowValueTypeTab(0);
 }
 
-QWidget* TFPLE_Sub_CounterSettingBase::BuildImageTab() {
-    auto* tab = new QWidget;
+void TFPLE_Sub_CounterSettingBase::BuildImageTab(QWidget* tab) {
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -203,11 +208,9 @@ QWidget* TFPLE_Sub_CounterSettingBase::BuildImageTab() {
     m_calcGrid->addWidget(m_calcByStrip, 2, 2, 1, 3);
     m_calcGrid->setColumnStretch(5, 1);
     column->addWidget(calc);
-    return tab;
 }
 
-QWidget* TFPLE_Sub_CounterSettingBase::BuildTextTab(const TCounterPageNames& names) {
-    auto* tab = new QWidget;
+void TFPLE_Sub_CounterSettingBase::BuildTextTab(QWidget* tab, const TCounterPageNames& names) {
     auto* column = new QVBoxLayout(tab);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -281,7 +284,6 @@ QWidget* TFPLE_Sub_CounterSettingBase::BuildTextTab(const TCounterPageNames& nam
         m_colorCaptions[size_t(state)] = caption;
     }
     column->addWidget(colors);
-    return tab;
 }
 
 void TFPLE_Sub_CounterSettingBase::Connect() {
@@ -400,15 +402,33 @@ QGraphicsObject* TFPLE_Sub_CounterSettingBase::LayoutItem() const { return m_cou
 
 TFPCounter* TFPLE_Sub_CounterSettingBase::BoundCounter() const { return m_counter.data(); }
 
-int TFPLE_Sub_CounterSettingBase::ValueTypeTabIndex() const { return m_valueTypeTabs->currentIndex(); }
+int TFPLE_Sub_CounterSettingBase::ValueTypeTabIndex() const { return m_valueTypeTab; }
 
 void TFPLE_Sub_CounterSettingBase::ShowValueTypeTab(int index) {
+    m_valueTypeTab = index;
+    // Bringing a page forward shows it, which polishes and lays out its controls: a frame whose
+    // editor page has never been on screen does that when it is polished, as that page first
+    // shows.
+    if (testAttribute(Qt::WA_WState_Polished))
+        BringValueTypeTabForward();
+}
+
+void TFPLE_Sub_CounterSettingBase::BringValueTypeTabForward() {
     // Only the page shown counts in the frame's height.
     for (int i = 0; i < m_valueTypeTabs->count(); ++i)
         m_valueTypeTabs->widget(i)->setSizePolicy(QSizePolicy::Preferred,
-                                                  i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-    m_valueTypeTabs->setCurrentIndex(index);
-    m_valueTypeTabs->adjustSize();
+                                                  i == m_valueTypeTab ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_valueTypeTabs->setCurrentIndex(m_valueTypeTab);
+    // Before the frame shows, its layout gives the stack its size.
+    if (isVisible())
+        m_valueTypeTabs->adjustSize();
+}
+
+bool TFPLE_Sub_CounterSettingBase::event(QEvent* event) {
+    const bool handled = TFPLE_SubFrameBase::event(event);
+    if (event->type() == QEvent::Polish)
+        BringValueTypeTabForward();
+    return handled;
 }
 
 void TFPLE_Sub_CounterSettingBase::PositionChanged() {

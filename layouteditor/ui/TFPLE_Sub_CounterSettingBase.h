@@ -106,6 +106,8 @@ public:
     bool PositionRelativeToLayer() const override { return true; }
 
 protected:
+    bool event(QEvent* event) override;
+
     // Holds the counter's drawing while the frame takes it on: binding sets a dozen controls
     // whose handlers would each draw the counter whole, at start-up for every counter; it draws
     // once, without an effect, when the hold ends.
@@ -175,6 +177,7 @@ protected:
     TColorButton* m_lineColor = nullptr;
     QComboBox* m_valueType = nullptr;
     QStackedWidget* m_valueTypeTabs = nullptr;
+    int m_valueTypeTab = 0;
     QSpinBox* m_digitWidth = nullptr;
     QSpinBox* m_digitHeight = nullptr;
     QPushButton* m_calcBySize = nullptr;
@@ -196,10 +199,13 @@ protected:
 
 private:
     void Build(const TCounterPageNames& names);
-    QWidget* BuildImageTab();
-    QWidget* BuildTextTab(const TCounterPageNames& names);
+    void BuildImageTab(QWidget* tab);
+    void BuildTextTab(QWidget* tab, const TCounterPageNames& names);
     void Connect();
+    // The rendering choice's page of settings: chosen at once, brought forward in the stack once
+    // the frame is polished.
     void ShowValueTypeTab(int index);
+    void BringValueTypeTabForward();
     // A change of position, size, colour, alignment, outline or margin redraws the counter
     // without its change effect.
     template <typename F> void WithoutEffect(F&& apply);
