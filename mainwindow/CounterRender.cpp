@@ -67,6 +67,10 @@ QImage NewBitmap(int width, int height) {
     return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
 }
 
+// From this many pixels on, a text bitmap keeps only the band of its text (a megabyte of pixels):
+// no item of an ordinary layout is that large.
+constexpr qint64 kTextBandFrom = 512 * 512;
+
 int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
 
 // The part of a text that can show in a bitmap `width` pixels wide: no character the items draw
@@ -232,21 +236,42 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
             AlignedStart(draw.AlignVert, draw.Height, textHeight, draw.Margin, draw.BorderThickness)};
 }
 
-QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
+QImage DrawCounterTextImage(const TCounterTextDraw& draw) { return DrawCounterTextBitmap(draw).Whole(); }
+
+TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
+    TTextBitmap bitmap;
     if (draw.Width < 1 || draw.Height < 1)
-        return {};
-    QImage image = NewBitmap(draw.Width, draw.Height);
-    image.fill(QColor::fromRgba(draw.BackColor));
+        return bitmap;
+    bitmap.Area = QSize(draw.Width, draw.Height);
+    bitmap.Fill = draw.BackColor;
     // Shaped once, then drawn as often as the outline asks.
     QStaticText text(DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width));
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), draw.Font);
-    const QPointF origin = CounterTextOrigin(draw, text.size().width(), QFontMetricsF(draw.Font).height());
+    const qreal lineHeight = QFontMetricsF(draw.Font).height();
+    const QPointF origin = CounterTextOrigin(draw, text.size().width(), lineHeight);
+    const int t = draw.BorderThickness;
+
+    QRect part(QPoint(0, 0), bitmap.Area);
+    if (qint64(draw.Width) * draw.Height >= kTextBandFrom) {
+        // Glyphs may reach beyond the text's box (italics, accents): a line's height of room, and
+        // the outline's.
+        const int room = int(std::ceil(lineHeight)) + t;
+        part &= QRectF(origin, QSizeF(text.size().width(), lineHeight))
+                    .toAlignedRect()
+                    .adjusted(-room, -room, room, room);
+        if (part.isEmpty())
+            part = QRect(0, 0, 1, 1); // the text lies wholly outside: the fill shows
+    }
+    bitmap.At = part.topLeft();
+    QImage image = NewBitmap(part.width(), part.height());
+    image.fill(QColor::fromRgba(draw.BackColor));
 
     QPainter painter(&image);
+    if (!part.topLeft().isNull())
+        painter.translate(-part.topLeft());
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(draw.Font);
-    const int t = draw.BorderThickness;
     if (t > 0 && OutlineDrawnPlainly(draw.Font, text.text())) {
         painter.setPen(QColor::fromRgba(draw.BorderColor));
         for (int i = -t; i <= t; ++i)
@@ -255,10 +280,12 @@ QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
                     painter.drawStaticText(origin + QPointF(i, j), text);
     } else if (t > 0) {
         QPoint at;
-        const QImage outline = OutlineLayer(draw, text, origin, image.rect(), &at);
+        const QImage outline = OutlineLayer(draw, text, origin, part, &at);
         painter.drawImage(at, outline);
     }
     painter.setPen(QColor::fromRgba(draw.FontColor));
     painter.drawStaticText(origin, text);
-    return image;
+    painter.end();
+    bitmap.Part = image;
+    return bitmap;
 }
