@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <sys/mman.h>
 
@@ -100,6 +102,29 @@ QString DrawnPart(const QString& text, const QFont& font, TTextAlign align, int 
     if (from + count < text.size() && text.at(from + count - 1).isHighSurrogate())
         --count;
     return text.mid(from, count);
+}
+
+// A text of more characters than this is measured before it is drawn: one far wider than its
+// bitmap is drawn only as far as it reaches into the bitmap.
+constexpr qsizetype kMeasuredFrom = 64;
+
+// The characters of `shown` (`advance` pixels wide, laid out from `origin`) that reach into a
+// bitmap `width` pixels wide, `room` pixels to spare either side; `origin` moves to where the
+// first of them lies. A text of hundreds of large glyphs, most of them beyond the bitmap's edges,
+// costs no more than those that show.
+QString CutToBitmap(const QString& shown, const QFont& font, qreal advance, int room, int width, QPointF* origin) {
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(advance + 1);
+    layout.endLayout();
+    const int from = line.xToCursor(-origin->x() - room, QTextLine::CursorOnCharacter);
+    const int to = layout.nextCursorPosition(line.xToCursor(width - origin->x() + room, QTextLine::CursorOnCharacter));
+    origin->rx() += line.cursorToX(from);
+    return shown.mid(from, to - from);
 }
 
 // a * b / 255 for a, b in 0..255, rounded.
@@ -244,19 +269,31 @@ TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
         return bitmap;
     bitmap.Area = QSize(draw.Width, draw.Height);
     bitmap.Fill = draw.BackColor;
+    const QFontMetricsF metrics(draw.Font);
+    const qreal lineHeight = metrics.height();
+    const int t = draw.BorderThickness;
+    // Glyphs may reach beyond the text's box (italics, accents): a line's height of room, and the
+    // outline's.
+    const int room = int(std::ceil(lineHeight)) + t;
+    QString shown = DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width);
+    QPointF origin;
+    bool placed = false;
+    if (shown.size() > kMeasuredFrom) {
+        if (const qreal advance = metrics.horizontalAdvance(shown); advance > draw.Width + 2 * room) {
+            origin = CounterTextOrigin(draw, advance, lineHeight);
+            shown = CutToBitmap(shown, draw.Font, advance, room, draw.Width, &origin);
+            placed = true;
+        }
+    }
     // Shaped once, then drawn as often as the outline asks.
-    QStaticText text(DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width));
+    QStaticText text(shown);
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), draw.Font);
-    const qreal lineHeight = QFontMetricsF(draw.Font).height();
-    const QPointF origin = CounterTextOrigin(draw, text.size().width(), lineHeight);
-    const int t = draw.BorderThickness;
+    if (!placed)
+        origin = CounterTextOrigin(draw, text.size().width(), lineHeight);
 
     QRect part(QPoint(0, 0), bitmap.Area);
     if (qint64(draw.Width) * draw.Height >= kTextBandFrom) {
-        // Glyphs may reach beyond the text's box (italics, accents): a line's height of room, and
-        // the outline's.
-        const int room = int(std::ceil(lineHeight)) + t;
         part &= QRectF(origin, QSizeF(text.size().width(), lineHeight))
                     .toAlignedRect()
                     .adjusted(-room, -room, room, room);

@@ -32,12 +32,10 @@ void TItemShadowEffect::draw(QPainter* painter) {
                          .toAlignedRect());
 }
 
-QRect TItemShadowEffect::ReachedDeviceRect(const QPainter* painter) const {
+QRect TItemShadowEffect::ReachedDeviceRect(const QPainter* painter, int reach) const {
     QRect reached(0, 0, painter->device()->width(), painter->device()->height());
     if (painter->hasClipping())
         reached &= painter->worldTransform().mapRect(painter->clipBoundingRect()).toAlignedRect();
-    // Pixels this far outside still cast their shadow in.
-    const int reach = std::max(std::abs(m_offset.x()), std::abs(m_offset.y())) + 2 * m_radius + 1;
     return reached.adjusted(-reach, -reach, reach, reach);
 }
 
@@ -47,24 +45,29 @@ void TItemShadowEffect::DrawShapeShadow(QPainter* painter, const QPainterPath& s
     const QTransform world = painter->worldTransform();
     const QPointF at = world.map(QPointF(area.topLeft() + m_offset));
     const QPoint atPixel(qRound(at.x()), qRound(at.y()));
-    // A shadow out of sight is neither made nor drawn.
-    if (!QRect(atPixel, area.size()).intersects(ReachedDeviceRect(painter))) {
+    // Only the part of the shadow that can show is made (a shadow out of sight not at all), with
+    // the blur's reach around it, beyond which the blur of the part differs from the whole's.
+    const QRect shown = QRect(atPixel, area.size()) & ReachedDeviceRect(painter, 0);
+    if (shown.isEmpty()) {
         drawSource(painter);
         return;
     }
-    if (m_shapeShadow.isNull() || shape != m_shape) {
+    const QRect part =
+        (QRect(atPixel, area.size()) & shown.adjusted(-pad, -pad, pad, pad)).translated(-atPixel);
+    if (m_shapeShadow.isNull() || shape != m_shape || part != m_shapePart) {
         m_shape = shape;
-        QImage coverage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        m_shapePart = part;
+        QImage coverage(part.size(), QImage::Format_ARGB32_Premultiplied);
         coverage.fill(Qt::transparent);
         QPainter p(&coverage);
         p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-area.topLeft());
+        p.translate(-area.topLeft() - part.topLeft());
         p.fillPath(shape, Qt::black);
         p.end();
         m_shapeShadow = DropShadowImage(CoverageOf(coverage), m_radius, m_color, m_opacity);
     }
     painter->setWorldTransform(QTransform());
-    painter->drawImage(atPixel, m_shapeShadow);
+    painter->drawImage(atPixel + part.topLeft(), m_shapeShadow);
     painter->setWorldTransform(world);
     drawSource(painter);
 }
@@ -80,7 +83,9 @@ void TItemShadowEffect::DrawCoverageShadow(QPainter* painter, const QPoint& at, 
 void TItemShadowEffect::DrawBuffered(QPainter* painter, const QRect& device) {
     // Only what can show is drawn: an item far out of sight (a panel of a layout placed beyond the
     // window's edge, turned) costs nothing, and neither do the items inside it.
-    const QRect area = device & ReachedDeviceRect(painter);
+    // Pixels this far outside still cast their shadow in.
+    const int reach = std::max(std::abs(m_offset.x()), std::abs(m_offset.y())) + 2 * m_radius + 1;
+    const QRect area = device & ReachedDeviceRect(painter, reach);
     if (area.isEmpty())
         return;
     if (m_buffer.size() != area.size())

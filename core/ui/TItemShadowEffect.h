@@ -33,8 +33,8 @@ private:
     // The item's pixels drawn into a buffer over `device` (its rectangle on the painter's device)
     // as far as they can show, the shadow made of them.
     void DrawBuffered(QPainter* painter, const QRect& device);
-    // The device pixels the painter reaches, grown by the shadow's reach.
-    QRect ReachedDeviceRect(const QPainter* painter) const;
+    // The device pixels the painter reaches, grown by `reach` each way.
+    QRect ReachedDeviceRect(const QPainter* painter, int reach) const;
     void DrawCoverageShadow(QPainter* painter, const QPoint& at, const QImage& coverage);
 
     std::function<QPainterPath()> m_opaqueShape;
@@ -43,6 +43,7 @@ private:
     QRgb m_color = 0xFF000000;
     qreal m_opacity = 0.6;
     QPainterPath m_shape; // the shape m_shapeShadow was made from
+    QRect m_shapePart;    // the part of the shape's shadow it holds
     QImage m_shapeShadow;
     QImage m_buffer;            // the item's pixels, reused from paint to paint
     QImage m_coverage;          // the coverage m_shadow was made from

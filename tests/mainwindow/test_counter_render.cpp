@@ -259,6 +259,45 @@ private slots:
         QCOMPARE(DrawCounterTextImage(draw), filled);
     }
 
+    // A text several times wider than its bitmap (but not so long as to be cut by its length)
+    // draws as the whole text laid from its aligned place would, though only the characters that
+    // reach into the bitmap are drawn.
+    void wideTextDrawsAsWhole_data() {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("leading, 72 px") << int(TTextAlign::Leading) << 72 << false;
+        QTest::newRow("centred, 40 px italic") << int(TTextAlign::Center) << 40 << true;
+        QTest::newRow("trailing, 128 px") << int(TTextAlign::Trailing) << 128 << false;
+    }
+    void wideTextDrawsAsWhole() {
+        QFETCH(int, align);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, italic);
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("大当り回転数 BIG 12,345 確率 1/299.5 ").repeated(6);
+        draw.Font.setPixelSize(pixelSize);
+        draw.Font.setItalic(italic);
+        draw.FontColor = 0xFF000000;
+        draw.AlignHriz = TTextAlign(align);
+        draw.Width = 700;
+        draw.Height = pixelSize * 2;
+        const QFontMetricsF metrics(draw.Font);
+        QVERIFY(metrics.horizontalAdvance(draw.Text) > 4 * draw.Width);
+
+        QImage whole(draw.Width, draw.Height, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QStaticText text(draw.Text);
+        text.setTextFormat(Qt::PlainText);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(draw.Font);
+        painter.drawStaticText(CounterTextOrigin(draw, metrics.horizontalAdvance(draw.Text), metrics.height()), text);
+        painter.end();
+        const QImage drawn = DrawCounterTextImage(draw);
+        QVERIFY(PixelsApart(drawn, whole, 2) <= drawn.width() * drawn.height() / 1000);
+    }
+
     // A bitmap of a screen-sized area keeps only the band its text lies in, and stands for the
     // whole area: where the text lies it is the bitmap of a small area around the same text (its
     // alignment shifts the text by whole pixels), and everywhere else the background colour.

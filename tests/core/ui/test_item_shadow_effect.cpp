@@ -22,6 +22,20 @@ public:
     int paints = 0;
 };
 
+// An opaque panel, whose shadow is made of its shape.
+class TPanelItem : public QGraphicsRectItem {
+public:
+    explicit TPanelItem(const QRectF& rect) : QGraphicsRectItem(rect) {
+        setPen(Qt::NoPen);
+        setBrush(QColor(40, 160, 90));
+        setGraphicsEffect(new TItemShadowEffect([this] {
+            QPainterPath path;
+            path.addRect(this->rect());
+            return path;
+        }));
+    }
+};
+
 // The scene's `source` rectangle at one pixel a unit.
 QImage Render(QGraphicsScene& scene, const QRect& source) {
     QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
@@ -39,19 +53,25 @@ private slots:
     // What shows of an item, its shadow included, is the same whether the item shows whole or
     // only in part (the rest beyond the edge of what is drawn), turned or not.
     void partInSightDrawsAsWhole_data() {
+        QTest::addColumn<bool>("opaque");
         QTest::addColumn<int>("angle");
         QTest::addColumn<QRect>("part");
-        QTest::newRow("plain, left half") << 0 << QRect(0, 0, 110, 240);
-        QTest::newRow("plain, shadow edge") << 0 << QRect(150, 150, 90, 90);
-        QTest::newRow("turned, top left") << 30 << QRect(0, 0, 120, 100);
-        QTest::newRow("turned, lower right") << 30 << QRect(95, 130, 145, 110);
-        QTest::newRow("turned half round, middle") << 180 << QRect(70, 60, 60, 50);
+        QTest::newRow("plain, left half") << false << 0 << QRect(0, 0, 110, 240);
+        QTest::newRow("plain, shadow edge") << false << 0 << QRect(150, 150, 90, 90);
+        QTest::newRow("turned, top left") << false << 30 << QRect(0, 0, 120, 100);
+        QTest::newRow("turned, lower right") << false << 30 << QRect(95, 130, 145, 110);
+        QTest::newRow("turned half round, middle") << false << 180 << QRect(70, 60, 60, 50);
+        QTest::newRow("opaque, left half") << true << 0 << QRect(0, 0, 110, 240);
+        QTest::newRow("opaque, its shadow's corner") << true << 0 << QRect(196, 176, 20, 20);
+        QTest::newRow("opaque, inside") << true << 0 << QRect(60, 80, 40, 40);
     }
     void partInSightDrawsAsWhole() {
+        QFETCH(bool, opaque);
         QFETCH(int, angle);
         QFETCH(QRect, part);
         QGraphicsScene scene;
-        auto* ring = new TRingItem(QRectF(0, 0, 160, 120));
+        QGraphicsItem* ring = opaque ? static_cast<QGraphicsItem*>(new TPanelItem(QRectF(0, 0, 160, 120)))
+                                     : new TRingItem(QRectF(0, 0, 160, 120));
         scene.addItem(ring);
         ring->setPos(40, 60);
         ring->setTransformOriginPoint(80, 60);
