@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStaticText>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <sys/mman.h>
 
@@ -67,6 +69,10 @@ QImage NewBitmap(int width, int height) {
     return QImage(width, height, QImage::Format_ARGB32_Premultiplied);
 }
 
+// From this many pixels on, a text bitmap keeps only the band of its text (a megabyte of pixels):
+// no item of an ordinary layout is that large.
+constexpr qint64 kTextBandFrom = 512 * 512;
+
 int PixelSizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
 
 // The part of a text that can show in a bitmap `width` pixels wide: no character the items draw
@@ -96,6 +102,29 @@ QString DrawnPart(const QString& text, const QFont& font, TTextAlign align, int 
     if (from + count < text.size() && text.at(from + count - 1).isHighSurrogate())
         --count;
     return text.mid(from, count);
+}
+
+// A text of more characters than this is measured before it is drawn: one far wider than its
+// bitmap is drawn only as far as it reaches into the bitmap.
+constexpr qsizetype kMeasuredFrom = 64;
+
+// The characters of `shown` (`advance` pixels wide, laid out from `origin`) that reach into a
+// bitmap `width` pixels wide, `room` pixels to spare either side; `origin` moves to where the
+// first of them lies. A text of hundreds of large glyphs, most of them beyond the bitmap's edges,
+// costs no more than those that show.
+QString CutToBitmap(const QString& shown, const QFont& font, qreal advance, int room, int width, QPointF* origin) {
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(advance + 1);
+    layout.endLayout();
+    const int from = line.xToCursor(-origin->x() - room, QTextLine::CursorOnCharacter);
+    const int to = layout.nextCursorPosition(line.xToCursor(width - origin->x() + room, QTextLine::CursorOnCharacter));
+    origin->rx() += line.cursorToX(from);
+    return shown.mid(from, to - from);
 }
 
 // a * b / 255 for a, b in 0..255, rounded.
@@ -232,21 +261,54 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
             AlignedStart(draw.AlignVert, draw.Height, textHeight, draw.Margin, draw.BorderThickness)};
 }
 
-QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
+QImage DrawCounterTextImage(const TCounterTextDraw& draw) { return DrawCounterTextBitmap(draw).Whole(); }
+
+TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
+    TTextBitmap bitmap;
     if (draw.Width < 1 || draw.Height < 1)
-        return {};
-    QImage image = NewBitmap(draw.Width, draw.Height);
-    image.fill(QColor::fromRgba(draw.BackColor));
+        return bitmap;
+    bitmap.Area = QSize(draw.Width, draw.Height);
+    bitmap.Fill = draw.BackColor;
+    const QFontMetricsF metrics(draw.Font);
+    const qreal lineHeight = metrics.height();
+    const int t = draw.BorderThickness;
+    // Glyphs may reach beyond the text's box (italics, accents): a line's height of room, and the
+    // outline's.
+    const int room = int(std::ceil(lineHeight)) + t;
+    QString shown = DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width);
+    QPointF origin;
+    bool placed = false;
+    if (shown.size() > kMeasuredFrom) {
+        if (const qreal advance = metrics.horizontalAdvance(shown); advance > draw.Width + 2 * room) {
+            origin = CounterTextOrigin(draw, advance, lineHeight);
+            shown = CutToBitmap(shown, draw.Font, advance, room, draw.Width, &origin);
+            placed = true;
+        }
+    }
     // Shaped once, then drawn as often as the outline asks.
-    QStaticText text(DrawnPart(draw.Text, draw.Font, draw.AlignHriz, draw.Width));
+    QStaticText text(shown);
     text.setTextFormat(Qt::PlainText);
     text.prepare(QTransform(), draw.Font);
-    const QPointF origin = CounterTextOrigin(draw, text.size().width(), QFontMetricsF(draw.Font).height());
+    if (!placed)
+        origin = CounterTextOrigin(draw, text.size().width(), lineHeight);
+
+    QRect part(QPoint(0, 0), bitmap.Area);
+    if (qint64(draw.Width) * draw.Height >= kTextBandFrom) {
+        part &= QRectF(origin, QSizeF(text.size().width(), lineHeight))
+                    .toAlignedRect()
+                    .adjusted(-room, -room, room, room);
+        if (part.isEmpty())
+            part = QRect(0, 0, 1, 1); // the text lies wholly outside: the fill shows
+    }
+    bitmap.At = part.topLeft();
+    QImage image = NewBitmap(part.width(), part.height());
+    image.fill(QColor::fromRgba(draw.BackColor));
 
     QPainter painter(&image);
+    if (!part.topLeft().isNull())
+        painter.translate(-part.topLeft());
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(draw.Font);
-    const int t = draw.BorderThickness;
     if (t > 0 && OutlineDrawnPlainly(draw.Font, text.text())) {
         painter.setPen(QColor::fromRgba(draw.BorderColor));
         for (int i = -t; i <= t; ++i)
@@ -255,10 +317,12 @@ QImage DrawCounterTextImage(const TCounterTextDraw& draw) {
                     painter.drawStaticText(origin + QPointF(i, j), text);
     } else if (t > 0) {
         QPoint at;
-        const QImage outline = OutlineLayer(draw, text, origin, image.rect(), &at);
+        const QImage outline = OutlineLayer(draw, text, origin, part, &at);
         painter.drawImage(at, outline);
     }
     painter.setPen(QColor::fromRgba(draw.FontColor));
     painter.drawStaticText(origin, text);
-    return image;
+    painter.end();
+    bitmap.Part = image;
+    return bitmap;
 }

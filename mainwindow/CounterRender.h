@@ -4,6 +4,7 @@
 // over its value area.
 
 #include "mainwindow/CounterTypes.h"
+#include "mainwindow/TTextBitmap.h"
 
 #include <QFont>
 #include <QImage>
@@ -39,3 +40,5 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
 // The text on a bitmap of Width x Height filled with BackColor, outlined BorderThickness pixels
 // in BorderColor. A null image when the area is empty.
 QImage DrawCounterTextImage(const TCounterTextDraw& draw);
+// The same bitmap, of a large area only the band that the text lies in.
+TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw);

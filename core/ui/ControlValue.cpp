@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QSignalBlocker>
@@ -44,6 +45,45 @@ template <typename Apply> void setAndFire(QWidget* control, const char* property
     if (fire)
         fireChange(control, property);
 }
+
+// Qt's edit shapes its whole text whenever it is set, some milliseconds a thousand characters, and
+// a layout load puts a hundred texts of 32767 characters into edits on pages nobody looks at. An
+// edit out of sight that takes such a text echoes nothing (which lays nothing out) until it is
+// shown; its text stays exact throughout.
+constexpr qsizetype kLongEditText = 512;
+
+class TEchoOnShow final : public QObject {
+public:
+    explicit TEchoOnShow(QLineEdit* edit)
+        : QObject(edit), m_echo(edit->echoMode()), m_hints(edit->inputMethodHints()) {
+        edit->setProperty(kWaiting, true);
+        edit->installEventFilter(this);
+        edit->setEchoMode(QLineEdit::NoEcho);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            edit->removeEventFilter(this);
+            edit->setProperty(kWaiting, QVariant());
+            edit->setEchoMode(m_echo);
+            edit->setInputMethodHints(m_hints);
+            setParent(nullptr);
+            deleteLater();
+        }
+        return false;
+    }
+
+    static void Attach(QLineEdit* edit) {
+        if (!edit->property(kWaiting).toBool())
+            new TEchoOnShow(edit);
+    }
+
+private:
+    static constexpr const char* kWaiting = "pc_echoOnShow";
+    QLineEdit::EchoMode m_echo;
+    Qt::InputMethodHints m_hints;
+};
 
 int clampedIndex(const QComboBox* box, qint64 value) {
     if (box->count() == 0)
@@ -105,6 +145,8 @@ void SetControlValueEx_Text(QWidget* edit, const QString& text, bool fireEvent) 
     auto* e = qobject_cast<QLineEdit*>(edit);
     if (!e)
         return;
+    if (text.size() > kLongEditText && !e->isVisible())
+        TEchoOnShow::Attach(e);
     setAndFire(e, "text", fireEvent, [&] { e->setText(text); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/EditorDialogRules.h"
 #include "core/ui/IFontDialogTarget.h"
 #include "core/ui/TComboTrackBar.h"
+#include "core/ui/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -241,7 +242,7 @@ int TDialog_FontSelectBase::OpenFor(IFontDialogTarget* target) {
 
     // The controls show the backup; nothing reaches the target until the user changes one.
     m_settingControls = true;
-    Label_UseFontName->setText(m_backupFont.family());
+    Label_UseFontName->setText(ShownFontName(m_backupFont.family()));
     m_sampleFont = m_backupFont;
     m_sampleColor = m_backupColor;
     Switch_FontStyle_Bold->setChecked(m_backupFont.bold());

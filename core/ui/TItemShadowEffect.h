@@ -11,7 +11,8 @@
 // the item into a new pixmap and blurs it for every paint, a millisecond and more a panel. This
 // one asks the item for the shape it covers fully (its opaque background, when it has one): the
 // shadow of that shape is blurred once and the item paints as usual. Otherwise it draws the item
-// into a buffer it keeps and blurs only when the item's coverage has changed.
+// into a buffer it keeps and blurs only when the item's coverage has changed. Either way only what
+// can show on the painter's device is drawn and blurred.
 class TItemShadowEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
@@ -29,9 +30,11 @@ protected:
 
 private:
     void DrawShapeShadow(QPainter* painter, const QPainterPath& shape);
-    void DrawBuffered(QPainter* painter);
-    // Rotated or scaled items take the plain way: their pixels through a pixmap of Qt's.
-    void DrawTransformed(QPainter* painter);
+    // The item's pixels drawn into a buffer over `device` (its rectangle on the painter's device)
+    // as far as they can show, the shadow made of them.
+    void DrawBuffered(QPainter* painter, const QRect& device);
+    // The device pixels the painter reaches, grown by `reach` each way.
+    QRect ReachedDeviceRect(const QPainter* painter, int reach) const;
     void DrawCoverageShadow(QPainter* painter, const QPoint& at, const QImage& coverage);
 
     std::function<QPainterPath()> m_opaqueShape;
@@ -40,8 +43,8 @@ private:
     QRgb m_color = 0xFF000000;
     qreal m_opacity = 0.6;
     QPainterPath m_shape; // the shape m_shapeShadow was made from
+    QRect m_shapePart;    // the part of the shape's shadow it holds
     QImage m_shapeShadow;
-    QPoint m_shapeShadowOrigin; // its top-left corner in item coordinates
     QImage m_buffer;            // the item's pixels, reused from paint to paint
     QImage m_coverage;          // the coverage m_shadow was made from
     QImage m_shadow;

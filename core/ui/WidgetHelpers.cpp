@@ -2,6 +2,7 @@
 
 #include "core/TVirtualGridModel.h"
 
+#include <QString>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -30,4 +31,13 @@ void SetStringGridRowCount(QTableWidget* grid, int count) {
         return;
     grid->setRowCount(std::max(0, count));
     grid->viewport()->update();
+}
+
+QString ShownFontName(const QString& family) {
+    if (family.size() <= kShownFontNameLength)
+        return family;
+    qsizetype kept = kShownFontNameLength - 1;
+    if (family.at(kept - 1).isHighSurrogate())
+        --kept;
+    return family.left(kept) + QChar(0x2026);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
@@ -12,3 +13,9 @@ void ShowOnlyActiveTab(QTabWidget* tabs);
 void SetGridRowCount(QTableView* grid, int count);
 // The same for a grid that holds its own cells.
 void SetStringGridRowCount(QTableWidget* grid, int count);
+
+// A font's family as a label names it: a name of more than kShownFontNameLength characters (no
+// installed font has one, a layout file may) is cut short with an ellipsis, so that the label
+// neither measures nor draws thousands of characters.
+inline constexpr int kShownFontNameLength = 64;
+QString ShownFontName(const QString& family);

@@ -4,6 +4,7 @@
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_FontSelect.h"
+#include "core/ui/WidgetHelpers.h"
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 
@@ -247,7 +248,7 @@ void TFPLE_Sub_BonusHitZoneSetting::Button_BonusHitZone_FontSelectClick() {
 }
 
 void TFPLE_Sub_BonusHitZoneSetting::ShowBonusHitZoneFont(const QFont& font) {
-    Label_BonusHitZone_FontName_Value->setText(font.family());
+    Label_BonusHitZone_FontName_Value->setText(ShownFontName(font.family()));
     Label_BonusHitZone_FontSize_Value->setText(ItemFontSizeText(font));
 }
 

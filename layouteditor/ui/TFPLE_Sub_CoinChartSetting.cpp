@@ -4,6 +4,7 @@
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_FontSelect.h"
+#include "core/ui/WidgetHelpers.h"
 #include "historywindows/ui/TFPCoinChart.h"
 #include "layouteditor/ui/LayoutItemFont.h"
 
@@ -273,7 +274,7 @@ void TFPLE_Sub_CoinChartSetting::SetTargetCoinChart(TFPCoinChart* TargetCoinChar
     SetControlValue_Float(NumberBox_CoinChart_AreaHeight, float(size.height()));
     SetControlValue_Color(ColorButton_CoinChart_Chart_BGColor, chart->ChartBGColor());
     const QFont font = chart->ChartAxisFont();
-    Label_CoinChart_FontName_Value->setText(font.family());
+    Label_CoinChart_FontName_Value->setText(ShownFontName(font.family()));
     Label_CoinChart_FontSize_Value->setText(ItemFontSizeText(font));
     SetControlValue_Color(ColorButton_CoinChart_Chart_LabelColor, chart->ChartLabelColor());
     SetControlValue_Color(ColorButton_CoinChart_Chart_AxisColor, chart->ChartAxisColor());
@@ -316,7 +317,7 @@ void TFPLE_Sub_CoinChartSetting::SetShowMachinePayoutRatioLineIndex(int index) {
 }
 
 void TFPLE_Sub_CoinChartSetting::ChartAxisFontChanged(const QString& family, double size) {
-    Label_CoinChart_FontName_Value->setText(family);
+    Label_CoinChart_FontName_Value->setText(ShownFontName(family));
     Label_CoinChart_FontSize_Value->setText(QString::number(size, 'g', 6));
 }
 

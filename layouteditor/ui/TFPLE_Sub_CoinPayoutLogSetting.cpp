@@ -4,6 +4,7 @@
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_FontSelect.h"
+#include "core/ui/WidgetHelpers.h"
 #include "layouteditor/InfomationLayerTexts.h"
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect.h"
@@ -456,7 +457,7 @@ void TFPLE_Sub_CoinPayoutLogSetting::ShowCoinPayoutLogFont(const QFont& font) {
     shown.setUnderline(font.underline());
     shown.setStrikeOut(font.strikeOut());
     Label_CoinPayoutLog_Valuetype_Text_FontName_Value->setFont(shown);
-    Label_CoinPayoutLog_Valuetype_Text_FontName_Value->setText(font.family());
+    Label_CoinPayoutLog_Valuetype_Text_FontName_Value->setText(ShownFontName(font.family()));
     Label_CoinPayoutLog_Valuetype_Text_FontSize_Value->setText(ItemFontSizeText(font));
     for (TPayoutLogIconView* sample : TextValueSampleIcon) {
         sample->Cell().SetCountTextFont(font);

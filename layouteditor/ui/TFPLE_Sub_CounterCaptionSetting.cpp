@@ -6,6 +6,7 @@
 #include "core/ui/TComboTrackBar.h"
 #include "core/ui/TDialog_FontSelect.h"
 #include "core/ui/TTypedLengthValidator.h"
+#include "core/ui/WidgetHelpers.h"
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "layouteditor/ui/TCaptionLabelFontTarget.h"
 #include "mainwindow/CaptionLabelText.h"
@@ -299,7 +300,7 @@ void TFPLE_Sub_CounterCaptionSetting::GetCounterCaptionSettingFromCaptionLabel()
 }
 
 void TFPLE_Sub_CounterCaptionSetting::ShowCaptionFont(const QFont& font) {
-    Label_Caption_FontName_Value->setText(font.family());
+    Label_Caption_FontName_Value->setText(ShownFontName(font.family()));
     // The family is shown in itself, with the caption's style, at the label's own size.
     QFont shown = Label_Caption_FontName_Value->font();
     shown.setFamily(font.family());

@@ -6,6 +6,7 @@
 #include "core/ui/TComboTrackBar.h"
 #include "core/ui/TDialog_FontSelect_FontOnly.h"
 #include "core/ui/TTaggedImage.h"
+#include "core/ui/WidgetHelpers.h"
 #include "layouteditor/CounterPageRules.h"
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "mainwindow/ui/TFPCounter.h"
@@ -508,7 +509,7 @@ void TFPLE_Sub_CounterSettingBase::SetCounterTextColorToCounter() {
 }
 
 void TFPLE_Sub_CounterSettingBase::ShowCounterFont(const QFont& font) {
-    m_fontName->setText(font.family());
+    m_fontName->setText(ShownFontName(font.family()));
     QFont shown = m_fontName->font();
     shown.setFamily(font.family());
     shown.setBold(font.bold());

@@ -4,6 +4,7 @@
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TDialog_FontSelect.h"
+#include "core/ui/WidgetHelpers.h"
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "mainwindow/ui/TFPTextInfomation.h"
 
@@ -135,7 +136,7 @@ void TFPLE_Sub_TextInfomationSetting::Button_TextInfomation_FontSelectClick() {
 }
 
 void TFPLE_Sub_TextInfomationSetting::ShowTextInfomationFont(const QFont& font) {
-    Label_TextInfomation_FontName_Value->setText(font.family());
+    Label_TextInfomation_FontName_Value->setText(ShownFontName(font.family()));
     Label_TextInfomation_FontSize_Value->setText(ItemFontSizeText(font));
 }
 

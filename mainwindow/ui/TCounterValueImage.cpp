@@ -7,10 +7,10 @@ TCounterValueImage::TCounterValueImage(QGraphicsItem* parent) : QGraphicsObject(
 QRectF TCounterValueImage::boundingRect() const { return QRectF(QPointF(0, 0), m_size); }
 
 void TCounterValueImage::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (m_bitmap.isNull() || m_size.isEmpty())
+    if (m_bitmap.IsNull() || m_size.isEmpty())
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(boundingRect(), m_bitmap);
+    m_bitmap.Draw(painter, boundingRect());
 }
 
 void TCounterValueImage::SetSize(const QSizeF& size) {
@@ -20,7 +20,7 @@ void TCounterValueImage::SetSize(const QSizeF& size) {
     m_size = size;
 }
 
-void TCounterValueImage::SetBitmap(const QImage& bitmap) {
+void TCounterValueImage::SetBitmap(const TTextBitmap& bitmap) {
     m_bitmap = bitmap;
     update();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "mainwindow/TTextBitmap.h"
+
 #include <QGraphicsObject>
-#include <QImage>
 
 // One value image of a counter: shows its bitmap stretched over its own size. A QGraphicsObject
 // so that the change effects can animate its position and angle.
@@ -16,11 +17,14 @@ public:
     QSizeF Size() const { return m_size; }
     void SetSize(const QSizeF& size);
 
-    const QImage& Bitmap() const { return m_bitmap; }
+    // The bitmap as one image (of a large value area, made of its text's band and the fill).
+    QImage Bitmap() const { return m_bitmap.Whole(); }
+    const TTextBitmap& TextBitmap() const { return m_bitmap; }
     // A null image shows nothing.
-    void SetBitmap(const QImage& bitmap);
+    void SetBitmap(const QImage& bitmap) { SetBitmap(TTextBitmap::Of(bitmap)); }
+    void SetBitmap(const TTextBitmap& bitmap);
 
 private:
     QSizeF m_size;
-    QImage m_bitmap;
+    TTextBitmap m_bitmap;
 };

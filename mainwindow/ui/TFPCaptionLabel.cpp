@@ -25,8 +25,7 @@ TFPCaptionLabel::~TFPCaptionLabel() = default;
 void TFPCaptionLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (qAlpha(workBaseBGColor) != 0)
         painter->fillRect(boundingRect(), QColor::fromRgba(workBaseBGColor));
-    if (!m_bitmap.isNull())
-        painter->drawImage(boundingRect(), m_bitmap);
+    m_bitmap.Draw(painter, boundingRect());
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
@@ -98,7 +97,7 @@ void TFPCaptionLabel::CaptionLabelRefresh() {
     draw.BorderThickness = workTextBorderThickness;
     draw.Width = width;
     draw.Height = height;
-    m_bitmap = DrawCounterTextImage(draw);
+    m_bitmap = DrawCounterTextBitmap(draw);
     m_drawn.insert(workCaptionLabelText, m_bitmap);
     update();
     ShadowRefresh();

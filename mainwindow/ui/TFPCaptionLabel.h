@@ -2,6 +2,7 @@
 
 #include "mainwindow/CaptionLabelText.h"
 #include "mainwindow/CounterTypes.h"
+#include "mainwindow/TTextBitmap.h"
 #include "mainwindow/ui/TDisplayItem.h"
 
 #include <QFont>
@@ -43,7 +44,7 @@ public:
     void FrameResized() override;
     QPainterPath OpaqueCoverage() const override;
     // The bitmap the caption shows now.
-    const QImage& CaptionBitmap() const { return m_bitmap; }
+    QImage CaptionBitmap() const { return m_bitmap.Whole(); }
 
     // Look.
     QFont TextFont() const { return m_font; }
@@ -101,10 +102,10 @@ private:
     bool workAutoResize = false;
 
     QFont m_font;
-    QImage m_bitmap;
+    TTextBitmap m_bitmap;
     // The bitmaps drawn for the look in force, by text: a caption shows a handful of texts (one a
     // bonus mode) again and again, and shaping Japanese text is the costly part of drawing it.
     QString m_drawnLook;
-    QHash<QString, QImage> m_drawn;
+    QHash<QString, TTextBitmap> m_drawn;
     TFrameBoxItem* m_frameLine = nullptr;
 };

@@ -58,7 +58,7 @@ void TFPCounter::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
         painter->fillRect(boundingRect(), QColor::fromRgba(m_work.workCounterBackGroundColor));
 }
 
-const QImage& TFPCounter::ShownValueBitmap() const {
+QImage TFPCounter::ShownValueBitmap() const {
     const_cast<TFPCounter*>(this)->DrawOwedValue();
     return m_imageMain->Bitmap();
 }
@@ -198,7 +198,7 @@ void TFPCounter::PrepareCounterEffect() {
         image->setRotation(0);
         image->setTransformOriginPoint(image->Size().width() / 2, image->Size().height() / 2);
     }
-    m_imageSub->SetBitmap(m_imageMain->Bitmap());
+    m_imageSub->SetBitmap(m_imageMain->TextBitmap());
     const TCounterEffectSetup setup = CounterEffectSetup(m_work.workCounterEffectType, Width(), Height());
     if (setup.ResetOnly)
         return;
@@ -270,7 +270,7 @@ void TFPCounter::FloatAnimation_CounterValue_SubFinish() {
         m_work.workCounterEffectType, property == "x" ? TEffectProperty::PositionX : TEffectProperty::PositionY,
         Width(), Height());
     if (finish.CopySubToMain)
-        m_imageMain->SetBitmap(m_imageSub->Bitmap());
+        m_imageMain->SetBitmap(m_imageSub->TextBitmap());
     if (finish.ParkX)
         m_imageSub->setX(*finish.ParkX);
     if (finish.ParkY)
@@ -278,11 +278,11 @@ void TFPCounter::FloatAnimation_CounterValue_SubFinish() {
     ShadowRefresh();
 }
 
-void TFPCounter::PlaceValueBitmap(const QImage& bitmap, bool forced) {
+void TFPCounter::PlaceValueBitmap(const TTextBitmap& bitmap, bool forced) {
     const TValueBitmapPlacement placement = CounterValueBitmapPlacement(
         m_work.workCounterEffectType, m_work.workCounterImageType, forced, m_work.workCounterEffectOnlyBlinkOn);
     if (placement.SubTakesOldMain)
-        m_imageSub->SetBitmap(m_imageMain->Bitmap());
+        m_imageSub->SetBitmap(m_imageMain->TextBitmap());
     if (placement.Sub)
         m_imageSub->SetBitmap(bitmap);
     if (placement.Main)
@@ -315,8 +315,9 @@ void TFPCounter::DrawDigitImage(bool forced) {
     if (!CounterDrawEnabled)
         return;
     ++m_valueDrawCount;
-    PlaceValueBitmap(
-        DrawCounterDigitImage(CounterString(), m_work.workCounterBaseDigits, m_work.workCounterSegImageIndex), forced);
+    PlaceValueBitmap(TTextBitmap::Of(DrawCounterDigitImage(CounterString(), m_work.workCounterBaseDigits,
+                                                           m_work.workCounterSegImageIndex)),
+                     forced);
     ShadowRefresh();
 }
 
@@ -336,7 +337,7 @@ void TFPCounter::DrawText(TCounterLookSlot slot, bool forced) {
     draw.Margin = m_work.workTextDrawMargin;
     draw.BorderThickness = m_work.workTextBorderThickness;
     ++m_valueDrawCount;
-    PlaceValueBitmap(DrawCounterTextImage(draw), forced);
+    PlaceValueBitmap(DrawCounterTextBitmap(draw), forced);
     ShadowRefresh();
 }
 

@@ -10,6 +10,7 @@ class QGraphicsRectItem;
 class QPropertyAnimation;
 class TCounterValueImage;
 class TFrameBoxItem;
+struct TTextBitmap;
 
 // One number of the main window (games, bonus counts, probabilities, coin figures, chains, sub
 // counters), drawn as digit images from CounterImageTable or as outlined text, in one of five
@@ -45,7 +46,7 @@ public:
     }
     // The bitmap of the value area, with a value waiting for the next frame drawn first (null
     // when nothing is drawn).
-    const QImage& ShownValueBitmap() const;
+    QImage ShownValueBitmap() const;
     // Whether a new value waits for the next frame.
     bool ValueDrawOwed() const { return m_valueOwed; }
     // Draws a value waiting for the next frame now.
@@ -169,7 +170,7 @@ private:
     void DrawDigitImage(bool forced);
     void DrawText(TCounterLookSlot slot, bool forced);
     // Puts a newly drawn value bitmap on the value images.
-    void PlaceValueBitmap(const QImage& bitmap, bool forced);
+    void PlaceValueBitmap(const TTextBitmap& bitmap, bool forced);
     // Prepares the value images and animations for the configured change effect.
     void PrepareCounterEffect();
     void ApplyFrameBoxLine();

@@ -259,6 +259,116 @@ private slots:
         QCOMPARE(DrawCounterTextImage(draw), filled);
     }
 
+    // A text several times wider than its bitmap (but not so long as to be cut by its length)
+    // draws as the whole text laid from its aligned place would, though only the characters that
+    // reach into the bitmap are drawn.
+    void wideTextDrawsAsWhole_data() {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("leading, 72 px") << int(TTextAlign::Leading) << 72 << false;
+        QTest::newRow("centred, 40 px italic") << int(TTextAlign::Center) << 40 << true;
+        QTest::newRow("trailing, 128 px") << int(TTextAlign::Trailing) << 128 << false;
+    }
+    void wideTextDrawsAsWhole() {
+        QFETCH(int, align);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, italic);
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("大当り回転数 BIG 12,345 確率 1/299.5 ").repeated(6);
+        draw.Font.setPixelSize(pixelSize);
+        draw.Font.setItalic(italic);
+        draw.FontColor = 0xFF000000;
+        draw.AlignHriz = TTextAlign(align);
+        draw.Width = 700;
+        draw.Height = pixelSize * 2;
+        const QFontMetricsF metrics(draw.Font);
+        QVERIFY(metrics.horizontalAdvance(draw.Text) > 4 * draw.Width);
+
+        QImage whole(draw.Width, draw.Height, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QStaticText text(draw.Text);
+        text.setTextFormat(Qt::PlainText);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(draw.Font);
+        painter.drawStaticText(CounterTextOrigin(draw, metrics.horizontalAdvance(draw.Text), metrics.height()), text);
+        painter.end();
+        const QImage drawn = DrawCounterTextImage(draw);
+        QVERIFY(PixelsApart(drawn, whole, 2) <= drawn.width() * drawn.height() / 1000);
+    }
+
+    // A bitmap of a screen-sized area keeps only the band its text lies in, and stands for the
+    // whole area: where the text lies it is the bitmap of a small area around the same text (its
+    // alignment shifts the text by whole pixels), and everywhere else the background colour.
+    void largeAreaKeepsTheTextsBand_data() {
+        QTest::addColumn<int>("hriz");
+        QTest::addColumn<int>("vert");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("thickness");
+        QTest::addColumn<uint>("back");
+        const auto leading = int(TTextAlign::Leading), centre = int(TTextAlign::Center),
+                   trailing = int(TTextAlign::Trailing);
+        QTest::newRow("leading, opaque ground") << leading << leading << 40 << 0 << 0xFF2040C0u;
+        QTest::newRow("trailing, outlined, half-transparent ground") << trailing << leading << 30 << 2 << 0x80FF0000u;
+        QTest::newRow("centred both ways, thick outline (gathered)") << centre << centre << 90 << 6 << 0xFFFFFFFFu;
+        QTest::newRow("lower right, transparent ground") << trailing << trailing << 20 << 1 << 0u;
+    }
+    void largeAreaKeepsTheTextsBand() {
+        QFETCH(int, hriz);
+        QFETCH(int, vert);
+        QFETCH(int, pixelSize);
+        QFETCH(int, thickness);
+        QFETCH(uint, back);
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("12,345 回転");
+        draw.Font.setPixelSize(pixelSize);
+        draw.FontColor = 0xFF000000;
+        draw.BorderColor = 0xFFFFFF00;
+        draw.BackColor = back;
+        draw.BorderThickness = thickness;
+        draw.Margin = 3;
+        draw.AlignHriz = TTextAlign(hriz);
+        draw.AlignVert = TTextAlign(vert);
+        draw.Width = 1920;
+        draw.Height = 1200;
+        const TTextBitmap large = DrawCounterTextBitmap(draw);
+        QCOMPARE(large.Area, QSize(1920, 1200));
+        QVERIFY(qint64(large.Part.width()) * large.Part.height() * 4 < qint64(1920) * 1200);
+
+        draw.Width = 600;
+        draw.Height = 300;
+        const QImage small = DrawCounterTextImage(draw);
+        const auto shift = [](int align, int large, int small) {
+            return align == int(TTextAlign::Leading) ? 0 : align == int(TTextAlign::Center) ? (large - small) / 2
+                                                                                            : large - small;
+        };
+        const QRect around(shift(hriz, 1920, 600), shift(vert, 1200, 300), 600, 300);
+        const QImage whole = large.Whole();
+        QCOMPARE(whole.copy(around), small);
+        QImage ground(whole.size(), whole.format());
+        ground.fill(QColor::fromRgba(back));
+        {
+            QPainter painter(&ground);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(around.topLeft(), small);
+        }
+        QCOMPARE(whole, ground);
+
+        // Drawn, it shows what its whole area would.
+        for (const QSize target : {QSize(1920, 1200), QSize(960, 600)}) {
+            QImage viaBand(target, QImage::Format_ARGB32_Premultiplied), viaWhole = viaBand;
+            viaBand.fill(Qt::darkGreen);
+            viaWhole.fill(Qt::darkGreen);
+            QPainter band(&viaBand), plain(&viaWhole);
+            large.Draw(&band, QRectF(QPointF(0, 0), target));
+            plain.drawImage(QRectF(QPointF(0, 0), target), whole);
+            band.end();
+            plain.end();
+            QVERIFY(PixelsApart(viaBand, viaWhole, target == whole.size() ? 0 : 2) <= target.width() * 2);
+        }
+    }
+
     void lookSlot_data() {
         QTest::addColumn<int>("group");
         QTest::addColumn<int>("imageType");

@@ -287,6 +287,58 @@ private slots:
         QCOMPARE(GetControlValue_Int(&angle), 180);
     }
 
+    // A text of thousands of characters put into an edit out of sight (a page of the layout
+    // editor not shown) reads back exact and reaches the handler whole; once the edit shows, it
+    // shows the text as an edit given it directly does, in its own echo mode.
+    void longTextInAnEditOutOfSight_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("echo");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("long, hidden") << 32767 << int(QLineEdit::Normal) << false;
+        QTest::newRow("long, hidden, password") << 5000 << int(QLineEdit::Password) << false;
+        QTest::newRow("long, shown") << 32767 << int(QLineEdit::Normal) << true;
+        QTest::newRow("short, hidden") << 20 << int(QLineEdit::Normal) << false;
+    }
+    void longTextInAnEditOutOfSight() {
+        QFETCH(int, length);
+        QFETCH(int, echo);
+        QFETCH(bool, visible);
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u'あ' + i % 80);
+        QWidget page;
+        auto* edit = new QLineEdit(&page);
+        edit->setEchoMode(QLineEdit::EchoMode(echo));
+        edit->setInputMethodHints(Qt::ImhPreferNumbers);
+        QString got;
+        connect(edit, &QLineEdit::textChanged, this, [&](const QString& t) { got = t; });
+        if (visible)
+            page.show();
+        SetControlValue_Text(edit, text);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(GetControlValue_Text(edit), text);
+        QCOMPARE(got, text);
+
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QLineEdit direct;
+        direct.setEchoMode(QLineEdit::EchoMode(echo));
+        direct.setInputMethodHints(Qt::ImhPreferNumbers);
+        direct.setText(text);
+        QCOMPARE(int(edit->echoMode()), echo);
+        QCOMPARE(edit->inputMethodHints(), direct.inputMethodHints());
+        QCOMPARE(edit->displayText(), direct.displayText());
+        QCOMPARE(edit->cursorPosition(), direct.cursorPosition());
+
+        // Hidden again and given another long text, it still shows it when shown.
+        page.hide();
+        SetControlValue_Text(edit, text.left(length / 2));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        direct.setText(text.left(length / 2));
+        QCOMPARE(edit->displayText(), direct.displayText());
+    }
+
     void otherSignalsStaySilent() {
         QComboBox combo;
         combo.addItems({QStringLiteral("a"), QStringLiteral("b")});

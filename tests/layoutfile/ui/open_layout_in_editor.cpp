@@ -4,7 +4,7 @@
 //   open_layout_in_editor LAYOUTFILE [SECONDS [PICTURE.png]]
 // Prints the milliseconds the menu's load took (as on a clock, and as processor time of the whole
 // process, which a busy machine disturbs less), the milliseconds until the main window had drawn
-// it, and the process's peak resident memory; then saves the main window's item area as PICTURE
+// it (both ways too), and the process's peak resident memory; then saves the main window's item area as PICTURE
 // (for comparing two builds' looks), and stays up SECONDS (default 0) for a screenshot.
 // The program folder is the layout file's folder's parent (so build-rel/Layout/x.RWKT_Layout runs
 // over build-rel/, as the program there would), and the layout's pictures are found as the
@@ -91,10 +91,12 @@ int main(int argc, char* argv[]) {
     const double loadProcessorMs = ProcessorMs() - processorBefore;
     QCoreApplication::processEvents();
     const qint64 drawnMs = timer.elapsed();
+    const double drawnProcessorMs = ProcessorMs() - processorBefore;
     out << "layout: " << layout.absoluteFilePath() << Qt::endl;
     out << "load_ms: " << loadMs << Qt::endl;
     out << "load_cpu_ms: " << qRound(loadProcessorMs) << Qt::endl;
     out << "drawn_ms: " << drawnMs << Qt::endl;
+    out << "drawn_cpu_ms: " << qRound(drawnProcessorMs) << Qt::endl;
     out << "peak_rss_mb: " << PeakResidentMiB() << Qt::endl;
     out << "status: " << editor->Label_StatusBar_FormActionHint->text() << Qt::endl;
     if (const QString picture = args.value(3); !picture.isEmpty())

@@ -6,6 +6,7 @@
 // layout stay within their memory budget.
 #include "core/AppStatusLine.h"
 #include "core/TSettingsDocument.h"
+#include "core/ui/WidgetHelpers.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerBackGround.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerObjectMask.h"
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
@@ -24,6 +25,8 @@
 #include "tests/support/layout/ExtremeLayouts.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -85,6 +88,58 @@ private slots:
         }
         // Every section but the window client's, the user pictures' and the coin chart's.
         QCOMPARE(items, 108);
+    }
+
+    // Every text at its longest: each edit holds its text exactly, on a page out of sight and on
+    // the page in sight alike, and writes it back exactly; the labels naming the items' fonts
+    // name them cut short, the head of the family with an ellipsis.
+    void longestTextsStayExactAndFontNamesShowShort() {
+        TExtremeLayoutsRig rig;
+        rig.editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(rig.editor.get()));
+        const QByteArray layout = ExtremeLayouts::ExtremeLayout(DefaultLayout(), ExtremeLayouts::LongestTexts,
+                                                                ExtremeLayouts::EditorControls(*rig.editor));
+        QVERIFY(rig.manager->LoadLayoutFromStream(layout));
+        TSettingsDocument loaded, saved;
+        QVERIFY(loaded.loadFromBytes(layout));
+        int longEdits = 0;
+        for (const TLayoutSection& s : LayoutSections()) {
+            const TFPLE_SubFrameBase* frame = rig.frame(s);
+            if (!frame)
+                continue;
+            for (const TLayoutRow& row : LayoutRows(s.kind)) {
+                if (row.type != TLayoutRowType::Key || !row.control ||
+                    (row.kind != TLayoutValueKind::Text && row.kind != TLayoutValueKind::FileName))
+                    continue;
+                const auto* edit = qobject_cast<const QLineEdit*>(frame->LayoutControl(QString::fromLatin1(row.control)));
+                const QString stored = loaded.readString(QString::fromLatin1(s.name), QString::fromLatin1(row.key));
+                // A sub counter's caption keeps its text; a load does not read it.
+                const bool kept = row.readRule == TLayoutReadRule::CaptionText &&
+                                  s.flag == TLayoutSectionFlag::KeepsCaptionText;
+                if (!edit || kept || stored.size() < ExtremeLayouts::kLongestText)
+                    continue;
+                ++longEdits;
+                QVERIFY2(edit->text() == stored, (QByteArray(s.name) + "/" + row.control).constData());
+            }
+        }
+        QVERIFY(longEdits > 20);
+        int fontLabels = 0;
+        for (const QLabel* label : rig.editor->findChildren<QLabel*>()) {
+            if (!label->objectName().contains(QLatin1String("FontName_Value")) || label->text().size() < 10)
+                continue;
+            ++fontLabels;
+            QVERIFY2(label->text().size() <= kShownFontNameLength, qPrintable(label->objectName()));
+            QVERIFY(label->text().endsWith(QChar(0x2026)));
+        }
+        QVERIFY(fontLabels > 20);
+        TLayoutEditorPages pages(rig.editor.get(), &rig.form);
+        QVERIFY(saved.loadFromBytes(LayoutDocumentIO::Write(pages).toBytes()));
+        for (const TLayoutSection& s : LayoutSections())
+            for (const TLayoutRow& row : LayoutRows(s.kind))
+                if (row.type == TLayoutRowType::Key && row.kind == TLayoutValueKind::Text &&
+                    s.flag != TLayoutSectionFlag::KeepsCaptionText)
+                    QCOMPARE(saved.readString(QString::fromLatin1(s.name), QString::fromLatin1(row.key)),
+                             loaded.readString(QString::fromLatin1(s.name), QString::fromLatin1(row.key)));
     }
 
     // Every picture key of a layout names one picture of 4096 x 4096 pixels (a few kilobytes as a
