@@ -7,13 +7,22 @@
 #
 #   PLATFORMS="xcb offscreen"   the platforms, in order
 #   BUILD=1                     build the benchmarks and the program first (JOBS limits the build)
+#   PC_BENCH_EXTREME_LAYOUT     the layout of layout_load_extreme_ms; when unset, the extreme layouts
+#                               are written by build-rel's make_extreme_layouts into a scratch folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-3}"
 if [[ "${BUILD:-0}" == 1 ]]; then
   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build-rel ${JOBS:+-j"$JOBS"} --target slotcounter bench_program_driver bench_program_startup \
-    bench_layout bench_play_data_archive
+    bench_layout bench_play_data_archive make_extreme_layouts
+fi
+
+if [[ -z "${PC_BENCH_EXTREME_LAYOUT:-}" && -x build-rel/tests/layoutfile/ui/make_extreme_layouts ]]; then
+  extreme=$(mktemp -d)
+  trap 'rm -rf "$extreme"' EXIT
+  build-rel/tests/layoutfile/ui/make_extreme_layouts "$extreme" >/dev/null 2>&1
+  export PC_BENCH_EXTREME_LAYOUT="$extreme/ExtremeTopOfRangeLongestTexts.RWKT_Layout"
 fi
 
 run_on() {
