@@ -41,15 +41,14 @@ endfunction()
 
 # Compiles TARGET's sources in batches (one translation unit a batch), leaving out those that
 # cmake/unity-alone.txt names. A batch recompiles whole when any of its sources sees a changed
-# header, so each batch of PC_UNITY_BATCH_SIZE sources is split by which of PC_UNITY_APART_HEADERS
-# its sources include (directly or through other headers): touching such a header recompiles only
-# its includers' part of each batch. A part holds sources that already shared a batch, so the split
-# cannot bring two file-local names together. The includes are read at every configure
-# (scripts/build.sh configures before each build).
+# header, so the sources are grouped by which of PC_UNITY_APART_HEADERS they include (directly or
+# through other headers) and each group is batched on its own, PC_UNITY_BATCH_SIZE sources a batch:
+# touching such a header recompiles only its includers, in as few batches as they fill. Any two
+# sources of a folder may share a batch, so no two of them hold the same file-local name. The
+# includes are read at every configure (scripts/build.sh configures before each build).
 function(pc_compile_in_batches target)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   file(STRINGS "${CMAKE_SOURCE_DIR}/cmake/unity-alone.txt" alone REGEX "^[^#]")
-  set(count 0)
   foreach(src IN LISTS ARGN)
     if(NOT src MATCHES "\\.cpp$")
       continue()
@@ -59,8 +58,6 @@ function(pc_compile_in_batches target)
       set_source_files_properties("${src}" PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       continue()
     endif()
-    math(EXPR batch "${count} / ${PC_UNITY_BATCH_SIZE}")
-    math(EXPR count "${count} + 1")
     # The part: which of the headers kept apart the source includes ("h0", "h0h1", ...; none: "").
     set(part "")
     set(index 0)
@@ -74,6 +71,12 @@ function(pc_compile_in_batches target)
     if(part)
       set(part "_${part}")
     endif()
+    # The sources counted so far in the same part give the batch.
+    if(NOT DEFINED count${part})
+      set(count${part} 0)
+    endif()
+    math(EXPR batch "${count${part}} / ${PC_UNITY_BATCH_SIZE}")
+    math(EXPR count${part} "${count${part}} + 1")
     set_source_files_properties("${src}" PROPERTIES UNITY_GROUP "${batch}${part}")
   endforeach()
 endfunction()

@@ -14,11 +14,6 @@ using Kind = TRefineBonusRowKind;
 const TBonusLogCaptionWords kDefaultWords;
 const TGamesLogData_New_d1 kNoGame{};
 
-int CounterOf(const TBonusLogData& row) {
-    const int c = CounterStatus::NumberOf(row.BonusCounterStatus);
-    return c >= 1 && c <= 6 ? c : 0;
-}
-
 bool IsSplitEnd(const TBonusLogData& row) { return TRefineBonusLog::RowKind(row) == Kind::SplitEnd; }
 
 // The own-signal field of a record among four fields for BIG, REG, ART and OPT: OPT wins over ART
@@ -174,6 +169,11 @@ const TGamesLogData_New_d1& TBonusLogCellSource::GameRecord(int index) const {
     return gamesLog[index];
 }
 
+int BonusLogCounterOf(const TBonusLogData& row) {
+    const int c = CounterStatus::NumberOf(row.BonusCounterStatus);
+    return c >= 1 && c <= 6 ? c : 0;
+}
+
 bool BonusLogIsStartRow(const TBonusLogData& row) {
     const Kind kind = TRefineBonusLog::RowKind(row);
     return kind != Kind::WholeBonus && kind != Kind::SplitEnd;
@@ -196,7 +196,7 @@ QString BonusLogCellText(int tag, int rowIndex, const TBonusLogData& row, const 
 QString BonusLogBonusNameText(const TBonusLogData& row, const TXMLMachineConfigSetting* config,
                               const TBonusLogCaptionWords& words) {
     const Word status = row.BonusCounterStatus;
-    const int counter = CounterOf(row);
+    const int counter = BonusLogCounterOf(row);
     QString text;
     if (counter) {
         text = GamesLogCounterCaption(config, counter);
@@ -221,7 +221,7 @@ QString BonusLogCounterTypeName(int contentTypeIndex) {
 }
 
 QString BonusLogBonusTypeText(const TBonusLogData& row, const TXMLMachineConfigSetting* config) {
-    const int counter = CounterOf(row);
+    const int counter = BonusLogCounterOf(row);
     if (!counter)
         return (row.BonusCounterStatus & CounterStatus::Failed) ? QStringLiteral("条件未達") : QString();
     if (!config)

@@ -42,6 +42,8 @@ struct TBonusLogCellSource {
 // Start rows stand for a bonus's start (a running bonus, the start of a split bonus); end rows for
 // its end (a whole bonus, the end of a split bonus).
 bool BonusLogIsStartRow(const TBonusLogData& row);
+// The sub counter (1..6) a row's bonus counts on; 0 for none.
+int BonusLogCounterOf(const TBonusLogData& row);
 // The row's own start and end records (S and E); a row whose index names no record reads itself.
 const TBonusLogData& BonusLogStartOf(const TBonusLogData& row, const TBonusLogCellSource& source);
 const TBonusLogData& BonusLogEndOf(const TBonusLogData& row, const TBonusLogCellSource& source);

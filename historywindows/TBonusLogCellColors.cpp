@@ -2,6 +2,7 @@
 
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureRecords.h"
+#include "historywindows/BonusLogCells.h"
 #include "historywindows/BonusLogColumns.h"
 #include "historywindows/TGamesLogCellColors.h"
 
@@ -21,11 +22,6 @@ constexpr TSlumpGraphTargetBonusType kDetailKeys[15] = {
 };
 // Content types 15..21 ("未定義2" .. "未定義8") share one pair.
 constexpr int kLastReserveType = 21;
-
-int CounterOf(const TBonusLogData& row) {
-    const int c = CounterStatus::NumberOf(row.BonusCounterStatus);
-    return c >= 1 && c <= 6 ? c : 0;
-}
 } // namespace
 
 TBonusLogCellColors::TBonusLogCellColors() : workBonusTypeColor_Detail_Reserve{0xFF000000, 0xFFFFA500} {
@@ -78,7 +74,7 @@ TAlphaColor TBonusLogCellColors::HeaderColorOfColumn(int tag) const { return Hea
 
 int TBonusLogCellColors::CellColorKey(const TBonusLogData& row, const TXMLMachineConfigSetting* config) const {
     const Word status = row.BonusCounterStatus;
-    const int counter = CounterOf(row);
+    const int counter = BonusLogCounterOf(row);
     int key = kNoKey;
     switch (m_mode) {
     case sgbtbgcmBonusSignal: {

@@ -2,6 +2,7 @@
 
 #include "core/TVirtualGridModel.h"
 
+#include <QPushButton>
 #include <QString>
 #include <QTabWidget>
 #include <QTableView>
@@ -40,4 +41,10 @@ QString ShownFontName(const QString& family) {
     if (family.at(kept - 1).isHighSurrogate())
         --kept;
     return family.left(kept) + QChar(0x2026);
+}
+
+QPushButton* NewNamedButton(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+class QPushButton;
 class QString;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
+class QWidget;
+
+// A push button known by an object name (for the window's settings and the tests).
+QPushButton* NewNamedButton(QWidget* parent, const char* name, const QString& text);
 
 // With a current tab only that tab is visible; with none every tab is.
 void ShowOnlyActiveTab(QTabWidget* tabs);

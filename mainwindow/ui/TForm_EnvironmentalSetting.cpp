@@ -13,6 +13,7 @@
 #include "windowsettings/FormSettingLock.h"
 #include "windowsettings/FormSettingRules.h"
 #include "windowsettings/ui/StoredFileChooser.h"
+#include "core/ui/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,11 +70,6 @@ QVBoxLayout* newTabPage(const char* name) {
     return new QVBoxLayout(tab);
 }
 
-QPushButton* newButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
 TForm_EnvironmentalSetting::TForm_EnvironmentalSetting(const TEnvironmentalSettingLinks& links,
@@ -127,7 +123,7 @@ void TForm_EnvironmentalSetting::BuildControls() {
     root->addWidget(TabControl1, 1);
 
     auto* bottom = new QHBoxLayout;
-    Button_System_SettingOK = newButton(this, "Button_System_SettingOK", QStringLiteral("適用"));
+    Button_System_SettingOK = NewNamedButton(this, "Button_System_SettingOK", QStringLiteral("適用"));
     Label_Status = new QLabel(this);
     Label_Status->setObjectName(QStringLiteral("Label_Status"));
     bottom->addWidget(Button_System_SettingOK);
@@ -315,7 +311,7 @@ QWidget* TForm_EnvironmentalSetting::BuildFormPosTab() {
         newSwitch(tab, "Switch_UseDataLogSavedFormPos",
                   QStringLiteral("データログファイルに保存されているフォーム位置情報を使用する"));
     Button_FormPos_ResetAllFormPos =
-        newButton(tab, "Button_FormPos_ResetAllFormPos", QStringLiteral("各フォームの位置リセット"));
+        NewNamedButton(tab, "Button_FormPos_ResetAllFormPos", QStringLiteral("各フォームの位置リセット"));
     connect(Button_FormPos_ResetAllFormPos, &QPushButton::clicked, this, [] { CenterAllForms(); });
     box->addWidget(Switch_UseDataLogSavedFormPos);
     box->addWidget(Button_FormPos_ResetAllFormPos, 0, Qt::AlignLeft);

@@ -5,6 +5,7 @@
 #include "mainwindow/AboutBoxTexts.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/TForm_Splash.h"
+#include "core/ui/WidgetHelpers.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -20,12 +21,6 @@
 namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 421;
-
-QPushButton* newButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 
 QLabel* newLabel(QWidget* parent, const char* name, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
@@ -52,7 +47,7 @@ TForm_Help::TForm_Help(const QUrl& webSite, std::function<QString()> ftdiLibrary
     aboutLayout->addWidget(Image_AppTitle, 0, 0, 1, 2);
     Label_About_Program_Version = newLabel(about, "Label_About_Program_Version");
     aboutLayout->addWidget(Label_About_Program_Version, 1, 0);
-    Button_About_CheckNewVersion = newButton(about, "Button_About_CheckNewVersion", QStringLiteral("アップデート確認"));
+    Button_About_CheckNewVersion = NewNamedButton(about, "Button_About_CheckNewVersion", QStringLiteral("アップデート確認"));
     aboutLayout->addWidget(Button_About_CheckNewVersion, 1, 1, Qt::AlignRight);
     aboutLayout->setColumnStretch(0, 1);
     root->addWidget(about);
@@ -114,11 +109,11 @@ QWidget* TForm_Help::BuildMainPage() {
     layout->addLayout(groups, 1);
 
     auto* buttons = new QHBoxLayout;
-    Button_TabChange_Thanks = newButton(page, "Button_TabChange_Thanks", QStringLiteral("使用ライブラリについて"));
-    Button_Link_HomePage = newButton(page, "Button_Link_HomePage", QStringLiteral("ホームページ"));
+    Button_TabChange_Thanks = NewNamedButton(page, "Button_TabChange_Thanks", QStringLiteral("使用ライブラリについて"));
+    Button_Link_HomePage = NewNamedButton(page, "Button_Link_HomePage", QStringLiteral("ホームページ"));
     Button_Link_OnlineManual =
-        newButton(page, "Button_Link_OnlineManual", QStringLiteral("オンラインマニュアルを開く"));
-    Button_Confirm = newButton(page, "Button_Confirm", QStringLiteral("閉じる"));
+        NewNamedButton(page, "Button_Link_OnlineManual", QStringLiteral("オンラインマニュアルを開く"));
+    Button_Confirm = NewNamedButton(page, "Button_Confirm", QStringLiteral("閉じる"));
     buttons->addWidget(Button_TabChange_Thanks);
     buttons->addStretch(1);
     buttons->addWidget(Button_Link_HomePage);
@@ -138,7 +133,7 @@ QWidget* TForm_Help::BuildThanksPage() {
     Memo_Licence->setReadOnly(true);
     layout->addWidget(Memo_Licence, 1);
     auto* buttons = new QHBoxLayout;
-    Button_Return = newButton(page, "Button_Return", QStringLiteral("戻る"));
+    Button_Return = NewNamedButton(page, "Button_Return", QStringLiteral("戻る"));
     buttons->addStretch(1);
     buttons->addWidget(Button_Return);
     layout->addLayout(buttons);

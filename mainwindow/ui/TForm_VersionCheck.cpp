@@ -7,6 +7,7 @@
 #include "core/ui/MessageDialog.h"
 #include "mainwindow/TVersionChecker.h"
 #include "mainwindow/VersionCheckRules.h"
+#include "core/ui/WidgetHelpers.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,11 +19,6 @@ namespace {
 const QString kCaption = QStringLiteral("アップデートを確認");
 constexpr double kPostponeDays = 10.0;
 
-QPushButton* newButton(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
 } // namespace
 
 TForm_VersionCheck::TForm_VersionCheck(const QUrl& updateServer, QWidget* parent)
@@ -54,9 +50,9 @@ TForm_VersionCheck::TForm_VersionCheck(const QUrl& updateServer, QWidget* parent
     root->addWidget(Memo_Info, 1);
 
     auto* buttons = new QHBoxLayout;
-    Button_VersionCheckNext10Days = newButton(this, "Button_VersionCheckNext10Days", QStringLiteral("10日後に再確認"));
-    Button_Yes = newButton(this, "Button_Yes", QStringLiteral("はい"));
-    Button_No = newButton(this, "Button_No", QStringLiteral("いいえ"));
+    Button_VersionCheckNext10Days = NewNamedButton(this, "Button_VersionCheckNext10Days", QStringLiteral("10日後に再確認"));
+    Button_Yes = NewNamedButton(this, "Button_Yes", QStringLiteral("はい"));
+    Button_No = NewNamedButton(this, "Button_No", QStringLiteral("いいえ"));
     buttons->addWidget(Button_VersionCheckNext10Days);
     buttons->addStretch(1);
     buttons->addWidget(Button_Yes);

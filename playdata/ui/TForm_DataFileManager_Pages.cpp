@@ -42,12 +42,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent, const char* name = null
     return l;
 }
 
-QPushButton* newButton(const QString& text, QWidget* parent, const char* name) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 // The title and sub-title at the top of a page.
 void addTitle(QVBoxLayout* box, QWidget* page, const QString& title, const QString& subTitle) {
     QLabel* t = plainLabel(title, page);
@@ -84,7 +78,7 @@ QCheckBox* newSwitch(QWidget* parent, const char* name) {
 // The bottom bar: return button, optional switch, optional action button.
 QPushButton* addBottomBar(QVBoxLayout* box, QWidget* page, QCheckBox* startSwitch, QPushButton* action) {
     auto* bar = new QHBoxLayout;
-    QPushButton* back = newButton(kReturnMenu, page, "Button_ReturnMenu");
+    QPushButton* back = NewNamedButton(page, "Button_ReturnMenu", kReturnMenu);
     back->setMinimumWidth(120);
     bar->addWidget(back);
     bar->addStretch(1);
@@ -136,12 +130,11 @@ void TForm_DataFileManager::BuildMenuPage() {
     };
 
     QVBoxLayout* g1 = group(QStringLiteral("データログの新規作成"));
-    Button_Menu_GoDataNew = newButton(QStringLiteral("新規にプレイを開始する"), page, "Button_Menu_GoDataNew");
+    Button_Menu_GoDataNew = NewNamedButton(page, "Button_Menu_GoDataNew", QStringLiteral("新規にプレイを開始する"));
     g1->addWidget(Button_Menu_GoDataNew);
 
     QVBoxLayout* g2 = group(QStringLiteral("データログの読み込み"));
-    Button_Menu_UseLastSaveData = newButton(QStringLiteral("前回保存したデータログを読み込みプレイ再開する"), page,
-                                            "Button_Menu_UseLastSaveData");
+    Button_Menu_UseLastSaveData = NewNamedButton(page, "Button_Menu_UseLastSaveData", QStringLiteral("前回保存したデータログを読み込みプレイ再開する"));
     g2->addWidget(Button_Menu_UseLastSaveData);
     auto* last = new QGridLayout;
     last->addWidget(plainLabel(QStringLiteral("読み込まれるファイル"), page), 0, 0, 1, 2);
@@ -158,10 +151,9 @@ void TForm_DataFileManager::BuildMenuPage() {
     g2->addLayout(last);
     auto* loads = new QHBoxLayout;
     Button_Menu_GoDataLoad =
-        newButton(QStringLiteral("機種定義とデータログを選択しプレイ再開する"), page, "Button_Menu_GoDataLoad");
-    Button_Menu_GoDataLoadOnly = newButton(QString(), page, "Button_Menu_GoDataLoadOnly");
-    Button_Menu_GoLoadFromSaveHistory = newButton(QStringLiteral("保存履歴からデータログを選択しプレイ再開する"), page,
-                                                  "Button_Menu_GoLoadFromSaveHistory");
+        NewNamedButton(page, "Button_Menu_GoDataLoad", QStringLiteral("機種定義とデータログを選択しプレイ再開する"));
+    Button_Menu_GoDataLoadOnly = NewNamedButton(page, "Button_Menu_GoDataLoadOnly", QString());
+    Button_Menu_GoLoadFromSaveHistory = NewNamedButton(page, "Button_Menu_GoLoadFromSaveHistory", QStringLiteral("保存履歴からデータログを選択しプレイ再開する"));
     auto* loadColumn = new QVBoxLayout;
     loadColumn->addWidget(Button_Menu_GoDataLoad);
     loadColumn->addWidget(Button_Menu_GoLoadFromSaveHistory);
@@ -179,16 +171,14 @@ void TForm_DataFileManager::BuildMenuPage() {
     };
     QVBoxLayout* g3 = sideGroup(QStringLiteral("データログの保存"));
     Button_Menu_GoDataSave =
-        newButton(QStringLiteral("プレイ情報をデータログに保存する"), page, "Button_Menu_GoDataSave");
-    Button_Menu_GoDataExportCSV = newButton(QStringLiteral("現在のゲーム履歴とボーナス履歴をエクスポートする"), page,
-                                            "Button_Menu_GoDataExportCSV");
+        NewNamedButton(page, "Button_Menu_GoDataSave", QStringLiteral("プレイ情報をデータログに保存する"));
+    Button_Menu_GoDataExportCSV = NewNamedButton(page, "Button_Menu_GoDataExportCSV", QStringLiteral("現在のゲーム履歴とボーナス履歴をエクスポートする"));
     g3->addWidget(Button_Menu_GoDataSave);
     g3->addWidget(Button_Menu_GoDataExportCSV);
     QVBoxLayout* g4 = sideGroup(QStringLiteral("機種定義"));
     Button_Menu_GoMachineConfigEditor =
-        newButton(QStringLiteral("機種定義ファイルエディタ"), page, "Button_Menu_GoMachineConfigEditor");
-    Button_Menu_GoMachineConfigChange = newButton(QStringLiteral("現在使用している機種定義ファイルを変更する"), page,
-                                                  "Button_Menu_GoMachineConfigChange");
+        NewNamedButton(page, "Button_Menu_GoMachineConfigEditor", QStringLiteral("機種定義ファイルエディタ"));
+    Button_Menu_GoMachineConfigChange = NewNamedButton(page, "Button_Menu_GoMachineConfigChange", QStringLiteral("現在使用している機種定義ファイルを変更する"));
     g4->addWidget(Button_Menu_GoMachineConfigEditor);
     g4->addWidget(Button_Menu_GoMachineConfigChange);
 
@@ -204,14 +194,14 @@ void TForm_DataFileManager::BuildMenuPage() {
     auto* g6box = new QGroupBox(QStringLiteral("データ復旧"), page);
     auto* g6 = new QVBoxLayout(g6box);
     Button_Menu_GoDataBackupRebuild =
-        newButton(QStringLiteral("取得データの復旧"), page, "Button_Menu_GoDataBackupRebuild");
+        NewNamedButton(page, "Button_Menu_GoDataBackupRebuild", QStringLiteral("取得データの復旧"));
     g6->addWidget(Button_Menu_GoDataBackupRebuild);
     row2->addWidget(g6box, 1);
 
     box->addStretch(1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
-    Button_Menu_MenuClose = newButton(QStringLiteral("閉じる"), page, "Button_Menu_MenuClose");
+    Button_Menu_MenuClose = NewNamedButton(page, "Button_Menu_MenuClose", QStringLiteral("閉じる"));
     Button_Menu_MenuClose->setMinimumWidth(120);
     bottom->addWidget(Button_Menu_MenuClose);
     box->addLayout(bottom);
@@ -251,7 +241,7 @@ void TForm_DataFileManager::BuildDataNewPage() {
                "Label_DataNew_MachineConfig_FolderName", "Edit_DataNew_MachineConfig_FileName",
                QStringLiteral("使用する機種定義ファイルを選択してください"), true);
     Switch_DataNew_StartDataCapture = newSwitch(page, "Switch_DataNew_StartDataCapture");
-    Button_DataNew_GameStart = newButton(QStringLiteral("決定"), page, "Button_DataNew_GameStart");
+    Button_DataNew_GameStart = NewNamedButton(page, "Button_DataNew_GameStart", QStringLiteral("決定"));
     QPushButton* back = addBottomBar(box, page, Switch_DataNew_StartDataCapture, Button_DataNew_GameStart);
     connect(back, &QPushButton::clicked, this, &TForm_DataFileManager::ReturnToMainMenu);
     connect(Edit_DataNew_MachineConfig_FileName, &QLineEdit::textChanged, this,
@@ -301,7 +291,7 @@ void TForm_DataFileManager::BuildDataLoadPage() {
     TabControl_DataLoad->addTab(p3, QStringLiteral("３.【読み込みファイルの確認】"));
 
     Switch_DataLoad_StartDataCapture = newSwitch(page, "Switch_DataLoad_StartDataCapture");
-    Button_DataLoad_NextActionButton = newButton(QStringLiteral("次へ"), page, "Button_DataLoad_NextActionButton");
+    Button_DataLoad_NextActionButton = NewNamedButton(page, "Button_DataLoad_NextActionButton", QStringLiteral("次へ"));
     QPushButton* back = addBottomBar(box, page, Switch_DataLoad_StartDataCapture, Button_DataLoad_NextActionButton);
     connect(back, &QPushButton::clicked, this, &TForm_DataFileManager::ReturnToMainMenu);
     connect(TabControl_DataLoad, &QTabWidget::currentChanged, this, &TForm_DataFileManager::TabControl_DataLoadChange);
@@ -336,7 +326,7 @@ void TForm_DataFileManager::BuildDataSavePage() {
     Edit_DataSave_DataLogFile_Memo->setPlaceholderText(QStringLiteral("データログファイルのメモを入力してください。"));
     memoRow->addWidget(Edit_DataSave_DataLogFile_Memo, 1);
     box->addLayout(memoRow);
-    Button_DataSave_SaveToFile = newButton(QStringLiteral("決定"), page, "Button_DataSave_SaveToFile");
+    Button_DataSave_SaveToFile = NewNamedButton(page, "Button_DataSave_SaveToFile", QStringLiteral("決定"));
     QPushButton* back = addBottomBar(box, page, nullptr, Button_DataSave_SaveToFile);
     connect(back, &QPushButton::clicked, this, &TForm_DataFileManager::ReturnToMainMenu);
     connect(Edit_DataSave_DataLog_FileName, &QLineEdit::textChanged, this,
@@ -360,7 +350,7 @@ void TForm_DataFileManager::BuildMachineConfigChangePage() {
                "Edit_MachineConfigChange_MachineConfig_FileName",
                QStringLiteral("使用する機種定義ファイルを選択してください"), true);
     Button_MachineConfigChange_ChangeMachineConfig =
-        newButton(QStringLiteral("決定"), page, "Button_MachineConfigChange_ChangeMachineConfig");
+        NewNamedButton(page, "Button_MachineConfigChange_ChangeMachineConfig", QStringLiteral("決定"));
     QPushButton* back = addBottomBar(box, page, nullptr, Button_MachineConfigChange_ChangeMachineConfig);
     connect(back, &QPushButton::clicked, this, &TForm_DataFileManager::ReturnToMainMenu);
     connect(Edit_MachineConfigChange_MachineConfig_FileName, &QLineEdit::textChanged, this,
@@ -405,7 +395,7 @@ void TForm_DataFileManager::BuildDataLogLoadOnlyPage() {
 
     Switch_DataLogLoadOnly_StartDataCapture = newSwitch(page, "Switch_DataLogLoadOnly_StartDataCapture");
     Button_DataLogLoadOnly_NextActionButton =
-        newButton(QStringLiteral("次へ"), page, "Button_DataLogLoadOnly_NextActionButton");
+        NewNamedButton(page, "Button_DataLogLoadOnly_NextActionButton", QStringLiteral("次へ"));
     QPushButton* back =
         addBottomBar(box, page, Switch_DataLogLoadOnly_StartDataCapture, Button_DataLogLoadOnly_NextActionButton);
     connect(back, &QPushButton::clicked, this, &TForm_DataFileManager::ReturnToMainMenu);
@@ -467,7 +457,7 @@ void TForm_DataFileManager::BuildLoadFromSaveHistoryPage() {
 
     Switch_LoadFromSaveHistory_StartDataCapture = newSwitch(page, "Switch_LoadFromSaveHistory_StartDataCapture");
     Button_LoadFromHistory_NextActionButton =
-        newButton(QStringLiteral("次へ"), page, "Button_LoadFromHistory_NextActionButton");
+        NewNamedButton(page, "Button_LoadFromHistory_NextActionButton", QStringLiteral("次へ"));
     QPushButton* back =
         addBottomBar(box, page, Switch_LoadFromSaveHistory_StartDataCapture, Button_LoadFromHistory_NextActionButton);
     connect(back, &QPushButton::clicked, this, &TForm_DataFileManager::ReturnToMainMenu);
@@ -535,7 +525,7 @@ void TForm_DataFileManager::BuildDataBackupRebuildPage() {
     b1->addWidget(Memo_DataBackupRebuild, 1);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch(1);
-    Button_DataBackupRebuild_Next1 = newButton(QStringLiteral("次へ"), p1, "Button_DataBackupRebuild_Next1");
+    Button_DataBackupRebuild_Next1 = NewNamedButton(p1, "Button_DataBackupRebuild_Next1", QStringLiteral("次へ"));
     Button_DataBackupRebuild_Next1->setMinimumWidth(120);
     nextRow->addWidget(Button_DataBackupRebuild_Next1);
     b1->addLayout(nextRow);
