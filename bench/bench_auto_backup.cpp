@@ -9,6 +9,7 @@
 // without a backup; games_counted = the games of the stream.
 
 #include "bench/BenchFullPlay.h"
+#include "core/CaptureRecords.h"
 #include "capture/TSampleBuffer.h"
 #include "core/CaptureState.h"
 #include "playdata/TAutoBackup.h"
