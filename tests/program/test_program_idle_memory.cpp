@@ -1,0 +1,106 @@
+// What the program holds once it idles: pictures drawn at start-up keep their pixels and nothing
+// more, and pictures that look the same are one picture.
+#include "extras/ui/TFPSubCounter.h"
+#include "extras/ui/TForm_SubCounter.h"
+#include "mainwindow/BuiltinPictures.h"
+#include "mainwindow/PayoutLogIcons.h"
+#include "program/TProgram.h"
+#include "tests/program/TProgramRig.h"
+
+#include <QImage>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+// The heap's bytes in use (every arena, and the blocks it mapped on their own).
+qint64 HeapInUse() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+qint64 PixelBytes(const std::vector<QImage>& images) {
+    qint64 bytes = 0;
+    for (const QImage& image : images)
+        bytes += image.sizeInBytes();
+    return bytes;
+}
+
+// Each kept picture's own bookkeeping (the image's header and its allocator overhead), far below
+// the few kilobytes of painting machinery an image keeps once a painter has drawn on it.
+constexpr qint64 kBookkeepingPerPicture = 1024;
+} // namespace
+
+class TestProgramIdleMemory : public QObject {
+    Q_OBJECT
+private slots:
+    void drawnPicturesKeepOnlyTheirPixels_data() {
+        QTest::addColumn<std::function<std::vector<QImage>()>>("make");
+        // The payout log's numbers 0..99, made from the digit pictures.
+        QTest::newRow("payout numbers") << std::function<std::vector<QImage>()>([] {
+            MakeTwoDigitNumberBitmaps();
+            return std::vector<QImage>(TwoDigitNumberBitmaps.begin(), TwoDigitNumberBitmaps.end());
+        });
+        // Every built-in picture (digit strips, bonus and payout icons, graph glyphs).
+        QTest::newRow("built-in pictures") << std::function<std::vector<QImage>()>([] {
+            static const QStringList names = BuiltinPictureNames();
+            std::vector<QImage> pictures;
+            pictures.reserve(std::size_t(names.size()));
+            for (const QString& name : names)
+                pictures.push_back(BuiltinPicture(name));
+            return pictures;
+        });
+    }
+    void drawnPicturesKeepOnlyTheirPixels() {
+#if !defined(__GLIBC__)
+        QSKIP("the heap's use is read from glibc");
+#endif
+        QFETCH(std::function<std::vector<QImage>()>, make);
+        LoadPayoutLogIcons();
+        // Once drawn and dropped, so that fonts, glyph caches and tables made on first use are in
+        // place before the count.
+        make().clear();
+        for (QImage& number : TwoDigitNumberBitmaps)
+            number = QImage();
+        const qint64 before = HeapInUse();
+        const std::vector<QImage> kept = make();
+        const qint64 grown = HeapInUse() - before;
+        const qint64 pixels = PixelBytes(kept);
+        QVERIFY(pixels > 0);
+        QVERIFY2(grown <= pixels + qint64(kept.size()) * kBookkeepingPerPicture,
+                 qPrintable(QStringLiteral("%1 pictures of %2 bytes of pixels took %3 bytes")
+                                .arg(kept.size())
+                                .arg(pixels)
+                                .arg(grown)));
+        FreePayoutLogIcons();
+    }
+
+    void subCounterTilesShareTheirButtonPictures() {
+        TProgramRig rig;
+        TProgram& program = rig.create();
+        const TForm_SubCounter& window = *program.Form_SubCounter;
+        const QStringList buttons = {"plus", "minus", "clear", "autoUp", "autoDown", "stop"};
+        for (const QString& name : buttons) {
+            const auto* first = window.SubCounter(0)->findChild<QToolButton*>(name);
+            QVERIFY2(first && !first->icon().isNull(), qPrintable(name));
+            for (int i = 1; i < kSubCounterCount; ++i) {
+                const auto* button = window.SubCounter(i)->findChild<QToolButton*>(name);
+                QVERIFY2(button, qPrintable(name));
+                QCOMPARE(button->icon().cacheKey(), first->icon().cacheKey());
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestProgramIdleMemory)
+#include "test_program_idle_memory.moc"
