@@ -2,6 +2,9 @@
 // more, and pictures that look the same are one picture.
 #include "extras/ui/TFPSubCounter.h"
 #include "extras/ui/TForm_SubCounter.h"
+#include "historywindows/TGamesLogCellColors.h"
+#include "historywindows/ui/TGamesLogCellDelegate.h"
+#include "historywindows/ui/TGamesLogGridModel.h"
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/PayoutLogIcons.h"
 #include "program/TProgram.h"
@@ -12,6 +15,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -83,6 +87,23 @@ private slots:
                                 .arg(pixels)
                                 .arg(grown)));
         FreePayoutLogIcons();
+    }
+
+    // The games log's 65 counter-state pictures wait for the grid's first drawing: the window
+    // comes into being at start-up and most runs never open it.
+    void gamesLogPicturesWaitForTheFirstDrawing() {
+#if !defined(__GLIBC__)
+        QSKIP("the heap's use is read from glibc");
+#endif
+        const TGamesLogCellColors colors;
+        const int rows = 0;
+        TGamesLogGridModel model(colors, rows);
+        // Once, so that whatever the first delegate sets up for all is in place before the count.
+        delete new TGamesLogCellDelegate(model, colors);
+        const qint64 before = HeapInUse();
+        const auto delegate = std::make_unique<TGamesLogCellDelegate>(model, colors);
+        const qint64 grown = HeapInUse() - before;
+        QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
     }
 
     void subCounterTilesShareTheirButtonPictures() {
