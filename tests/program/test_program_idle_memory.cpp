@@ -1,6 +1,9 @@
 // What the program holds once it idles: pictures drawn at start-up keep their pixels and nothing
 // more, and pictures that look the same are one picture.
+#include "extras/ISoundOutput.h"
+#include "extras/SoundEffects.h"
 #include "extras/ui/TFPSubCounter.h"
+#include "extras/ui/TForm_SoundUnit.h"
 #include "extras/ui/TForm_SubCounter.h"
 #include "historywindows/TGamesLogCellColors.h"
 #include "historywindows/ui/TGamesLogCellDelegate.h"
@@ -11,6 +14,7 @@
 #include "tests/program/TProgramRig.h"
 
 #include <QImage>
+#include <QResource>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,6 +43,17 @@ qint64 PixelBytes(const std::vector<QImage>& images) {
         bytes += image.sizeInBytes();
     return bytes;
 }
+
+// An audio output that is always there and plays nothing.
+class TSilentOutput : public ISoundOutput {
+public:
+    bool Open(QString&) override { return true; }
+    void Close() override {}
+    bool IsOpen() const override { return true; }
+    bool IsAlive() const override { return true; }
+    bool Play(const QByteArray&, QString&) override { return true; }
+    void Stop() override {}
+};
 
 // Each kept picture's own bookkeeping (the image's header and its allocator overhead), far below
 // the few kilobytes of painting machinery an image keeps once a painter has drawn on it.
@@ -104,6 +119,18 @@ private slots:
         const auto delegate = std::make_unique<TGamesLogCellDelegate>(model, colors);
         const qint64 grown = HeapInUse() - before;
         QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+    }
+
+    // The effect sounds are played from where the program carries them, not from a copy.
+    void effectSoundsAreNotCopied() {
+        TSilentOutput output;
+        const TForm_SoundUnit unit(&output);
+        for (int t = SEPlayCountStart; t <= SEPlayBeep02; ++t) {
+            const QResource carried(SoundEffectResourcePath(TSEPlayType(t)));
+            const QByteArray& wave = unit.SEData(TSEPlayType(t));
+            QVERIFY(!wave.isEmpty());
+            QCOMPARE(static_cast<const void*>(wave.constData()), static_cast<const void*>(carried.data()));
+        }
     }
 
     void subCounterTilesShareTheirButtonPictures() {
