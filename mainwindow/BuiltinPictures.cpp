@@ -89,7 +89,9 @@ const std::vector<TBuiltinPicture>& Pictures() {
 QImage BuiltinPicture(QStringView name) {
     for (const TBuiltinPicture& picture : Pictures())
         if (picture.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return picture.Draw();
+            // A copy of the drawing: an image keeps the painter's machinery it was drawn with
+            // (as much again as a small picture's pixels), and start-up keeps hundreds of these.
+            return picture.Draw().copy();
     return {};
 }
 

@@ -85,7 +85,8 @@ void MakeTwoDigitNumberBitmaps() {
                 digit(n % 10, w);
             }
         }
-        TwoDigitNumberBitmaps[size_t(n)] = number;
+        // Kept without the painter's machinery, which the drawn image would hold for the run.
+        TwoDigitNumberBitmaps[size_t(n)] = number.copy();
     }
 }
 

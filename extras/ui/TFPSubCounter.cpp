@@ -11,6 +11,9 @@
 #include <QPainterPath>
 #include <QToolButton>
 
+#include <array>
+#include <memory>
+
 namespace {
 constexpr int kValueFontMax = 42;
 constexpr int kButtonSize = 24;
@@ -67,6 +70,26 @@ QIcon ButtonIcon(TIcon kind) {
     return QIcon(pm);
 }
 
+} // namespace
+
+struct TSubCounterButtonIcons {
+    std::array<QIcon, 6> icon;
+};
+
+namespace {
+// Eight tiles show the same six pictures: the tiles that exist share one set, made when the first
+// of them is.
+std::shared_ptr<const TSubCounterButtonIcons> SharedButtonIcons() {
+    static std::weak_ptr<const TSubCounterButtonIcons> shared;
+    if (std::shared_ptr<const TSubCounterButtonIcons> icons = shared.lock())
+        return icons;
+    auto icons = std::make_shared<TSubCounterButtonIcons>();
+    for (TIcon kind : {TIcon::Plus, TIcon::Minus, TIcon::Clear, TIcon::AutoUp, TIcon::AutoDown, TIcon::Stop})
+        icons->icon[size_t(kind)] = ButtonIcon(kind);
+    shared = icons;
+    return icons;
+}
+
 QLabel* NewLabel(QWidget* parent, const QRect& rect, int pixelSize, Qt::Alignment align, const QString& text) {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
@@ -81,7 +104,8 @@ QLabel* NewLabel(QWidget* parent, const QRect& rect, int pixelSize, Qt::Alignmen
 }
 } // namespace
 
-TFPSubCounter::TFPSubCounter(int tag, QWidget* parent) : QWidget(parent), m_tag(tag) {
+TFPSubCounter::TFPSubCounter(int tag, QWidget* parent)
+    : QWidget(parent), m_tag(tag), m_icons(SharedButtonIcons()) {
     setObjectName(QStringLiteral("FPSubCounter%1").arg(tag + 1));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::NoFocus);
@@ -102,7 +126,7 @@ TFPSubCounter::TFPSubCounter(int tag, QWidget* parent) : QWidget(parent), m_tag(
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(kButtonSize, kButtonSize);
-        b->setIcon(ButtonIcon(icon));
+        b->setIcon(m_icons->icon[size_t(icon)]);
         b->setIconSize(QSize(kButtonSize, kButtonSize));
         b->setAutoRaise(true);
         b->setToolTip(tip);

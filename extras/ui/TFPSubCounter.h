@@ -7,10 +7,13 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class ISubCounterMainItems;
 class QLabel;
 class QToolButton;
 class TSubCounterGroup;
+struct TSubCounterButtonIcons;
 
 // One sub-counter tile (100 x 117): the counter's caption, its value in a box (black, red while
 // an automatic count runs), its mode and ratio, and the row of buttons its type uses (plus,
@@ -79,6 +82,8 @@ private:
     void ButtonStopClick();
 
     int m_tag;
+    // The buttons' pictures, one set for every tile there is.
+    std::shared_ptr<const TSubCounterButtonIcons> m_icons;
     TSubCounterCore m_core;
     TSubCounterGroup* m_group = nullptr;
     ISubCounterMainItems* m_items = nullptr;

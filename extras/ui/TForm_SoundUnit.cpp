@@ -4,18 +4,22 @@
 #include "extras/WaveFile.h"
 #include "extras/ui/TSdlSoundOutput.h"
 
-#include <QFile>
+#include <QResource>
 #include <QTimer>
 
 namespace {
 QByteArray LoadEffect(TSEPlayType type) {
-    const QString path = SoundEffectResourcePath(type);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource carried(SoundEffectResourcePath(type));
+    if (!carried.isValid()) {
         AddAppStatusMessage(QStringLiteral("効果音 %1 が見つかりません。").arg(SoundEffectResourceName(type)));
         return {};
     }
-    const QByteArray bytes = file.readAll();
+    // The sounds are carried uncompressed, so they play from the program's own image: a copy would
+    // hold a quarter megabyte for the run, most of it never played.
+    const QByteArray bytes =
+        carried.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(carried.data()), qsizetype(carried.size()))
+            : carried.uncompressedData();
     TWaveFormat format;
     QString why;
     if (!ReadWaveFormat(bytes, format, &why) || !IsEffectSoundFormat(format)) {

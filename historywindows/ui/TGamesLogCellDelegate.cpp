@@ -11,10 +11,18 @@
 
 TGamesLogCellDelegate::TGamesLogCellDelegate(const TGamesLogGridModel& model, const TGamesLogCellColors& colors,
                                              QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model), m_colors(colors) {
-    for (int m = 0; m < 64; ++m)
-        BonusCounterLineBitmap[m] = LogGridImage(GamesLogCounterStateImage(m));
-    BonusCounterLineBitmapPayoutCheck = LogGridImage(GamesLogJudgedCounterImage());
+    : QStyledItemDelegate(parent), m_model(model), m_colors(colors) {}
+
+const QImage& TGamesLogCellDelegate::CounterStatePicture(int m) const {
+    if (m < 0) {
+        if (BonusCounterLineBitmapPayoutCheck.isNull())
+            BonusCounterLineBitmapPayoutCheck = LogGridImage(GamesLogJudgedCounterImage());
+        return BonusCounterLineBitmapPayoutCheck;
+    }
+    QImage& picture = BonusCounterLineBitmap[size_t(m & 63)];
+    if (picture.isNull())
+        picture = LogGridImage(GamesLogCounterStateImage(m & 63));
+    return picture;
 }
 
 void TGamesLogCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -33,8 +41,7 @@ void TGamesLogCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         break;
     case TGamesLogCellKind::CounterStateImage: {
         const int m = GamesLogCounterStateImageIndex(record);
-        PaintLogGridCellImage(painter, cell,
-                              m < 0 ? BonusCounterLineBitmapPayoutCheck : BonusCounterLineBitmap[m & 63]);
+        PaintLogGridCellImage(painter, cell, CounterStatePicture(m));
         break;
     }
     case TGamesLogCellKind::RawLineImage:

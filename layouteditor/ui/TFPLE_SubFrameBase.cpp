@@ -52,6 +52,11 @@ void TFPLE_SubFrameBase::Register(QWidget* control, const QString& name) {
     m_controls.insert(name, control);
 }
 
+void TFPLE_SubFrameBase::SetControlShown(QWidget* control, bool shown) {
+    if (control->isHidden() == shown)
+        control->setVisible(shown);
+}
+
 void TFPLE_SubFrameBase::RegisterAs(QWidget* control, const QString& name) { m_controls.insert(name, control); }
 
 QCheckBox* TFPLE_SubFrameBase::NewSwitch(QWidget* parent, const QString& name, const QString& text) {

@@ -88,6 +88,9 @@ protected:
     QLabel* NewLabel(QWidget* parent, const QString& text, const QString& name = {});
     QGroupBox* NewGroup(QWidget* parent, const QString& title, QGridLayout** grid, const QString& name = {});
     void Register(QWidget* control, const QString& name);
+    // Shows or hides a control of the frame. A control the frame never hid shows with the frame;
+    // showing it anyway would polish and lay it out at once, in a window not on screen too.
+    static void SetControlShown(QWidget* control, bool shown);
     // A control of a part of the frame, known to the layout file under a name of its own (the
     // part's name and the control's), its object name left as it is.
     void RegisterAs(QWidget* control, const QString& name);

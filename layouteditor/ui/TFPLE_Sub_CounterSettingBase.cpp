@@ -468,8 +468,8 @@ void TFPLE_Sub_CounterSettingBase::StateColorChanged(int state, int part, TAlpha
 
 void TFPLE_Sub_CounterSettingBase::ShowStateRow(int state, bool visible, const QString& imageCaption,
                                                 const QString& colorCaption) {
-    m_imageRows[size_t(state)]->setVisible(visible);
-    m_colorRows[size_t(state)]->setVisible(visible);
+    SetControlShown(m_imageRows[size_t(state)], visible);
+    SetControlShown(m_colorRows[size_t(state)], visible);
     m_imageCaptions[size_t(state)]->setText(imageCaption);
     m_colorCaptions[size_t(state)]->setText(colorCaption);
 }

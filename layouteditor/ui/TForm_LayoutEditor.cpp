@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -118,17 +119,29 @@ TForm_LayoutEditor::TForm_LayoutEditor(TForm_Main* form, QWidget* parent) : QMai
     BuildMenus();
 
     // The pages in page order; each lives on its own tab of the page area for the whole run.
-    Setting_Layer0_MainForm = new TFPLE_Setting_MainForm(m_form, [this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer1_ObjectMask = new TFPLE_Setting_LayerObjectMask([this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer2_Games = new TFPLE_Setting_LayerGames;
-    Setting_Layer3_Bonus = new TFPLE_Setting_LayerBonus;
-    Setting_Layer4_Coins = new TFPLE_Setting_LayerCoins;
-    Setting_Layer5_Infomation = new TFPLE_Setting_LayerInfomation;
-    Setting_Layer6_SubCounter = new TFPLE_Setting_LayerSubCounter;
-    Setting_Layer7_ScenePicture = new TFPLE_Setting_LayerScenePicture([this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer8_BackGround = new TFPLE_Setting_LayerBackGround([this] { return OpenDialog_BackGroundImage(); });
-    Setting_Layer9_CounterImage = new TFPLE_Setting_CounterImage(this);
-    Setting_Layer10_CoinPayoutLogIcon = new TFPLE_Setting_CoinPayoutLogIcon;
+    // Every new widget asks to be polished and every new layout to be laid out, each through an
+    // event posted for the next turn of the event loop, and Qt looks through every event waiting
+    // before it posts a layout's: the requests of each page are handed out once the page is made
+    // (hidden, its widgets take them as no-ops), so that thousands never wait at once.
+    const auto made = [](auto* page) {
+        QCoreApplication::sendPostedEvents();
+        return page;
+    };
+    Setting_Layer0_MainForm =
+        made(new TFPLE_Setting_MainForm(m_form, [this] { return OpenDialog_BackGroundImage(); }));
+    Setting_Layer1_ObjectMask =
+        made(new TFPLE_Setting_LayerObjectMask([this] { return OpenDialog_BackGroundImage(); }));
+    Setting_Layer2_Games = made(new TFPLE_Setting_LayerGames);
+    Setting_Layer3_Bonus = made(new TFPLE_Setting_LayerBonus);
+    Setting_Layer4_Coins = made(new TFPLE_Setting_LayerCoins);
+    Setting_Layer5_Infomation = made(new TFPLE_Setting_LayerInfomation);
+    Setting_Layer6_SubCounter = made(new TFPLE_Setting_LayerSubCounter);
+    Setting_Layer7_ScenePicture =
+        made(new TFPLE_Setting_LayerScenePicture([this] { return OpenDialog_BackGroundImage(); }));
+    Setting_Layer8_BackGround =
+        made(new TFPLE_Setting_LayerBackGround([this] { return OpenDialog_BackGroundImage(); }));
+    Setting_Layer9_CounterImage = made(new TFPLE_Setting_CounterImage(this));
+    Setting_Layer10_CoinPayoutLogIcon = made(new TFPLE_Setting_CoinPayoutLogIcon);
     m_pages = {Setting_Layer0_MainForm,
                Setting_Layer1_ObjectMask,
                Setting_Layer2_Games,
