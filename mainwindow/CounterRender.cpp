@@ -273,7 +273,68 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
 
 QImage DrawCounterTextImage(const TCounterTextDraw& draw) { return DrawCounterTextBitmap(draw).Whole(); }
 
+namespace {
+bool SameDraw(const TCounterTextDraw& a, const TCounterTextDraw& b) {
+    return a.Width == b.Width && a.Height == b.Height && a.FontColor == b.FontColor && a.BorderColor == b.BorderColor &&
+           a.BackColor == b.BackColor && a.AlignHriz == b.AlignHriz && a.AlignVert == b.AlignVert &&
+           a.Margin == b.Margin && a.BorderThickness == b.BorderThickness && a.Text == b.Text && a.Font == b.Font;
+}
+
+// The text bitmaps drawn last, by what they were drawn of: the items of a layout often look alike
+// (a column of captions in one font, counters showing one value), and a large one takes
+// milliseconds. The bitmaps are shared with the items that show them; the few kept here stay
+// within a bounded size in all, and one larger than a quarter of it is not kept.
+class TRecentTextBitmaps {
+public:
+    const TTextBitmap* Find(const TCounterTextDraw& draw) {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (SameDraw(it->draw, draw)) {
+                std::rotate(m_entries.begin(), it, it + 1);
+                return &m_entries.front().bitmap;
+            }
+        return nullptr;
+    }
+    void Add(const TCounterTextDraw& draw, const TTextBitmap& bitmap) {
+        if (Bytes(draw, bitmap) > kMostBytes / 4)
+            return;
+        m_entries.insert(m_entries.begin(), {draw, bitmap});
+        qsizetype total = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            total += Bytes(m_entries[i].draw, m_entries[i].bitmap);
+            if (i >= kMostEntries || total > kMostBytes) {
+                m_entries.resize(i);
+                break;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kMostEntries = 16;
+    static constexpr qsizetype kMostBytes = qsizetype(64) << 20;
+    struct TEntry {
+        TCounterTextDraw draw;
+        TTextBitmap bitmap;
+    };
+    static qsizetype Bytes(const TCounterTextDraw& draw, const TTextBitmap& bitmap) {
+        return bitmap.Part.sizeInBytes() + draw.Text.size() * qsizetype(sizeof(QChar));
+    }
+    std::vector<TEntry> m_entries; // the most recently used first
+};
+
+TTextBitmap DrawTextBitmap(const TCounterTextDraw& draw);
+} // namespace
+
 TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
+    thread_local TRecentTextBitmaps recent;
+    if (const TTextBitmap* drawn = recent.Find(draw))
+        return *drawn;
+    TTextBitmap bitmap = DrawTextBitmap(draw);
+    recent.Add(draw, bitmap);
+    return bitmap;
+}
+
+namespace {
+TTextBitmap DrawTextBitmap(const TCounterTextDraw& draw) {
     TTextBitmap bitmap;
     if (draw.Width < 1 || draw.Height < 1)
         return bitmap;
@@ -336,3 +397,4 @@ TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
     bitmap.Part = image;
     return bitmap;
 }
+} // namespace

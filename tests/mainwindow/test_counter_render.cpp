@@ -180,6 +180,56 @@ private slots:
         QVERIFY(DrawCounterTextImage(draw).isNull());
     }
 
+    // Items that look alike share one drawing of their text: the same draw again gives the same
+    // bitmap, not a new one; a draw that differs in any one of its inputs is drawn anew, and shows
+    // the difference.
+    void sameDrawIsDrawnOnce_data() {
+        QTest::addColumn<int>("change");
+        const char* names[] = {"text",       "font family",   "font size",   "bold",          "underline",
+                               "font colour", "border colour", "back colour", "aligned right", "aligned down",
+                               "margin",      "border",        "width",       "height"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void sameDrawIsDrawnOnce() {
+        QFETCH(int, change);
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("12:34 ゲーム");
+        draw.Font.setFamily(QStringLiteral("DejaVu Sans"));
+        draw.Font.setPixelSize(14);
+        draw.FontColor = 0xFF000000;
+        draw.BorderColor = 0xFFFF0000;
+        draw.BackColor = 0xFF0000FF;
+        draw.BorderThickness = 1;
+        draw.Width = 120;
+        draw.Height = 30;
+        const TTextBitmap first = DrawCounterTextBitmap(draw);
+        QCOMPARE(DrawCounterTextBitmap(draw).Part.cacheKey(), first.Part.cacheKey());
+
+        TCounterTextDraw other = draw;
+        switch (change) {
+        case 0: other.Text = QStringLiteral("12:35 ゲーム"); break;
+        case 1: other.Font.setFamily(QStringLiteral("DejaVu Serif")); break;
+        case 2: other.Font.setPixelSize(15); break;
+        case 3: other.Font.setBold(true); break;
+        case 4: other.Font.setUnderline(true); break;
+        case 5: other.FontColor = 0xFF00FF00; break;
+        case 6: other.BorderColor = 0xFFFFFF00; break;
+        case 7: other.BackColor = 0xFF00FFFF; break;
+        case 8: other.AlignHriz = TTextAlign::Trailing; break;
+        case 9: other.AlignVert = TTextAlign::Trailing; break;
+        case 10: other.Margin = 3; break;
+        case 11: other.BorderThickness = 2; break;
+        case 12: other.Width = 121; break;
+        case 13: other.Height = 31; break;
+        }
+        const TTextBitmap drawn = DrawCounterTextBitmap(other);
+        QVERIFY(drawn.Part.cacheKey() != first.Part.cacheKey());
+        QVERIFY(drawn.Whole() != first.Whole());
+        // The first is still there to share.
+        QCOMPARE(DrawCounterTextBitmap(draw).Part.cacheKey(), first.Part.cacheKey());
+    }
+
     // A short text of small glyphs is outlined the plain way, laid down at every offset of the
     // square around it; a large font (drawn as outlines) or a long text has its outline gathered
     // from one drawing, which looks the same.
