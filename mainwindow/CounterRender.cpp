@@ -1,6 +1,7 @@
 #include "mainwindow/CounterRender.h"
 
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/DisplayItemLook.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -334,7 +335,9 @@ TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
 }
 
 namespace {
-TTextBitmap DrawTextBitmap(const TCounterTextDraw& draw) {
+TTextBitmap DrawTextBitmap(const TCounterTextDraw& asked) {
+    TCounterTextDraw draw = asked;
+    draw.Font = DrawingFont(asked.Font);
     TTextBitmap bitmap;
     if (draw.Width < 1 || draw.Height < 1)
         return bitmap;

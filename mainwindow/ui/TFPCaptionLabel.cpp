@@ -125,7 +125,7 @@ qreal TextWidthUpTo(const QFontMetricsF& metrics, const QString& text, int most)
 void TFPCaptionLabel::CalcTextFrameSize() {
     if (!workAutoResize)
         return;
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(DrawingFont(m_font));
     const QSizeF text(TextWidthUpTo(metrics, workCaptionLabelText, kCaptionMaxWidth), metrics.height());
     SetSize(CaptionAutoSize(text, workTextDrawMargin, workTextBorderThickness));
     ApplyFrameBoxLine();

@@ -1,6 +1,7 @@
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/TCounterSettings.h"
 
 #include <QFontMetricsF>
@@ -228,6 +229,46 @@ private slots:
         QVERIFY(drawn.Whole() != first.Whole());
         // The first is still there to share.
         QCOMPARE(DrawCounterTextBitmap(draw).Part.cacheKey(), first.Part.cacheKey());
+    }
+
+    // A family name of thousands of characters (read from a layout) names no installed font, and
+    // Qt draws its substitute; the items measure and draw with the name cut short, which draws the
+    // same, for Qt matches the whole name against every installed font at each new font.
+    void longFamilyIsCutForDrawing_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("drawn");
+        const QString longest(32767, u'大');
+        QTest::newRow("installed") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+        QTest::newRow("255 characters, whole") << longest.left(255) << longest.left(255);
+        QTest::newRow("32,767 characters") << longest << longest.left(255);
+        const QString pair = QStringLiteral("\U0001F600");
+        QTest::newRow("no half of a pair") << QString(254, u'a') + pair + u'b' << QString(254, u'a');
+    }
+    void longFamilyIsCutForDrawing() {
+        QFETCH(QString, family);
+        QFETCH(QString, drawn);
+        QFont font(family);
+        font.setPixelSize(40);
+        font.setBold(true);
+        font.setItalic(true);
+        font.setUnderline(true);
+        const QFont cut = DrawingFont(font);
+        QCOMPARE(cut.family(), drawn);
+        QFont expected = font;
+        expected.setFamily(drawn);
+        QCOMPARE(cut, expected);
+
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("大当り 123");
+        draw.Font = font;
+        draw.FontColor = 0xFF000000;
+        draw.BorderColor = 0xFFFF0000;
+        draw.BorderThickness = 2;
+        draw.Width = 300;
+        draw.Height = 60;
+        TCounterTextDraw other = draw;
+        other.Font = expected;
+        QCOMPARE(DrawCounterTextImage(draw), DrawCounterTextImage(other));
     }
 
     // A short text of small glyphs is outlined the plain way, laid down at every offset of the
