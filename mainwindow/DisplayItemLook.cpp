@@ -9,11 +9,10 @@ QFont MainWindowCanvasFont() {
 }
 
 QFont DrawingFont(const QFont& font) {
-    constexpr qsizetype kLongestFamily = 255;
     const QString family = font.family();
-    if (family.size() <= kLongestFamily)
+    if (family.size() <= kLongestDrawnFamily)
         return font;
-    qsizetype kept = kLongestFamily;
+    qsizetype kept = kLongestDrawnFamily;
     if (family.at(kept - 1).isHighSurrogate())
         --kept;
     QFont drawn = font;

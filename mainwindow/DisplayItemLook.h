@@ -17,6 +17,7 @@ QFont MainWindowCanvasFont();
 // installed font whenever a font of it is used anew, and a name of thousands of characters made
 // that milliseconds each time.
 QFont DrawingFont(const QFont& font);
+inline constexpr qsizetype kLongestDrawnFamily = 255;
 
 // The centre an item turns about, as a fraction of its size.
 QPointF FrameRotateCentreFraction(TCounterFrameRotateReferencePoint point);
