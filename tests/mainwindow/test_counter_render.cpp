@@ -37,6 +37,20 @@ QImage OutlinedAtEveryOffset(const TCounterTextDraw& draw) {
     return image;
 }
 
+// Black 14-pixel text outlined 1 pixel in red on blue.
+TCounterTextDraw OutlinedOnBlue(const QString& text, int width, int height) {
+    TCounterTextDraw draw;
+    draw.Text = text;
+    draw.Font.setPixelSize(14);
+    draw.FontColor = 0xFF000000;
+    draw.BorderColor = 0xFFFF0000;
+    draw.BackColor = 0xFF0000FF;
+    draw.BorderThickness = 1;
+    draw.Width = width;
+    draw.Height = height;
+    return draw;
+}
+
 // How many pixels of two pictures of one size differ by more than `step` in a channel.
 int PixelsApart(const QImage& a, const QImage& b, int step) {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
@@ -157,15 +171,7 @@ private slots:
     }
 
     void textImageHasBackgroundTextAndOutline() {
-        TCounterTextDraw draw;
-        draw.Text = QStringLiteral("888");
-        draw.Font.setPixelSize(14);
-        draw.FontColor = 0xFF000000;
-        draw.BorderColor = 0xFFFF0000;
-        draw.BackColor = 0xFF0000FF;
-        draw.BorderThickness = 1;
-        draw.Width = 60;
-        draw.Height = 20;
+        TCounterTextDraw draw = OutlinedOnBlue(QStringLiteral("888"), 60, 20);
         const QImage image = DrawCounterTextImage(draw).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(60, 20));
         QCOMPARE(image.pixel(59, 19), 0xFF0000FFu);
@@ -194,16 +200,8 @@ private slots:
     }
     void sameDrawIsDrawnOnce() {
         QFETCH(int, change);
-        TCounterTextDraw draw;
-        draw.Text = QStringLiteral("12:34 ゲーム");
+        TCounterTextDraw draw = OutlinedOnBlue(QStringLiteral("12:34 ゲーム"), 120, 30);
         draw.Font.setFamily(QStringLiteral("DejaVu Sans"));
-        draw.Font.setPixelSize(14);
-        draw.FontColor = 0xFF000000;
-        draw.BorderColor = 0xFFFF0000;
-        draw.BackColor = 0xFF0000FF;
-        draw.BorderThickness = 1;
-        draw.Width = 120;
-        draw.Height = 30;
         const TTextBitmap first = DrawCounterTextBitmap(draw);
         QCOMPARE(DrawCounterTextBitmap(draw).Part.cacheKey(), first.Part.cacheKey());
 
