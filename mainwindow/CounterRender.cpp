@@ -1,6 +1,7 @@
 #include "mainwindow/CounterRender.h"
 
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/DisplayItemLook.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <vector>
@@ -127,36 +129,46 @@ QString CutToBitmap(const QString& shown, const QFont& font, qreal advance, int 
     return shown.mid(from, to - from);
 }
 
-// a * b / 255 for a, b in 0..255, rounded.
-inline unsigned MulClear(unsigned a, unsigned b) {
-    const unsigned x = a * b + 128;
-    return (x + (x >> 8)) >> 8;
+// a * b / 255 for a, b in 0..255, rounded. Every step stays within 16 bits, so that the loops
+// below run eight or sixteen pixels at a time.
+inline uint16_t MulClear(uint16_t a, uint16_t b) {
+    const auto x = uint16_t(a * b + 128);
+    return uint16_t(uint16_t(x + (x >> 8)) >> 8);
 }
 
 // The outline's transparencies (255 clear) at every pixel of a w x h area from those of one draw
 // of the text: each the product of those at every offset within t of it along both axes but its
 // own place (the area's outside is clear). The square without its centre is its other rows, each
 // whole, and the centre's row without the centre: a pass along the rows makes both products, a
-// pass down the columns (a row at a time, so that memory is read in order) gathers the rows.
+// pass down the columns gathers the rows. Both run an offset at a time over a whole row (the same
+// products in the same order as a pixel at a time, so the same values), which the compiler turns
+// into vector instructions.
 void GatherTransparency(std::vector<uchar>& clear, int w, int h, int t) {
     std::vector<uchar> padded(size_t(w) + 2 * size_t(t), 255);
     std::vector<uchar> whole(clear.size()), beside(clear.size());
+    std::vector<uint16_t> left(static_cast<size_t>(w)), right(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
         std::copy_n(clear.data() + size_t(y) * w, w, padded.data() + t);
+        std::fill(left.begin(), left.end(), uint16_t(255));
+        std::fill(right.begin(), right.end(), uint16_t(255));
+        for (int i = 0; i < t; ++i) {
+            const uchar* before = padded.data() + i;
+            const uchar* after = padded.data() + t + 1 + i;
+            for (int x = 0; x < w; ++x) {
+                left[size_t(x)] = MulClear(left[size_t(x)], before[x]);
+                right[size_t(x)] = MulClear(right[size_t(x)], after[x]);
+            }
+        }
         uchar* rowWhole = whole.data() + size_t(y) * w;
         uchar* rowBeside = beside.data() + size_t(y) * w;
+        const uchar* centre = padded.data() + t;
         for (int x = 0; x < w; ++x) {
-            unsigned left = 255, right = 255;
-            for (int i = 0; i < t; ++i) {
-                left = MulClear(left, padded[size_t(x + i)]);
-                right = MulClear(right, padded[size_t(x + t + 1 + i)]);
-            }
-            const unsigned besideCentre = MulClear(left, right);
+            const uint16_t besideCentre = MulClear(left[size_t(x)], right[size_t(x)]);
             rowBeside[x] = uchar(besideCentre);
-            rowWhole[x] = uchar(MulClear(besideCentre, padded[size_t(x + t)]));
+            rowWhole[x] = uchar(MulClear(besideCentre, centre[x]));
         }
     }
-    std::vector<unsigned> line(static_cast<size_t>(w));
+    std::vector<uint16_t> line(static_cast<size_t>(w));
     for (int y = 0; y < h; ++y) {
         const uchar* own = beside.data() + size_t(y) * w;
         std::copy(own, own + w, line.begin());
@@ -228,16 +240,15 @@ QImage OutlineLayer(const TCounterTextDraw& draw, const QStaticText& text, const
     const int alpha = qAlpha(draw.BorderColor);
     // Transparencies (255 clear) of one draw of the text at every pixel of the area.
     std::vector<uchar> clear(size_t(w) * size_t(h), 255);
+    const int firstX = std::max(0, -from.x()), endX = std::min(w, coverage.width() - from.x());
     for (int y = 0; y < h; ++y) {
         const int cy = y + from.y();
         if (cy < 0 || cy >= coverage.height())
             continue;
         const uchar* line = coverage.constScanLine(cy);
-        for (int x = 0; x < w; ++x) {
-            const int cx = x + from.x();
-            if (cx >= 0 && cx < coverage.width())
-                clear[size_t(y) * w + x] = uchar(255 - (alpha * line[cx] + 127) / 255);
-        }
+        uchar* out = clear.data() + size_t(y) * w;
+        for (int x = firstX; x < endX; ++x)
+            out[x] = uchar(255 - (alpha * line[x + from.x()] + 127) / 255);
     }
     GatherTransparency(clear, w, h, t);
     QImage layer(kept.size(), QImage::Format_ARGB32_Premultiplied);
@@ -263,7 +274,70 @@ QPointF CounterTextOrigin(const TCounterTextDraw& draw, qreal textWidth, qreal t
 
 QImage DrawCounterTextImage(const TCounterTextDraw& draw) { return DrawCounterTextBitmap(draw).Whole(); }
 
+namespace {
+bool SameDraw(const TCounterTextDraw& a, const TCounterTextDraw& b) {
+    return a.Width == b.Width && a.Height == b.Height && a.FontColor == b.FontColor && a.BorderColor == b.BorderColor &&
+           a.BackColor == b.BackColor && a.AlignHriz == b.AlignHriz && a.AlignVert == b.AlignVert &&
+           a.Margin == b.Margin && a.BorderThickness == b.BorderThickness && a.Text == b.Text && a.Font == b.Font;
+}
+
+// The text bitmaps drawn last, by what they were drawn of: the items of a layout often look alike
+// (a column of captions in one font, counters showing one value), and a large one takes
+// milliseconds. The bitmaps are shared with the items that show them; the few kept here stay
+// within a bounded size in all, and one larger than a quarter of it is not kept.
+class TRecentTextBitmaps {
+public:
+    const TTextBitmap* Find(const TCounterTextDraw& draw) {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+            if (SameDraw(it->draw, draw)) {
+                std::rotate(m_entries.begin(), it, it + 1);
+                return &m_entries.front().bitmap;
+            }
+        return nullptr;
+    }
+    void Add(const TCounterTextDraw& draw, const TTextBitmap& bitmap) {
+        if (Bytes(draw, bitmap) > kMostBytes / 4)
+            return;
+        m_entries.insert(m_entries.begin(), {draw, bitmap});
+        qsizetype total = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            total += Bytes(m_entries[i].draw, m_entries[i].bitmap);
+            if (i >= kMostEntries || total > kMostBytes) {
+                m_entries.resize(i);
+                break;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t kMostEntries = 16;
+    static constexpr qsizetype kMostBytes = qsizetype(64) << 20;
+    struct TEntry {
+        TCounterTextDraw draw;
+        TTextBitmap bitmap;
+    };
+    static qsizetype Bytes(const TCounterTextDraw& draw, const TTextBitmap& bitmap) {
+        return bitmap.Part.sizeInBytes() + draw.Text.size() * qsizetype(sizeof(QChar));
+    }
+    std::vector<TEntry> m_entries; // the most recently used first
+};
+
+TTextBitmap DrawTextBitmap(const TCounterTextDraw& draw);
+} // namespace
+
 TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
+    thread_local TRecentTextBitmaps recent;
+    if (const TTextBitmap* drawn = recent.Find(draw))
+        return *drawn;
+    TTextBitmap bitmap = DrawTextBitmap(draw);
+    recent.Add(draw, bitmap);
+    return bitmap;
+}
+
+namespace {
+TTextBitmap DrawTextBitmap(const TCounterTextDraw& asked) {
+    TCounterTextDraw draw = asked;
+    draw.Font = DrawingFont(asked.Font);
     TTextBitmap bitmap;
     if (draw.Width < 1 || draw.Height < 1)
         return bitmap;
@@ -326,3 +400,4 @@ TTextBitmap DrawCounterTextBitmap(const TCounterTextDraw& draw) {
     bitmap.Part = image;
     return bitmap;
 }
+} // namespace

@@ -8,6 +8,18 @@ QFont MainWindowCanvasFont() {
     return font;
 }
 
+QFont DrawingFont(const QFont& font) {
+    const QString family = font.family();
+    if (family.size() <= kLongestDrawnFamily)
+        return font;
+    qsizetype kept = kLongestDrawnFamily;
+    if (family.at(kept - 1).isHighSurrogate())
+        --kept;
+    QFont drawn = font;
+    drawn.setFamily(family.left(kept));
+    return drawn;
+}
+
 QPointF FrameRotateCentreFraction(TCounterFrameRotateReferencePoint point) {
     switch (point) {
     case frrpUpperLeft: return {0.0001, 0.0001};

@@ -264,6 +264,26 @@ QSize PictureFileSize(const QString& path) {
     return reader.size();
 }
 
+namespace {
+// A name read from a layout may be tens of thousands of characters long, and the status line lays
+// its line out anew at every message: a longer one is named by its head and its end, where the
+// file's own name stands.
+constexpr qsizetype kNamedPathHead = 128;
+constexpr qsizetype kNamedPathTail = 127;
+
+QString NamedPath(const QString& path) {
+    if (path.size() <= kNamedPathHead + 1 + kNamedPathTail)
+        return path;
+    qsizetype head = kNamedPathHead;
+    if (path.at(head - 1).isHighSurrogate())
+        --head;
+    qsizetype tail = kNamedPathTail;
+    if (path.at(path.size() - tail).isLowSurrogate())
+        --tail;
+    return path.left(head) + u'…' + path.right(tail);
+}
+} // namespace
+
 QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path) {
     QString reason;
     switch (status) {
@@ -278,7 +298,7 @@ QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path)
         reason = QStringLiteral("レイアウトの画像が使えるメモリの上限を超えます");
         break;
     }
-    return QStringLiteral("画像ファイル「%1」を読み込めませんでした（%2）").arg(path, reason);
+    return QStringLiteral("画像ファイル「%1」を読み込めませんでした（%2）").arg(NamedPath(path), reason);
 }
 
 TPictureFileResult LoadPictureFileReported(const QString& path, const TPictureShowLimit& limit) {

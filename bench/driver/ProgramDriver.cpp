@@ -116,6 +116,10 @@ protected:
             if (watched->objectName() == QLatin1String("Layout_LoadLayoutSplash")) {
                 m_splashHiddenAt = NowNs();
                 Trace(QStringLiteral("load splash hidden"));
+                // The load draws the window once more in an event loop of its own just before;
+                // what the splash uncovers is drawn after it and counts as a paint of its own.
+                if (auto* w = static_cast<QWidget*>(watched)->window(); m_painting.contains(w))
+                    PaintDone(w, w);
             }
             break;
         default: break;
@@ -149,6 +153,8 @@ private:
     }
 
     void PaintDone(QObject* key, const QPointer<QWidget>& window) {
+        if (!m_painting.contains(key))
+            return; // ended early
         const TPaint paint{m_painting.take(key), NowNs()};
         if (!window)
             return;

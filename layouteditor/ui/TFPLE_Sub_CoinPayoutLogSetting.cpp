@@ -9,6 +9,7 @@
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect.h"
 #include "layouteditor/ui/TPayoutLogIconView.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/TFPCoinPayoutLog.h"
 
 #include <QCheckBox>
@@ -451,7 +452,7 @@ void TFPLE_Sub_CoinPayoutLogSetting::SetCoinPayoutLogValueTypeIndex(int index) {
 
 void TFPLE_Sub_CoinPayoutLogSetting::ShowCoinPayoutLogFont(const QFont& font) {
     QFont shown = Label_CoinPayoutLog_Valuetype_Text_FontName_Value->font();
-    shown.setFamily(font.family());
+    shown.setFamily(DrawingFont(font).family());
     shown.setBold(font.bold());
     shown.setItalic(font.italic());
     shown.setUnderline(font.underline());

@@ -10,6 +10,7 @@
 #include "layouteditor/ui/LayoutItemFont.h"
 #include "layouteditor/ui/TCaptionLabelFontTarget.h"
 #include "mainwindow/CaptionLabelText.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 
 #include <QCheckBox>
@@ -303,7 +304,7 @@ void TFPLE_Sub_CounterCaptionSetting::ShowCaptionFont(const QFont& font) {
     Label_Caption_FontName_Value->setText(ShownFontName(font.family()));
     // The family is shown in itself, with the caption's style, at the label's own size.
     QFont shown = Label_Caption_FontName_Value->font();
-    shown.setFamily(font.family());
+    shown.setFamily(DrawingFont(font).family());
     shown.setBold(font.bold());
     shown.setItalic(font.italic());
     shown.setUnderline(font.underline());

@@ -9,6 +9,7 @@
 #include "core/ui/WidgetHelpers.h"
 #include "layouteditor/CounterPageRules.h"
 #include "layouteditor/ui/LayoutItemFont.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/TFPCounter.h"
 
 #include <QCheckBox>
@@ -511,7 +512,7 @@ void TFPLE_Sub_CounterSettingBase::SetCounterTextColorToCounter() {
 void TFPLE_Sub_CounterSettingBase::ShowCounterFont(const QFont& font) {
     m_fontName->setText(ShownFontName(font.family()));
     QFont shown = m_fontName->font();
-    shown.setFamily(font.family());
+    shown.setFamily(DrawingFont(font).family());
     shown.setBold(font.bold());
     shown.setItalic(font.italic());
     m_fontName->setFont(shown);

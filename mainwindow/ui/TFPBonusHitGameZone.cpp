@@ -1,6 +1,7 @@
 #include "mainwindow/ui/TFPBonusHitGameZone.h"
 
 #include "core/CaptureState.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
 #include "mainwindow/ui/TFPBonusHitZoneInfoDetail.h"
 
@@ -201,8 +202,9 @@ void TFPBonusHitGameZone::SetItemShowDetail(bool ShowZoneGames, bool ShowZoneHit
 
 void TFPBonusHitGameZone::SetItemFont(const QFont& font) {
     m_font = font;
+    const QFont drawing = DrawingFont(font);
     for (TFPBonusHitZoneInfoDetail* row : m_rows)
-        row->SetLabelFont(font);
+        row->SetLabelFont(drawing);
     if (auto* page = dynamic_cast<IBonusHitZoneSettingPage*>(SynchronizeLayoutSettingFrame))
         page->ShowBonusHitZoneFont(font);
 }

@@ -104,15 +104,18 @@ void TFPCaptionLabel::CaptionLabelRefresh() {
 }
 
 namespace {
-// The width of a text, as far as it matters for a caption of at most `most` pixels: a text of
-// thousands of characters (read from a layout) whose head is that wide already is not measured
-// whole, only for the caption to stop at its widest.
+// The width of a text, as far as it matters for a caption of at most `most` pixels: of a text of
+// thousands of characters (read from a layout) only a head is measured, first as many characters
+// as would make `most` at a quarter of a line's height each, then four times as many at every
+// try, until a head is that wide already; the whole is measured only when none is. Shaping large
+// glyphs is costly, and a few dozen of them make the widest caption.
 qreal TextWidthUpTo(const QFontMetricsF& metrics, const QString& text, int most) {
-    if (text.size() > most) {
-        qsizetype head = most;
-        if (text.at(head - 1).isHighSurrogate())
-            --head;
-        if (const qreal width = metrics.horizontalAdvance(text.left(head)); width >= most)
+    const qsizetype narrow = std::max<qsizetype>(qsizetype(metrics.height() / 4), 1);
+    for (qsizetype head = most / narrow + 16; head < text.size(); head *= 4) {
+        qsizetype cut = head;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        if (const qreal width = metrics.horizontalAdvance(text.left(cut)); width >= most)
             return width;
     }
     return metrics.horizontalAdvance(text);
@@ -122,7 +125,7 @@ qreal TextWidthUpTo(const QFontMetricsF& metrics, const QString& text, int most)
 void TFPCaptionLabel::CalcTextFrameSize() {
     if (!workAutoResize)
         return;
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(DrawingFont(m_font));
     const QSizeF text(TextWidthUpTo(metrics, workCaptionLabelText, kCaptionMaxWidth), metrics.height());
     SetSize(CaptionAutoSize(text, workTextDrawMargin, workTextBorderThickness));
     ApplyFrameBoxLine();

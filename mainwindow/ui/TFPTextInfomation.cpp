@@ -19,7 +19,7 @@ constexpr int kRowCarryOver = 21;
 TFPTextInfomation::TFPTextInfomation(QGraphicsItem* parent) : TDisplayItem(QSizeF(150, 54), parent) {
     setToolTip(QStringLiteral("各種情報"));
     setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
-    m_font = MainWindowCanvasFont();
+    m_font = m_drawingFont = MainWindowCanvasFont();
     m_lineOfRow.fill(-1);
     BuildPopupMenu();
     SetFrameSize();
@@ -31,7 +31,7 @@ TFPTextInfomation::~TFPTextInfomation() { delete m_menu; }
 void TFPTextInfomation::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     if (qAlpha(m_bgColor) != 0)
         painter->fillRect(boundingRect(), QColor::fromRgba(m_bgColor));
-    painter->setFont(m_font);
+    painter->setFont(m_drawingFont);
     painter->setPen(QColor::fromRgba(m_fontColor));
     PrepareStaleTexts();
     for (int line = 0; line < int(m_layout.VisibleRows.size()); ++line) {
@@ -53,7 +53,7 @@ void TFPTextInfomation::paint(QPainter* painter, const QStyleOptionGraphicsItem*
 void TFPTextInfomation::PrepareText(QStaticText& text, const QString& source) {
     text.setTextFormat(Qt::PlainText);
     text.setText(source);
-    text.prepare(QTransform(), m_font);
+    text.prepare(QTransform(), m_drawingFont);
 }
 
 void TFPTextInfomation::PrepareStaleTexts() {
@@ -101,7 +101,7 @@ void TFPTextInfomation::AllItemRefresh() {
 }
 
 void TFPTextInfomation::SetFrameSize() {
-    m_measure.Measure(m_rows.InfoItem, m_font);
+    m_measure.Measure(m_rows.InfoItem, m_drawingFont);
     m_layout = LayoutTextInfomationRows(m_rows.InfoItem);
     m_lineOfRow.fill(-1);
     for (int line = 0; line < int(m_layout.VisibleRows.size()); ++line)
@@ -127,6 +127,7 @@ void TFPTextInfomation::SetItemVisible(int row, bool visible) {
 
 void TFPTextInfomation::SetItemFont(const QFont& font) {
     m_font = font;
+    m_drawingFont = DrawingFont(font);
     SetFrameSize();
     if (auto* page = dynamic_cast<ITextInfomationSettingPage*>(SynchronizeLayoutSettingFrame))
         page->ShowTextInfomationFont(m_font);

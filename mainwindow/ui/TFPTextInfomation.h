@@ -80,6 +80,7 @@ private:
     TTextInfomationRowMeasure m_measure;
     TTextInfomationLayout m_layout;
     QFont m_font;
+    QFont m_drawingFont; // m_font as the texts are measured and drawn
     QRgb m_fontColor = 0xFF000000;
     QRgb m_bgColor = 0xFFF0F0F0;
     int m_stroke = 0;

@@ -1,6 +1,7 @@
 #include "mainwindow/BuiltinPictures.h"
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/TCounterSettings.h"
 
 #include <QFontMetricsF>
@@ -34,6 +35,20 @@ QImage OutlinedAtEveryOffset(const TCounterTextDraw& draw) {
     painter.setPen(QColor::fromRgba(draw.FontColor));
     painter.drawStaticText(origin, text);
     return image;
+}
+
+// Black 14-pixel text outlined 1 pixel in red on blue.
+TCounterTextDraw OutlinedOnBlue(const QString& text, int width, int height) {
+    TCounterTextDraw draw;
+    draw.Text = text;
+    draw.Font.setPixelSize(14);
+    draw.FontColor = 0xFF000000;
+    draw.BorderColor = 0xFFFF0000;
+    draw.BackColor = 0xFF0000FF;
+    draw.BorderThickness = 1;
+    draw.Width = width;
+    draw.Height = height;
+    return draw;
 }
 
 // How many pixels of two pictures of one size differ by more than `step` in a channel.
@@ -156,15 +171,7 @@ private slots:
     }
 
     void textImageHasBackgroundTextAndOutline() {
-        TCounterTextDraw draw;
-        draw.Text = QStringLiteral("888");
-        draw.Font.setPixelSize(14);
-        draw.FontColor = 0xFF000000;
-        draw.BorderColor = 0xFFFF0000;
-        draw.BackColor = 0xFF0000FF;
-        draw.BorderThickness = 1;
-        draw.Width = 60;
-        draw.Height = 20;
+        TCounterTextDraw draw = OutlinedOnBlue(QStringLiteral("888"), 60, 20);
         const QImage image = DrawCounterTextImage(draw).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(image.size(), QSize(60, 20));
         QCOMPARE(image.pixel(59, 19), 0xFF0000FFu);
@@ -178,6 +185,88 @@ private slots:
         QVERIFY(black > 0);
         draw.Width = 0;
         QVERIFY(DrawCounterTextImage(draw).isNull());
+    }
+
+    // Items that look alike share one drawing of their text: the same draw again gives the same
+    // bitmap, not a new one; a draw that differs in any one of its inputs is drawn anew, and shows
+    // the difference.
+    void sameDrawIsDrawnOnce_data() {
+        QTest::addColumn<int>("change");
+        const char* names[] = {"text",       "font family",   "font size",   "bold",          "underline",
+                               "font colour", "border colour", "back colour", "aligned right", "aligned down",
+                               "margin",      "border",        "width",       "height"};
+        for (int i = 0; i < int(std::size(names)); ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void sameDrawIsDrawnOnce() {
+        QFETCH(int, change);
+        TCounterTextDraw draw = OutlinedOnBlue(QStringLiteral("12:34 ゲーム"), 120, 30);
+        draw.Font.setFamily(QStringLiteral("DejaVu Sans"));
+        const TTextBitmap first = DrawCounterTextBitmap(draw);
+        QCOMPARE(DrawCounterTextBitmap(draw).Part.cacheKey(), first.Part.cacheKey());
+
+        TCounterTextDraw other = draw;
+        switch (change) {
+        case 0: other.Text = QStringLiteral("12:35 ゲーム"); break;
+        case 1: other.Font.setFamily(QStringLiteral("DejaVu Serif")); break;
+        case 2: other.Font.setPixelSize(15); break;
+        case 3: other.Font.setBold(true); break;
+        case 4: other.Font.setUnderline(true); break;
+        case 5: other.FontColor = 0xFF00FF00; break;
+        case 6: other.BorderColor = 0xFFFFFF00; break;
+        case 7: other.BackColor = 0xFF00FFFF; break;
+        case 8: other.AlignHriz = TTextAlign::Trailing; break;
+        case 9: other.AlignVert = TTextAlign::Trailing; break;
+        case 10: other.Margin = 3; break;
+        case 11: other.BorderThickness = 2; break;
+        case 12: other.Width = 121; break;
+        case 13: other.Height = 31; break;
+        }
+        const TTextBitmap drawn = DrawCounterTextBitmap(other);
+        QVERIFY(drawn.Part.cacheKey() != first.Part.cacheKey());
+        QVERIFY(drawn.Whole() != first.Whole());
+        // The first is still there to share.
+        QCOMPARE(DrawCounterTextBitmap(draw).Part.cacheKey(), first.Part.cacheKey());
+    }
+
+    // A family name of thousands of characters (read from a layout) names no installed font, and
+    // Qt draws its substitute; the items measure and draw with the name cut short, which draws the
+    // same, for Qt matches the whole name against every installed font at each new font.
+    void longFamilyIsCutForDrawing_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("drawn");
+        const QString longest(32767, u'大');
+        QTest::newRow("installed") << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+        QTest::newRow("255 characters, whole") << longest.left(255) << longest.left(255);
+        QTest::newRow("32,767 characters") << longest << longest.left(255);
+        const QString pair = QStringLiteral("\U0001F600");
+        QTest::newRow("no half of a pair") << QString(254, u'a') + pair + u'b' << QString(254, u'a');
+    }
+    void longFamilyIsCutForDrawing() {
+        QFETCH(QString, family);
+        QFETCH(QString, drawn);
+        QFont font(family);
+        font.setPixelSize(40);
+        font.setBold(true);
+        font.setItalic(true);
+        font.setUnderline(true);
+        const QFont cut = DrawingFont(font);
+        QCOMPARE(cut.family(), drawn);
+        QFont expected = font;
+        expected.setFamily(drawn);
+        QCOMPARE(cut, expected);
+
+        TCounterTextDraw draw;
+        draw.Text = QStringLiteral("大当り 123");
+        draw.Font = font;
+        draw.FontColor = 0xFF000000;
+        draw.BorderColor = 0xFFFF0000;
+        draw.BorderThickness = 2;
+        draw.Width = 300;
+        draw.Height = 60;
+        TCounterTextDraw other = draw;
+        other.Font = expected;
+        QCOMPARE(DrawCounterTextImage(draw), DrawCounterTextImage(other));
     }
 
     // A short text of small glyphs is outlined the plain way, laid down at every offset of the

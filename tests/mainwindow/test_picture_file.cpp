@@ -158,6 +158,29 @@ private slots:
         LoadPictureFileReported(m_dir.filePath("not-there.png"));
         QVERIFY(AppStatusHistory().entry(0).isEmpty());
     }
+
+    // A name read from a layout may run to tens of thousands of characters: the status line, one
+    // line laid out anew at each message, names it by its head and its end (the file's own name).
+    void longNamesAreShortenedInTheMessage_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shown");
+        const QString head(128, u'h'), tail(127, u't');
+        QTest::newRow("short") << QStringLiteral("/p/a.png") << QStringLiteral("/p/a.png");
+        QTest::newRow("256, whole") << head + u'x' + tail << head + u'x' + tail;
+        QTest::newRow("257") << head + QStringLiteral("xy") + tail << head + u'…' + tail;
+        QTest::newRow("32767") << head + QString(32767 - 255, u'm') + tail << head + u'…' + tail;
+        // Never half of a character outside the basic plane at either cut.
+        const QString pair = QStringLiteral("\U0001F600");
+        QTest::newRow("surrogates at the cuts")
+            << QString(127, u'h') + pair + QString(300, u'm') + pair + QString(126, u't')
+            << QString(127, u'h') + u'…' + QString(126, u't');
+    }
+    void longNamesAreShortenedInTheMessage() {
+        QFETCH(QString, path);
+        QFETCH(QString, shown);
+        QCOMPARE(PictureFileStatusMessage(TPictureFileStatus::Unreadable, path),
+                 QStringLiteral("画像ファイル「%1」を読み込めませんでした（ファイルを開けません）").arg(shown));
+    }
 };
 
 QTEST_MAIN(TestPictureFile)

@@ -15,6 +15,7 @@
 #include "layoutfile/TLayoutDocumentIO.h"
 #include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/PayoutLogIcons.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCounter.h"
@@ -130,6 +131,9 @@ private slots:
             ++fontLabels;
             QVERIFY2(label->text().size() <= kShownFontNameLength, qPrintable(label->objectName()));
             QVERIFY(label->text().endsWith(QChar(0x2026)));
+            // Shown in the family's own font, cut as the items draw it: measured whole at every
+            // layout of its page, the name made each one cost milliseconds.
+            QVERIFY2(label->font().family().size() <= kLongestDrawnFamily, qPrintable(label->objectName()));
         }
         QVERIFY(fontLabels > 20);
         TLayoutEditorPages pages(rig.editor.get(), &rig.form);

@@ -169,6 +169,9 @@ private slots:
         QTest::addColumn<bool>("widest");
         QTest::newRow("5,000 kana") << QString(5000, u'あ') << true;
         QTest::newRow("3,000 zero-width spaces and a kanji") << QString(3000, QChar(0x200B)) + u'総' << false;
+        QTest::newRow("20,000 narrow letters") << QString(20000, u'i') << true;
+        QTest::newRow("zero-width spaces, then enough kana")
+            << QString(2000, QChar(0x200B)) + QString(400, u'あ') << true;
     }
     void captionAutoSizeOfLongTexts() {
         QFETCH(QString, text);
