@@ -1,6 +1,7 @@
 #include "capture/MachineConfigFile.h"
 
 #include "core/AppPaths.h"
+#include "core/FileHelpers.h"
 #include "core/TSettingsDocument.h"
 
 #include <QFile>
@@ -329,12 +330,12 @@ bool readWholeFile(const QString& fileName, QByteArray& bytes, QString* errorTex
         return false;
     }
     if (!f.open(QIODevice::ReadOnly)) {
-        setError(errorText, QStringLiteral("機種定義ファイルを開けません。（%1）").arg(f.errorString()));
+        setError(errorText, QStringLiteral("機種定義ファイルを開けません。（%1）").arg(FileReadErrorText(fileName)));
         return false;
     }
     bytes = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        setError(errorText, QStringLiteral("機種定義ファイルを読み込めません。（%1）").arg(f.errorString()));
+        setError(errorText, QStringLiteral("機種定義ファイルを読み込めません。（%1）").arg(FileReadErrorText(fileName)));
         bytes.clear();
         return false;
     }

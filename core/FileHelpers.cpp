@@ -97,6 +97,11 @@ QString FileErrorText(int errorCode) {
     }
 }
 
+QString FileReadErrorText(const QString& fileName) {
+    const int code = errno;
+    return FileErrorText(QFileInfo(fileName).isDir() ? EISDIR : code);
+}
+
 bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QString* errorText) {
     return WriteFileReplacingWith(
         fileName, [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); }, errorText);

@@ -34,6 +34,10 @@ int WriteToDescriptor(int fd, const char* data, qint64 size);
 // What the system's error code (errno) means for a file, in the program's words, for the messages
 // of saves and loads ("ファイルを書き込めません：" + this).
 QString FileErrorText(int errorCode);
+// Why the file could not be opened or read, in the same words: call it right after the failure,
+// while errno still holds the system's code. A folder in the file's place is said as such (the
+// system opens a folder for reading; Qt refuses it without an error code).
+QString FileReadErrorText(const QString& fileName);
 
 // The user's desktop folder with a trailing "/"; "/" alone when the system names none.
 QString GetDesktopPath();

@@ -268,7 +268,7 @@ bool TSettingsDocument::loadFromFile(const QString& path, QString* errorText) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (errorText)
-            *errorText = QStringLiteral("ファイルを開けません：%1").arg(f.errorString());
+            *errorText = QStringLiteral("ファイルを開けません：%1").arg(FileReadErrorText(path));
         d->reset(QStringLiteral("Setting"));
         return false;
     }

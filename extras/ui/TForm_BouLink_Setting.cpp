@@ -218,7 +218,7 @@ bool TForm_BouLink_Setting::BouLinkSetting_LoadFromFile(const QString& LoadFileN
     QFile file(LoadFileName);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorText)
-            *errorText = QStringLiteral("ファイルを開けません（%1）").arg(file.errorString());
+            *errorText = QStringLiteral("ファイルを開けません（%1）").arg(FileReadErrorText(LoadFileName));
         return false;
     }
     if (!BouLinkSetting_StreamToDetail(file.readAll(), errorText))

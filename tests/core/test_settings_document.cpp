@@ -252,6 +252,26 @@ private slots:
         }
     }
 
+    // A file that cannot be opened is said in the program's words, not in Qt's English.
+    void unopenableFilesAreSaidInTheProgramsWords_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing") << QStringLiteral("AppSetting/none.Setting")
+                                 << QStringLiteral("ファイルを開けません：ファイルまたはフォルダが見つかりません");
+        QTest::newRow("a folder") << QStringLiteral("AppSetting")
+                                  << QStringLiteral("ファイルを開けません：同じ名前のフォルダがあります");
+    }
+    void unopenableFilesAreSaidInTheProgramsWords() {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        TTempAppPath app;
+        app.writeFile(QStringLiteral("AppSetting/x.Setting"), "<Setting/>");
+        TSettingsDocument doc;
+        QString said;
+        QVERIFY(!doc.loadFromFile(app.path() + name, &said));
+        QCOMPARE(said, error);
+    }
+
     void saveKeepsTheOldFileWhenItCannotWrite() {
         TTempAppPath app;
         const QString path = app.writeFile(QStringLiteral("AppSetting/x.Setting"), "old");
