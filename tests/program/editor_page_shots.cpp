@@ -6,12 +6,12 @@
 // contents, also what lies below its visible part (page<N>_<tab>_<box>.png). The program's
 // files stay in a temporary folder. Run it offscreen for pictures that compare pixel by pixel.
 #include "core/AppPaths.h"
-#include "core/ui/QtJapaneseTranslation.h"
 #include "layouteditor/ui/TFPLE_SettingPageBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
+#include "tests/support/ProgramTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,11 +59,9 @@ void ShootTabs(QTabWidget* tabs, const QString& prefix, const QDir& folder, TFor
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    ProgramTool::MuteSounds();
     QApplication app(argc, argv);
-    InstallQtJapaneseTranslation();
-    SetJapaneseDefaultLocale();
+    ProgramTool::SpeakJapanese();
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
@@ -81,13 +79,8 @@ int main(int argc, char* argv[]) {
     SetAppPath(programFolder.path() + QLatin1Char('/'));
     MakeAppFolders();
 
-    TProgram::TOptions options;
-    options.versionCheck = [] {};
-    TProgram program(options);
-    program.Create();
-    program.Form_Main->move(0, 0);
-    program.Form_Main->show();
-    (void)QTest::qWaitForWindowExposed(program.Form_Main);
+    const std::unique_ptr<TProgram> started = ProgramTool::StartShown();
+    TProgram& program = *started;
     Settle();
     program.Form_Main->DisplayView()->grab().save(folder.filePath(QStringLiteral("main.png")));
 

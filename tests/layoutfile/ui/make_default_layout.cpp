@@ -8,6 +8,7 @@
 #include "core/ui/QtJapaneseTranslation.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "program/TProgram.h"
+#include "tests/support/ProgramTool.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QApplication>
@@ -19,9 +20,7 @@
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // No sound is played: the effect sounds need no device.
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    ProgramTool::MuteSounds();
     QApplication app(argc, argv);
     InstallQtJapaneseTranslation();
     const QStringList args = app.arguments();

@@ -13,6 +13,7 @@
 // over a temporary program folder: its layout editor's controls give the ranges. The layout
 // reader's fuzz target is seeded with the first and the fourth (fuzz/corpus/fuzz_layout_file).
 #include "program/TProgram.h"
+#include "tests/support/ProgramTool.h"
 #include "tests/support/TTempAppPath.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
@@ -31,8 +32,7 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    ProgramTool::MuteSounds();
     QApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();

@@ -10,11 +10,11 @@
 // over build-rel/, as the program there would), and the layout's pictures are found as the
 // program finds them.
 #include "core/AppPaths.h"
-#include "core/ui/QtJapaneseTranslation.h"
 #include "core/ui/TFileDialogs.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
+#include "tests/support/ProgramTool.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,11 +50,9 @@ long PeakResidentMiB() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    ProgramTool::MuteSounds();
     QApplication app(argc, argv);
-    InstallQtJapaneseTranslation();
-    SetJapaneseDefaultLocale();
+    ProgramTool::SpeakJapanese();
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
@@ -67,13 +65,8 @@ int main(int argc, char* argv[]) {
     SetAppPath(programFolder.path() + QLatin1Char('/'));
     MakeAppFolders();
 
-    TProgram::TOptions options;
-    options.versionCheck = [] {};
-    TProgram program(options);
-    program.Create();
-    program.Form_Main->move(0, 0);
-    program.Form_Main->show();
-    (void)QTest::qWaitForWindowExposed(program.Form_Main);
+    const std::unique_ptr<TProgram> started = ProgramTool::StartShown();
+    TProgram& program = *started;
     TForm_LayoutEditor* editor = program.Form_LayoutEditor;
     editor->ShowLayoutEditor();
     const int beside = program.Form_Main->frameGeometry().right() + 8;
