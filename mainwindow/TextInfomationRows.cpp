@@ -269,13 +269,6 @@ void MeasureTextInfomationRow(TInfoItem& item, const QFontMetricsF& metrics, qre
 qreal ValueSampleWidth(const QFontMetricsF& metrics) { return metrics.horizontalAdvance(QStringLiteral("88888888")); }
 } // namespace
 
-void MeasureTextInfomationRows(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    const qreal valueWidth = ValueSampleWidth(metrics);
-    for (TInfoItem& item : items)
-        MeasureTextInfomationRow(item, metrics, valueWidth, font.italic());
-}
-
 int TTextInfomationRowMeasure::Measure(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font) {
     const bool all = !m_measured || font != m_font;
     std::optional<QFontMetricsF> metrics;

@@ -100,13 +100,10 @@ struct TTextInfomationLayout {
     QRectF ValueRect(int n) const;
 };
 
-// Measures every row in the font (a hidden row measures 0; values measure as "88888888").
-void MeasureTextInfomationRows(std::array<TInfoItem, TextInfomationRowCount>& items, const QFont& font);
-
-// Measures the rows as MeasureTextInfomationRows does, a row again only when its caption, its
-// visibility or the font changed since this measured it last: measuring a caption shapes its
-// text, and the layout editor renames and shows the rows one at a time, each change followed by
-// a new size of the box.
+// Measures the rows in the font (a hidden row measures 0; values measure as "88888888"): every row
+// the first time, then a row again only when its caption, its visibility or the font changed
+// since this measured it last. Measuring a caption shapes its text, and the layout editor renames
+// and shows the rows one at a time, each change followed by a new size of the box.
 class TTextInfomationRowMeasure {
 public:
     // Returns the number of rows measured.

@@ -172,7 +172,7 @@ private slots:
         TTextInfomationRows rows;
         for (TInfoItem& item : rows.InfoItem)
             item.ItemVisible = false;
-        MeasureTextInfomationRows(rows.InfoItem, QFont());
+        TTextInfomationRowMeasure().Measure(rows.InfoItem, QFont());
         QCOMPARE(LayoutTextInfomationRows(rows.InfoItem).ItemSize, QSizeF(100, 25));
 
         rows.InfoItem[3].ItemVisible = true;
@@ -199,7 +199,7 @@ private slots:
         QFont font;
         font.setPixelSize(12);
         font.setItalic(true);
-        MeasureTextInfomationRows(rows.InfoItem, font);
+        TTextInfomationRowMeasure().Measure(rows.InfoItem, font);
         QCOMPARE(rows.InfoItem[2].CaptionWidth, 0.0f);
         QVERIFY(rows.InfoItem[1].CaptionWidth > 0);
         QVERIFY(rows.InfoItem[1].ValueWidth > 0);
@@ -241,7 +241,7 @@ private slots:
         change(rows, font);
         QCOMPARE(measure.Measure(rows.InfoItem, font), measured);
         std::array<TInfoItem, TextInfomationRowCount> fresh = rows.InfoItem;
-        MeasureTextInfomationRows(fresh, font);
+        TTextInfomationRowMeasure().Measure(fresh, font);
         for (int row = 0; row < TextInfomationRowCount; ++row) {
             const TInfoItem& a = rows.InfoItem[size_t(row)];
             const TInfoItem& b = fresh[size_t(row)];
