@@ -1,6 +1,7 @@
 #include "ProcessTuning.h"
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
 
@@ -33,6 +34,9 @@ void NotifyReadyWhenAsked() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Started by the program itself to ask the update server; no window, no program folder.
+    if (TUpdateFetchProcess::IsFetchCall(argc, argv))
+        return TUpdateFetchProcess::RunFetch(argc, argv);
     GrowHeapForStartup();
     QApplication app(argc, argv);
     // Qt's file dialogs and edit-box menus speak Japanese like the rest; without the translation

@@ -1,11 +1,11 @@
 #include "mainwindow/TVersionChecker.h"
 
 #include "core/AppVersion.h"
-#include "mainwindow/TUpdateFetcher.h"
+#include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/VersionCheckRules.h"
 
 TVersionChecker::TVersionChecker(const QUrl& updateServer, QObject* parent)
-    : QObject(parent), build_Now(kAppBuildNumber), m_fetcher(new TUpdateFetcher(this)), m_server(updateServer) {
+    : QObject(parent), build_Now(kAppBuildNumber), m_fetcher(new TUpdateFetchProcess(this)), m_server(updateServer) {
     m_fetcher->setTimeoutMs(kUpdateCheckTimeoutMs);
     m_fetcher->setBodyLimitBytes(kUpdateBodyLimitBytes);
 }

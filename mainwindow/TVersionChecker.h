@@ -6,12 +6,12 @@
 
 #include <functional>
 
-class TUpdateFetcher;
+class TUpdateFetchProcess;
 
 // Asks the update server whether a newer build exists and fetches the change log, without
 // blocking: each call returns at once and its `done` runs from the event loop, within the
 // time-out. One question at a time; a call while one runs is refused (returns false and `done`
-// never runs).
+// never runs). The exchanges run in a short-lived process of their own (TUpdateFetchProcess).
 class TVersionChecker : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +36,6 @@ public:
     bool isBusy() const;
 
 private:
-    TUpdateFetcher* m_fetcher;
+    TUpdateFetchProcess* m_fetcher;
     QUrl m_server;
 };

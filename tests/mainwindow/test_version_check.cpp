@@ -3,11 +3,14 @@
 // VersionCheck.data.
 #include "core/AppVersion.h"
 #include "core/TIniFile.h"
+#include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/TVersionChecker.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "tests/support/TLocalHttpServer.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTest>
@@ -39,11 +42,30 @@ std::optional<QString> runLog(TVersionChecker& checker) {
 }
 
 QByteArray oversized() { return QByteArray(int(kUpdateBodyLimitBytes) + 1, '1'); }
+
+// The processes this test started that are still there, ended or not.
+int fetchProcessesLeft() {
+    const QByteArray self = QByteArray::number(qint64(QCoreApplication::applicationPid()));
+    int count = 0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces, the fields after it do not.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> after = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (after.value(1) == self)
+            ++count;
+    }
+    return count;
+}
 } // namespace
 
 class TestVersionCheck : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { TUpdateFetchProcess::SetFetchProgram(QStringLiteral(PC_UPDATE_FETCH_CHILD)); }
+
     void versionFileAnswers_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("result");
@@ -113,11 +135,14 @@ private slots:
         QVERIFY(server.listen());
         server.setRoute(kVersionPath, {200, QByteArray(), TLocalHttpServer::Behaviour::Silent});
         TVersionChecker checker(server.baseUrl());
-        checker.setTimeoutMs(200);
+        // The time-out counts from the start of the fetching process: long enough for it to
+        // start and ask, even under the sanitizers.
+        checker.setTimeoutMs(3000);
         QCOMPARE(runCheck(checker), int(vcrUnknown));
         QCOMPARE(server.requests(), QStringList{"HEAD " + kVersionPath});
-        // The checker is free again for the next question.
+        // The checker is free again for the next question, and the process is gone.
         QVERIFY(!checker.isBusy());
+        QTRY_COMPARE(fetchProcessesLeft(), 0);
     }
 
     void aServerThatIsNotThereIsUnknown() {
@@ -173,6 +198,7 @@ private slots:
         }
         QTest::qWait(100);
         QVERIFY(!called);
+        QTRY_COMPARE(fetchProcessesLeft(), 0);
     }
 
     void changeLog_data() {

@@ -7,6 +7,7 @@
 #include "core/TIniFile.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TDialog_MyDialog.h"
+#include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/TVersionChecker.h"
 #include "mainwindow/VersionCheckRules.h"
 #include "mainwindow/ui/TForm_Help.h"
@@ -22,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 const QString kVersionPath = QStringLiteral("/program/win_rwk_next/version.txt");
@@ -69,6 +72,8 @@ QString newestStatusLine() {
 class TestVersionCheckWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { TUpdateFetchProcess::SetFetchProgram(QStringLiteral(PC_UPDATE_FETCH_CHILD)); }
+
     void init() {
         windowHook().reset();
         dialogHook().reset();
@@ -241,6 +246,25 @@ private slots:
                  (QStringList{"CheckAppNewVersionOnStarting", "LoadingOnStartup_LoadMachineConfigFile",
                               "server asked 2 times"}));
         QVERIFY(AppStatusHistory().hint().contains(QStringLiteral("アップデートを確認:アップデートはありません。")));
+    }
+
+    // The program's own executable is the fetching process the checks start.
+    void theProgramItselfFetches() {
+#ifndef PC_PROGRAM_PATH
+        QSKIP("the program is not built here");
+#else
+        TCheckRig rig;
+        rig.serve("20250720\n1\n");
+        TUpdateFetchProcess::SetFetchProgram(QStringLiteral(PC_PROGRAM_PATH));
+        TVersionChecker checker(rig.server.baseUrl());
+        std::optional<int> result;
+        QVERIFY(checker.CheckToHP_AppNewVersion([&](int r) { result = r; }));
+        const bool answered = QTest::qWaitFor([&] { return result.has_value(); }, kNeverMs);
+        TUpdateFetchProcess::SetFetchProgram(QStringLiteral(PC_UPDATE_FETCH_CHILD));
+        QVERIFY(answered);
+        QCOMPARE(*result, int(vcrNewer));
+        QCOMPARE(checker.build_Newest, 20250720.1);
+#endif
     }
 
     void theProgramSkipsThePostponedCheck() {
