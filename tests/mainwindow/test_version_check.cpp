@@ -156,6 +156,20 @@ private slots:
         QCOMPARE(runCheck(checker), int(vcrUnknown));
     }
 
+    // The fetching process cannot start (the executable gone after an update, say): unknown, at
+    // once.
+    void aFetchThatCannotStartIsUnknown() {
+        TLocalHttpServer server;
+        QVERIFY(server.listen());
+        server.setAnswer(kVersionPath, 200, "20990101\n0\n");
+        TUpdateFetchProcess::SetFetchProgram(QStringLiteral(PC_UPDATE_FETCH_CHILD ".gone"));
+        TVersionChecker checker(server.baseUrl());
+        const std::optional<int> result = runCheck(checker);
+        TUpdateFetchProcess::SetFetchProgram(QStringLiteral(PC_UPDATE_FETCH_CHILD));
+        QCOMPARE(result, int(vcrUnknown));
+        QCOMPARE(server.connectionCount(), 0);
+    }
+
     // A certificate no one vouches for is refused: the newer build it would announce is never read.
     void anUntrustedCertificateIsRefused() {
         if (!QSslSocket::supportsSsl())
