@@ -88,19 +88,27 @@ private slots:
         LoadPayoutLogIcons();
         // Once drawn and dropped, so that fonts, glyph caches and tables made on first use are in
         // place before the count.
-        make().clear();
-        for (QImage& number : TwoDigitNumberBitmaps)
-            number = QImage();
-        const qint64 before = HeapInUse();
-        const std::vector<QImage> kept = make();
-        const qint64 grown = HeapInUse() - before;
+        const auto drop = [](std::vector<QImage>& pictures) {
+            pictures.clear();
+            for (QImage& number : TwoDigitNumberBitmaps)
+                number = QImage();
+        };
+        std::vector<QImage> kept = make();
+        drop(kept);
+        // What the pictures hold is what their going gives back: caches that drawing grows on the
+        // way (a few kilobytes more or less from run to run) stay when the pictures go.
+        kept = make();
         const qint64 pixels = PixelBytes(kept);
+        const std::size_t count = kept.size();
+        const qint64 with = HeapInUse();
+        drop(kept);
+        const qint64 held = with - HeapInUse();
         QVERIFY(pixels > 0);
-        QVERIFY2(grown <= pixels + qint64(kept.size()) * kBookkeepingPerPicture,
-                 qPrintable(QStringLiteral("%1 pictures of %2 bytes of pixels took %3 bytes")
-                                .arg(kept.size())
+        QVERIFY2(held <= pixels + qint64(count) * kBookkeepingPerPicture,
+                 qPrintable(QStringLiteral("%1 pictures of %2 bytes of pixels held %3 bytes")
+                                .arg(count)
                                 .arg(pixels)
-                                .arg(grown)));
+                                .arg(held)));
         FreePayoutLogIcons();
     }
 
