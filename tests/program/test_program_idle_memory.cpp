@@ -86,13 +86,13 @@ private slots:
 #endif
         QFETCH(std::function<std::vector<QImage>()>, make);
         LoadPayoutLogIcons();
-        // Once drawn and dropped, so that fonts, glyph caches and tables made on first use are in
-        // place before the count.
         const auto drop = [](std::vector<QImage>& pictures) {
             pictures.clear();
             for (QImage& number : TwoDigitNumberBitmaps)
                 number = QImage();
         };
+        // Once drawn and dropped, so that fonts, glyph caches and tables made on first use are in
+        // place before the count.
         std::vector<QImage> kept = make();
         drop(kept);
         // What the pictures hold is what their going gives back: caches that drawing grows on the
