@@ -4,8 +4,11 @@
 // icons). A layout file comes from anywhere, so a picture is read only from a regular file of at
 // most 64 MB and decoded under an allocation limit, at most 8192 pixels a side; anything else
 // counts as missing. What an item keeps of a picture is no larger than the item can show it, and
-// while a layout loads (TPictureLoadSession) a file is decoded once however many items name it,
-// and the pictures kept stay within a memory budget in total.
+// the picture is decoded no larger than that where its decoder can (a JPEG at a reduced scale or
+// just the part kept, a PNG scaled row by row, a GIF in eight bits a pixel): only what is kept
+// turns into 32-bit pixels. While a layout loads (TPictureLoadSession) a file is decoded once
+// however many items name it, the pixels decoded stay within a budget checked against each
+// picture's header before it is decoded, and the pictures kept stay within a memory budget.
 
 #include <QImage>
 #include <QSize>
@@ -24,7 +27,7 @@ enum class TPictureFileStatus {
     TooLarge,       // more bytes than PictureFileSizeLimit
     TooManyPixels,  // a side longer than PictureSideLimit
     Undecodable,    // not a picture the decoders know, or a damaged one
-    OverBudget      // the pictures of the layout being loaded would take more memory than they may
+    OverBudget      // the pictures of the layout being loaded would take more memory, or decoding, than they may
 };
 
 // The most of a picture an item can show: what it keeps of a larger picture is cut down to that.
@@ -59,7 +62,7 @@ struct TPictureFileResult {
 };
 
 // The picture of a file, cut down to `limit`. Within a TPictureLoadSession a file read before is
-// not decoded again, and a picture beyond the session's budget is refused (OverBudget).
+// not decoded again, and a picture beyond either of the session's budgets is refused (OverBudget).
 TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit = {});
 
 // The size of the picture a file holds, from its header alone; an invalid size when it cannot be

@@ -21,6 +21,7 @@ targets=(
   fuzz_prev_gen_model
   fuzz_backup_slot
   fuzz_layout_file
+  fuzz_gif_picture
 )
 
 ./scripts/setup-debian.sh

@@ -131,9 +131,9 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
         m_form->Layout_LoadLayoutSplash->hide();
     }};
 
-    // Every picture the layout names is decoded once, and what the items keep of them stays
-    // within the budget.
-    TPictureLoadSession pictures(m_pictureBudget);
+    // Every picture the layout names is decoded once, and what the items keep of them and the
+    // decoding stay within their budgets.
+    TPictureLoadSession pictures(m_pictureBudget, m_pictureDecodeBudget);
     LayoutDocumentIO::Read(doc, *m_pages, [this] { StepLoadLayoutSplash(); });
     m_lastLoadPictures = pictures.Counts();
     return {};

@@ -3,9 +3,13 @@
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "mainwindow/PictureFile.h"
+#include "mainwindow/TPictureLoadSession.h"
 #include "tests/support/TestPictures.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +19,45 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TPictureFileStatus)
+Q_DECLARE_METATYPE(TPictureShowLimit)
+
+namespace {
+// Four plain quarters: red, green, blue and yellow, so that any way of scaling keeps each
+// quarter's middle its colour.
+QImage Quarters(int width, int height) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(220, 20, 20), qRgb(20, 200, 40), qRgb(30, 40, 230), qRgb(240, 230, 20)});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.scanLine(y)[x] = uchar((y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1));
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format, QImageIOHandler::Transformations turn = {}) {
+    if (QByteArray(format) == "gif")
+        return GifBytes(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(95);
+    writer.setTransformation(turn);
+    writer.write(image.convertToFormat(QImage::Format_RGB32));
+    return bytes;
+}
+
+// The whole picture as Qt's decoder shows it.
+QImage QtsWhole(const QString& path) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
+}
+} // namespace
 
 class TestPictureFile : public QObject {
     Q_OBJECT
@@ -146,6 +189,102 @@ private slots:
         QCOMPARE(kept.size(), QSize(100, 100));
         QCOMPARE(kept.pixel(50, 10), qRgb(255, 0, 0));
         QCOMPARE(kept.pixel(50, 90), qRgb(0, 0, 255));
+    }
+
+    // A large picture is decoded no larger than its item needs (a JPEG at a reduced scale, a PNG a
+    // row at a time, a GIF in eight bits a pixel) and only what is kept of it turns into 32-bit
+    // pixels: what the item gets is what it gets of the whole picture, the same size, the same
+    // picture, and a part cut out of a picture that is not scaled is cut out exactly.
+    void picturesAreDecodedForWhatTheirItemKeeps_data() {
+        using K = TPictureShowLimit::TKeep;
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TPictureShowLimit>("limit");
+        QTest::addColumn<int>("tolerance"); // of a colour, where the picture is scaled
+        // Larger than any item's area, so that every decoder is asked for less than the whole.
+        const QImage quarters = Quarters(2400, 1800);
+        const QList<QPair<QByteArray, int>> formats = {{"png", 4}, {"jpeg", 8}, {"gif", 4}, {"bmp", 4}};
+        const QList<QPair<const char*, TPictureShowLimit>> limits = {
+            {"whole, within the box", {K::Whole, QSize(3000, 3000)}},
+            {"whole, scaled", {K::Whole, QSize(100, 100)}},
+            {"each side", {K::EachSide, QSize(300, 90), 15}},
+            {"top left", {K::TopLeft, QSize(500, 400)}},
+            {"centre", {K::Centre, QSize(301, 301)}},
+        };
+        for (const auto& [format, tolerance] : formats) {
+            const QByteArray bytes = Encoded(quarters, format);
+            for (const auto& [name, limit] : limits)
+                QTest::addRow("%s, %s", format.constData(), name) << format << bytes << limit << tolerance;
+        }
+    }
+    void picturesAreDecodedForWhatTheirItemKeeps() {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, bytes);
+        QFETCH(TPictureShowLimit, limit);
+        QFETCH(int, tolerance);
+        const QString path = Write(QStringLiteral("quarters.") + format, bytes);
+        const QImage whole = QtsWhole(path);
+        QCOMPARE(whole.size(), QSize(2400, 1800));
+        const QImage expected = KeptPicture(whole, limit);
+        const TPictureFileResult result = LoadPictureFile(path, limit);
+        QCOMPARE(result.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(result.Image.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(result.Image.size(), expected.size());
+        QCOMPARE(result.Reduced, expected.size() != whole.size());
+        const bool cutOut =
+            limit.keep == TPictureShowLimit::TKeep::TopLeft || limit.keep == TPictureShowLimit::TKeep::Centre;
+        if (cutOut && format != "jpeg") {
+            QCOMPARE(result.Image, expected);
+            return;
+        }
+        // The middle of each quarter, as far as it is kept.
+        for (const QPointF at : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+            const QPoint p(int(at.x() * (expected.width() - 1)), int(at.y() * (expected.height() - 1)));
+            QVERIFY2(Near(result.Image.pixel(p), expected.pixel(p), tolerance),
+                     qPrintable(QStringLiteral("at %1,%2: %3 for %4")
+                                    .arg(p.x())
+                                    .arg(p.y())
+                                    .arg(result.Image.pixel(p), 8, 16)
+                                    .arg(expected.pixel(p), 8, 16)));
+        }
+    }
+
+    // A JPEG that asks to be turned is kept turned, its sides as shown, however it is decoded.
+    void aTurnedPictureIsKeptAsShown() {
+        const QString path = Write(QStringLiteral("turned.jpg"),
+                                   Encoded(Quarters(4000, 2000), "jpeg", QImageIOHandler::TransformationRotate90));
+        const QImage whole = QtsWhole(path);
+        QCOMPARE(whole.size(), QSize(2000, 4000));
+        QCOMPARE(PictureFileSize(path), QSize(2000, 4000));
+        using K = TPictureShowLimit::TKeep;
+        for (const TPictureShowLimit& limit :
+             {TPictureShowLimit{K::Whole, QSize(50, 50)}, TPictureShowLimit{K::EachSide, QSize(300, 90), 15},
+              TPictureShowLimit{K::TopLeft, QSize(1500, 3000)}}) {
+            const QImage expected = KeptPicture(whole, limit);
+            const TPictureFileResult result = LoadPictureFile(path, limit);
+            QCOMPARE(result.Image.size(), expected.size());
+            for (const QPoint& at : {QPoint(expected.width() / 4, expected.height() / 4),
+                                     QPoint(expected.width() * 3 / 4, expected.height() / 4)})
+                QVERIFY(Near(result.Image.pixel(at), expected.pixel(at), 8));
+        }
+    }
+
+    // A load's decoding is bounded before it starts: each picture's size is read from its
+    // header, and one that would take the pixels decoded past the budget is refused unread. A
+    // file decoded before costs nothing more for another item.
+    void decodingStaysWithinItsBudget() {
+        const QString a = Write(QStringLiteral("a.png"), PngBytes(NoisePicture(64, 64)));
+        const QString b = Write(QStringLiteral("b.png"), PngBytes(NoisePicture(64, 48)));
+        const QString c = Write(QStringLiteral("c.png"), PngBytes(NoisePicture(64, 64)));
+        TPictureLoadSession session(TPictureLoadSession::kDefaultBudget, 64 * 64 + 64 * 48 + 100);
+        QCOMPARE(LoadPictureFile(a).Status, TPictureFileStatus::Loaded);
+        QCOMPARE(LoadPictureFile(b).Status, TPictureFileStatus::Loaded);
+        QCOMPARE(LoadPictureFile(c).Status, TPictureFileStatus::OverBudget);
+        QCOMPARE(LoadPictureFile(a, {TPictureShowLimit::TKeep::Whole, QSize(16, 16)}).Image.size(), QSize(16, 16));
+        const TPictureLoadSession::TCounts counts = session.Counts();
+        QCOMPARE(counts.filesDecoded, 2);
+        QCOMPARE(counts.pixelsDecoded, 64 * 64 + 64 * 48);
+        QCOMPARE(counts.refused, 1);
     }
 
     void refusedFileIsReportedOnTheStatusLine() {

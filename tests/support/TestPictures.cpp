@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 
+#include <vector>
+
 namespace {
 quint32 Crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFFu;
@@ -11,6 +13,82 @@ quint32 Crc32(const QByteArray& bytes) {
             crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
+}
+
+void PutWord(QByteArray& bytes, int value) {
+    bytes += char(value & 0xFF);
+    bytes += char((value >> 8) & 0xFF);
+}
+
+// Codes packed from the lowest bit up, into data blocks of at most 255 bytes.
+class TGifCodeWriter {
+public:
+    void Put(int code, int bits) {
+        m_bits |= quint32(code) << m_count;
+        m_count += bits;
+        while (m_count >= 8) {
+            m_data += char(m_bits & 0xFF);
+            m_bits >>= 8;
+            m_count -= 8;
+        }
+    }
+    QByteArray Blocks() {
+        if (m_count > 0)
+            m_data += char(m_bits & 0xFF);
+        QByteArray blocks;
+        for (qsizetype at = 0; at < m_data.size(); at += 255) {
+            const QByteArray block = m_data.mid(at, 255);
+            blocks += char(block.size());
+            blocks += block;
+        }
+        return blocks + char(0);
+    }
+
+private:
+    QByteArray m_data;
+    quint32 m_bits = 0;
+    int m_count = 0;
+};
+
+// The LZW data of the pixels, as the decoder reads it: each code as wide as the decoder's table
+// needs at the time the decoder reads it.
+QByteArray GifLzw(const std::vector<uchar>& pixels, int minimumCodeSize, bool clearWhenFull) {
+    const int clear = 1 << minimumCodeSize, end = clear + 1;
+    std::vector<qint16> table(size_t(4096) * 256, -1);
+    TGifCodeWriter out;
+    int bits = minimumCodeSize + 1, next = clear + 2;
+    const auto restart = [&] {
+        std::fill(table.begin(), table.end(), qint16(-1));
+        bits = minimumCodeSize + 1;
+        next = clear + 2;
+    };
+    out.Put(clear, bits);
+    int current = pixels.front();
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        const int pixel = pixels[i];
+        const qint16 known = table[size_t(current) * 256 + size_t(pixel)];
+        if (known >= 0) {
+            current = known;
+            continue;
+        }
+        out.Put(current, bits);
+        if (next < 4096) {
+            table[size_t(current) * 256 + size_t(pixel)] = qint16(next++);
+            if (next > (1 << bits) && bits < 12)
+                ++bits;
+        }
+        if (next == 4096 && clearWhenFull) {
+            out.Put(clear, bits);
+            restart();
+        }
+        current = pixel;
+    }
+    out.Put(current, bits);
+    // The decoder makes one more entry before it reads the end.
+    if (next < 4096 && next + 1 > (1 << bits) && bits < 12)
+        ++bits;
+    out.Put(end, bits);
+    return char(minimumCodeSize) + out.Blocks();
 }
 
 void PutBigEndian(QByteArray& bytes, int at, quint32 value) {
@@ -55,4 +133,84 @@ QByteArray PngClaiming(quint32 width, quint32 height) {
 
 bool SamePixels(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+QByteArray GifBytes(const QImage& picture, const TGifOptions& options) {
+    const QList<QRgb> colours = picture.colorTable();
+    int tableBits = 1;
+    while ((2 << (tableBits - 1)) < colours.size())
+        ++tableBits;
+    QByteArray table;
+    for (int i = 0; i < (2 << (tableBits - 1)); ++i) {
+        const QRgb c = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        table += char(qRed(c));
+        table += char(qGreen(c));
+        table += char(qBlue(c));
+    }
+    const QSize screen = options.screen.isEmpty() ? picture.size() : options.screen;
+    QByteArray bytes("GIF89a");
+    PutWord(bytes, screen.width());
+    PutWord(bytes, screen.height());
+    bytes += char((options.localTable ? 0 : 0x80) | 0x70 | (tableBits - 1));
+    bytes += char(options.background);
+    bytes += char(0);
+    if (!options.localTable)
+        bytes += table;
+    if (options.transparent >= 0)
+        bytes += QByteArray("\x21\xF9\x04\x01\x00\x00", 6) + char(options.transparent) + char(0);
+    bytes += char(0x2C);
+    PutWord(bytes, options.at.x());
+    PutWord(bytes, options.at.y());
+    PutWord(bytes, picture.width());
+    PutWord(bytes, picture.height());
+    bytes += char((options.localTable ? 0x80 | (tableBits - 1) : 0) | (options.interlaced ? 0x40 : 0));
+    if (options.localTable)
+        bytes += table;
+    std::vector<int> rows;
+    if (options.interlaced) {
+        for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+            for (int y = start; y < picture.height(); y += step)
+                rows.push_back(y);
+    } else {
+        for (int y = 0; y < picture.height(); ++y)
+            rows.push_back(y);
+    }
+    std::vector<uchar> pixels;
+    for (int y : rows)
+        pixels.insert(pixels.end(), picture.constScanLine(y), picture.constScanLine(y) + picture.width());
+    bytes += GifLzw(pixels, std::max(tableBits, 2), options.clearWhenFull);
+    if (options.trailer)
+        bytes += char(0x3B);
+    return bytes;
+}
+
+QByteArray GifOfTwoFrames(const QImage& picture) {
+    QByteArray first = GifBytes(picture);
+    first.chop(1);
+    QImage second(picture.size(), QImage::Format_Indexed8);
+    second.setColorTable({qRgb(0x12, 0x34, 0x56)});
+    second.fill(0);
+    TGifOptions local;
+    local.localTable = true;
+    const QByteArray frame = GifBytes(second, local);
+    // The second file's frame: from its image descriptor on (no global table before it).
+    return first + frame.mid(frame.indexOf(char(0x2C), 13));
+}
+
+QImage IndexedNoisePicture(int width, int height, int colours) {
+    QImage image(width, height, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < colours; ++i)
+        table << qRgb((i * 67) & 0xFF, (i * 131) & 0xFF, (i * 29 + 7) & 0xFF);
+    image.setColorTable(table);
+    quint32 seed = 7;
+    for (int y = 0; y < height; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // Bands of one colour between the noise: long strings and short ones both.
+            line[x] = uchar((x / 16) % 3 == 0 ? (y / 8) % colours : (seed >> 24) % colours);
+        }
+    }
+    return image;
 }

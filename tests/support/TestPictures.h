@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
+#include <QSize>
 
 // Pictures for the tests of picture files: made here, never read from elsewhere.
 
@@ -15,5 +17,25 @@ QByteArray PngBytes(const QImage& image);
 // A real PNG whose header claims another size, its checksum made right again so that the decoder
 // believes it.
 QByteArray PngClaiming(quint32 width, quint32 height);
+// How a GIF file of a picture is written.
+struct TGifOptions {
+    QSize screen;              // the logical screen; the picture's size when empty
+    QPoint at;                 // where the picture lies on the screen
+    bool interlaced = false;   // rows in four passes
+    bool localTable = false;   // the colours in the picture's own table instead of the file's
+    int transparent = -1;      // the transparent colour's index, none when negative
+    int background = 0;        // the background colour's index
+    bool clearWhenFull = true; // a full code table starts afresh; else it is kept to the end
+    bool trailer = true;       // the file ends in its trailer
+};
+// A GIF file of a picture of eight bits a pixel (Format_Indexed8, at most 256 colours), its data
+// compressed as GIF writers do, with the table sizes and code widths they use.
+QByteArray GifBytes(const QImage& picture, const TGifOptions& options = {});
+// A GIF of two frames: the picture, then a frame of another colour over all of it.
+QByteArray GifOfTwoFrames(const QImage& picture);
+// Pixels of few colours that compress well in places and badly elsewhere, so that a GIF's code
+// table fills and starts afresh several times.
+QImage IndexedNoisePicture(int width, int height, int colours);
+
 // Whether two pictures hold the same pixels, whatever their formats.
 bool SamePixels(const QImage& a, const QImage& b);

@@ -112,11 +112,12 @@ private slots:
                 if (row.type != TLayoutRowType::Key || !row.control ||
                     (row.kind != TLayoutValueKind::Text && row.kind != TLayoutValueKind::FileName))
                     continue;
-                const auto* edit = qobject_cast<const QLineEdit*>(frame->LayoutControl(QString::fromLatin1(row.control)));
+                const auto* edit =
+                    qobject_cast<const QLineEdit*>(frame->LayoutControl(QString::fromLatin1(row.control)));
                 const QString stored = loaded.readString(QString::fromLatin1(s.name), QString::fromLatin1(row.key));
                 // A sub counter's caption keeps its text; a load does not read it.
-                const bool kept = row.readRule == TLayoutReadRule::CaptionText &&
-                                  s.flag == TLayoutSectionFlag::KeepsCaptionText;
+                const bool kept =
+                    row.readRule == TLayoutReadRule::CaptionText && s.flag == TLayoutSectionFlag::KeepsCaptionText;
                 if (!edit || kept || stored.size() < ExtremeLayouts::kLongestText)
                     continue;
                 ++longEdits;
@@ -182,10 +183,21 @@ private slots:
             QCOMPARE(CounterImageTable[size_t(strip)].StripImage, CounterImageTable[0].StripImage);
     }
 
-    // Three masks name three pictures of 1 MB each (decoded) with room for two: the third is
-    // refused like a picture that does not decode (said on the status line, its picture use off),
-    // and what was kept stays within the budget.
+    // Three masks name three pictures of 1 MB each (decoded), with room for two in what the
+    // pictures may keep or in what their decoding may work through: the third is refused like a
+    // picture that does not decode (said on the status line, its picture use off), unread when
+    // the decoding budget refuses it, and what was kept and decoded stays within the budgets.
+    void picturesPastTheBudgetAreRefused_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<int>("decoded");
+        QTest::newRow("memory") << qint64(2600 * 1024) << qint64(TPictureLoadSession::kDefaultDecodeBudget) << 3;
+        QTest::newRow("decoding") << qint64(TPictureLoadSession::kDefaultBudget) << qint64(700000) << 2;
+    }
     void picturesPastTheBudgetAreRefused() {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, pixels);
+        QFETCH(int, decoded);
         TExtremeLayoutsRig rig;
         TSettingsDocument doc;
         QVERIFY(doc.loadFromBytes(DefaultLayout()));
@@ -196,13 +208,14 @@ private slots:
             doc.writeBool(section, QStringLiteral("UseImage"), true);
             doc.writeString(section, QStringLiteral("ImageFileName"), QStringLiteral("m%1.png").arg(n));
         }
-        rig.manager->SetPictureBudget(2600 * 1024);
+        rig.manager->SetPictureBudget(bytes, pixels);
         ClearAppStatusMessages();
         QVERIFY(rig.manager->LoadLayoutFromStream(doc.toBytes()));
         const TPictureLoadSession::TCounts pictures = rig.manager->LastLoadPictures();
-        QCOMPARE(pictures.filesDecoded, 3);
+        QCOMPARE(pictures.filesDecoded, decoded);
         QCOMPARE(pictures.refused, 1);
-        QVERIFY(pictures.bytesKept <= 2600 * 1024);
+        QVERIFY(pictures.bytesKept <= bytes);
+        QVERIFY(pictures.pixelsDecoded <= pixels);
         for (int n = 1; n <= 3; ++n) {
             TFPLE_Sub_BackGroundSetting* mask = rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n);
             QCOMPARE(mask->Switch_BackGround_UseImage->isChecked(), n < 3);
