@@ -154,14 +154,9 @@ public:
     const std::string& Error() const { return m_error; }
     QString ProgramFolder() const { return m_dir.path(); }
 
-    double ResidentMiB() const {
-        std::ifstream f("/proc/" + std::to_string(m_pid) + "/status");
-        std::string line;
-        while (std::getline(f, line))
-            if (line.rfind("VmRSS:", 0) == 0)
-                return double(std::stol(line.substr(6))) / 1024.0;
-        return -1;
-    }
+    double ResidentMiB() const { return StatusMiB("VmRSS:"); }
+    // The most the program has held so far.
+    double PeakResidentMiB() const { return StatusMiB("VmHWM:"); }
 
     void Stop() {
         if (m_report >= 0)
@@ -183,6 +178,16 @@ public:
     }
 
 private:
+    // A figure of the program's /proc status, in MiB; -1 when it cannot be read.
+    double StatusMiB(const std::string& key) const {
+        std::ifstream f("/proc/" + std::to_string(m_pid) + "/status");
+        std::string line;
+        while (std::getline(f, line))
+            if (line.rfind(key, 0) == 0)
+                return double(std::stol(line.substr(key.size()))) / 1024.0;
+        return -1;
+    }
+
     bool Fail(const std::string& why) {
         if (m_error.empty())
             m_error = why + ProgramSaid();
@@ -283,10 +288,12 @@ struct TStepCounter {
 
 // Each iteration starts a fresh program and runs the script in it; each counter is the median
 // over the iterations, its processor time on the user-interface thread beside it (<name>_cpu),
-// with the slowest run (<name>_max).
+// with the slowest run (<name>_max). With peakCounter named, the most memory the program held by
+// the script's end, the largest of the runs, in MiB.
 inline void RunScript(benchmark::State& state, const QStringList& script, const std::vector<TPlacedFile>& files,
-                      const std::vector<TStepCounter>& counters) {
+                      const std::vector<TStepCounter>& counters, const char* peakCounter = nullptr) {
     std::vector<std::vector<double>> wall(counters.size()), cpu(counters.size());
+    double peak = 0;
     std::string platform;
     for (auto _ : state) {
         TProgramRun run;
@@ -295,6 +302,7 @@ inline void RunScript(benchmark::State& state, const QStringList& script, const 
             return;
         }
         platform = run.PlatformName();
+        peak = std::max(peak, run.PeakResidentMiB());
         for (std::size_t i = 0; i < counters.size(); ++i) {
             if (counters[i].step >= run.Steps().size()) {
                 state.SkipWithError("the program reported fewer steps than the script has");
@@ -310,6 +318,8 @@ inline void RunScript(benchmark::State& state, const QStringList& script, const 
         state.counters[counters[i].name + "_max"] = *std::max_element(wall[i].begin(), wall[i].end());
         state.counters[counters[i].name + "_cpu"] = Median(cpu[i]);
     }
+    if (peakCounter)
+        state.counters[peakCounter] = peak;
     state.SetLabel("platform=" + platform);
 }
 

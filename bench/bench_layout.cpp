@@ -14,20 +14,31 @@
 //   layout_load_extreme_ms  the layout load of a layout with every value at the top of its range
 //                        and every text at its longest: the file named by PC_BENCH_EXTREME_LAYOUT
 //                        (skipped with a message without it).
+//   layout_load_pictures_ms  the layout load of a layout whose 36 picture keys name 36 distinct
+//                        full-colour PNGs of 8192 x 8192 pixels (some 3 MB each, made by this
+//                        benchmark before its first run), with layout_load_pictures_peak_mib, the
+//                        most memory the program held by then. Bounds 5000 and 600.
 //
 // Each is the median of the runs (wall clock), with <name>_cpu (processor time of the
 // user-interface thread) and <name>_max.
 
 #include "bench/BenchFullPlayFiles.h"
 #include "bench/BenchProgramRun.h"
+#include "tests/support/layout/ExtremeLayouts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 using namespace BenchProgramRun;
@@ -67,6 +78,66 @@ void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* cou
     RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}});
 }
 
+// The layout of distinct pictures and its pictures, written once into a folder of their own.
+class TDistinctPictures {
+public:
+    TDistinctPictures() {
+        QFile base(kDefaultLayout);
+        if (!m_dir.isValid() || !base.open(QIODevice::ReadOnly)) {
+            m_error = "no folder for the pictures, or no default layout";
+            return;
+        }
+        const int count = ExtremeLayouts::PictureKeyCount();
+        const auto name = [](int key) {
+            return QStringLiteral("Distinct%1.png").arg(key + 1, 2, 10, QLatin1Char('0'));
+        };
+        m_layout = m_dir.filePath(QStringLiteral("DistinctPictures.RWKT_Layout"));
+        if (!Write(m_layout, ExtremeLayouts::PicturesLayout(base.readAll(), name)))
+            return;
+        m_files.push_back(LayoutFile(m_layout));
+        // Encoding a picture of this size takes a few seconds: all of them side by side.
+        std::atomic<int> next{0};
+        std::atomic<bool> failed{false};
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+            workers.emplace_back([&] {
+                for (int key; (key = next++) < count;)
+                    if (!Write(m_dir.filePath(name(key)), ExtremeLayouts::FullColourPicturePng(8192, key)))
+                        failed = true;
+            });
+        for (std::thread& w : workers)
+            w.join();
+        if (failed)
+            m_error = "the pictures could not be written";
+        for (int key = 0; key < count; ++key)
+            m_files.push_back({m_dir.filePath(name(key)), QStringLiteral("Layout/") + name(key)});
+    }
+    const std::string& Error() const { return m_error; }
+    const QString& Layout() const { return m_layout; }
+    const std::vector<TPlacedFile>& Files() const { return m_files; }
+
+private:
+    static bool Write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+    QString m_layout;
+    std::vector<TPlacedFile> m_files;
+    std::string m_error;
+};
+
+void LayoutLoadPictures(benchmark::State& state) {
+    static const TDistinctPictures pictures;
+    if (!pictures.Error().empty()) {
+        state.SkipWithError(pictures.Error().c_str());
+        return;
+    }
+    RunScript(state, {OpenEditor(), LoadLayout(pictures.Layout())}, pictures.Files(), {{1, "layout_load_pictures_ms"}},
+              "layout_load_pictures_peak_mib");
+}
+
 void LayoutLoadPlay(benchmark::State& state) {
     BenchFullPlayFiles::TOpenFullPlay play;
     if (!BenchFullPlayFiles::OpenFullPlay(state, &play))
@@ -94,6 +165,7 @@ int main(int argc, char** argv) {
     Register("BM_Program_EditorOpen", EditorOpen);
     Register("BM_Program_LayoutLoad/default", LayoutLoad, &DefaultLayoutFile, "layout_load_ms");
     Register("BM_Program_LayoutLoad/extreme", LayoutLoad, &ExtremeLayoutFile, "layout_load_extreme_ms");
+    Register("BM_Program_LayoutLoad/distinct_pictures", LayoutLoadPictures);
     Register("BM_Program_LayoutLoadPlay", LayoutLoadPlay);
     Register("BM_Program_LayoutSave", LayoutSave);
     benchmark::Initialize(&argc, argv);

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -144,8 +145,7 @@ TRowControl EditorControls(const TForm_LayoutEditor& editor) {
     return [&editor](const TLayoutSection& s, const TLayoutRow& row) -> const QWidget* {
         if (row.kind == TLayoutValueKind::TableEntry)
             return nullptr;
-        const TFPLE_SubFrameBase* frame =
-            editor.LayoutFrame(QString::fromLatin1(s.page), QString::fromLatin1(s.frame));
+        const TFPLE_SubFrameBase* frame = editor.LayoutFrame(QString::fromLatin1(s.page), QString::fromLatin1(s.frame));
         return frame ? frame->LayoutControl(QString::fromLatin1(row.control)) : nullptr;
     };
 }
@@ -192,9 +192,14 @@ QByteArray ExtremeLayout(const QByteArray& base, unsigned extremes, const TRowCo
 }
 
 QByteArray PicturesLayout(const QByteArray& base, const QString& storedPictureName) {
+    return PicturesLayout(base, [&storedPictureName](int) { return storedPictureName; });
+}
+
+QByteArray PicturesLayout(const QByteArray& base, const std::function<QString(int key)>& storedPictureName) {
+    int key = 0;
     const auto change = [&](const TLayoutSection& s, const TLayoutRow& row, TLayoutValue& v) {
         if (IsPictureRow(row))
-            v.text = storedPictureName;
+            v.text = storedPictureName(key++);
         // The picture's own switches (use, show, shadow, frame, transparency), and the scene
         // picture's, whose pictures lie in sections of their own.
         else if (row.kind == TLayoutValueKind::Bool &&
@@ -224,6 +229,34 @@ QByteArray HugePicturePng(int side) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG", 9);
+    return bytes;
+}
+
+QByteArray FullColourPicturePng(int side, int seed) {
+    QImage image(side, side, QImage::Format_RGB32);
+    // Fine noise over a tile of 64 x 64 pixels: PNG's filters and deflate find little to take
+    // from it, so the file stays some megabytes however smooth the colours under it.
+    std::array<quint32, 64 * 64> tile{};
+    quint32 state = 0x9E3779B9u * quint32(seed + 1);
+    for (quint32& v : tile) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        v = state;
+    }
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const quint32* row = tile.data() + (y & 63) * 64;
+        for (int x = 0; x < side; ++x) {
+            const quint32 n = row[x & 63];
+            line[x] = qRgb(((x >> 5) + int(n & 63) + seed * 40) & 0xFF, ((y >> 5) + int((n >> 6) & 63)) & 0xFF,
+                           (((x + y) >> 6) + int((n >> 12) & 63) + seed * 7) & 0xFF);
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
     return bytes;
 }
 

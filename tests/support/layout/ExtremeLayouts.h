@@ -47,11 +47,17 @@ QByteArray ExtremeLayout(const QByteArray& base, unsigned extremes, const TRowCo
 // `base` with every picture key (the window background, masks, backgrounds, scene pictures, digit
 // strips and payout icons) naming `storedPictureName`, and every picture switched on and shown.
 QByteArray PicturesLayout(const QByteArray& base, const QString& storedPictureName);
+// The same with each picture key naming a picture of its own: the name of the key-th picture key
+// (from 0, in the order of the sections and their keys).
+QByteArray PicturesLayout(const QByteArray& base, const std::function<QString(int key)>& storedPictureName);
 // The number of picture keys a layout has.
 int PictureKeyCount();
 
 // A PNG of side x side pixels in two colours (thin stripes on a plain ground), which compresses
 // to a few kilobytes: 8 KB at 8192 pixels, which decode into 256 MB of 32-bit pixels.
 QByteArray HugePicturePng(int side = 8192);
+// A PNG of side x side pixels in full colour (smooth colours under fine noise), of its own for
+// each seed: some 3 MB at 8192 pixels.
+QByteArray FullColourPicturePng(int side, int seed);
 
 } // namespace ExtremeLayouts
