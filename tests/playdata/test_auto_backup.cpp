@@ -13,6 +13,7 @@
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataZipReader.h"
 #include "tests/playdata/PlayDataTestPlay.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QDateTime>
@@ -493,6 +494,33 @@ private slots:
         QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
     }
 
+    // The files a user keeps among the rebuilt archives, whatever their names, survive the
+    // rebuilds; so do the temporaries of rebuilds still running. Only a temporary the program's own
+    // rebuild left behind, old and unlocked, goes.
+    void rebuildsLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("BackupData")); }
+    void rebuildsLeaveEveryFileButTheirOwnStaleTemporaries() {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        const QString folder = TAutoBackupRebuild::RebuildFolder();
+        QVERIFY(QDir().mkpath(folder));
+        TPlantedFile planted;
+        planted.plant(folder + name, ageSeconds, locked);
+        QStringList expected = PlantedFolderFileNames(folder);
+        TAutoBackupRebuild rebuild;
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kWritten);
+        planted.check(removed);
+        if (removed)
+            expected.removeOne(name);
+        expected << QFileInfo(rebuild.FileName()).fileName();
+        expected.sort();
+        QCOMPARE(PlantedFolderFileNames(folder), expected);
+    }
+
     // A rebuild killed before its rename left its temporary: the next rebuild takes it away once
     // it is a minute old.
     void theNextRebuildRemovesStaleTemporaries() {
@@ -501,8 +529,9 @@ private slots:
         r.startCapture();
         const QString folder = TAutoBackupRebuild::RebuildFolder();
         QVERIFY(QDir().mkpath(folder));
-        const QStringList names = {QStringLiteral(".BackupData.AbCdEf"), QStringLiteral(".BackupData.GhIjKl"),
-                                   QStringLiteral(".BackupData.x"), QStringLiteral("BackupData.MnOpQr")};
+        const QStringList names = {QStringLiteral(".BackupData.saving-AbCdEf"),
+                                   QStringLiteral(".BackupData.saving-GhIjKl"), QStringLiteral(".BackupData.saving-x"),
+                                   QStringLiteral("BackupData.saving-MnOpQr")};
         for (const QString& name : names) {
             QFile f(folder + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
