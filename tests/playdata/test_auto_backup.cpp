@@ -6,6 +6,7 @@
 #include "capture/IAutoBackup.h"
 #include "capture/TSampleBuffer.h"
 #include "core/AppPaths.h"
+#include "core/FileHelpers.h"
 #include "playdata/AutoBackupInfo.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TAutoBackup.h"
@@ -18,6 +19,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -182,8 +184,13 @@ private slots:
              {"GamesMemo.data", "LastStatus.data", "SubCounter.data", "SubCounterStatus.data", "BouLink.data",
               "Memo_PlayMemo.data", "GamesLogFileMemo.data", "FormMain.Setting", "FormPinMonitor.Setting"})
             QVERIFY2(full.contains(QLatin1String(part)), part);
-        // Nothing is left under a temporary name.
-        QCOMPARE(QDir(Slot(0)).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".writing")), QStringList());
+        // Nothing is left under a temporary name, in the slot nor in its log folders.
+        QStringList temporaries;
+        for (QDirIterator it(Slot(0), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (IsSavingTemporaryName(QFileInfo(it.next()).fileName()))
+                temporaries << it.filePath();
+        QCOMPARE(temporaries, QStringList());
 
         const QStringList incremental = r.incremental();
         QCOMPARE(incremental.first(), QStringLiteral("AppVersion"));
@@ -492,6 +499,41 @@ private slots:
             QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kIncomplete);
         }
         QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
+    }
+
+    // The files a user keeps in a slot, beside a part every backup writes or among a log's blocks,
+    // survive the backups, whatever their names; so do the temporaries of backups still running.
+    // Only a temporary the program's own backup left behind, old and unlocked, goes.
+    void backupsLeaveEveryFileButTheirOwnStaleTemporaries_data() {
+        AddPlantedFileRows(QStringLiteral("LastStatus.data"));
+    }
+    void backupsLeaveEveryFileButTheirOwnStaleTemporaries() {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        // Each slot once through the timer's backup, which adds the version part the full one
+        // leaves out: the backup below leaves the slot with the names it has.
+        QVERIFY(r.backup->WriteAutoBackup(kId) && r.backup->WriteAutoBackup(kId));
+        const QStringList folders{Slot(0), InSlot(0, QStringLiteral("Data_GamesLog"))};
+        TPlantedFile planted[2];
+        QList<QStringList> expected;
+        for (int i = 0; i < 2; ++i) {
+            planted[i].plant(folders[i] + QLatin1Char('/') + name, ageSeconds, locked);
+            expected << PlantedFolderFileNames(folders[i]);
+        }
+        QVERIFY(r.backup->WriteAutoBackup(kId));
+        QCOMPARE(r.backup->AutoBackupSlotCounter(), 1);
+        for (int i = 0; i < 2; ++i) {
+            planted[i].check(removed);
+            if (removed)
+                expected[i].removeOne(name);
+            QCOMPARE(PlantedFolderFileNames(folders[i]), expected[i]);
+        }
+        QVERIFY(CheckAutoBackupSlot(Slot(0)).isEmpty());
     }
 
     // The files a user keeps among the rebuilt archives, whatever their names, survive the
