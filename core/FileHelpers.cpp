@@ -49,6 +49,11 @@ bool SayWhy(QString* errorText, const char* lead, int errorCode) {
 }
 } // namespace
 
+QString SavingTemporaryPrefix(const QString& path) {
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + kSaveTemporaryMarker;
+}
+
 bool IsSavingTemporaryName(const QString& fileName) {
     // "." + the saved file's name + the marker + the six letters and digits of the temporary.
     const qsizetype n = fileName.size();
@@ -129,7 +134,7 @@ bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QI
 
     TSaveTemporary::RemoveStale(info.absolutePath(), &IsSavingTemporaryName);
     TSaveTemporary temporary;
-    if (!temporary.Create(info.absolutePath() + QStringLiteral("/.") + info.fileName() + kSaveTemporaryMarker, 0666))
+    if (!temporary.Create(SavingTemporaryPrefix(info.absoluteFilePath()), 0666))
         return SayWhy(errorText, kCannotCreate, temporary.ErrorCode());
     const QByteArray temp = QFile::encodeName(temporary.FileName());
     const auto fail = [&](int errorCode) {

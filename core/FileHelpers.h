@@ -24,7 +24,11 @@ bool WriteFileReplacing(const QString& fileName, const QByteArray& bytes, QStrin
 bool WriteFileReplacingWith(const QString& fileName, const std::function<bool(QIODevice&)>& write,
                             QString* errorText = nullptr);
 
-// True for the names of the temporaries WriteFileReplacing writes.
+// The start of the temporaries of every save of the file at path: "<folder>/.<name>.saving-",
+// to which TSaveTemporary::Create adds six letters and digits. No file a user keeps has such a
+// name by chance, so clean-ups remove only these (IsSavingTemporaryName), whichever save made them.
+QString SavingTemporaryPrefix(const QString& path);
+// True for the names of the temporaries of saves.
 bool IsSavingTemporaryName(const QString& fileName);
 
 // Writes all the bytes to the open descriptor, going on after interrupted and partial writes:

@@ -1,9 +1,9 @@
 #include "playdata/DurableFiles.h"
 
 #include "core/FileHelpers.h"
+#include "core/TSaveTemporary.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cerrno>
@@ -17,8 +17,6 @@
 namespace DurableFiles {
 
 namespace {
-const QString kUnfinishedSuffix = QStringLiteral(".writing");
-
 // The reason of the last failed call, in the program's words.
 QString SystemReason() { return FileErrorText(errno); }
 
@@ -84,40 +82,26 @@ bool SyncFile(const QString& path) { return SyncDescriptor(QFile::encodeName(pat
 
 bool SyncFolder(const QString& path) { return SyncDescriptor(QFile::encodeName(path), O_RDONLY | O_DIRECTORY); }
 
-bool IsUnfinishedWriteName(const QString& fileName) {
-    return fileName.startsWith(QLatin1Char('.')) && fileName.endsWith(kUnfinishedSuffix);
-}
-
 bool WriteFileDurably(const QString& path, const char* data, qint64 size, QString* why) {
-    const QFileInfo info(path);
-    const QString temporary = info.path() + QStringLiteral("/.") + info.fileName() + kUnfinishedSuffix;
-    const QByteArray temp = QFile::encodeName(temporary);
-    // A leftover of a crash (or a link someone put there) goes first; the new file is created
-    // afresh, never opened through a link.
-    ::unlink(temp.constData());
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Say(why, QStringLiteral("%1 を作成できません：%2").arg(path, SystemReason()));
+    // A name no file of anyone else's has, taken afresh: whatever the folder holds stays as it is,
+    // and the lock keeps a backup's clean-up off the file until it is in place.
+    TSaveTemporary temporary;
+    if (!temporary.Create(SavingTemporaryPrefix(path), 0644)) {
+        Say(why, QStringLiteral("%1 を作成できません：%2").arg(path, FileErrorText(temporary.ErrorCode())));
         return false;
     }
-    if (const int failure = WriteToDescriptor(fd, data, size)) {
-        Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, FileErrorText(failure)));
-        ::close(fd);
+    const QByteArray temp = QFile::encodeName(temporary.FileName());
+    const auto fail = [&](const QString& what, int errorCode) {
+        Say(why, what.arg(path, FileErrorText(errorCode)));
         ::unlink(temp.constData());
         return false;
-    }
-    if (::fdatasync(fd) != 0) {
-        Say(why, QStringLiteral("%1 を書き込めません：%2").arg(path, SystemReason()));
-        ::close(fd);
-        ::unlink(temp.constData());
-        return false;
-    }
-    ::close(fd);
-    if (std::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
-        Say(why, QStringLiteral("%1 を置き換えられません：%2").arg(path, SystemReason()));
-        ::unlink(temp.constData());
-        return false;
-    }
+    };
+    if (const int failure = WriteToDescriptor(temporary.Handle(), data, size))
+        return fail(QStringLiteral("%1 を書き込めません：%2"), failure);
+    if (::fdatasync(temporary.Handle()) != 0)
+        return fail(QStringLiteral("%1 を書き込めません：%2"), errno);
+    if (std::rename(temp.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QStringLiteral("%1 を置き換えられません：%2"), errno);
     return true;
 }
 

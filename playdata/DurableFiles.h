@@ -17,12 +17,14 @@ bool SyncFile(const QString& path);
 // Flushes a folder's entries (names created, renamed or removed in it) to the disk.
 bool SyncFolder(const QString& path);
 
-// Writes the bytes to "<folder>/.<name>.writing", flushes them to the disk and renames that file
-// over path in one step: path holds either its previous content or the new one, whatever
-// happens. The folder's entry is flushed by the caller (SyncFolder), once for many files.
+// Writes the bytes to a temporary beside path of the form every save's temporaries have
+// ("<folder>/.<name>.saving-XXXXXX", created afresh and locked while it is written), flushes them
+// to the disk and renames the temporary over path in one step: path holds either its previous
+// content or the new one, whatever happens. No other file of the folder is touched; on failure
+// the temporary goes. One that a crash left behind is removed by a later write's clean-up
+// (TSaveTemporary::RemoveStale with IsSavingTemporaryName). The folder's entry is flushed by the
+// caller (SyncFolder), once for many files.
 bool WriteFileDurably(const QString& path, const char* data, qint64 size, QString* why);
-// True for the names WriteFileDurably writes first (left behind only by a crash).
-bool IsUnfinishedWriteName(const QString& fileName);
 
 // Removes the file, link or folder at path with everything in it, following no link. A path
 // that does not exist is fine.

@@ -5,6 +5,8 @@
 #include "capture/TDateTimeNow.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/CaptureState.h"
+#include "core/FileHelpers.h"
+#include "core/TSaveTemporary.h"
 #include "playdata/AutoBackupInfo.h"
 #include "playdata/DurableFiles.h"
 #include "playdata/IAutoBackupSplash.h"
@@ -158,6 +160,8 @@ bool TAutoBackup::WriteSlot(const QString& deviceId, int slot, TKind kind) {
     const QString folder = AutoBackupFiles::SlotFolder(deviceId, slot);
     if (!QDir().mkpath(AutoBackupFiles::AutoBackupRoot()) || !DurableFiles::MakeRealFolder(folder, &m_error))
         return fail();
+    // A backup killed while writing left its temporary; it goes once it is old and unlocked.
+    TSaveTemporary::RemoveStale(folder, &IsSavingTemporaryName);
     const QString info = folder + QLatin1Char('/') + QLatin1String(AutoBackupFiles::kInfoFileName);
     // The slot stops counting as complete before its first file changes.
     if (!DurableFiles::RemoveTree(info, &m_error) || !DurableFiles::SyncFolder(folder)) {
@@ -201,6 +205,8 @@ bool TAutoBackup::WriteSlot(const QString& deviceId, int slot, TKind kind) {
             if (!subFolders.contains(sub)) {
                 if (!DurableFiles::MakeRealFolder(sub, &m_error))
                     return false;
+                // The blocks, the largest parts, are the likeliest to be cut off by a kill.
+                TSaveTemporary::RemoveStale(sub, &IsSavingTemporaryName);
                 subFolders.insert(sub);
             }
         }

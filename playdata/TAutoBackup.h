@@ -7,11 +7,13 @@
 // A full backup writes every block of every log; an incremental one (the timer's and capture
 // stop's) rewrites the blocks that changed since that slot's previous backup (the newest two of
 // each log, as long as the slot kept up) and all small parts, into the slots in turn. Every file
-// goes to a temporary name, reaches the disk and is renamed over the old one; the slot's
-// "#AutoBackupData" is removed before the first file of a backup and written after the last, so
-// only a slot whose last backup finished carries it, and the other slot stays complete while one
-// is written. Within a log the blocks are written before the log's header, so a header never
-// names blocks that a broken backup left out.
+// goes to a temporary of the form every save's temporaries have (".<name>.saving-XXXXXX"), reaches
+// the disk and is renamed over the old one; a backup first removes from the slot's folders the
+// stale temporaries killed backups left there, and no other file. The slot's "#AutoBackupData"
+// is removed before the first file of a backup and written after the last, so only a slot whose
+// last backup finished carries it, and the other slot stays complete while one is written. Within
+// a log the blocks are written before the log's header, so a header never names blocks that a
+// broken backup left out.
 //
 // The counting engine's processing is held while a backup copies the play: samples wait in the
 // shared buffer and are counted when the backup ends.

@@ -233,13 +233,6 @@ private:
     TSlotContents m_contents;
 };
 
-// The temporary of a rebuild: ".BackupData." and six letters.
-bool IsRebuildTemporaryName(const QString& fileName) {
-    static const QString prefix = QStringLiteral(".BackupData.");
-    return fileName.size() == prefix.size() + 6 && fileName.startsWith(prefix) &&
-           TSaveTemporary::EndsInCreatedPart(fileName);
-}
-
 // "BackupData<time>.qxjpz", then "_2", "_3", … before the extension when a file has the name.
 QString RebuildName(const QString& stamp, int attempt) {
     return QStringLiteral("BackupData") + stamp + (attempt > 1 ? QStringLiteral("_%1").arg(attempt) : QString()) +
@@ -293,9 +286,9 @@ bool TAutoBackupRebuild::Write(const QString& folder, const QList<QByteArray>& n
     entries.push_back(TZipEntrySource{QByteArray(kAutoBackupMarker), {}, QByteArray(), {}});
 
     // Rebuilds killed before their rename left their temporaries here.
-    TSaveTemporary::RemoveStale(target, &IsRebuildTemporaryName);
+    TSaveTemporary::RemoveStale(target, &IsSavingTemporaryName);
     TSaveTemporary reserve;
-    if (!reserve.Create(target + QStringLiteral(".BackupData."))) {
+    if (!reserve.Create(SavingTemporaryPrefix(target + QStringLiteral("BackupData")))) {
         m_error = QStringLiteral("データログファイルを作成できません：") + FileErrorText(reserve.ErrorCode());
         return false;
     }

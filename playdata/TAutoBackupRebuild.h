@@ -8,7 +8,8 @@
 // block not of its header's save time, a snapshot not of the logs' counts), is reported as
 // incomplete with what is wrong, and nothing is written. Nothing is read through a link inside
 // the slot. The live play is never touched; a rebuild killed before its rename leaves its
-// temporary (".BackupData.XXXXXX"), which the next rebuild removes.
+// temporary (".BackupData.saving-XXXXXX", as every save names its temporaries), which the next
+// rebuild removes once it is a minute old, with no other file.
 
 #include <QByteArray>
 #include <QList>

@@ -191,15 +191,6 @@ bool TPlayDataArchiveWriter::PutInPlace(const QString& temporary, const QString&
     return true;
 }
 
-bool TPlayDataArchiveWriter::IsSaveTemporaryName(const QString& fileName) {
-    // "." + a name ending in the archive extension + "." + the six letters of the temporary.
-    static const QString extension = QStringLiteral(".qxjpz.");
-    const qsizetype n = fileName.size();
-    return n >= 1 + 1 + extension.size() + 6 && fileName.startsWith(QLatin1Char('.')) &&
-           fileName.mid(n - 6 - extension.size(), extension.size()).compare(extension, Qt::CaseInsensitive) == 0 &&
-           TSaveTemporary::EndsInCreatedPart(fileName);
-}
-
 int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QString& FileMemo) {
     m_error.clear();
     if (m_links.progress)
@@ -223,9 +214,9 @@ int TPlayDataArchiveWriter::SaveDataLogFile(const QString& FileName, const QStri
         return kSaveFailed;
 
     const QFileInfo info(FileName);
-    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSaveTemporaryName);
+    TSaveTemporary::RemoveStale(info.absolutePath(), &IsSavingTemporaryName);
     TSaveTemporary reserve;
-    if (!reserve.Create(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("."))) {
+    if (!reserve.Create(SavingTemporaryPrefix(info.absoluteFilePath()))) {
         m_error = QStringLiteral("データログファイルを作成できません：") + FileErrorText(reserve.ErrorCode());
         return kSaveFailed;
     }

@@ -5,11 +5,12 @@
 // speech-link settings, the play memo, nine window documents, the user's memo of the file and a
 // copy of the model file. One save time stamps every part.
 //
-// The archive is written to a temporary file beside the target (".<name>.XXXXXX") and put in
-// place only when it is complete, so a failed or interrupted save leaves the previous archive as it
-// was; the archive it replaces is kept as FileName + ".old", one generation deep. A save killed
-// before its rename leaves its temporary behind: the next save into the folder removes those
-// older than a minute that no save is still writing.
+// The archive is written to a temporary file beside the target (".<name>.saving-XXXXXX", the form
+// of every save's temporaries) and put in place only when it is complete, so a failed or
+// interrupted save leaves the previous archive as it was; the archive it replaces is kept as
+// FileName + ".old", one generation deep. A save killed before its rename leaves its temporary
+// behind: the next save into the folder removes the temporaries of that form older than a minute
+// that no save is still writing, and no other file.
 
 #include "core/CaptureTypes.h"
 #include "playdata/TPlayDataArchiveLinks.h"
@@ -36,9 +37,6 @@ public:
     // For tests: called once the temporary archive is complete, before it replaces the file;
     // false stops the save there as a save killed at that moment would (the temporary stays).
     std::function<bool(const QString& temporary)> BeforePutInPlace;
-
-    // True for the names of the temporaries a save writes (".<name>.qxjpz.XXXXXX").
-    static bool IsSaveTemporaryName(const QString& fileName);
 
     // Every part of a save of the live play, in archive order, stamped with saveTime. Log blocks
     // are built when written, from the logs as they lie then. False (with the part named in

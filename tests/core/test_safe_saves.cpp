@@ -1,6 +1,7 @@
 #include "core/FileHelpers.h"
 #include "core/TSaveTemporary.h"
 #include "tests/support/FileTimes.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QDir>
@@ -34,23 +35,7 @@ private slots:
     // The files a user keeps beside a saved file, whatever their names, survive its saves; so
     // do the temporaries of saves still running (too young, or locked while being written). Only
     // a temporary the program's own save left behind, old and unlocked, goes.
-    void savesLeaveEveryFileButTheirOwnStaleTemporaries_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("ageSeconds");
-        QTest::addColumn<bool>("locked");
-        QTest::addColumn<bool>("removed");
-        QTest::newRow("user's backup") << "my.RWKT_Layout.backup" << 3600 << false << false;
-        QTest::newRow("user's copy, six letters") << "my.RWKT_Layout.Before" << 3600 << false << false;
-        QTest::newRow("user's copy, letters and digits") << "my.RWKT_Layout.bak123" << 3600 << false << false;
-        QTest::newRow("user's old copy") << "my.RWKT_Layout.old" << 3600 << false << false;
-        QTest::newRow("six letters, hidden") << ".my.RWKT_Layout.QlpBfP" << 3600 << false << false;
-        QTest::newRow("fresh temporary of a running save") << ".my.RWKT_Layout.saving-Ab12Cd" << 0 << false << false;
-        QTest::newRow("old temporary locked by a running save")
-            << ".my.RWKT_Layout.saving-Ab12Cd" << 3600 << true << false;
-        QTest::newRow("play-data archive's temporary") << ".play.qxjpz.Ab12Cd" << 3600 << false << false;
-        QTest::newRow("stale temporary of the file") << ".my.RWKT_Layout.saving-Ab12Cd" << 120 << false << true;
-        QTest::newRow("stale temporary of another file") << ".other.Setting.saving-Zz99yY" << 120 << false << true;
-    }
+    void savesLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("my.RWKT_Layout")); }
     void savesLeaveEveryFileButTheirOwnStaleTemporaries() {
         QFETCH(QString, name);
         QFETCH(int, ageSeconds);

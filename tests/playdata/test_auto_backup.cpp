@@ -6,6 +6,7 @@
 #include "capture/IAutoBackup.h"
 #include "capture/TSampleBuffer.h"
 #include "core/AppPaths.h"
+#include "core/FileHelpers.h"
 #include "playdata/AutoBackupInfo.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TAutoBackup.h"
@@ -13,10 +14,12 @@
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataZipReader.h"
 #include "tests/playdata/PlayDataTestPlay.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QSet>
 #include <QTest>
@@ -181,8 +184,13 @@ private slots:
              {"GamesMemo.data", "LastStatus.data", "SubCounter.data", "SubCounterStatus.data", "BouLink.data",
               "Memo_PlayMemo.data", "GamesLogFileMemo.data", "FormMain.Setting", "FormPinMonitor.Setting"})
             QVERIFY2(full.contains(QLatin1String(part)), part);
-        // Nothing is left under a temporary name.
-        QCOMPARE(QDir(Slot(0)).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".writing")), QStringList());
+        // Nothing is left under a temporary name, in the slot nor in its log folders.
+        QStringList temporaries;
+        for (QDirIterator it(Slot(0), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (IsSavingTemporaryName(QFileInfo(it.next()).fileName()))
+                temporaries << it.filePath();
+        QCOMPARE(temporaries, QStringList());
 
         const QStringList incremental = r.incremental();
         QCOMPARE(incremental.first(), QStringLiteral("AppVersion"));
@@ -493,6 +501,68 @@ private slots:
         QVERIFY(ArchivesIn(TAutoBackupRebuild::RebuildFolder()).isEmpty());
     }
 
+    // The files a user keeps in a slot, beside a part every backup writes or among a log's blocks,
+    // survive the backups, whatever their names; so do the temporaries of backups still running.
+    // Only a temporary the program's own backup left behind, old and unlocked, goes.
+    void backupsLeaveEveryFileButTheirOwnStaleTemporaries_data() {
+        AddPlantedFileRows(QStringLiteral("LastStatus.data"));
+    }
+    void backupsLeaveEveryFileButTheirOwnStaleTemporaries() {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        // Each slot once through the timer's backup, which adds the version part the full one
+        // leaves out: the backup below leaves the slot with the names it has.
+        QVERIFY(r.backup->WriteAutoBackup(kId) && r.backup->WriteAutoBackup(kId));
+        const QStringList folders{Slot(0), InSlot(0, QStringLiteral("Data_GamesLog"))};
+        TPlantedFile planted[2];
+        QList<QStringList> expected;
+        for (int i = 0; i < 2; ++i) {
+            planted[i].plant(folders[i] + QLatin1Char('/') + name, ageSeconds, locked);
+            expected << PlantedFolderFileNames(folders[i]);
+        }
+        QVERIFY(r.backup->WriteAutoBackup(kId));
+        QCOMPARE(r.backup->AutoBackupSlotCounter(), 1);
+        for (int i = 0; i < 2; ++i) {
+            planted[i].check(removed);
+            if (removed)
+                expected[i].removeOne(name);
+            QCOMPARE(PlantedFolderFileNames(folders[i]), expected[i]);
+        }
+        QVERIFY(CheckAutoBackupSlot(Slot(0)).isEmpty());
+    }
+
+    // The files a user keeps among the rebuilt archives, whatever their names, survive the
+    // rebuilds; so do the temporaries of rebuilds still running. Only a temporary the program's own
+    // rebuild left behind, old and unlocked, goes.
+    void rebuildsLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("BackupData")); }
+    void rebuildsLeaveEveryFileButTheirOwnStaleTemporaries() {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        TBackupRig r;
+        FillPlay(100, 0, 0);
+        r.startCapture();
+        const QString folder = TAutoBackupRebuild::RebuildFolder();
+        QVERIFY(QDir().mkpath(folder));
+        TPlantedFile planted;
+        planted.plant(folder + name, ageSeconds, locked);
+        QStringList expected = PlantedFolderFileNames(folder);
+        TAutoBackupRebuild rebuild;
+        QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kWritten);
+        planted.check(removed);
+        if (removed)
+            expected.removeOne(name);
+        expected << QFileInfo(rebuild.FileName()).fileName();
+        expected.sort();
+        QCOMPARE(PlantedFolderFileNames(folder), expected);
+    }
+
     // A rebuild killed before its rename left its temporary: the next rebuild takes it away once
     // it is a minute old.
     void theNextRebuildRemovesStaleTemporaries() {
@@ -501,8 +571,9 @@ private slots:
         r.startCapture();
         const QString folder = TAutoBackupRebuild::RebuildFolder();
         QVERIFY(QDir().mkpath(folder));
-        const QStringList names = {QStringLiteral(".BackupData.AbCdEf"), QStringLiteral(".BackupData.GhIjKl"),
-                                   QStringLiteral(".BackupData.x"), QStringLiteral("BackupData.MnOpQr")};
+        const QStringList names = {QStringLiteral(".BackupData.saving-AbCdEf"),
+                                   QStringLiteral(".BackupData.saving-GhIjKl"), QStringLiteral(".BackupData.saving-x"),
+                                   QStringLiteral("BackupData.saving-MnOpQr")};
         for (const QString& name : names) {
             QFile f(folder + name);
             QVERIFY(f.open(QIODevice::WriteOnly));

@@ -10,7 +10,7 @@
 #include <sys/resource.h>
 
 // The play-data files' steps say why they failed in the program's words, never in the system's
-// English text, and a failed write leaves the previous file as it was.
+// English text, and a failed write leaves the previous file as it was and nothing of its own.
 class TestDurableFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -42,6 +42,11 @@ private slots:
                                  !QFileInfo(path).isDir();
         if (hasPrevious)
             app.writeFile(target, "previous");
+        const QString folder = QFileInfo(path).absolutePath();
+        const auto filesInFolder = [&folder] {
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        };
+        const QStringList before = filesInFolder();
         QString why;
         bool done = false;
         if (step == QLatin1String("folder")) {
@@ -64,6 +69,7 @@ private slots:
         }
         QVERIFY(!done);
         QCOMPARE(why, error);
+        QCOMPARE(filesInFolder(), before);
         if (hasPrevious) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));

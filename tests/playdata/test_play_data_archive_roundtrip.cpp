@@ -2,12 +2,14 @@
 // again: every record, count and memo comes back, and the main window shows the same counters.
 
 #include "core/AppPaths.h"
+#include "core/FileHelpers.h"
 #include "core/TSaveTemporary.h"
 #include "playdata/PlayDataArchiveFormat.h"
 #include "playdata/TPlayDataArchiveReader.h"
 #include "playdata/TPlayDataArchiveWriter.h"
 #include "playdata/TPlayDataZipReader.h"
 #include "tests/playdata/PlayDataTestPlay.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QDir>
@@ -267,6 +269,32 @@ private slots:
         QCOMPARE(reader.LoadDataLogFile(file), TPlayDataArchiveReader::kLoadComplete);
     }
 
+    // The files a user keeps beside an archive, whatever their names, survive its saves; so do the
+    // temporaries of saves still running. Only a temporary the program's own save left behind,
+    // old and unlocked, goes.
+    void savesLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("today.qxjpz")); }
+    void savesLeaveEveryFileButTheirOwnStaleTemporaries() {
+        QFETCH(QString, name);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, removed);
+        TTempAppPath app;
+        TEngineHarness h;
+        TArchiveRig rig;
+        const QString folder = GamesLogPath(QString());
+        TPlantedFile planted;
+        planted.plant(folder + name, ageSeconds, locked);
+        QStringList expected = PlantedFolderFileNames(folder) << QStringLiteral("today.qxjpz");
+        QCOMPARE(TPlayDataArchiveWriter(rig.links(h))
+                     .SaveDataLogFile(GamesLogPath(QStringLiteral("today.qxjpz")), QString()),
+                 TPlayDataArchiveWriter::kSaveDone);
+        planted.check(removed);
+        if (removed)
+            expected.removeOne(name);
+        expected.sort();
+        QCOMPARE(PlantedFolderFileNames(folder), expected);
+    }
+
     // A save stopped between writing its temporary and the rename (where a kill would stop it)
     // leaves the temporary; the next save into the folder removes every such file a minute old,
     // but not a fresh one, one that a save is still writing (locked), a link, nor other names.
@@ -276,8 +304,8 @@ private slots:
         TArchiveRig rig;
         const QString folder = GamesLogPath(QString());
         const auto temporaries = [&] {
-            QStringList names =
-                QDir(folder).entryList({QStringLiteral(".*.qxjpz.??????")}, QDir::Files | QDir::Hidden | QDir::System);
+            QStringList names = QDir(folder).entryList({QStringLiteral(".*.qxjpz.saving-??????")},
+                                                       QDir::Files | QDir::Hidden | QDir::System);
             names.sort();
             return names;
         };
@@ -300,15 +328,15 @@ private slots:
         QStringList left = temporaries();
         QCOMPARE(left.size(), 100);
         for (const QString& name : left) {
-            QVERIFY2(TPlayDataArchiveWriter::IsSaveTemporaryName(name), qPrintable(name));
+            QVERIFY2(IsSavingTemporaryName(name), qPrintable(name));
             AgeFile(folder + name, 120);
         }
         // A fresh one, one a save is writing now, a link with a temporary's name, other names.
-        const QString fresh = QStringLiteral(".fresh.qxjpz.AbCdEf");
-        const QString writing = QStringLiteral(".writing.qxjpz.GhIjKl");
-        const QString link = QStringLiteral(".link.qxjpz.MnOpQr");
-        const QStringList others = {QStringLiteral(".notes.txt.AbCdEf"), QStringLiteral("plain.qxjpz.AbCdEf"),
-                                    QStringLiteral(".short.qxjpz.AbC")};
+        const QString fresh = QStringLiteral(".fresh.qxjpz.saving-AbCdEf");
+        const QString writing = QStringLiteral(".writing.qxjpz.saving-GhIjKl");
+        const QString link = QStringLiteral(".link.qxjpz.saving-MnOpQr");
+        const QStringList others = {QStringLiteral(".notes.txt.AbCdEf"), QStringLiteral("plain.qxjpz.saving-AbCdEf"),
+                                    QStringLiteral(".short.qxjpz.saving-AbC")};
         for (const QString& name : QStringList{fresh, writing} + others) {
             QFile f(folder + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
