@@ -6,7 +6,6 @@
 
 #include "fuzz/FuzzRequire.h"
 #include "mainwindow/GifPicture.h"
-#include "tests/support/TestPictures.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -39,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QImage qts = reader.read();
     FuzzRequire(!qts.isNull(), "read what Qt's decoder refuses");
     FuzzRequire(qts.size() == read.size(), "another size than Qt's decoder");
-    FuzzRequire(SamePixels(read, qts), "other pixels than Qt's decoder");
+    // As the program keeps pictures: a transparent pixel is nothing, whatever colour it names.
+    FuzzRequire(read.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    qts.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                "other pixels than Qt's decoder");
     return 0;
 }

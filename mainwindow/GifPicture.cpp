@@ -144,7 +144,8 @@ private:
     size_t m_mapped = 0;
 };
 
-// The frame's LZW data into its pixels: false unless the data is sound and fills the frame.
+// The frame's LZW data into its pixels: false unless the data is sound and fills the frame
+// exactly.
 // Every string of the table was written out whole before, where it was first decoded: a code
 // copies its string from there instead of walking the table back to front.
 bool DecodeFrame(TCodes& in, int minimumCodeSize, int colours, TFramePixels& pixels) {
@@ -177,20 +178,21 @@ bool DecodeFrame(TCodes& in, int minimumCodeSize, int colours, TFramePixels& pix
             return false;
         } else if (code < next) {
             const int n = length[size_t(code)];
-            const qsizetype fits = std::min<qsizetype>(n, total - done);
+            if (n > total - done)
+                return false;
             // Short strings, the most, are copied a fixed stretch at a time: what runs past the
             // string lands where later pixels go.
-            if (fits <= TFramePixels::kSlack)
+            if (n <= TFramePixels::kSlack)
                 std::memmove(out + done, out + at[size_t(code)], TFramePixels::kSlack);
             else
-                std::memcpy(out + done, out + at[size_t(code)], size_t(fits));
+                std::memcpy(out + done, out + at[size_t(code)], size_t(n));
         } else {
             // The string of the code being made: the previous one and its own first pixel.
             const int n = length[size_t(previous)];
-            const qsizetype fits = std::min<qsizetype>(n, total - done);
-            std::memcpy(out + done, out + previousAt, size_t(fits));
-            if (n < total - done)
-                out[done + n] = out[previousAt];
+            if (n + 1 > total - done)
+                return false;
+            std::memcpy(out + done, out + previousAt, size_t(n));
+            out[done + n] = out[previousAt];
         }
         // The previous string and this one's first pixel lie side by side: the new table entry.
         if (previous >= 0 && next < kCodes) {
@@ -204,7 +206,10 @@ bool DecodeFrame(TCodes& in, int minimumCodeSize, int colours, TFramePixels& pix
         previousAt = done;
         done += length[size_t(code)];
     }
-    return true;
+    // Qt's decoder puts pixels past the frame's last row into the rows below it: a file with
+    // more of them is its to answer.
+    const int after = in.Next(bits);
+    return after < 0 || after == end;
 }
 
 // The rows of the frame as the file gives them: the first row of each of an interlaced frame's
@@ -236,16 +241,16 @@ QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit) {
         int label = 0;
         if (kind != 0x21 || !in.Byte(label))
             return {};
-        // The graphic control extension names the transparent colour of the picture after it.
+        // The graphic control extension names the transparent colour of the picture after it:
+        // one block of four bytes. Another form is the general decoder's to read its own way.
         if (label == 0xF9) {
-            int size = 0;
-            if (!in.Byte(size))
+            int size = 0, terminator = 0;
+            const uchar* block = nullptr;
+            if (!in.Byte(size) || size != 4 || !(block = in.Here(), in.Skip(4)) || !in.Byte(terminator) ||
+                terminator != 0)
                 return {};
-            const uchar* block = in.Here();
-            if (!in.Skip(size))
-                return {};
-            if (size >= 4)
-                transparent = (block[0] & 1) ? block[3] : -1;
+            transparent = (block[0] & 1) ? block[3] : -1;
+            continue;
         }
         if (!in.SkipDataBlocks())
             return {};
@@ -270,13 +275,16 @@ QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit) {
     if (transparent >= 0 && transparent < used)
         colours[transparent] &= 0x00FFFFFFu;
     // What lies around a frame smaller than its screen: the transparent colour, else the
-    // background colour, else black.
+    // background colour, else black. Qt's decoder takes that colour from the frame's own table
+    // before it has read it: such a frame is its to answer.
+    const bool covers = frame == screenRect;
+    if (!covers && (frameFlags & 0x80))
+        return {};
     int around = transparent >= 0 ? transparent : (!global.isEmpty() ? background : -1);
     if (around < 0 && used < 256) {
         around = used;
         colours.append(qRgb(0, 0, 0));
     }
-    const bool covers = frame == screenRect;
     if (!covers && (around < 0 || around >= int(colours.size())))
         return {};
 

@@ -71,10 +71,6 @@ private slots:
         aroundBackground.at = QPoint(30, 30);
         aroundBackground.background = 2;
         QTest::newRow("a smaller frame, the background around") << GifBytes(Indexed(20, 10, 4), aroundBackground);
-        TGifOptions aroundBlack = aroundBackground;
-        aroundBlack.localTable = true;
-        aroundBlack.transparent = -1;
-        QTest::newRow("a smaller frame, no file's table") << GifBytes(Indexed(20, 10, 4), aroundBlack);
     }
     void readsWhatQtShows() {
         QFETCH(QByteArray, gif);
@@ -100,26 +96,45 @@ private slots:
     // where Qt shows nothing.
     void leavesTheRestToQt_data() {
         QTest::addColumn<QByteArray>("gif");
+        // Whether Qt's decoder shows the same twice: around a smaller frame with a colour table
+        // of its own, it shows memory it never wrote.
+        QTest::addColumn<bool>("steady");
         const QByteArray whole = GifBytes(Indexed(120, 90, 64));
-        QTest::newRow("cut short in its data") << whole.left(whole.size() * 2 / 3);
-        QTest::newRow("cut short in its header") << whole.left(20);
-        QTest::newRow("no picture") << QByteArray("GIF89a\x0A\x00\x0A\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF\x3B", 20);
+        QTest::newRow("cut short in its data") << whole.left(whole.size() * 2 / 3) << true;
+        QTest::newRow("cut short in its header") << whole.left(20) << true;
+        QTest::newRow("no picture") << QByteArray("GIF89a\x0A\x00\x0A\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF\x3B", 20)
+                                    << true;
         // Two colours in the table, the pixels naming a third.
         QImage beyond(16, 16, QImage::Format_Indexed8);
         beyond.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
         beyond.fill(3);
-        QTest::newRow("a colour beyond its table") << GifBytes(beyond);
+        QTest::newRow("a colour beyond its table") << GifBytes(beyond) << true;
         TGifOptions off;
         off.screen = QSize(10, 10);
         off.at = QPoint(5, 5);
-        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off);
+        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << true;
+        // Data for a row more than the frame holds, which Qt's decoder puts below the frame.
+        TGifOptions lower;
+        lower.screen = QSize(20, 20);
+        lower.at = QPoint(0, 2);
+        QByteArray overfull = GifBytes(Indexed(20, 11, 4), lower);
+        const int descriptor = 13 + 3 * (2 << (uchar(overfull[10]) & 7));
+        QCOMPARE(overfull[descriptor], char(0x2C));
+        overfull[descriptor + 7] = char(10);
+        QTest::newRow("more pixels than the frame holds") << overfull << true;
+        TGifOptions aroundOwnTable;
+        aroundOwnTable.screen = QSize(50, 40);
+        aroundOwnTable.at = QPoint(30, 30);
+        aroundOwnTable.localTable = true;
+        QTest::newRow("a smaller frame with its own table") << GifBytes(Indexed(20, 10, 4), aroundOwnTable) << false;
         QByteArray garbled = whole;
         for (qsizetype i = 800; i < 900; ++i)
             garbled[i] = char(0xFF);
-        QTest::newRow("garbled codes") << garbled;
+        QTest::newRow("garbled codes") << garbled << true;
     }
     void leavesTheRestToQt() {
         QFETCH(QByteArray, gif);
+        QFETCH(bool, steady);
         QVERIFY(ReadGifFirstPicture(gif, PictureSideLimit).isNull());
         QFile file(m_dir.filePath(QStringLiteral("odd.gif")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -128,7 +143,7 @@ private slots:
         const QImage qts = QtsOwn(gif);
         const TPictureFileResult loaded = LoadPictureFile(file.fileName());
         QCOMPARE(loaded.Status == TPictureFileStatus::Loaded, !qts.isNull());
-        if (!qts.isNull())
+        if (!qts.isNull() && steady)
             QCOMPARE(loaded.Image, qts.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
