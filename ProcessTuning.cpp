@@ -1,26 +1,17 @@
 #include "ProcessTuning.h"
 
+#include "core/THeapStretch.h"
+
 #include <QAccessible>
 
-#include <array>
-#include <cstdint>
+#include <cstddef>
 #include <dlfcn.h>
-#include <unistd.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#include <sys/mman.h>
-#endif
+#include <memory>
 
 namespace {
-#if defined(__GLIBC__)
 // What the heap grows by at once while the windows are created: more than start-up uses.
 constexpr std::size_t kStartupHeapStretch = std::size_t(64) << 20;
-// glibc's own pad, given back once start-up is over.
-constexpr int kDefaultTopPad = 128 * 1024;
-#endif
-// The stretch marked for huge pages: [from, from + length).
-void* g_hugeStretch = nullptr;
-std::size_t g_hugeStretchLength = 0;
+std::unique_ptr<THeapStretch> g_startupStretch;
 } // namespace
 
 // Start-up fills some 40 MB of heap with tens of thousands of small objects (every window's
@@ -28,50 +19,12 @@ std::size_t g_hugeStretchLength = 0;
 // faults, a good share of start-up (more so in a virtual machine). So the heap grows once, by
 // more than start-up needs, and that stretch is marked for transparent huge pages: it faults in
 // 2 MB at a time. Pages never touched cost nothing, and the idle trim hands back the unused rest.
-void GrowHeapForStartup() {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    const auto heapEnd = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
-    const std::uintptr_t before = heapEnd();
-    mallopt(M_TOP_PAD, int(kStartupHeapStretch));
-    // Small blocks come from the top of the heap; once the top is used up the heap grows by the
-    // pad. The top holds at most glibc's default pad and a page, so a few blocks reach it.
-    std::array<void*, 8> probes{};
-    for (void*& probe : probes) {
-        probe = malloc(64 * 1024);
-        if (heapEnd() != before)
-            break;
-    }
-    const std::uintptr_t after = heapEnd();
-    for (void* probe : probes)
-        free(probe);
-    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-    const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
-    if (after > from) {
-        // The kernel marks what of the range is mapped (and says ENOMEM for the rest).
-        g_hugeStretch = reinterpret_cast<void*>(from);
-        g_hugeStretchLength = after - from;
-        madvise(g_hugeStretch, g_hugeStretchLength, MADV_HUGEPAGE);
-    }
-#endif
-}
+void GrowHeapForStartup() { g_startupStretch = std::make_unique<THeapStretch>(kStartupHeapStretch, false); }
 
 // Creating every window and applying the default layout leaves a few megabytes of freed start-up
 // memory that the allocator keeps; the idle program hands it back, with the heap's start-up
-// stretch. The stretch loses its huge-page mark first: the trim splits the huge pages it cuts
-// into, and with the mark the kernel's background collapsing (every ten seconds) would make them
-// whole 2 MB pages again, holes and all, some 3 MB more of resident memory.
-void ReleaseStartupMemory() {
-#if defined(__GLIBC__)
-#if defined(MADV_NOHUGEPAGE)
-    if (g_hugeStretch) {
-        madvise(g_hugeStretch, g_hugeStretchLength, MADV_NOHUGEPAGE);
-        g_hugeStretch = nullptr;
-    }
-#endif
-    mallopt(M_TOP_PAD, kDefaultTopPad);
-    malloc_trim(0);
-#endif
-}
+// stretch (see THeapStretch::End).
+void ReleaseStartupMemory() { g_startupStretch.reset(); }
 
 // Qt 6.4 builds and caches an accessibility object for every widget that announces a change, even
 // while no assistive tool listens: the start-up creates thousands of controls (the layout editor

@@ -1,6 +1,7 @@
 #include "mainwindow/PictureFile.h"
 
 #include "core/AppStatusLine.h"
+#include "core/THeapStretch.h"
 #include "mainwindow/GifPicture.h"
 #include "mainwindow/ImageWrap.h"
 #include "mainwindow/TPictureLoadSession.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cmath>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -233,6 +235,9 @@ struct THeader {
     bool upright = true; // the file asks for no turn or mirroring at all
     bool clips = false;  // the decoder decodes a part of the picture on its own
     bool gif = false;    // decoded by ReadGifFirstPicture where it can
+    // Of a few bits a pixel with a colour table (a picture of two colours, say), which a decoder
+    // keeps so whole (an eight of the 32-bit size at one bit) but turns into 32 bits to scale.
+    bool narrow = false;
 };
 
 // Headers lie at the start of a file; the whole file is read only when they do not fit there.
@@ -259,6 +264,9 @@ THeader ReadHeader(TPictureSource& source, QByteArray& bytes) {
         header.upright = turn == QImageIOHandler::TransformationNone;
         header.clips = reader.supportsOption(QImageIOHandler::ClipRect);
         header.gif = reader.format() == "gif";
+        const QImage::Format pixels = reader.imageFormat();
+        header.narrow =
+            pixels == QImage::Format_Mono || pixels == QImage::Format_MonoLSB || pixels == QImage::Format_Indexed8;
         if (stored.isValid()) {
             // The header's size is the stored one; a turn by a quarter swaps the sides shown.
             header.size = (turn & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
@@ -345,37 +353,12 @@ QImage CutFrom(const QImage& whole, const TCutPlan& plan) {
 
 using TDecoded = TPictureLoadSession::TDecoded;
 
-// A file decoded for what an item keeps of it: the whole picture, scaled down by the decoder to
-// no less than the plan keeps, or (cutOnly) just the part the plan keeps where the decoder cuts it
-// out on its own. Decoders that scale (JPEG, by its reduced scales; PNG, row by row) never hold
-// the picture at its own size. The work is taken from the session's decode budget first, by the
-// size the header announces (the largest size allowed when it announces none); nothing is decoded
-// past the budget.
-TDecoded DecodeFor(const QString& path, const TPictureShowLimit& limit, TPictureLoadSession* session, bool* cutOnly) {
+// The picture of a file's bytes decoded for what an item keeps of it: the whole picture, scaled
+// down by the decoder to no less than the plan keeps, or (cutOnly) just the part the plan keeps
+// where the decoder cuts it out on its own. Decoders that scale (JPEG, by its reduced scales; PNG,
+// row by row) never hold the picture at its own size.
+TDecoded DecodeBytes(QByteArray& bytes, const THeader& header, const TPictureShowLimit& limit, bool* cutOnly) {
     TDecoded decoded;
-    *cutOnly = false;
-    TPictureSource source(path);
-    if (source.Status() != TPictureFileStatus::Loaded) {
-        decoded.Status = source.Status();
-        return decoded;
-    }
-    QByteArray bytes;
-    const THeader header = ReadHeader(source, bytes);
-    if (header.status != TPictureFileStatus::Loaded) {
-        decoded.Status = header.status;
-        return decoded;
-    }
-    const std::int64_t work = header.size.isValid() ? std::int64_t(header.size.width()) * header.size.height()
-                                                    : std::int64_t(PictureSideLimit) * PictureSideLimit;
-    if (session && !session->TakeDecodeWork(work)) {
-        decoded.Status = TPictureFileStatus::OverBudget;
-        return decoded;
-    }
-    if (bytes.size() < source.Size() && !source.ReadWhole(bytes)) {
-        decoded.Status = source.Status();
-        return decoded;
-    }
-
     // A GIF has no reduced decode: decoded whole in eight bits a pixel, it is cut down from there.
     if (header.gif) {
         const QImage gif = ReadGifFirstPicture(bytes, PictureSideLimit);
@@ -409,8 +392,9 @@ TDecoded DecodeFor(const QString& path, const TPictureShowLimit& limit, TPicture
                 if (largest.width() > target.width())
                     target = largest;
             }
-            // Asked for as shown: the reader turns what it is asked for with the picture.
-            if (target != header.size)
+            // Asked for as shown: the reader turns what it is asked for with the picture. A narrow
+            // picture is smaller decoded whole than the decoder's 32-bit rows to scale it.
+            if (target != header.size && !header.narrow)
                 reader.setScaledSize(target);
         }
     }
@@ -426,6 +410,50 @@ TDecoded DecodeFor(const QString& path, const TPictureShowLimit& limit, TPicture
     decoded.Status = TPictureFileStatus::Loaded;
     decoded.Image = image;
     decoded.FullSize = header.size.isValid() ? header.size : image.size();
+    return decoded;
+}
+
+// Pictures from this many pixels on are decoded in a heap stretch of huge pages (THeapStretch),
+// which takes at most this much a pixel: a progressive JPEG's coefficients of three full-size
+// colour planes, two bytes each.
+constexpr std::int64_t kLargeDecodePixels = std::int64_t(4096) * 4096;
+constexpr std::int64_t kLargeDecodeBytesPerPixel = 6;
+
+// A file decoded for what an item keeps of it (DecodeBytes). The work is taken from the session's
+// decode budget first, by the size the header announces (the largest size allowed when it
+// announces none); nothing is decoded past the budget.
+TDecoded DecodeFor(const QString& path, const TPictureShowLimit& limit, TPictureLoadSession* session, bool* cutOnly) {
+    TDecoded decoded;
+    *cutOnly = false;
+    TPictureSource source(path);
+    if (source.Status() != TPictureFileStatus::Loaded) {
+        decoded.Status = source.Status();
+        return decoded;
+    }
+    QByteArray bytes;
+    const THeader header = ReadHeader(source, bytes);
+    if (header.status != TPictureFileStatus::Loaded) {
+        decoded.Status = header.status;
+        return decoded;
+    }
+    const std::int64_t work = header.size.isValid() ? std::int64_t(header.size.width()) * header.size.height()
+                                                    : std::int64_t(PictureSideLimit) * PictureSideLimit;
+    if (session && !session->TakeDecodeWork(work)) {
+        decoded.Status = TPictureFileStatus::OverBudget;
+        return decoded;
+    }
+    // A large picture's decoder fills up to hundreds of megabytes of buffers at once; faulted in
+    // 4 KB at a time they cost about as much as the decoding itself.
+    std::optional<THeapStretch> stretch;
+    if (work >= kLargeDecodePixels)
+        stretch.emplace(size_t(work * kLargeDecodeBytesPerPixel + source.Size()), true);
+    if (bytes.size() < source.Size() && !source.ReadWhole(bytes))
+        decoded.Status = source.Status();
+    else
+        decoded = DecodeBytes(bytes, header, limit, cutOnly);
+    // The file's bytes go before the stretch ends, which hands what was freed back.
+    bytes = QByteArray();
+    stretch.reset();
     return decoded;
 }
 
