@@ -289,6 +289,10 @@ QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit) {
         return {};
 
     const bool interlaced = frameFlags & 0x40;
+    // Qt's decoder puts an interlaced frame of three or four rows into other rows than the passes
+    // name (one of them twice): such a frame is its to answer.
+    if (interlaced && (height == 3 || height == 4))
+        return {};
     TCodes codes(bytes, in.At());
     TFramePixels pixels(qsizetype(width) * height);
     if (!pixels.Data() || !DecodeFrame(codes, minimumCodeSize, used, pixels))

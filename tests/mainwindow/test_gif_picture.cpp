@@ -45,7 +45,10 @@ private slots:
         TGifOptions interlaced;
         interlaced.interlaced = true;
         QTest::newRow("interlaced") << GifBytes(Indexed(37, 29, 16), interlaced);
-        QTest::newRow("interlaced, one row") << GifBytes(Indexed(40, 1, 16), interlaced);
+        // Every pass reaching the frame or not.
+        for (int rows = 1; rows <= 12; ++rows)
+            if (rows != 3 && rows != 4)
+                QTest::addRow("interlaced, %d rows", rows) << GifBytes(Indexed(40, rows, 16), interlaced);
         TGifOptions local;
         local.localTable = true;
         QTest::newRow("its own colour table") << GifBytes(Indexed(64, 48, 5), local);
@@ -112,6 +115,10 @@ private slots:
         TGifOptions off;
         off.screen = QSize(10, 10);
         off.at = QPoint(5, 5);
+        TGifOptions interlaced;
+        interlaced.interlaced = true;
+        for (int rows : {3, 4})
+            QTest::addRow("interlaced, %d rows", rows) << GifBytes(Indexed(13, rows, 4), interlaced) << true;
         QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << true;
         // Data for a row more than the frame holds, which Qt's decoder puts below the frame.
         TGifOptions lower;

@@ -287,6 +287,20 @@ private slots:
         QCOMPARE(counts.refused, 1);
     }
 
+    // An ordinary layout, a picture the size of the screen in each of its 36 keys (ten of them
+    // payout icons, kept small), keeps every picture within the default budgets.
+    void screenSizedPicturesAllFitTheDefaultBudgets() {
+        TPictureLoadSession session;
+        const QByteArray screen = PngBytes(PlainPicture(qRgb(20, 100, 200), 1920, 1200));
+        for (int n = 0; n < 36; ++n) {
+            const QString path = Write(QStringLiteral("screen%1.png").arg(n), screen);
+            const QSize box = n < 26 ? QSize(1920, 1200) : QSize(128, 128);
+            QCOMPARE(LoadPictureFile(path, {TPictureShowLimit::TKeep::Whole, box}).Status, TPictureFileStatus::Loaded);
+        }
+        QCOMPARE(session.Counts().refused, 0);
+        QCOMPARE(session.Counts().filesDecoded, 36);
+    }
+
     void refusedFileIsReportedOnTheStatusLine() {
         ClearAppStatusMessages();
         const QString path = Write("bad.png", "garbage");
