@@ -503,24 +503,24 @@ TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit&
         if (const TPictureFileResult* handed = session->Handed(cutKey))
             return *handed;
 
-    TPictureFileResult cut;
+    // A file decoded before serves when what it gave holds what this item keeps.
     const TDecoded* known = fileKey.isEmpty() ? nullptr : session->Decoded(fileKey);
-    if (known && known->Status != TPictureFileStatus::Loaded)
-        return Refused(known->Status);
-    if (known && Serves(known->Image.size(), known->FullSize, PlanCut(known->FullSize, limit))) {
-        cut.Image = CutFrom(known->Image, PlanCut(known->FullSize, limit));
-        cut.Reduced = cut.Image.size() != known->FullSize;
+    bool cutOnly = false;
+    TDecoded decoded;
+    if (known && (known->Status != TPictureFileStatus::Loaded ||
+                  Serves(known->Image.size(), known->FullSize, PlanCut(known->FullSize, limit)))) {
+        decoded = *known;
     } else {
-        bool cutOnly = false;
-        const TDecoded decoded = DecodeFor(path, limit, session, &cutOnly);
+        decoded = DecodeFor(path, limit, session, &cutOnly);
         // A refusal for the budget is not the file's: a later item may yet be given it.
         if (!fileKey.isEmpty() && !cutOnly && decoded.Status != TPictureFileStatus::OverBudget)
             session->KeepDecoded(fileKey, decoded);
-        if (decoded.Status != TPictureFileStatus::Loaded)
-            return Refused(decoded.Status);
-        cut.Image = cutOnly ? Premultiplied(decoded.Image) : CutFrom(decoded.Image, PlanCut(decoded.FullSize, limit));
-        cut.Reduced = cut.Image.size() != decoded.FullSize;
     }
+    if (decoded.Status != TPictureFileStatus::Loaded)
+        return Refused(decoded.Status);
+    TPictureFileResult cut;
+    cut.Image = cutOnly ? Premultiplied(decoded.Image) : CutFrom(decoded.Image, PlanCut(decoded.FullSize, limit));
+    cut.Reduced = cut.Image.size() != decoded.FullSize;
     cut.Status = TPictureFileStatus::Loaded;
     if (session && !session->Hand(cutKey.isEmpty() ? path + LimitKey(limit) : cutKey, cut,
                                   cut.Image.sizeInBytes() * std::max(limit.copies, 1)))

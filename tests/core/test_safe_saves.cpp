@@ -1,6 +1,4 @@
 #include "core/FileHelpers.h"
-#include "core/TSaveTemporary.h"
-#include "tests/support/FileTimes.h"
 #include "tests/support/PlantedFiles.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -37,28 +35,18 @@ private slots:
     // a temporary the program's own save left behind, old and unlocked, goes.
     void savesLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("my.RWKT_Layout")); }
     void savesLeaveEveryFileButTheirOwnStaleTemporaries() {
-        QFETCH(QString, name);
-        QFETCH(int, ageSeconds);
-        QFETCH(bool, locked);
-        QFETCH(bool, removed);
+        const TPlantedRow row = FetchPlantedRow();
         TTempAppPath app;
         const QString path = app.writeFile(QStringLiteral("Layout/my.RWKT_Layout"), kOldBytes);
-        const QString other = app.writeFile(QStringLiteral("Layout/") + name, "user's");
-        SetModificationTime(other, QDateTime::currentDateTime().addSecs(-ageSeconds));
-        QFile held(other);
-        if (locked) {
-            QVERIFY(held.open(QIODevice::ReadOnly));
-            QVERIFY(TSaveTemporary::LockWhileWriting(int(held.handle())));
-        }
+        TPlantedFile planted;
+        planted.plant(app.path() + QStringLiteral("Layout"), row);
         QVERIFY(WriteFileReplacing(path, "new"));
-        QCOMPARE(QFileInfo::exists(other), !removed);
-        if (!removed)
-            QCOMPARE(SavesFileBytes(other), QByteArray("user's"));
+        planted.check(row.removed);
         QCOMPARE(SavesFileBytes(path), QByteArray("new"));
         // The save's own temporary is gone once it is in place.
         QStringList expected{QStringLiteral("my.RWKT_Layout")};
-        if (!removed)
-            expected << name;
+        if (!row.removed)
+            expected << row.name;
         expected.sort();
         QCOMPARE(SavesFolderNames(app.path() + QStringLiteral("Layout")), expected);
     }

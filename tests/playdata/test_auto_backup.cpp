@@ -508,10 +508,7 @@ private slots:
         AddPlantedFileRows(QStringLiteral("LastStatus.data"));
     }
     void backupsLeaveEveryFileButTheirOwnStaleTemporaries() {
-        QFETCH(QString, name);
-        QFETCH(int, ageSeconds);
-        QFETCH(bool, locked);
-        QFETCH(bool, removed);
+        const TPlantedRow row = FetchPlantedRow();
         TBackupRig r;
         FillPlay(100, 0, 0);
         r.startCapture();
@@ -522,15 +519,15 @@ private slots:
         TPlantedFile planted[2];
         QList<QStringList> expected;
         for (int i = 0; i < 2; ++i) {
-            planted[i].plant(folders[i] + QLatin1Char('/') + name, ageSeconds, locked);
+            planted[i].plant(folders[i], row);
             expected << PlantedFolderFileNames(folders[i]);
         }
         QVERIFY(r.backup->WriteAutoBackup(kId));
         QCOMPARE(r.backup->AutoBackupSlotCounter(), 1);
         for (int i = 0; i < 2; ++i) {
-            planted[i].check(removed);
-            if (removed)
-                expected[i].removeOne(name);
+            planted[i].check(row.removed);
+            if (row.removed)
+                expected[i].removeOne(row.name);
             QCOMPARE(PlantedFolderFileNames(folders[i]), expected[i]);
         }
         QVERIFY(CheckAutoBackupSlot(Slot(0)).isEmpty());
@@ -541,23 +538,20 @@ private slots:
     // rebuild left behind, old and unlocked, goes.
     void rebuildsLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("BackupData")); }
     void rebuildsLeaveEveryFileButTheirOwnStaleTemporaries() {
-        QFETCH(QString, name);
-        QFETCH(int, ageSeconds);
-        QFETCH(bool, locked);
-        QFETCH(bool, removed);
+        const TPlantedRow row = FetchPlantedRow();
         TBackupRig r;
         FillPlay(100, 0, 0);
         r.startCapture();
         const QString folder = TAutoBackupRebuild::RebuildFolder();
         QVERIFY(QDir().mkpath(folder));
         TPlantedFile planted;
-        planted.plant(folder + name, ageSeconds, locked);
+        planted.plant(folder, row);
         QStringList expected = PlantedFolderFileNames(folder);
         TAutoBackupRebuild rebuild;
         QCOMPARE(rebuild.MakeDataLogFileFromAutoBackup(Slot(0)), TAutoBackupRebuild::kWritten);
-        planted.check(removed);
-        if (removed)
-            expected.removeOne(name);
+        planted.check(row.removed);
+        if (row.removed)
+            expected.removeOne(row.name);
         expected << QFileInfo(rebuild.FileName()).fileName();
         expected.sort();
         QCOMPARE(PlantedFolderFileNames(folder), expected);

@@ -274,23 +274,20 @@ private slots:
     // old and unlocked, goes.
     void savesLeaveEveryFileButTheirOwnStaleTemporaries_data() { AddPlantedFileRows(QStringLiteral("today.qxjpz")); }
     void savesLeaveEveryFileButTheirOwnStaleTemporaries() {
-        QFETCH(QString, name);
-        QFETCH(int, ageSeconds);
-        QFETCH(bool, locked);
-        QFETCH(bool, removed);
+        const TPlantedRow row = FetchPlantedRow();
         TTempAppPath app;
         TEngineHarness h;
         TArchiveRig rig;
         const QString folder = GamesLogPath(QString());
         TPlantedFile planted;
-        planted.plant(folder + name, ageSeconds, locked);
+        planted.plant(folder, row);
         QStringList expected = PlantedFolderFileNames(folder) << QStringLiteral("today.qxjpz");
         QCOMPARE(TPlayDataArchiveWriter(rig.links(h))
                      .SaveDataLogFile(GamesLogPath(QStringLiteral("today.qxjpz")), QString()),
                  TPlayDataArchiveWriter::kSaveDone);
-        planted.check(removed);
-        if (removed)
-            expected.removeOne(name);
+        planted.check(row.removed);
+        if (row.removed)
+            expected.removeOne(row.name);
         expected.sort();
         QCOMPARE(PlantedFolderFileNames(folder), expected);
     }

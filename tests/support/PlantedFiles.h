@@ -42,6 +42,21 @@ inline void AddPlantedFileRows(const QString& saved) {
         << QStringLiteral(".other.Setting.saving-Zz99yY") << 120 << false << true;
 }
 
+// The current row of that table.
+struct TPlantedRow {
+    QString name;
+    int ageSeconds = 0;
+    bool locked = false;
+    bool removed = false;
+};
+inline TPlantedRow FetchPlantedRow() {
+    QFETCH(QString, name);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, locked);
+    QFETCH(bool, removed);
+    return {name, ageSeconds, locked, removed};
+}
+
 // The files in the folder, hidden ones and links too, sorted.
 inline QStringList PlantedFolderFileNames(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -53,6 +68,9 @@ inline QStringList PlantedFolderFileNames(const QString& folder) {
 // holds its temporary, for as long as this object lives.
 class TPlantedFile {
 public:
+    void plant(const QString& folder, const TPlantedRow& row) {
+        plant(folder + QLatin1Char('/') + row.name, row.ageSeconds, row.locked);
+    }
     void plant(const QString& path, int ageSeconds, bool locked) {
         m_file.setFileName(path);
         QVERIFY(m_file.open(QIODevice::WriteOnly));
