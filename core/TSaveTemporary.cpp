@@ -14,17 +14,26 @@
 
 TSaveTemporary::~TSaveTemporary() { Close(); }
 
+namespace {
+// 62^6 names: a clash with another save or a leftover is rare, a hundred in a row is not a clash
+// but a folder that takes no new files.
+constexpr int kNameAttempts = 100;
+
+QByteArray FreshName(const QByteArray& base) {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = base;
+    for (int i = 0; i < 6; ++i)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    return name;
+}
+} // namespace
+
 bool TSaveTemporary::Create(const QString& prefix, unsigned permissions) {
     Close();
     m_fileName.clear();
-    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QByteArray base = QFile::encodeName(prefix);
-    // 62^6 names: a clash with another save or a leftover is rare, a hundred in a row is not
-    // a clash but a folder that takes no new files.
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QByteArray name = base;
-        for (int i = 0; i < 6; ++i)
-            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QByteArray name = FreshName(base);
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(permissions & 0777));
         if (fd < 0) {
@@ -41,6 +50,19 @@ bool TSaveTemporary::Create(const QString& prefix, unsigned permissions) {
         return true;
     }
     return false;
+}
+
+QString LinkUnderFreshName(const QString& existing, const QString& prefix) {
+    const QByteArray from = QFile::encodeName(existing);
+    const QByteArray base = QFile::encodeName(prefix);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QByteArray name = FreshName(base);
+        if (::link(from.constData(), name.constData()) == 0)
+            return QFile::decodeName(name);
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
 }
 
 bool TSaveTemporary::EndsInCreatedPart(QStringView fileName) {

@@ -40,3 +40,7 @@ private:
     int m_error = 0;
     QString m_fileName;
 };
+
+// A second name for the file `existing`, "<prefix>XXXXXX" as TSaveTemporary::Create names its
+// files, made as a hard link; empty when no link can be made (the system's error in errno).
+QString LinkUnderFreshName(const QString& existing, const QString& prefix);

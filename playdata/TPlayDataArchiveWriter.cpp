@@ -160,24 +160,37 @@ bool TPlayDataArchiveWriter::CollectParts(TDateTime saveTime, const QString& fil
 
 bool TPlayDataArchiveWriter::PutInPlace(const QString& temporary, const QString& fileName) {
     const QByteArray target = QFile::encodeName(fileName);
-    const QByteArray old = QFile::encodeName(fileName + QStringLiteral(".old"));
+    const QString oldName = fileName + QStringLiteral(".old");
+    const QByteArray old = QFile::encodeName(oldName);
     const QByteArray temp = QFile::encodeName(temporary);
+    const auto step = [this](const char* what) {
+        if (AfterPutInPlaceStep)
+            AfterPutInPlaceStep(QString::fromLatin1(what));
+    };
     bool movedAway = false;
     if (QFileInfo::exists(fileName)) {
         QFile::setPermissions(temporary, QFile::permissions(fileName));
-        if (QFileInfo::exists(fileName + QStringLiteral(".old")) && std::remove(old.constData()) != 0) {
-            m_error = QStringLiteral("%1 を削除できません").arg(fileName + QStringLiteral(".old"));
+        // The previous archive becomes the older generation in one rename, as every file is
+        // replaced: a second name for it is made under a temporary name of the saves' own form,
+        // which then takes the place of "<name>.old". A save killed at any moment leaves one
+        // older generation or the other there, never none.
+        const QString link = LinkUnderFreshName(fileName, SavingTemporaryPrefix(oldName));
+        step("linked");
+        if (!link.isEmpty() && std::rename(QFile::encodeName(link).constData(), old.constData()) != 0) {
+            QFile::remove(link);
+            m_error = QStringLiteral("%1 を %2 に変更できません").arg(fileName, oldName);
             return false;
         }
-        // A second name for the previous archive keeps the file name in place until the new
-        // archive replaces it in one step.
-        if (::link(target.constData(), old.constData()) != 0) {
+        if (link.isEmpty()) {
+            // A file system without links: the archive moves to the older name itself, and the
+            // new one follows at once.
             if (std::rename(target.constData(), old.constData()) != 0) {
-                m_error = QStringLiteral("%1 を %2 に変更できません").arg(fileName, fileName + QStringLiteral(".old"));
+                m_error = QStringLiteral("%1 を %2 に変更できません").arg(fileName, oldName);
                 return false;
             }
             movedAway = true;
         }
+        step("older generation in place");
     } else {
         QFile::setPermissions(temporary, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
                                              QFile::ReadGroup | QFile::ReadOther);
@@ -188,6 +201,7 @@ bool TPlayDataArchiveWriter::PutInPlace(const QString& temporary, const QString&
         m_error = QStringLiteral("%1 を置き換えられません").arg(fileName);
         return false;
     }
+    step("replaced");
     return true;
 }
 

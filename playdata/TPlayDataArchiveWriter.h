@@ -37,6 +37,8 @@ public:
     // For tests: called once the temporary archive is complete, before it replaces the file;
     // false stops the save there as a save killed at that moment would (the temporary stays).
     std::function<bool(const QString& temporary)> BeforePutInPlace;
+    // For tests: called after each step that replaces the files, with the step's name.
+    std::function<void(const QString& step)> AfterPutInPlaceStep;
 
     // Every part of a save of the live play, in archive order, stamped with saveTime. Log blocks
     // are built when written, from the logs as they lie then. False (with the part named in

@@ -535,6 +535,34 @@ private slots:
         QCOMPARE(FilesIn(AppPath() + QStringLiteral("GamesLog")), (QStringList{"p.qxjpz", "p.qxjpz.old"}));
     }
 
+    // The older generation is replaced in one rename: at every step of putting the new archive
+    // in place (where a kill could stop the save) "<name>.old" holds one whole generation, and
+    // nothing of the save's own is left beside the two files at the end.
+    void olderGenerationIsNeverMissing() {
+        TTempAppPath app;
+        TEngineHarness h;
+        const QString file = GamesLogPath(QStringLiteral("p.qxjpz"));
+        app.writeFile(QStringLiteral("GamesLog/p.qxjpz"), "previous archive");
+        app.writeFile(QStringLiteral("GamesLog/p.qxjpz.old"), "the one before");
+        h.prompt.nextAnswer = mrYes;
+        TArchiveRig rig;
+        TPlayDataArchiveWriter writer(rig.links(h));
+        QStringList steps;
+        writer.AfterPutInPlaceStep = [&](const QString& step) {
+            steps << step;
+            QFile old(file + QStringLiteral(".old"));
+            QVERIFY2(old.open(QIODevice::ReadOnly), qPrintable(step));
+            const QByteArray held = old.readAll();
+            QVERIFY2(held == "the one before" || held == "previous archive", qPrintable(step));
+        };
+        QCOMPARE(writer.SaveDataLogFile(file, QString()), TPlayDataArchiveWriter::kSaveDone);
+        QVERIFY(steps.size() >= 2);
+        QFile old(file + QStringLiteral(".old"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("previous archive"));
+        QCOMPARE(FilesIn(AppPath() + QStringLiteral("GamesLog")), (QStringList{"p.qxjpz", "p.qxjpz.old"}));
+    }
+
     // A save that fails on the way, whether a window cannot give its document or the disk
     // refuses the archive half-written, leaves the previous archive and its older copy alone.
     void failedSaveLeavesThePreviousArchive_data() {
