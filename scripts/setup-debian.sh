@@ -6,7 +6,7 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6opengl6-dev libqcustomplot-dev
   libgl-dev libxkbcommon-dev
   libpugixml-dev libzip-dev zipcmp zipmerge ziptool libdeflate-dev libminizip-dev zlib1g-dev
-  libftdi1-dev libsdl2-dev
+  libftdi1-dev libsdl2-dev libjpeg62-turbo-dev libpng-dev
   python3
   dbus-daemon dbus-session-bus-common
   libbenchmark-dev

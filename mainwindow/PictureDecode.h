@@ -1,0 +1,69 @@
+#pragma once
+
+// The decoders of layout pictures, one for each of the four formats the picture dialogs name
+// (BMP, GIF, JPEG, PNG), chosen by the file's content, never by its name. Each reads what its
+// header says the picture holds and no more, whatever the file holds after it, and each can be
+// stopped from another thread in the middle of its work. Thread-safe: decodes run side by side on
+// the picture workers (TPictureQueue).
+
+#include "mainwindow/PictureFile.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <atomic>
+#include <cstdint>
+
+enum class TPictureFormat { None, Bmp, Gif, Jpeg, Png };
+
+// The format a file's first bytes say it is in; None for anything else.
+TPictureFormat SniffPictureFormat(const QByteArray& head);
+
+// What a file says of its picture before any pixel is decoded.
+struct TPictureHeader {
+    // Loaded: the header was read and the picture may be decoded. TooManyPixels: a side longer
+    // than PictureSideLimit. Undecodable: not one of the four formats, or a damaged header.
+    TPictureFileStatus Status = TPictureFileStatus::Undecodable;
+    TPictureFormat Format = TPictureFormat::None;
+    // The picture's size as shown: a JPEG's turn (its EXIF orientation) applied, a GIF's logical
+    // screen.
+    QSize Size;
+    // The most memory a decode takes on its way besides the file's bytes and what it gives, in
+    // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's screen
+    // in eight bits a pixel, a BMP's picture. The picture workers run decodes side by side within
+    // a cap on these.
+    std::int64_t WorkBytes = 0;
+};
+
+// The header of a picture, from the file's first bytes. `more` is set when the header may lie
+// beyond them (a JPEG whose frame header follows large markers): read more and ask again.
+TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr);
+
+// What a decode is asked for: the whole picture scaled down to no less than `scaledTo` in either
+// side (the decoder gives the smallest size of its own it can at or above it: a JPEG's reduced
+// scales, a PNG's whole-pixel blocks), or (with `part` set) just that part of it at its own size.
+// Both in the picture's shown coordinates; an empty `scaledTo` and a null `part` ask for the whole
+// picture at its own size.
+struct TDecodeAsk {
+    QSize scaledTo;
+    QRect part;
+    // Checked as the decoder goes (every few rows, every scan): once set, the decode stops and
+    // gives nothing (Status Undecodable, Stopped true).
+    const std::atomic<bool>* stop = nullptr;
+};
+
+struct TDecodeResult {
+    TPictureFileStatus Status = TPictureFileStatus::Undecodable;
+    // The picture, or its part, turned as shown. Any 32-bit or 8-bit format (Format_RGB32,
+    // Format_ARGB32_Premultiplied, Format_Indexed8); no side smaller than asked, none larger than
+    // the picture's own.
+    QImage Image;
+    bool Stopped = false;
+};
+
+// Decodes a file's bytes whose header was read (`header.Status` Loaded). A picture that turns
+// out to be larger than its header said, or that needs more than its header allows (a JPEG of too
+// many scans), is Undecodable.
+TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+// Scales a picture down while it is read, a row at a time: each output pixel is the mean of a
+// block of whole pixels (premultiplied), so that what is held is one row of sums and the reduced
+// picture, never the picture at its own size. Rows outside `part` (and the columns outside it)
+// are dropped; the rest is reduced by the largest whole factors that still leave at least
+// `atLeast` in each side.
+class TPictureReducer {
+public:
+    // `source`: the size of the rows that will come; `part`: the part kept (null: all of it);
+    // `atLeast`: the smallest size wanted (empty: the part at its own size).
+    TPictureReducer(QSize source, QRect part, QSize atLeast);
+
+    // Row y of the source (0 .. height-1, in order), `source.width()` pixels of 32-bit
+    // premultiplied ARGB (an opaque picture may pass 0xFF alpha RGB32 pixels).
+    void AddRow(int y, const std::uint32_t* pixels);
+
+    // The reduced picture (Format_ARGB32_Premultiplied), once every row of the part has come.
+    QImage Take();
+
+    QSize OutputSize() const;
+};
