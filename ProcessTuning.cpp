@@ -19,7 +19,7 @@ std::unique_ptr<THeapStretch> g_startupStretch;
 // faults, a good share of start-up (more so in a virtual machine). So the heap grows once, by
 // more than start-up needs, and that stretch is marked for transparent huge pages: it faults in
 // 2 MB at a time. Pages never touched cost nothing, and the idle trim hands back the unused rest.
-void GrowHeapForStartup() { g_startupStretch = std::make_unique<THeapStretch>(kStartupHeapStretch, false); }
+void GrowHeapForStartup() { g_startupStretch = std::make_unique<THeapStretch>(kStartupHeapStretch); }
 
 // Creating every window and applying the default layout leaves a few megabytes of freed start-up
 // memory that the allocator keeps; the idle program hands it back, with the heap's start-up

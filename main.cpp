@@ -1,6 +1,7 @@
 #include "ProcessTuning.h"
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"
@@ -47,11 +48,18 @@ int main(int argc, char* argv[]) {
     MakeAppFolders();
     int rc = 0;
     {
+        // The layout's pictures are read in the background once start-up has handed its heap
+        // stretch back: the allocator's settings stay as they are while the workers decode.
+        TPictureQueue pictures(&app);
+        pictures.SetHeld(true);
         TProgram program;
         program.Create();
         program.Form_Main->show();
         QTimer::singleShot(0, &app, &NotifyReadyWhenAsked);
-        QTimer::singleShot(0, &app, &ReleaseStartupMemory);
+        QTimer::singleShot(0, &app, [&pictures] {
+            ReleaseStartupMemory();
+            pictures.SetHeld(false);
+        });
         rc = app.exec();
     }
     return rc;

@@ -14,15 +14,13 @@ namespace {
 // glibc's own pad and its own most of blocks mapped on their own.
 constexpr std::size_t kDefaultTopPad = 128 * 1024;
 constexpr int kDefaultMappedBlocks = 65536;
-int g_largeBlockStretches = 0;
 #endif
 // The stretches that last, oldest first: the heap grows by the newest one's pad.
 std::vector<const THeapStretch*> g_stretches;
 } // namespace
 
-THeapStretch::THeapStretch(std::size_t bytes, bool largeBlocks) {
+THeapStretch::THeapStretch(std::size_t bytes) {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    m_largeBlocks = largeBlocks;
     m_pad = bytes;
     g_stretches.push_back(this);
     mallopt(M_TOP_PAD, int(bytes));
@@ -36,10 +34,7 @@ THeapStretch::THeapStretch(std::size_t bytes, bool largeBlocks) {
     asm volatile("" : : "r"(probe) : "memory");
     const std::uintptr_t after = heapEnd();
     free(probe);
-    if (m_largeBlocks)
-        ++g_largeBlockStretches;
-    if (g_largeBlockStretches == 0)
-        mallopt(M_MMAP_MAX, kDefaultMappedBlocks);
+    mallopt(M_MMAP_MAX, kDefaultMappedBlocks);
     constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
     const std::uintptr_t from = (before + kHugePage - 1) & ~(kHugePage - 1);
     if (after > from) {
@@ -50,7 +45,6 @@ THeapStretch::THeapStretch(std::size_t bytes, bool largeBlocks) {
     }
 #else
     (void)bytes;
-    (void)largeBlocks;
 #endif
 }
 
@@ -63,8 +57,6 @@ void THeapStretch::End() {
     if (m_from)
         madvise(m_from, m_length, MADV_NOHUGEPAGE);
 #endif
-    if (m_largeBlocks && --g_largeBlockStretches == 0)
-        mallopt(M_MMAP_MAX, kDefaultMappedBlocks);
     std::erase(g_stretches, this);
     mallopt(M_TOP_PAD, int(g_stretches.empty() ? kDefaultTopPad : g_stretches.back()->m_pad));
     malloc_trim(0);

@@ -3,19 +3,18 @@
 #include <cstddef>
 
 // A stretch of the heap in transparent huge pages, while it lasts. Touched a 4 KB page at a time,
-// memory costs a page fault a page: ten thousand for 40 MB, fifty thousand for a decoder's buffers
-// of a picture of the largest size, a good share of the work that fills them (more so in a
-// virtual machine). The stretch is grown at once and marked for huge pages, which fault in 2 MB at
-// a time; pages never touched cost nothing. Does nothing where the allocator is not glibc's.
+// memory costs a page fault a page: ten thousand for the 40 MB of start-up's windows, a good share
+// of the work that fills them (more so in a virtual machine). The stretch is grown at once and
+// marked for huge pages, which fault in 2 MB at a time; pages never touched cost nothing. Does
+// nothing where the allocator is not glibc's.
 //
-// One thread (the user-interface thread) makes and ends stretches; they may overlap (start-up's
-// and a picture's), each ending as it began.
+// It changes the allocator's settings for the whole process: one thread (the user-interface
+// thread) makes and ends stretches, before other threads allocate much (the picture workers wait
+// for start-up's to end). Stretches may overlap, each ending as it began.
 class THeapStretch {
 public:
-    // The heap grows now by about `bytes` and, while the stretch lasts, by as much at a time. With
-    // largeBlocks, blocks of any size come from the heap meanwhile instead of mappings of their
-    // own, so that a decoder's buffers of hundreds of megabytes fall into the stretch too.
-    THeapStretch(std::size_t bytes, bool largeBlocks);
+    // The heap grows now by about `bytes` and, while the stretch lasts, by as much at a time.
+    explicit THeapStretch(std::size_t bytes);
     ~THeapStretch() { End(); }
     THeapStretch(const THeapStretch&) = delete;
     THeapStretch& operator=(const THeapStretch&) = delete;
@@ -30,6 +29,5 @@ private:
     void* m_from = nullptr;
     std::size_t m_length = 0;
     std::size_t m_pad = 0;
-    bool m_largeBlocks = false;
     bool m_ended = false;
 };

@@ -32,9 +32,6 @@ QString ResolveLayoutPictureName(const QString& storedName) {
     return QDir::cleanPath(QDir(LayoutFolder()).absoluteFilePath(name));
 }
 
-TPictureFileResult LoadLayoutPicture(const QString& storedName, const TPictureShowLimit& limit) {
-    const QString path = ResolveLayoutPictureName(storedName);
-    if (path.isEmpty())
-        return {};
-    return LoadPictureFileReported(path, limit);
+bool LayoutPictureFileExists(const QString& resolvedPath) {
+    return !resolvedPath.isEmpty() && QFileInfo::exists(resolvedPath);
 }

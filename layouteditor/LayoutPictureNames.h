@@ -1,7 +1,5 @@
 #pragma once
 
-#include "mainwindow/PictureFile.h"
-
 #include <QString>
 
 // The names under which a layout keeps the pictures it uses (the window background, masks,
@@ -9,7 +7,7 @@
 // folder, in the backslash form layouts have always had ("pic.png", "sub\pic.png",
 // "..\pic.png"). On this system every file shares one root, so a picked file is always stored
 // relative, with ".." steps where needed. Every page that shows a picture a layout names stores
-// and finds it through these, and reads it through LoadLayoutPicture.
+// and finds it through these.
 
 // The stored name of a picture file (an absolute path).
 QString StoreLayoutPictureName(const QString& filePath);
@@ -23,8 +21,7 @@ bool LayoutPictureNameFromAnotherComputer(const QString& storedName);
 // computer that made it. Such a name stays in its edit and is written back.
 QString ResolveLayoutPictureName(const QString& storedName);
 
-// The picture a stored name stands for, read through the display items' picture loader (regular
-// files only, size and pixel limits) and cut down to `limit`. A name that names nothing here and
-// a missing file give Missing without a word; a file that is refused or cannot be decoded counts
-// as missing too and is reported on the status line with its name.
-TPictureFileResult LoadLayoutPicture(const QString& storedName, const TPictureShowLimit& limit = {});
+// Whether a file resolved from a stored name is there (of any kind): a layout turns a picture's
+// use off only for a file that is not, and keeps its switch and name for one that exists but
+// cannot be shown.
+bool LayoutPictureFileExists(const QString& resolvedPath);

@@ -64,6 +64,7 @@ void FreeCounterImageEntry(CounterImageEntry& entry) { entry = CounterImageEntry
 
 void SetCounterImageFromBitmap(CounterImageEntry& entry, QImage& strip, bool useTransparent) {
     entry.UseTransparent = useTransparent;
+    entry.FullGlyph = QSize();
     entry.StripImage = strip.copy();
     MakeColorTransparent(strip, 0, 0);
     entry.StripImageTransparent = strip.copy();
@@ -118,3 +119,22 @@ const CounterImageEntry* UsableCounterImageEntry(int index) {
         return nullptr;
     return &entry;
 }
+
+namespace {
+std::function<void(int)>& NeedsLargerHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void NoteCounterGlyphShown(int index, QSize shown) {
+    const CounterImageEntry* entry = UsableCounterImageEntry(index);
+    if (!entry || !entry->FullGlyph.isValid() || !NeedsLargerHook())
+        return;
+    const bool wider = shown.width() > entry->GlyphWidth && entry->GlyphWidth < entry->FullGlyph.width();
+    const bool taller = shown.height() > entry->GlyphHeight && entry->GlyphHeight < entry->FullGlyph.height();
+    if (wider || taller)
+        NeedsLargerHook()(index);
+}
+
+void SetCounterImageNeedsLargerHook(std::function<void(int index)> hook) { NeedsLargerHook() = std::move(hook); }

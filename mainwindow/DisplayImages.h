@@ -5,10 +5,12 @@
 // builds them once (LoadDisplayImages) before it creates its items and frees them last.
 
 #include <QImage>
+#include <QSize>
 #include <QStringView>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // One digit-image set: a strip of 15 equal cells ("0123456789- .%/") and the cells cut from it,
 // as given and with the colour of its top-left pixel made transparent.
@@ -22,6 +24,9 @@ struct CounterImageEntry {
     std::int32_t GlyphWidth = 0;
     std::int32_t GlyphHeight = 0;
     bool UseTransparent = false;
+    // A strip read from a file for what the counters showed of it then, when that was less than
+    // the file holds: the glyph size of the file's own strip (invalid for any other).
+    QSize FullGlyph;
 };
 
 // Entries 0..4 the built-in strips, 10..17 the user strips 1..8 (user strip n is entry n + 9);
@@ -66,3 +71,8 @@ void FreeDisplayImages();
 // The entry a counter may draw from: nullptr for an index outside the table and for an entry
 // without glyphs, which counters draw as empty.
 const CounterImageEntry* UsableCounterImageEntry(int index);
+
+// A counter shows entry `index` with glyphs of `shown` size: an entry read smaller than that from
+// its file (FullGlyph) is read again, larger, through the hook the strips' owner sets.
+void NoteCounterGlyphShown(int index, QSize shown);
+void SetCounterImageNeedsLargerHook(std::function<void(int index)> hook);

@@ -6,18 +6,40 @@
 
 #include <algorithm>
 
-TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& largest) {
+TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& area) {
     TPictureShowLimit limit;
-    limit.box = largest;
+    // An item of no size keeps a pixel, not the whole picture an empty box would let through.
+    limit.box = area.expandedTo(QSize(1, 1));
     switch (mode) {
     case iwFit:
-    case iwStretch:
-    case iwPlace: limit.keep = TPictureShowLimit::TKeep::Whole; break;
+    case iwPlace: limit.keep = TPictureShowLimit::TKeep::Fit; break;
+    case iwStretch: limit.keep = TPictureShowLimit::TKeep::EachSide; break;
     case iwOriginal:
     case iwTile: limit.keep = TPictureShowLimit::TKeep::TopLeft; break;
     case iwCenter: limit.keep = TPictureShowLimit::TKeep::Centre; break;
     }
     return limit;
+}
+
+void TPictureFromFile::Took(const QString& fromFile, const TPictureFileResult& picture,
+                            const TPictureShowLimit& limit) {
+    Clear();
+    if (picture.Status != TPictureFileStatus::Loaded || !picture.Reduced)
+        return;
+    file = fromFile;
+    fullSize = picture.FullSize;
+    cutTo = limit;
+}
+
+bool TPictureFromFile::NeedsReading(const QSize& held, const TPictureShowLimit& now) const {
+    if (file.isEmpty())
+        return false;
+    const QSize wanted = KeptPictureSize(fullSize, now);
+    if (wanted == held)
+        return false;
+    // A part of another place, or the proportions of another placement, are other pixels; a
+    // smaller picture of the same kind is drawn from what is held.
+    return now.keep != cutTo.keep || wanted.width() > held.width() || wanted.height() > held.height();
 }
 
 QRectF WrappedImageRect(const QSizeF& image, const QRectF& area, TImageWrapMode mode) {

@@ -21,14 +21,25 @@ enum TImageWrapMode : std::uint8_t {
     iwPlace = 5     // as fit, but never scaled up
 };
 
-// The largest area a layout gives the window, a panel or the scene picture (the layout editor's
-// boxes stop there).
-inline constexpr QSize LargestPictureArea(1920, 1200);
+// What an item that shows a picture in this mode over `area` needs of it: where the mode scales
+// it, the whole scaled to fit the area (to fill it, each side on its own, where the mode
+// stretches it); where it draws it at its own size, the part the area holds from where the mode
+// puts it.
+TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& area);
 
-// What an item that shows a picture in this mode over an area of at most `largest` needs of it:
-// the whole, scaled, where the mode scales it; where it draws it at its own size, the part the
-// largest area holds from where the mode puts it.
-TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& largest = LargestPictureArea);
+// Where an item's picture came from when it holds less of its file than the file has: what the
+// item must read again when it needs more of it (a larger area, another placement).
+struct TPictureFromFile {
+    QString file;          // empty: the picture holds all there is (or came from memory)
+    QSize fullSize;        // the file's picture
+    TPictureShowLimit cutTo;
+
+    // Set from a picture the queue gave for `file` with `limit`.
+    void Took(const QString& fromFile, const TPictureFileResult& picture, const TPictureShowLimit& limit);
+    void Clear() { *this = {}; }
+    // Whether a picture cut to `cutTo` (holding `held`) misses what `now` keeps of the file.
+    bool NeedsReading(const QSize& held, const TPictureShowLimit& now) const;
+};
 
 // Where a picture of `image` size lies in `area` (for iwTile: the first tile). An empty
 // rectangle for an empty picture.

@@ -8,10 +8,15 @@
 
 #include "mainwindow/PictureDecode.h"
 
-// The header of a JPEG file from its first bytes (SOI, the markers up to the frame header, the
-// EXIF orientation when an APP1 segment before the frame holds one). `more` is set when the frame
-// header lies beyond these bytes.
+// The header of a JPEG file from its first bytes: the markers up to the first scan's header (the
+// frame header, the tables, the EXIF orientation of the first APP1 segment that holds EXIF). `more`
+// is set when they run past these bytes: the caller may read more of the file and ask again.
+// WorkBytes counts the library's row buffers and, for a file of several scans (progressive, or a
+// scan a component), the coefficients of every block, which it keeps until the last scan.
 TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more);
 
-// Decodes a JPEG file's bytes as `ask` says (see DecodePicture).
+// Decodes a JPEG file's bytes as `ask` says (see DecodePicture): at the smallest of the scales
+// M/8 that still covers `scaledTo`, or `part` (cut to the picture) at the picture's own size, in
+// Format_RGB32, turned as shown. A file of several scans whose coefficients take more than
+// `header.WorkBytes` is refused before they are allocated.
 TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);

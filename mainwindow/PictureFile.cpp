@@ -1,15 +1,9 @@
 #include "mainwindow/PictureFile.h"
 
-#include "core/AppStatusLine.h"
-#include "core/THeapStretch.h"
-#include "mainwindow/GifPicture.h"
-#include "mainwindow/ImageWrap.h"
-#include "mainwindow/TPictureLoadSession.h"
+#include "mainwindow/PictureDecode.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QImageReader>
 #include <QList>
 
 #include <algorithm>
@@ -22,11 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A decoded picture of the largest size allowed, in megabytes of 32-bit pixels.
-constexpr int kAllocationLimitMB = int(std::int64_t(PictureSideLimit) * PictureSideLimit * 4 / (1024 * 1024));
-
-bool SidesAllowed(const QSize& size) { return size.width() <= PictureSideLimit && size.height() <= PictureSideLimit; }
 
 class TFileDescriptor {
 public:
@@ -228,55 +217,33 @@ private:
     qint64 m_size = 0;
 };
 
-// What a file says of its picture before any pixel is decoded.
-struct THeader {
-    TPictureFileStatus status = TPictureFileStatus::Undecodable;
-    QSize size;          // as shown, the file's own turn applied; invalid when the header does not say
-    bool upright = true; // the file asks for no turn or mirroring at all
-    bool clips = false;  // the decoder decodes a part of the picture on its own
-    bool gif = false;    // decoded by ReadGifFirstPicture where it can
-    // Of a few bits a pixel with a colour table (a picture of two colours, say), which a decoder
-    // keeps so whole (an eight of the 32-bit size at one bit) but turns into 32 bits to scale.
-    bool narrow = false;
-};
-
 // Headers lie at the start of a file; the whole file is read only when they do not fit there.
 constexpr qint64 kHeaderBytes = 256 * 1024;
 
-// The header of the file, read from its first bytes; bytes keeps what was read.
-THeader ReadHeader(TPictureSource& source, QByteArray& bytes) {
-    THeader header;
+// The header of an open file, read from its first bytes (all of them where the header lies
+// further in).
+TPictureFileHeader ReadHeaderOf(TPictureSource& source) {
+    TPictureFileHeader result;
+    result.FileBytes = source.Size();
+    QByteArray bytes;
     qint64 most = std::min(kHeaderBytes, source.Size());
     for (;;) {
         if (!source.ReadHead(most, bytes)) {
-            header.status = source.Status();
-            return header;
+            result.Status = source.Status();
+            return result;
         }
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        // Every format says what it is in its first bytes.
-        if (!reader.canRead())
-            return header;
-        header.status = TPictureFileStatus::Loaded;
-        const QSize stored = reader.size();
-        const QImageIOHandler::Transformations turn = reader.transformation();
-        header.upright = turn == QImageIOHandler::TransformationNone;
-        header.clips = reader.supportsOption(QImageIOHandler::ClipRect);
-        header.gif = reader.format() == "gif";
-        const QImage::Format pixels = reader.imageFormat();
-        header.narrow =
-            pixels == QImage::Format_Mono || pixels == QImage::Format_MonoLSB || pixels == QImage::Format_Indexed8;
-        if (stored.isValid()) {
-            // The header's size is the stored one; a turn by a quarter swaps the sides shown.
-            header.size = (turn & QImageIOHandler::TransformationRotate90) ? stored.transposed() : stored;
-            if (!SidesAllowed(stored))
-                header.status = TPictureFileStatus::TooManyPixels;
-            return header;
+        bool more = false;
+        const TPictureHeader header = ReadPictureHeader(bytes, &more);
+        if (more && most < source.Size()) {
+            most = source.Size();
+            continue;
         }
-        if (most >= source.Size())
-            return header;
-        most = source.Size();
+        result.Status = header.Status;
+        if (header.Status == TPictureFileStatus::Loaded) {
+            result.Size = header.Size;
+            result.WorkBytes = header.WorkBytes;
+        }
+        return result;
     }
 }
 
@@ -303,8 +270,10 @@ TCutPlan PlanCut(const QSize& picture, const TPictureShowLimit& limit) {
     if (box.isEmpty() || (w <= box.width() && h <= box.height()))
         return plan;
     switch (limit.keep) {
-    case TPictureShowLimit::TKeep::Whole: {
-        const double scale = std::max(double(box.width()) / w, double(box.height()) / h);
+    case TPictureShowLimit::TKeep::Whole:
+    case TPictureShowLimit::TKeep::Fit: {
+        const double sx = double(box.width()) / w, sy = double(box.height()) / h;
+        const double scale = limit.keep == TPictureShowLimit::TKeep::Whole ? std::max(sx, sy) : std::min(sx, sy);
         if (scale < 1)
             plan.size = QSize(std::max(int(std::lround(w * scale)), 1), std::max(int(std::lround(h * scale)), 1));
         break;
@@ -330,14 +299,6 @@ TCutPlan PlanCut(const QSize& picture, const TPictureShowLimit& limit) {
     return plan;
 }
 
-// Whether a picture decoded whole at `decoded` (its own size being `full`) holds what the plan
-// keeps.
-bool Serves(const QSize& decoded, const QSize& full, const TCutPlan& plan) {
-    if (plan.part)
-        return decoded == full;
-    return decoded.width() >= plan.size.width() && decoded.height() >= plan.size.height();
-}
-
 // What a plan keeps of the whole picture decoded at its own size or scaled down; only what is
 // kept is turned into 32-bit premultiplied pixels.
 QImage CutFrom(const QImage& whole, const TCutPlan& plan) {
@@ -351,138 +312,50 @@ QImage CutFrom(const QImage& whole, const TCutPlan& plan) {
     return Premultiplied(whole).scaled(plan.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-using TDecoded = TPictureLoadSession::TDecoded;
-
-// The picture of a file's bytes decoded for what an item keeps of it: the whole picture, scaled
-// down by the decoder to no less than the plan keeps, or (cutOnly) just the part the plan keeps
-// where the decoder cuts it out on its own. Decoders that scale (JPEG, by its reduced scales; PNG,
-// row by row) never hold the picture at its own size.
-TDecoded DecodeBytes(QByteArray& bytes, const THeader& header, const TPictureShowLimit& limit, bool* cutOnly) {
-    TDecoded decoded;
-    // A GIF has no reduced decode: decoded whole in eight bits a pixel, it is cut down from there.
-    if (header.gif) {
-        const QImage gif = ReadGifFirstPicture(bytes, PictureSideLimit);
-        if (!gif.isNull()) {
-            decoded.Status = TPictureFileStatus::Loaded;
-            decoded.Image = gif;
-            decoded.FullSize = gif.size();
-            return decoded;
-        }
-    }
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader::setAllocationLimit(kAllocationLimitMB);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (header.size.isValid()) {
-        const TCutPlan plan = PlanCut(header.size, limit);
-        if (plan.part) {
-            // Only a decoder that cuts on its own saves anything: any other decodes the whole.
-            if (header.clips && header.upright && plan.rect != QRect(QPoint(), header.size)) {
-                reader.setClipRect(plan.rect);
-                *cutOnly = true;
-            }
-        } else if (plan.size != header.size) {
-            // A picture scaled for one item is enough for every item that scales it: the first
-            // decode keeps what the largest of them needs, and the later ones cut from it.
-            QSize target = plan.size;
-            if (limit.keep == TPictureShowLimit::TKeep::Whole) {
-                const QSize largest = PlanCut(header.size, {TPictureShowLimit::TKeep::Whole, LargestPictureArea}).size;
-                if (largest.width() > target.width())
-                    target = largest;
-            }
-            // Asked for as shown: the reader turns what it is asked for with the picture. A narrow
-            // picture is smaller decoded whole than the decoder's 32-bit rows to scale it.
-            if (target != header.size && !header.narrow)
-                reader.setScaledSize(target);
-        }
-    }
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) {
-        decoded.Status = TPictureFileStatus::Undecodable;
-        return decoded;
-    }
-    if (!SidesAllowed(image.size())) {
-        decoded.Status = TPictureFileStatus::TooManyPixels;
-        return decoded;
-    }
-    decoded.Status = TPictureFileStatus::Loaded;
-    decoded.Image = image;
-    decoded.FullSize = header.size.isValid() ? header.size : image.size();
-    return decoded;
-}
-
-// Pictures from this many pixels on are decoded in a heap stretch of huge pages (THeapStretch),
-// which takes at most this much a pixel: a progressive JPEG's coefficients of three full-size
-// colour planes, two bytes each.
-constexpr std::int64_t kLargeDecodePixels = std::int64_t(4096) * 4096;
-constexpr std::int64_t kLargeDecodeBytesPerPixel = 6;
-
-// A file decoded for what an item keeps of it (DecodeBytes). The work is taken from the session's
-// decode budget first, by the size the header announces (the largest size allowed when it
-// announces none); nothing is decoded past the budget.
-TDecoded DecodeFor(const QString& path, const TPictureShowLimit& limit, TPictureLoadSession* session, bool* cutOnly) {
-    TDecoded decoded;
-    *cutOnly = false;
-    TPictureSource source(path);
-    if (source.Status() != TPictureFileStatus::Loaded) {
-        decoded.Status = source.Status();
-        return decoded;
-    }
-    QByteArray bytes;
-    const THeader header = ReadHeader(source, bytes);
-    if (header.status != TPictureFileStatus::Loaded) {
-        decoded.Status = header.status;
-        return decoded;
-    }
-    const std::int64_t work = header.size.isValid() ? std::int64_t(header.size.width()) * header.size.height()
-                                                    : std::int64_t(PictureSideLimit) * PictureSideLimit;
-    if (session && !session->TakeDecodeWork(work)) {
-        decoded.Status = TPictureFileStatus::OverBudget;
-        return decoded;
-    }
-    // A large picture's decoder fills up to hundreds of megabytes of buffers at once; faulted in
-    // 4 KB at a time they cost about as much as the decoding itself.
-    std::optional<THeapStretch> stretch;
-    if (work >= kLargeDecodePixels)
-        stretch.emplace(size_t(work * kLargeDecodeBytesPerPixel + source.Size()), true);
-    if (bytes.size() < source.Size() && !source.ReadWhole(bytes))
-        decoded.Status = source.Status();
-    else
-        decoded = DecodeBytes(bytes, header, limit, cutOnly);
-    // The file's bytes go before the stretch ends, which hands what was freed back.
-    bytes = QByteArray();
-    stretch.reset();
-    return decoded;
-}
-
-// A file as it lies on disk now: its path and what changes when it is written again.
-QString FileKey(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return {};
-    return QStringLiteral("%1|%2|%3|%4.%5")
-        .arg(path)
-        .arg(qulonglong(info.st_ino))
-        .arg(qlonglong(info.st_size))
-        .arg(qlonglong(info.st_mtim.tv_sec))
-        .arg(qlonglong(info.st_mtim.tv_nsec));
-}
-
-QString LimitKey(const TPictureShowLimit& limit) {
-    return QStringLiteral("|%1|%2x%3|%4|%5")
-        .arg(int(limit.keep))
-        .arg(limit.box.width())
-        .arg(limit.box.height())
-        .arg(limit.widthStep)
-        .arg(limit.copies);
-}
-
 TPictureFileResult Refused(TPictureFileStatus status) {
     TPictureFileResult result;
     result.Status = status;
     return result;
+}
+
+// What one decode gave, checked against what it was asked for: a decoder never gives more than
+// the picture's own size, nor less than asked.
+bool DecodedAsAsked(const QImage& image, const QSize& full, const TDecodeAsk& ask) {
+    if (image.isNull())
+        return false;
+    if (!ask.part.isNull())
+        return image.size() == ask.part.size();
+    const QSize least = ask.scaledTo.isEmpty() ? full : ask.scaledTo;
+    return image.width() >= least.width() && image.height() >= least.height() && image.width() <= full.width() &&
+           image.height() <= full.height();
+}
+
+// The decodes a set of plans needs: the whole scaled to the largest any scaled plan keeps (the own
+// size where one keeps that), and the smallest part holding every part kept; a decode of the whole
+// at its own size serves the parts too.
+struct TDecodePlan {
+    bool scaled = false;
+    QSize scaledTo;
+    bool parts = false;
+    QRect part;
+};
+
+TDecodePlan PlanDecodes(const QSize& full, const QList<TCutPlan>& plans) {
+    TDecodePlan decode;
+    for (const TCutPlan& plan : plans) {
+        if (plan.part) {
+            decode.part = decode.parts ? decode.part.united(plan.rect) : plan.rect;
+            decode.parts = true;
+        } else {
+            decode.scaledTo = decode.scaled ? decode.scaledTo.expandedTo(plan.size) : plan.size;
+            decode.scaled = true;
+        }
+    }
+    if (decode.scaled && decode.scaledTo == full && decode.parts) {
+        decode.parts = false;
+        decode.part = QRect(QPoint(), full);
+    }
+    return decode;
 }
 
 } // namespace
@@ -493,50 +366,122 @@ QImage KeptPicture(const QImage& picture, const TPictureShowLimit& limit) {
     return CutFrom(picture, PlanCut(picture.size(), limit));
 }
 
-TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit) {
-    if (path.isEmpty())
-        return {};
-    TPictureLoadSession* session = TPictureLoadSession::Current();
-    const QString fileKey = session ? FileKey(path) : QString();
-    const QString cutKey = fileKey.isEmpty() ? QString() : fileKey + LimitKey(limit);
-    if (!cutKey.isEmpty())
-        if (const TPictureFileResult* handed = session->Handed(cutKey))
-            return *handed;
-
-    // A file decoded before serves when what it gave holds what this item keeps.
-    const TDecoded* known = fileKey.isEmpty() ? nullptr : session->Decoded(fileKey);
-    bool cutOnly = false;
-    TDecoded decoded;
-    if (known && (known->Status != TPictureFileStatus::Loaded ||
-                  Serves(known->Image.size(), known->FullSize, PlanCut(known->FullSize, limit)))) {
-        decoded = *known;
-    } else {
-        decoded = DecodeFor(path, limit, session, &cutOnly);
-        // A refusal for the budget is not the file's: a later item may yet be given it.
-        if (!fileKey.isEmpty() && !cutOnly && decoded.Status != TPictureFileStatus::OverBudget)
-            session->KeepDecoded(fileKey, decoded);
-    }
-    if (decoded.Status != TPictureFileStatus::Loaded)
-        return Refused(decoded.Status);
-    TPictureFileResult cut;
-    cut.Image = cutOnly ? Premultiplied(decoded.Image) : CutFrom(decoded.Image, PlanCut(decoded.FullSize, limit));
-    cut.Reduced = cut.Image.size() != decoded.FullSize;
-    cut.Status = TPictureFileStatus::Loaded;
-    if (session && !session->Hand(cutKey.isEmpty() ? path + LimitKey(limit) : cutKey, cut,
-                                  cut.Image.sizeInBytes() * std::max(limit.copies, 1)))
-        return Refused(TPictureFileStatus::OverBudget);
-    return cut;
+QSize KeptPictureSize(const QSize& picture, const TPictureShowLimit& limit) {
+    const TCutPlan plan = PlanCut(picture, limit);
+    return plan.part ? plan.rect.size() : plan.size;
 }
 
-QSize PictureFileSize(const QString& path) {
+TPictureFileHeader ReadPictureFileHeader(const QString& path) {
     if (path.isEmpty())
         return {};
     TPictureSource source(path);
-    if (source.Status() != TPictureFileStatus::Loaded)
-        return {};
-    QByteArray bytes;
-    return ReadHeader(source, bytes).size;
+    if (source.Status() != TPictureFileStatus::Loaded) {
+        TPictureFileHeader header;
+        header.Status = source.Status();
+        return header;
+    }
+    return ReadHeaderOf(source);
 }
+
+std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits) {
+    if (header.Status != TPictureFileStatus::Loaded)
+        return 0;
+    QList<TCutPlan> plans;
+    std::int64_t kept = 0;
+    for (const TPictureShowLimit& limit : limits) {
+        plans.append(PlanCut(header.Size, limit));
+        const QSize size = plans.back().part ? plans.back().rect.size() : plans.back().size;
+        kept += std::int64_t(size.width()) * size.height() * 4;
+    }
+    const TDecodePlan decode = PlanDecodes(header.Size, plans);
+    // A decoder that scales gives up to twice the size asked in either side.
+    std::int64_t decoded = 0;
+    if (decode.scaled) {
+        const QSize at = decode.scaledTo.boundedTo(header.Size);
+        decoded += std::min<std::int64_t>(std::int64_t(at.width()) * 2, header.Size.width()) *
+                   std::min<std::int64_t>(std::int64_t(at.height()) * 2, header.Size.height()) * 4;
+    }
+    if (decode.parts)
+        decoded += std::int64_t(decode.part.width()) * decode.part.height() * 4;
+    return header.FileBytes + header.WorkBytes + decoded + kept;
+}
+
+QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
+                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop) {
+    const auto all = [&limits](TPictureFileStatus status) {
+        return QList<TPictureFileResult>(limits.size(), Refused(status));
+    };
+    if (header.Status != TPictureFileStatus::Loaded)
+        return all(header.Status);
+    TPictureSource source(path);
+    QByteArray bytes;
+    if (source.Status() != TPictureFileStatus::Loaded || !source.ReadWhole(bytes))
+        return all(source.Status());
+    // Read again with the file's bytes: a file changed since its header was read is not the
+    // picture whose memory was counted.
+    const TPictureHeader now = ReadPictureHeader(bytes);
+    if (now.Status != TPictureFileStatus::Loaded)
+        return all(now.Status);
+    if (now.Size != header.Size || now.WorkBytes > header.WorkBytes)
+        return all(TPictureFileStatus::Undecodable);
+
+    QList<TCutPlan> plans;
+    for (const TPictureShowLimit& limit : limits)
+        plans.append(PlanCut(header.Size, limit));
+    const TDecodePlan decode = PlanDecodes(header.Size, plans);
+    const auto decodeAs = [&](const TDecodeAsk& ask) -> std::optional<QImage> {
+        TDecodeResult result = DecodePicture(bytes, now, ask);
+        if (result.Status != TPictureFileStatus::Loaded || !DecodedAsAsked(result.Image, header.Size, ask))
+            return std::nullopt;
+        return std::move(result.Image);
+    };
+    std::optional<QImage> scaled, part;
+    if (decode.scaled) {
+        TDecodeAsk ask;
+        ask.stop = stop;
+        if (decode.scaledTo != header.Size)
+            ask.scaledTo = decode.scaledTo;
+        if (!(scaled = decodeAs(ask)))
+            return all(TPictureFileStatus::Undecodable);
+    }
+    if (decode.parts) {
+        TDecodeAsk ask;
+        ask.stop = stop;
+        ask.part = decode.part;
+        if (!(part = decodeAs(ask)))
+            return all(TPictureFileStatus::Undecodable);
+    }
+    // The file's bytes go before the cuts are made.
+    bytes = QByteArray();
+
+    QList<TPictureFileResult> cuts;
+    for (const TCutPlan& plan : plans) {
+        TPictureFileResult cut;
+        cut.Status = TPictureFileStatus::Loaded;
+        cut.FullSize = header.Size;
+        if (!plan.part) {
+            cut.Image = CutFrom(*scaled, plan);
+        } else if (part) {
+            cut.Image = Premultiplied(plan.rect == decode.part ? *part
+                                                               : part->copy(plan.rect.translated(-decode.part.topLeft())));
+        } else {
+            // The whole was decoded at its own size for a scaled plan.
+            cut.Image = Premultiplied(plan.rect == QRect(QPoint(), header.Size) ? *scaled : scaled->copy(plan.rect));
+        }
+        cut.Reduced = cut.Image.size() != header.Size;
+        cuts.append(cut);
+    }
+    return cuts;
+}
+
+TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit,
+                                   const std::atomic<bool>* stop) {
+    if (path.isEmpty())
+        return {};
+    return LoadPictureCuts(path, ReadPictureFileHeader(path), {limit}, stop).constFirst();
+}
+
+QSize PictureFileSize(const QString& path) { return ReadPictureFileHeader(path).Size; }
 
 namespace {
 // A name read from a layout may be tens of thousands of characters long, and the status line lays
@@ -573,12 +518,4 @@ QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path)
         break;
     }
     return QStringLiteral("画像ファイル「%1」を読み込めませんでした（%2）").arg(NamedPath(path), reason);
-}
-
-TPictureFileResult LoadPictureFileReported(const QString& path, const TPictureShowLimit& limit) {
-    TPictureFileResult result = LoadPictureFile(path, limit);
-    const QString message = PictureFileStatusMessage(result.Status, path);
-    if (!message.isEmpty())
-        AddAppStatusMessage(message);
-    return result;
 }

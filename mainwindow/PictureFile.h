@@ -2,18 +2,20 @@
 
 // Reading the picture files a layout names (backgrounds, scene pictures, digit strips, payout
 // icons). A layout file comes from anywhere, so a picture is read only from a regular file of at
-// most 64 MB and decoded under an allocation limit, at most 8192 pixels a side; anything else
-// counts as missing. What an item keeps of a picture is no larger than the item can show it, and
-// the picture is decoded no larger than that where its decoder can (a JPEG at a reduced scale or
-// just the part kept, a PNG scaled row by row, a GIF in eight bits a pixel): only what is kept
-// turns into 32-bit pixels. While a layout loads (TPictureLoadSession) a file is decoded once
-// however many items name it, the pixels decoded stay within a budget checked against each
-// picture's header before it is decoded, and the pictures kept stay within a memory budget.
+// most 64 MB, in one of the four formats the picture dialogs name (by its content), at most 8192
+// pixels a side; anything else is refused. What an item keeps of a picture is no larger than the
+// item shows it, and the picture is decoded no larger than that where its decoder can (a JPEG at
+// a reduced scale or just the part kept, a PNG scaled row by row, a GIF in eight bits a pixel):
+// only what is kept turns into 32-bit pixels. Each decoder's work is bounded by what the file's
+// own header says (PictureDecode.h). A layout's pictures are read in the background, several at
+// once (TPictureQueue); LoadPictureFile reads one on the calling thread.
 
 #include <QImage>
+#include <QList>
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 inline constexpr std::int64_t PictureFileSizeLimit = 64 * 1024 * 1024;
@@ -27,15 +29,18 @@ enum class TPictureFileStatus {
     TooLarge,       // more bytes than PictureFileSizeLimit
     TooManyPixels,  // a side longer than PictureSideLimit
     Undecodable,    // not a picture the decoders know, or a damaged one
-    OverBudget      // the pictures of the layout being loaded would take more memory, or decoding, than they may
+    OverBudget      // the pictures of the layout being loaded would take more memory than they may keep
 };
 
 // The most of a picture an item can show: what it keeps of a larger picture is cut down to that.
 struct TPictureShowLimit {
     enum class TKeep {
         // The whole picture, scaled down (its proportions kept) until it just covers the box: an
-        // item that scales the picture to its area, which is never larger than the box.
+        // item that scales the picture to an area no larger than the box, whatever its proportions.
         Whole,
+        // The whole picture, scaled down (its proportions kept) until it fits the box: an item
+        // that shows it whole within an area of the box's size.
+        Fit,
         // Each side cut down to the box's on its own: an item that stretches the picture over its
         // area whatever its proportions (a digit strip, whose glyphs a counter stretches).
         EachSide,
@@ -59,11 +64,14 @@ struct TPictureFileResult {
     QImage Image; // null unless Loaded
     // The picture was cut down to the limit: Image holds less than the file.
     bool Reduced = false;
+    // The picture's own size, as shown (its EXIF turn applied); valid when Loaded.
+    QSize FullSize;
 };
 
-// The picture of a file, cut down to `limit`. Within a TPictureLoadSession a file read before is
-// not decoded again, and a picture beyond either of the session's budgets is refused (OverBudget).
-TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit = {});
+// The picture of a file, cut down to `limit`, read and decoded on the calling thread. `stop`, when
+// given, stops the decode from another thread (the result is then Undecodable).
+TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit = {},
+                                   const std::atomic<bool>* stop = nullptr);
 
 // The size of the picture a file holds, from its header alone; an invalid size when it cannot be
 // read (the file is then loaded to say why).
@@ -71,10 +79,32 @@ QSize PictureFileSize(const QString& path);
 
 // What `limit` keeps of a picture, in 32-bit premultiplied pixels.
 QImage KeptPicture(const QImage& picture, const TPictureShowLimit& limit);
+// The size of what `limit` keeps of a picture of `picture` size.
+QSize KeptPictureSize(const QSize& picture, const TPictureShowLimit& limit);
 
 // The status-line message for a file that exists but was refused; empty for Loaded and Missing,
 // which need none.
 QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path);
 
-// LoadPictureFile, and the message on the status line when the file was refused.
-TPictureFileResult LoadPictureFileReported(const QString& path, const TPictureShowLimit& limit = {});
+// ---- The steps of a read, for the picture workers (TPictureQueue) ----
+
+struct TPictureHeader;
+
+// A file's header: why the file cannot be read, or what its picture is (Status Loaded).
+struct TPictureFileHeader {
+    TPictureFileStatus Status = TPictureFileStatus::Missing;
+    QSize Size;                  // the picture's size as shown
+    std::int64_t FileBytes = 0;  // the file's size
+    std::int64_t WorkBytes = 0;  // what a decode takes on its way (TPictureHeader::WorkBytes)
+};
+TPictureFileHeader ReadPictureFileHeader(const QString& path);
+
+// The memory decoding a file for these limits takes at most: its bytes, the decoders' work, the
+// pictures decoded and what is cut from them.
+std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits);
+
+// The pictures of a file for several items at once, decoded no more often than their limits need
+// (once for those that scale it, once for those that keep a part of it). The file is read anew; one
+// whose picture no longer matches `header` (it changed since) is Undecodable.
+QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
+                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop);

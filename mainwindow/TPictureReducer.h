@@ -26,4 +26,27 @@ public:
     QImage Take();
 
     QSize OutputSize() const;
+
+private:
+    void FoldColumns();
+    void WriteOutputRow();
+    // An output row of blocks one row tall, straight from the row.
+    void WriteOutputRowOf(const std::uint32_t* row);
+
+    QRect m_part;
+    int m_fx = 1;
+    int m_fy = 1;
+    QSize m_output{0, 0};
+    QImage m_picture;
+    // Each column of the part summed down the rows since the last fold, red and blue (alpha and
+    // green) in two lanes of 16 bits: a row costs two additions a pixel.
+    std::vector<std::uint32_t> m_columnsRb;
+    std::vector<std::uint32_t> m_columnsAg;
+    int m_columnRows = 0;
+    int m_blockRows = 0;
+    // The blocks of an output row taller than a column's sums hold, folded so far: red and blue,
+    // alpha and green, a block after another, each channel in a lane of 32 bits.
+    std::vector<std::uint64_t> m_blockSums;
+    bool m_blocksHeld = false;
+    int m_nextOutputRow = 0;
 };

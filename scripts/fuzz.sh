@@ -22,6 +22,7 @@ targets=(
   fuzz_backup_slot
   fuzz_layout_file
   fuzz_gif_picture
+  fuzz_picture_reader
 )
 
 ./scripts/setup-debian.sh

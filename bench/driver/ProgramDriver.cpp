@@ -18,6 +18,11 @@
 //   open-editor             ツール > レイアウト設定 > レイアウトエディタを開く; result: the editor drawn
 //   load-layout <file>      the editor's ファイル > レイアウトファイルの読み込み, <file> typed into the
 //                           dialog; result: the main window drawn after the load splash goes
+//   load-layout-pictures <file>  as load-layout, then every picture the layout names read and the
+//                           main window drawn with them; results: the load (load-layout), the
+//                           pictures shown (pictures-shown, from the same click), the longest the
+//                           event loop went unanswered from the click to then (answer), and the
+//                           pictures the load refused (refused, a count)
 //   save-layout <file>      the editor's ファイル > レイアウトファイルの保存; result: the editor's hint
 //                           line drawn saying it was saved
 //   load-play <model> <log> ファイル > データログファイルの管理, the model and the play-data file
@@ -297,6 +302,8 @@ private:
     void StartClock() {
         m_t0 = NowNs();
         m_cpu0 = NowNs(CLOCK_THREAD_CPUTIME_ID);
+        m_longestGap = 0;
+        m_picturesDoneAt = 0;
     }
     void ReportStep(const QString& name, qint64 end) {
         Report(QStringLiteral("step %1 %2 %3")
@@ -371,6 +378,30 @@ private:
             [this] { return m_splashHiddenAt > m_t0 && PaintAfter(MainWindow(), m_splashHiddenAt); },
             [this] { ReportStep(QStringLiteral("load-layout"), PaintAfter(MainWindow(), m_splashHiddenAt)->end); },
             [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
+    }
+
+    // The program's picture queue (mainwindow/TPictureQueue), found by its name.
+    static QObject* PictureQueue() { return qApp->findChild<QObject*>(QStringLiteral("PictureQueue")); }
+
+    void LoadLayoutPictures(const QString& file) {
+        LoadLayout(file);
+        Stage(
+            QStringLiteral("every picture of the layout shown"),
+            [this] {
+                QObject* queue = PictureQueue();
+                if (!queue)
+                    return false;
+                if (queue->property("pendingPictures").toInt() > 0)
+                    return false;
+                if (m_picturesDoneAt == 0)
+                    m_picturesDoneAt = NowNs();
+                return PaintAfter(MainWindow(), m_picturesDoneAt).has_value();
+            },
+            [this] {
+                ReportStep(QStringLiteral("pictures-shown"), PaintAfter(MainWindow(), m_picturesDoneAt)->end);
+                Report(QStringLiteral("step answer %1 0").arg(Ms(m_longestGap), 0, 'f', 2));
+                Report(QStringLiteral("step refused %1 0").arg(PictureQueue()->property("lastLoadRefused").toInt()));
+            });
     }
 
     void SaveLayout(const QString& file) {
@@ -483,6 +514,8 @@ private:
                 OpenEditor();
             else if (verb == QLatin1String("load-layout") && words.size() == 2)
                 LoadLayout(words[1]);
+            else if (verb == QLatin1String("load-layout-pictures") && words.size() == 2)
+                LoadLayoutPictures(words[1]);
             else if (verb == QLatin1String("save-layout") && words.size() == 2)
                 SaveLayout(words[1]);
             else if (verb == QLatin1String("load-play") && words.size() == 3)
@@ -506,6 +539,9 @@ private:
         const qint64 now = NowNs();
         if (now - m_lastTick > kTickMs * 1'000'000 + kLateNs)
             m_lastLate = now;
+        // From the click timed last: the longest the event loop took to come back to its ticks.
+        if (m_t0 > 0)
+            m_longestGap = std::max(m_longestGap, now - std::max(m_lastTick, m_t0));
         m_lastTick = now;
         Advance();
     }
@@ -589,6 +625,8 @@ private:
     QHash<QObject*, std::vector<TPaint>> m_paints;
     QHash<QObject*, qint64> m_shownAt;
     qint64 m_splashHiddenAt = 0;
+    qint64 m_picturesDoneAt = 0;
+    qint64 m_longestGap = 0;
     QString m_marker;
     QObject* m_markerIn = nullptr;
     std::optional<TPaint> m_markerPaint;

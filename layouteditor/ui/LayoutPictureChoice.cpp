@@ -2,25 +2,40 @@
 
 #include "core/ui/MessageDialog.h"
 #include "layouteditor/LayoutPictureNames.h"
-#include "mainwindow/PictureFile.h"
+#include "mainwindow/TPictureQueue.h"
 
-std::optional<TChosenLayoutPicture> ChooseLayoutPicture(const std::function<QString()>& pick, const QString& caption,
-                                                        const TPictureShowLimit& limit) {
-    const QString file = pick ? pick() : QString();
+void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
+    const QString file = choice.pick ? choice.pick() : QString();
     if (file.isEmpty())
-        return std::nullopt;
+        return;
     TChosenLayoutPicture chosen;
     chosen.StoredName = StoreLayoutPictureName(file);
     // Read from where the stored name leads, so that what is shown now is what a load finds.
     chosen.Path = ResolveLayoutPictureName(chosen.StoredName);
-    const TPictureFileResult picture = LoadPictureFile(chosen.Path, limit);
-    if (picture.Status != TPictureFileStatus::Loaded) {
-        QString why = PictureFileStatusMessage(picture.Status, file);
-        if (why.isEmpty())
-            why = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
-        ShowMsgDialog(2, caption, why);
-        return std::nullopt;
-    }
-    chosen.Picture = picture;
-    return chosen;
+    TPictureQueue::TAsk ask;
+    ask.path = chosen.Path;
+    ask.limit = choice.limit;
+    ask.rank = choice.rank;
+    ask.receiver = choice.receiver;
+    ask.slot = choice.slot;
+    // The message dialog says it.
+    ask.reportRefusal = false;
+    ask.done = [choice, chosen, file](const TPictureFileResult& picture) mutable {
+        chosen.Picture = picture;
+        QString why;
+        if (picture.Status != TPictureFileStatus::Loaded) {
+            why = PictureFileStatusMessage(picture.Status, file);
+            if (why.isEmpty())
+                why = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
+        } else if (choice.refusal) {
+            why = choice.refusal(chosen);
+        }
+        if (!why.isEmpty()) {
+            ShowMsgDialog(2, choice.caption, why);
+            return;
+        }
+        if (choice.take)
+            choice.take(chosen);
+    };
+    TPictureQueue::Instance().Ask(std::move(ask));
 }

@@ -2,24 +2,44 @@
 
 #include "mainwindow/PictureFile.h"
 
-#include <QImage>
 #include <QString>
 
 #include <functional>
-#include <optional>
+
+class QObject;
 
 // A picture the user picked for a layout: its stored name (relative to the Layout folder), the
 // file that name leads to, and the picture itself, read through the display items' picture
-// loader and cut down to what the item can show.
+// loader and cut down to what the item shows.
 struct TChosenLayoutPicture {
     QString StoredName;
     QString Path;
     TPictureFileResult Picture;
 };
 
-// Runs the picture dialog (`pick` returns the chosen file, empty on cancel) and reads the file,
-// cut down to `limit`. Nothing when the user cancelled, and nothing when the file is no usable
-// picture (a folder, a pipe, too large, not a picture): the message dialog says so under
-// `caption`, and the page keeps the name and picture it had.
-std::optional<TChosenLayoutPicture> ChooseLayoutPicture(const std::function<QString()>& pick, const QString& caption,
-                                                        const TPictureShowLimit& limit = {});
+// What a page asks for when the user picks a picture for one of its items.
+struct TLayoutPictureChoice {
+    // Runs the picture dialog: the chosen file, empty on cancel.
+    std::function<QString()> pick;
+    // The message dialog's caption for a file that is no usable picture.
+    QString caption;
+    // What the item keeps of the picture.
+    std::function<TPictureShowLimit()> limit;
+    // The item's picture the pick replaces (TPictureQueue: a picture it still waits for, from a
+    // layout load say, no longer comes).
+    QObject* receiver = nullptr;
+    int slot = 0;
+    int rank = 0;
+    // A picture read whole may yet be refused by the page (a digit strip of the wrong width): its
+    // reason, or empty.
+    std::function<QString(const TChosenLayoutPicture&)> refusal;
+    // The picture, once read.
+    std::function<void(const TChosenLayoutPicture&)> take;
+};
+
+// Runs the picture dialog and reads the chosen file in the background, so that the window answers
+// while a large picture decodes. When it comes, `take` gets it. Nothing happens when the user
+// cancels, and nothing when the file is no usable picture (a folder, a pipe, too large, not a
+// picture, refused by the page): the message dialog says so under the caption, and the page keeps
+// the name and picture it had.
+void ChooseLayoutPicture(const TLayoutPictureChoice& choice);

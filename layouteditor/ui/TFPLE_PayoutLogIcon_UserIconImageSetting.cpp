@@ -4,6 +4,7 @@
 #include "core/ui/TFileDialogs.h"
 #include "layouteditor/LayoutPictureNames.h"
 #include "layouteditor/ui/LayoutPictureChoice.h"
+#include "mainwindow/TPictureQueue.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -124,34 +125,55 @@ void TFPLE_PayoutLogIcon_UserIconImageSetting::ShowIcon(const QImage& image, boo
 }
 
 void TFPLE_PayoutLogIcon_UserIconImageSetting::UserIconImageFileExistCheck() {
+    TPictureQueue::Instance().Forget(this, 0);
     ShowIcon(EmptyIcon(), false);
-    // A picture keeps its own size in the table, up to what the largest cells show; the payout log
-    // fits it into its cells.
-    const TPictureFileResult picture = LoadLayoutPicture(Edit_PayoutLogIcon_FileName->text(), kUserIconLimit);
-    if (picture.Status == TPictureFileStatus::Loaded)
-        ShowIcon(picture.Image, true);
+    // An icon whose file exists is there for the icon choices at once, so that the layout keeps
+    // the payout log's choices of it; its picture comes in the background (should the file be
+    // refused, said on the status line, the icon stays empty). A picture keeps its own size in the
+    // table, up to what the largest cells show; the payout log fits it into its cells.
+    const QString path = ResolveLayoutPictureName(Edit_PayoutLogIcon_FileName->text());
+    if (LayoutPictureFileExists(path)) {
+        ShowIcon(EmptyIcon(), true);
+        TPictureQueue::TAsk ask;
+        ask.path = path;
+        ask.limit = [] { return kUserIconLimit; };
+        ask.rank = TPictureQueue::kRankIcon;
+        ask.receiver = this;
+        ask.done = [this](const TPictureFileResult& picture) {
+            if (picture.Status != TPictureFileStatus::Loaded)
+                return;
+            ShowIcon(picture.Image, true);
+            if (CoinPayoutLogFrame)
+                CoinPayoutLogFrame->RefreshPayoutCoinLog();
+        };
+        TPictureQueue::Instance().Ask(std::move(ask));
+    }
     if (CoinPayoutLogFrame)
         CoinPayoutLogFrame->RefreshPayoutCoinLog();
 }
 
 void TFPLE_PayoutLogIcon_UserIconImageSetting::Button_PayoutLogIcon_RefarenceClick() {
     const QString folder = QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout"));
-    const std::optional<TChosenLayoutPicture> chosen = ChooseLayoutPicture(
-        [this, &folder] {
-            return TFileDialogs::getOpenFileName(this, QStringLiteral("ユーザー画像ファイルの選択"), folder,
-                                                 kIconFilter);
-        },
-        GroupBox_PayoutLogIcon_IconImage->title(), kUserIconLimit);
-    if (!chosen)
-        return;
-    Edit_PayoutLogIcon_FileName->setText(chosen->StoredName);
-    ShowIcon(chosen->Picture.Image, true);
-    if (CoinPayoutLogFrame)
-        CoinPayoutLogFrame->RefreshPayoutCoinLog();
-    ValidatePayoutLogIconTable();
+    TLayoutPictureChoice choice;
+    choice.pick = [this, folder] {
+        return TFileDialogs::getOpenFileName(this, QStringLiteral("ユーザー画像ファイルの選択"), folder, kIconFilter);
+    };
+    choice.caption = GroupBox_PayoutLogIcon_IconImage->title();
+    choice.limit = [] { return kUserIconLimit; };
+    choice.receiver = this;
+    choice.rank = TPictureQueue::kRankIcon;
+    choice.take = [this](const TChosenLayoutPicture& chosen) {
+        Edit_PayoutLogIcon_FileName->setText(chosen.StoredName);
+        ShowIcon(chosen.Picture.Image, true);
+        if (CoinPayoutLogFrame)
+            CoinPayoutLogFrame->RefreshPayoutCoinLog();
+        ValidatePayoutLogIconTable();
+    };
+    ChooseLayoutPicture(choice);
 }
 
 void TFPLE_PayoutLogIcon_UserIconImageSetting::Button_PayoutLogIcon_ClearClick() {
+    TPictureQueue::Instance().Forget(this, 0);
     Edit_PayoutLogIcon_FileName->clear();
     Image_PayoutLogIcon_BackImage->hide();
     Image_UserPayoutLogIcon_Image->hide();

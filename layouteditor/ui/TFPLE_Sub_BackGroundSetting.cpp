@@ -191,12 +191,17 @@ void TFPLE_Sub_BackGroundSetting::SizeChange() {
 void TFPLE_Sub_BackGroundSetting::Button_BackGround_ImageFile_ReferenceClick() {
     if (!workBackGround)
         return;
-    const std::optional<TChosenLayoutPicture> chosen =
-        ChooseLayoutPicture(m_pickPicture, Label_SettingTitle->text(), workBackGround->FrontPictureLimit());
-    if (!chosen)
-        return;
-    Edit_BackGround_ImageFile_FileName->setText(chosen->StoredName);
-    workBackGround->SetBackGroundImage_FrontPicture(chosen->Path, chosen->Picture);
+    TFPBackGround* item = workBackGround;
+    TLayoutPictureChoice choice;
+    choice.pick = m_pickPicture;
+    choice.caption = Label_SettingTitle->text();
+    choice.limit = [item] { return item->FrontPictureLimit(); };
+    choice.receiver = item;
+    choice.take = [this, item](const TChosenLayoutPicture& chosen) {
+        Edit_BackGround_ImageFile_FileName->setText(chosen.StoredName);
+        item->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture);
+    };
+    ChooseLayoutPicture(choice);
 }
 
 void TFPLE_Sub_BackGroundSetting::Button_BackGround_ImageFile_ClearClick() {
@@ -211,10 +216,13 @@ void TFPLE_Sub_BackGroundSetting::CheckFileExistImageFile() {
     if (!workBackGround)
         return;
     workBackGround->SetBackGroundImage_FrontImage(QImage());
-    // A missing file, and one that is refused or cannot be decoded (said on the status line),
-    // count alike: picture use goes off, so the next save writes it off.
+    // Only a file that is not there turns picture use off, so that the next save writes it off;
+    // one that exists is read in the background and, should it be refused (said on the status
+    // line), leaves the switch and the name as the layout has them.
     const QString file = ResolveLayoutPictureName(Edit_BackGround_ImageFile_FileName->text());
-    if (!workBackGround->SetBackGroundImage_Front(file))
+    if (LayoutPictureFileExists(file))
+        workBackGround->SetBackGroundImage_Front(file);
+    else
         Switch_BackGround_UseImage->setChecked(false);
     workBackGround->SetUseBackGroundImage_Front(Switch_BackGround_UseImage->isChecked());
     workBackGround->setVisible(Switch_ShowBackGround->isChecked());

@@ -9,6 +9,7 @@
 #include "layouteditor/ui/ICounterImageLink.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/PictureFile.h"
+#include "mainwindow/TPictureQueue.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -30,11 +32,9 @@ CounterImageEntry& SlotEntry(int n) { return CounterImageTable[size_t(FirstUserC
 // A strip holds 15 glyphs of equal width.
 bool UsableStripWidth(int width) { return width >= 1 && width % CounterGlyphCount == 0; }
 
-// A counter stretches its digits over its area, at most 1920 x 1200 pixels with a single digit: a
-// strip keeps no glyph larger than that. Its table entry holds four copies of it (the strip and
-// its glyphs, each as given and transparent).
-const TPictureShowLimit kStripLimit{TPictureShowLimit::TKeep::EachSide, QSize(CounterGlyphCount * 1920, 1200),
-                                    CounterGlyphCount, 4};
+// A strip no counter shows yet keeps glyphs of this size (the page's preview shows less), and is
+// read again larger when a counter shows it larger.
+constexpr QSize kLeastGlyph(16, 24);
 
 // Stores a copy: the table's setter makes the colour key transparent in the picture it is given.
 void StoreStrip(CounterImageEntry& entry, const QImage& picture, bool transparent) {
@@ -80,6 +80,26 @@ TFPLE_Sub_CounterImageSetting::TFPLE_Sub_CounterImageSetting(ICounterImageLink* 
         connect(slot.clear, &QPushButton::clicked, this, [this, n] { Button_UserImage_ClearClick(n); });
         connect(slot.transparent, &QCheckBox::toggled, this, [this, n](bool on) { TransparentChanged(n, on); });
     }
+    // A counter that shows a strip larger than it was read for has it read again from its file.
+    SetCounterImageNeedsLargerHook([this](int index) {
+        const int n = index - FirstUserCounterImage + 1;
+        if (n < 1 || n > kSlotCount)
+            return;
+        const QString& file = m_reducedFiles[size_t(n - 1)];
+        if (!file.isEmpty() && !TPictureQueue::Instance().Pending(this, n))
+            AskStrip(n, file);
+    });
+}
+
+TFPLE_Sub_CounterImageSetting::~TFPLE_Sub_CounterImageSetting() { SetCounterImageNeedsLargerHook({}); }
+
+TPictureShowLimit TFPLE_Sub_CounterImageSetting::StripLimit(int n) const {
+    const QSize glyph =
+        (m_link ? m_link->LargestGlyphShown(FirstUserCounterImage + n - 1) : QSize()).expandedTo(kLeastGlyph);
+    // Each glyph of the strip kept no larger than that, in four copies (the strip and its
+    // glyphs, each as given and transparent).
+    return {TPictureShowLimit::TKeep::EachSide, QSize(glyph.width() * CounterGlyphCount, glyph.height()),
+            CounterGlyphCount, 4};
 }
 
 void TFPLE_Sub_CounterImageSetting::ShowSlotPreview(int n) {
@@ -95,38 +115,46 @@ void TFPLE_Sub_CounterImageSetting::CountersChanged() {
 }
 
 void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
-    TSlot& slot = m_slots[size_t(n - 1)];
     const QString file = TFileDialogs::getOpenFileName(
         this, QStringLiteral("ユーザー画像ファイルの選択"),
         QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")) + QLatin1Char('/'), kFilter);
     if (file.isEmpty())
         return;
-    const TPictureFileResult picture = LoadPictureFile(file, kStripLimit);
-    if (picture.Status != TPictureFileStatus::Loaded) {
-        QString message = PictureFileStatusMessage(picture.Status, file);
-        if (message.isEmpty())
-            message = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
+    // Read in the background, so that the window answers while a large picture decodes; it
+    // replaces whatever the slot still waits for.
+    TPictureQueue::TAsk ask;
+    ask.path = file;
+    ask.limit = [this, n] { return StripLimit(n); };
+    ask.rank = TPictureQueue::kRankDigitStrip;
+    ask.receiver = this;
+    ask.slot = n;
+    ask.reportRefusal = false;
+    ask.done = [this, n, file](const TPictureFileResult& picture) {
+        if (picture.Status != TPictureFileStatus::Loaded) {
+            QString message = PictureFileStatusMessage(picture.Status, file);
+            if (message.isEmpty())
+                message = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
+            if (m_link)
+                m_link->ShowActionHint(message);
+            return;
+        }
+        if (!UsableStripWidth(picture.FullSize.width())) {
+            ShowMsgDialog(2, QStringLiteral("画像ファイル不適切"),
+                          QStringLiteral("画像ファイルの幅が15の倍数ではありません"));
+            return;
+        }
+        TSlot& slot = m_slots[size_t(n - 1)];
+        slot.fileName->setText(StoreLayoutPictureName(file));
+        TakeStrip(n, ResolveLayoutPictureName(slot.fileName->text()), picture);
         if (m_link)
-            m_link->ShowActionHint(message);
-        return;
-    }
-    if (!UsableStripWidth(picture.Image.width())) {
-        ShowMsgDialog(2, QStringLiteral("画像ファイル不適切"),
-                      QStringLiteral("画像ファイルの幅が15の倍数ではありません"));
-        return;
-    }
-    CounterImageEntry& entry = SlotEntry(n);
-    StoreStrip(entry, picture.Image, false);
-    slot.preview->SetBackVisible(true);
-    slot.fileName->setText(StoreLayoutPictureName(file));
-    slot.preview->SetImageVisible(true);
-    entry.UseTransparent = slot.transparent->isChecked();
-    ShowSlotPreview(n);
-    if (m_link)
-        m_link->CounterImageRefresh();
+            m_link->CounterImageRefresh();
+    };
+    TPictureQueue::Instance().Ask(std::move(ask));
 }
 
 void TFPLE_Sub_CounterImageSetting::Button_UserImage_ClearClick(int n) {
+    TPictureQueue::Instance().Forget(this, n);
+    m_reducedFiles[size_t(n - 1)].clear();
     TSlot& slot = m_slots[size_t(n - 1)];
     slot.preview->SetImage(QImage());
     StoreStrip(SlotEntry(n), QImage(), false);
@@ -149,43 +177,60 @@ void TFPLE_Sub_CounterImageSetting::SettingReset() {
 }
 
 void TFPLE_Sub_CounterImageSetting::UserCounterImageFileCheck() {
-    // The picture each slot took: slots that name one file share its strip.
-    std::array<qint64, kSlotCount> taken{};
     for (int n = 1; n <= kSlotCount; ++n) {
         TSlot& slot = m_slots[size_t(n - 1)];
+        TPictureQueue::Instance().Forget(this, n);
+        m_reducedFiles[size_t(n - 1)].clear();
         slot.preview->SetImage(QImage());
         slot.preview->SetBackVisible(false);
         slot.preview->SetImageVisible(false);
         const QString path = ResolveLayoutPictureName(slot.fileName->text());
-        if (path.isEmpty())
+        if (!LayoutPictureFileExists(path))
             continue;
-        const bool transparent = slot.transparent->isChecked();
-        // A picture of unusable width gives the first built-in strip: its pixels are not read.
-        if (const QSize size = PictureFileSize(path); size.isValid() && !UsableStripWidth(size.width())) {
-            StoreStrip(SlotEntry(n), CounterImageTable[0].StripImage, transparent);
-            continue;
-        }
-        // A file that is not there, or that is refused or does not decode (said on the status
-        // line), counts as missing: the slot keeps what it holds and the load goes on.
-        const TPictureFileResult picture = LoadPictureFileReported(path, kStripLimit);
-        if (picture.Status != TPictureFileStatus::Loaded)
-            continue;
-        if (!UsableStripWidth(picture.Image.width())) {
-            StoreStrip(SlotEntry(n), CounterImageTable[0].StripImage, transparent);
-            continue;
-        }
-        taken[size_t(n - 1)] = picture.Image.cacheKey();
-        const auto same = std::find(taken.begin(), taken.begin() + (n - 1), picture.Image.cacheKey());
-        if (same != taken.begin() + (n - 1)) {
-            SlotEntry(n) = SlotEntry(int(same - taken.begin()) + 1);
-            SlotEntry(n).UseTransparent = transparent;
-        } else {
-            StoreStrip(SlotEntry(n), picture.Image, transparent);
-        }
-        slot.preview->SetBackVisible(true);
-        slot.preview->SetImageVisible(true);
-        ShowSlotPreview(n);
+        // Until the picture comes, and should it not, the counters that use the slot keep their
+        // choice of it and draw the first built-in strip.
+        StoreStrip(SlotEntry(n), CounterImageTable[0].StripImage, slot.transparent->isChecked());
+        AskStrip(n, path);
     }
+}
+
+void TFPLE_Sub_CounterImageSetting::AskStrip(int n, const QString& path) {
+    TPictureQueue::TAsk ask;
+    ask.path = path;
+    ask.limit = [this, n] { return StripLimit(n); };
+    ask.rank = TPictureQueue::kRankDigitStrip;
+    ask.receiver = this;
+    ask.slot = n;
+    ask.done = [this, n, path](const TPictureFileResult& picture) { StripArrived(n, path, picture); };
+    TPictureQueue::Instance().Ask(std::move(ask));
+}
+
+void TFPLE_Sub_CounterImageSetting::StripArrived(int n, const QString& path, const TPictureFileResult& picture) {
+    // A picture of unusable width keeps the built-in strip.
+    if (picture.Status != TPictureFileStatus::Loaded || !UsableStripWidth(picture.FullSize.width()))
+        return;
+    TakeStrip(n, path, picture);
+    // Once for all the strips that come together.
+    if (m_refreshOwed || !m_link)
+        return;
+    m_refreshOwed = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshOwed = false;
+        if (m_link)
+            m_link->CounterImageRefresh();
+    });
+}
+
+void TFPLE_Sub_CounterImageSetting::TakeStrip(int n, const QString& path, const TPictureFileResult& picture) {
+    TSlot& slot = m_slots[size_t(n - 1)];
+    CounterImageEntry& entry = SlotEntry(n);
+    StoreStrip(entry, picture.Image, slot.transparent->isChecked());
+    if (picture.Reduced)
+        entry.FullGlyph = QSize(picture.FullSize.width() / CounterGlyphCount, picture.FullSize.height());
+    m_reducedFiles[size_t(n - 1)] = picture.Reduced ? path : QString();
+    slot.preview->SetBackVisible(true);
+    slot.preview->SetImageVisible(true);
+    ShowSlotPreview(n);
 }
 
 void TFPLE_Sub_CounterImageSetting::RunLayoutStep(TLayoutPageStep step) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
+#include "mainwindow/PictureFile.h"
 
 #include <array>
 
@@ -19,6 +20,7 @@ class TFPLE_Sub_CounterImageSetting : public TFPLE_SubFrameBase {
     Q_OBJECT
 public:
     explicit TFPLE_Sub_CounterImageSetting(ICounterImageLink* link, QWidget* parent = nullptr);
+    ~TFPLE_Sub_CounterImageSetting() override;
 
     static constexpr int kSlotCount = 8;
 
@@ -37,11 +39,15 @@ public:
     void Button_UserImage_ClearClick(int n);
     // Empties every slot, as "クリア" of slots 1 to 8 would.
     void SettingReset();
-    // Loads every slot from the file name its edit holds: a missing or unreadable file leaves the
-    // slot empty (the name stays and is saved again), a picture whose width is no positive
-    // multiple of 15 gives the slot the first built-in strip. Each strip takes the transparency
-    // its switch holds. No message.
+    // Loads every slot from the file name its edit holds: a missing file leaves the slot empty
+    // (the name stays and is saved again); a file that exists gives the slot the first built-in
+    // strip until its picture comes in the background (TPictureQueue), read for the largest
+    // glyphs the counters that use it show, and keeps that strip when the picture's width is no
+    // positive multiple of 15 or when it cannot be read (said on the status line). Each strip
+    // takes the transparency its switch holds.
     void UserCounterImageFileCheck();
+    // What a strip is read for: the largest glyphs the counters that use slot n show.
+    TPictureShowLimit StripLimit(int n) const;
 
     void RunLayoutStep(TLayoutPageStep step) override;
 
@@ -55,6 +61,11 @@ private:
         QCheckBox* transparent = nullptr;
     };
     void TransparentChanged(int n, bool on);
+    // Reads slot n's strip from its file in the background.
+    void AskStrip(int n, const QString& path);
+    void StripArrived(int n, const QString& path, const TPictureFileResult& picture);
+    // Puts a strip read from a file into slot n (its width a multiple of 15).
+    void TakeStrip(int n, const QString& path, const TPictureFileResult& picture);
     // The slot's strip (or its transparent copy) in its preview.
     void ShowSlotPreview(int n);
     // After a change: every counter checked and drawn again (held back while a layout loads the
@@ -63,5 +74,8 @@ private:
 
     ICounterImageLink* m_link;
     std::array<TSlot, kSlotCount> m_slots{};
+    // The file each slot's strip was read from where it holds less than the file (empty else).
+    std::array<QString, kSlotCount> m_reducedFiles;
     bool m_loading = false;
+    bool m_refreshOwed = false;
 };

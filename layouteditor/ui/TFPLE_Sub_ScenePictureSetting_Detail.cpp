@@ -73,14 +73,20 @@ void TFPLE_Sub_ScenePictureSetting_Detail::SetTargetScenePicture(TFPScenePicture
 void TFPLE_Sub_ScenePictureSetting_Detail::Button_ScenePicture_ImageFile_ReferenceClick() {
     if (!workScenePicture)
         return;
-    const std::optional<TChosenLayoutPicture> chosen = ChooseLayoutPicture(
-        m_pickPicture, QStringLiteral("Scene画像（") + ModeName(workScenePictureType) + QStringLiteral("）"),
-        workScenePicture->PictureLimit());
-    if (!chosen)
-        return;
-    Edit_ScenePicture_ImageFile_FileName->setText(chosen->StoredName);
-    workScenePicture->ScenePictureSetPicture(workScenePictureType, chosen->Path, chosen->Picture);
-    workScenePicture->ScenePictureRefresh();
+    TFPScenePicture* item = workScenePicture;
+    const TScenePictureType mode = workScenePictureType;
+    TLayoutPictureChoice choice;
+    choice.pick = m_pickPicture;
+    choice.caption = QStringLiteral("Scene画像（") + ModeName(mode) + QStringLiteral("）");
+    choice.limit = [item] { return item->PictureLimit(); };
+    choice.receiver = item;
+    choice.slot = int(mode);
+    choice.take = [this, item, mode](const TChosenLayoutPicture& chosen) {
+        Edit_ScenePicture_ImageFile_FileName->setText(chosen.StoredName);
+        item->ScenePictureSetPicture(mode, chosen.Path, chosen.Picture);
+        item->ScenePictureRefresh();
+    };
+    ChooseLayoutPicture(choice);
 }
 
 void TFPLE_Sub_ScenePictureSetting_Detail::Button_ScenePicture_ImageFile_ClearClick() {
@@ -96,8 +102,9 @@ void TFPLE_Sub_ScenePictureSetting_Detail::Button_ScenePicture_ImageFile_ClearCl
 void TFPLE_Sub_ScenePictureSetting_Detail::LoadScenePictureImageFile() {
     if (!workScenePicture)
         return;
-    // A missing file and one that is refused or cannot be decoded (said on the status line) both
-    // leave the mode without a picture; the switch keeps what the layout stored.
+    // The picture comes in the background; a missing file and one that is refused or cannot be
+    // decoded (said on the status line) both leave the mode without a picture, and the switch
+    // keeps what the layout stored.
     workScenePicture->ScenePictureLoad(workScenePictureType,
                                        ResolveLayoutPictureName(Edit_ScenePicture_ImageFile_FileName->text()));
     workScenePicture->SetShowPictureEnabled(workScenePictureType, Switch_ScenePicture_ShowPicture->isChecked());

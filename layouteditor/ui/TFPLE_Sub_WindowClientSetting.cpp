@@ -108,20 +108,28 @@ void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ClearClick() 
 
 void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ReferenceClick() {
     TFPBackGround* bg = m_form->MainFormBackGround;
-    const std::optional<TChosenLayoutPicture> chosen =
-        ChooseLayoutPicture(m_pickPicture, QStringLiteral("クライアント領域の背景画像"), bg->FrontPictureLimit());
-    if (!chosen)
-        return;
-    Edit_ClientArea_BG_ImageFile_FileName->setText(chosen->StoredName);
-    bg->SetBackGroundImage_FrontPicture(chosen->Path, chosen->Picture);
+    TLayoutPictureChoice choice;
+    choice.pick = m_pickPicture;
+    choice.caption = QStringLiteral("クライアント領域の背景画像");
+    choice.limit = [bg] { return bg->FrontPictureLimit(); };
+    choice.receiver = bg;
+    choice.take = [this, bg](const TChosenLayoutPicture& chosen) {
+        Edit_ClientArea_BG_ImageFile_FileName->setText(chosen.StoredName);
+        bg->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture);
+    };
+    ChooseLayoutPicture(choice);
 }
 
 void TFPLE_Sub_WindowClientSetting::CheckFileExistImageFile() {
     TFPBackGround* bg = m_form->MainFormBackGround;
     bg->SetBackGroundImage_FrontImage(QImage());
-    // A missing file, and one that exists but is refused or cannot be decoded (said on the
-    // status line by the loader), leave the colour alone.
-    if (!bg->SetBackGroundImage_Front(ResolveLayoutPictureName(Edit_ClientArea_BG_ImageFile_FileName->text())))
+    // Only a file that is not there turns picture use off; one that exists is read in the
+    // background and, should it be refused (said on the status line), leaves the switch and the
+    // name as the layout has them.
+    const QString file = ResolveLayoutPictureName(Edit_ClientArea_BG_ImageFile_FileName->text());
+    if (LayoutPictureFileExists(file))
+        bg->SetBackGroundImage_Front(file);
+    else
         Switch_ClientArea_BG_UseImage->setChecked(false);
     bg->SetUseBackGroundImage_Front(Switch_ClientArea_BG_UseImage->isChecked());
 }

@@ -51,6 +51,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -497,6 +499,20 @@ void TForm_LayoutEditor::UserCounterImageIndexUsableCheck() {
         }
         TFPLE_Sub_CounterSettingBase::RedrawLookWithoutEffect(counter);
     }
+}
+
+QSize TForm_LayoutEditor::LargestGlyphShown(int index) const {
+    QSize largest;
+    for (const TFPCounter* counter : LayerCounters())
+        for (int slot = 0; slot < CounterLookSlotCount; ++slot)
+            if (counter->ImageIndex(TCounterLookSlot(slot)) == index) {
+                // A counter's digits share its width; the fewest it shows are its base digits.
+                const int cells = std::max(counter->CounterBaseDigits(), 1);
+                largest = largest.expandedTo(
+                    QSize(int(std::ceil(counter->Width() / cells)), int(std::ceil(counter->Height()))));
+                break;
+            }
+    return largest;
 }
 
 QString TForm_LayoutEditor::OpenDialog_BackGroundImage() {

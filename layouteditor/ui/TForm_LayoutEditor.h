@@ -117,6 +117,7 @@ public:
     // A counter's digit-image choice that names an empty entry becomes 0, the first built-in
     // strip; every counter is drawn again.
     void UserCounterImageIndexUsableCheck() override;
+    QSize LargestGlyphShown(int index) const override;
     // The counters of the item layers (games, bonus, coins, information, sub counters), in layer
     // and child order.
     QList<TFPCounter*> LayerCounters() const;

@@ -131,11 +131,13 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
         m_form->Layout_LoadLayoutSplash->hide();
     }};
 
-    // Every picture the layout names is decoded once, and what the items keep of them and the
-    // decoding stay within their budgets.
-    TPictureLoadSession pictures(m_pictureBudget, m_pictureDecodeBudget);
+    // The load waits for no picture: the pages ask for them as they go (what an earlier load
+    // still waited for no longer comes), and the workers read them once the load has given every
+    // item its size, each file once, what the items keep within the budget.
+    TPictureQueue& pictures = TPictureQueue::Instance();
+    pictures.BeginLoad(m_pictureBudget);
     LayoutDocumentIO::Read(doc, *m_pages, [this] { StepLoadLayoutSplash(); });
-    m_lastLoadPictures = pictures.Counts();
+    pictures.EndLoad();
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/TPictureLoadSession.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 
 #include <QObject>
@@ -37,17 +37,12 @@ public:
     // The largest layout file read, in bytes.
     static constexpr qint64 kLayoutFileSizeLimit = 16 * 1024 * 1024;
 
-    // What the pictures of one loaded layout may take in memory, in all, and the pixels their
-    // decoding may work through (see TPictureLoadSession).
+    // What the pictures of one loaded layout may keep in memory, in all (see TPictureQueue).
     std::int64_t PictureBudget() const { return m_pictureBudget; }
-    std::int64_t PictureDecodeBudget() const { return m_pictureDecodeBudget; }
-    void SetPictureBudget(std::int64_t bytes, std::int64_t decodedPixels = TPictureLoadSession::kDefaultDecodeBudget) {
-        m_pictureBudget = bytes;
-        m_pictureDecodeBudget = decodedPixels;
-    }
-    // What the pictures of the last load took: files decoded, pixels decoded, bytes kept, pictures
-    // refused.
-    const TPictureLoadSession::TCounts& LastLoadPictures() const { return m_lastLoadPictures; }
+    void SetPictureBudget(std::int64_t bytes) { m_pictureBudget = bytes; }
+    // What the pictures of the last load came to (once they have all come: the load hands them to
+    // the background and returns).
+    const TPictureQueue::TLoadCounts& LastLoadPictures() const { return TPictureQueue::Instance().LastLoad(); }
 
 private:
     void StepLoadLayoutSplash();
@@ -58,7 +53,5 @@ private:
     int m_version = 100;
     int m_splashIndexCount = 0;
     bool m_busy = false;
-    std::int64_t m_pictureBudget = TPictureLoadSession::kDefaultBudget;
-    std::int64_t m_pictureDecodeBudget = TPictureLoadSession::kDefaultDecodeBudget;
-    TPictureLoadSession::TCounts m_lastLoadPictures;
+    std::int64_t m_pictureBudget = TPictureQueue::kDefaultKeptBudget;
 };

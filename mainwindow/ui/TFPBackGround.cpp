@@ -1,6 +1,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 
 #include "mainwindow/PictureFile.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 
 #include <QPainter>
@@ -38,35 +39,49 @@ void TFPBackGround::SetFrameBoxLineThickness(int thickness) {
     ShadowRefresh();
 }
 
-bool TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) {
-    const TPictureFileResult picture = LoadPictureFileReported(ImageFileName, FrontPictureLimit());
-    if (picture.Status != TPictureFileStatus::Loaded)
-        return false;
-    SetBackGroundImage_FrontPicture(ImageFileName, picture);
-    return true;
+void TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) {
+    TPictureQueue::TAsk ask;
+    ask.path = ImageFileName;
+    ask.limit = [this] { return FrontPictureLimit(); };
+    ask.receiver = this;
+    ask.done = [this, ImageFileName](const TPictureFileResult& picture) {
+        if (picture.Status != TPictureFileStatus::Loaded)
+            return;
+        SetBackGroundImage_FrontPicture(ImageFileName, picture);
+        // The item may have grown while the picture was read.
+        ReadAgainWhenCut();
+    };
+    TPictureQueue::Instance().Ask(std::move(ask));
 }
 
+bool TFPBackGround::FrontPicturePending() const { return TPictureQueue::Instance().Pending(this, 0); }
+
 void TFPBackGround::SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture) {
-    const QString file = ImageFileName; // may be m_frontFile itself, which the next line empties
-    SetBackGroundImage_FrontImage(picture.Image);
-    if (picture.Reduced) {
-        m_frontFile = file;
-        m_frontCutTo = FrontPictureLimit();
-    }
+    TPictureQueue::Instance().Forget(this, 0);
+    PutFrontImage(picture.Image);
+    m_frontFile.Took(ImageFileName, picture, FrontPictureLimit());
 }
 
 void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) {
-    m_frontFile.clear();
+    TPictureQueue::Instance().Forget(this, 0);
+    PutFrontImage(image);
+}
+
+void TFPBackGround::PutFrontImage(const QImage& image) {
+    m_frontFile.Clear();
     m_front.SetImage(image);
     update();
     ShadowRefresh();
 }
 
+void TFPBackGround::ReadAgainWhenCut() {
+    if (m_frontFile.NeedsReading(m_front.Image().size(), FrontPictureLimit()) && !FrontPicturePending())
+        SetBackGroundImage_Front(m_frontFile.file);
+}
+
 void TFPBackGround::SetBackGroundImageWrapMode_Front(TImageWrapMode mode) {
     m_front.SetMode(mode);
-    // A picture cut down for the placement before needs the file again for this one.
-    if (!m_frontFile.isEmpty() && FrontPictureLimit() != m_frontCutTo)
-        SetBackGroundImage_Front(m_frontFile);
+    ReadAgainWhenCut();
     update();
     ShadowRefresh();
 }
@@ -77,4 +92,7 @@ void TFPBackGround::SetUseBackGroundImage_Front(bool use) {
     ShadowRefresh();
 }
 
-void TFPBackGround::FrameResized() { SetFrameBoxLineThickness(workFrameBoxLineThickness); }
+void TFPBackGround::FrameResized() {
+    SetFrameBoxLineThickness(workFrameBoxLineThickness);
+    ReadAgainWhenCut();
+}

@@ -23,17 +23,21 @@ public:
     int FrameBoxLineThickness() const { return workFrameBoxLineThickness; }
     void SetFrameBoxLineThickness(int thickness);
 
-    // Loads the front picture from a file, kept no larger than the item can show it in its
-    // placement. A missing file leaves the picture as it was; so does a file that is refused or
-    // cannot be decoded, which is reported on the status line. True when the picture was replaced.
-    bool SetBackGroundImage_Front(const QString& ImageFileName);
+    // Asks for the front picture of a file, kept no larger than the item shows it in its
+    // placement: it replaces the picture when it comes (in the background, TPictureQueue). A file
+    // that is missing, refused or cannot be decoded leaves the picture as it is (one that exists
+    // is named on the status line).
+    void SetBackGroundImage_Front(const QString& ImageFileName);
+    // Whether a picture asked for has yet to come.
+    bool FrontPicturePending() const;
     // The front picture a file gave (read with this item's limit): a picture cut down to the
-    // placement is read again when another placement needs more of it.
+    // placement and the size is read again when another placement or a larger size needs more.
     void SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture);
-    // The front picture from a picture in memory (the program's own pictures).
+    // The front picture from a picture in memory (the program's own pictures, or none); a picture
+    // still asked for of a file does not come any more.
     void SetBackGroundImage_FrontImage(const QImage& image);
-    // What the item needs of a picture in its placement.
-    TPictureShowLimit FrontPictureLimit() const { return WrappedPictureLimit(m_front.Mode()); }
+    // What the item needs of a picture in its placement and size.
+    TPictureShowLimit FrontPictureLimit() const { return WrappedPictureLimit(m_front.Mode(), Size().toSize()); }
     const QImage& BackGroundImage_Front() const { return m_front.Image(); }
     TImageWrapMode BackGroundImageWrapMode_Front() const { return m_front.Mode(); }
     void SetBackGroundImageWrapMode_Front(TImageWrapMode mode);
@@ -44,12 +48,14 @@ public:
     QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(workBackGroundColor); }
 
 private:
+    void PutFrontImage(const QImage& image);
+    // A picture cut down for the placement and size before is read again when they need more.
+    void ReadAgainWhenCut();
+
     QRgb workBackGroundColor = 0xFFE0E0E0;
     int workFrameBoxLineThickness = 0;
     TWrappedImage m_front;
-    // The file a cut-down front picture came from, and the limit it was cut to.
-    QString m_frontFile;
-    TPictureShowLimit m_frontCutTo;
+    TPictureFromFile m_frontFile;
     bool m_useFront = true;
     TFrameBoxItem* m_frameLine = nullptr;
 };

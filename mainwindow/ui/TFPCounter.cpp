@@ -5,6 +5,7 @@
 #include "mainwindow/CounterEffect.h"
 #include "mainwindow/CounterFormat.h"
 #include "mainwindow/CounterRender.h"
+#include "mainwindow/DisplayImages.h"
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/ui/ICounterSettingPage.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -318,6 +320,10 @@ void TFPCounter::DrawDigitImage(bool forced) {
     PlaceValueBitmap(TTextBitmap::Of(DrawCounterDigitImage(CounterString(), m_work.workCounterBaseDigits,
                                                            m_work.workCounterSegImageIndex)),
                      forced);
+    // The digits are stretched over the counter: a strip read smaller is read again when they show larger.
+    const int cells = std::max(CounterDigitCellCount(CounterString(), m_work.workCounterBaseDigits), 1);
+    NoteCounterGlyphShown(m_work.workCounterSegImageIndex,
+                          QSize(int(std::ceil(Width() / cells)), int(std::ceil(Height()))));
     ShadowRefresh();
 }
 

@@ -3,6 +3,7 @@
 #include "core/CaptureState.h"
 #include "mainwindow/FrameBoxLine.h"
 #include "mainwindow/PictureFile.h"
+#include "mainwindow/TPictureQueue.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
@@ -59,40 +60,73 @@ void TFPScenePicture::ScenePictureRefresh() {
     ShadowRefresh();
 }
 
-bool TFPScenePicture::ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName) {
+void TFPScenePicture::ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
-        return false;
-    const TPictureFileResult picture = LoadPictureFileReported(PictureFileName, PictureLimit());
-    ScenePictureSetPicture(ScenePictureType, PictureFileName, picture);
-    return picture.Status == TPictureFileStatus::Loaded;
+        return;
+    ScenePictureSetImage(ScenePictureType, QImage());
+    AskPicture(ScenePictureType, PictureFileName);
+}
+
+void TFPScenePicture::AskPicture(TScenePictureType ScenePictureType, const QString& PictureFileName) {
+    TPictureQueue::TAsk ask;
+    ask.path = PictureFileName;
+    ask.limit = [this] { return PictureLimit(); };
+    ask.receiver = this;
+    ask.slot = int(ScenePictureType);
+    ask.done = [this, ScenePictureType, PictureFileName](const TPictureFileResult& picture) {
+        if (picture.Status != TPictureFileStatus::Loaded)
+            return;
+        ScenePictureSetPicture(ScenePictureType, PictureFileName, picture);
+        // The mode on show now fades to its new picture.
+        if (ChooseScenePicture(NowBonusFlag, workShowPictureEnableFlag) == std::optional(ScenePictureType))
+            ScenePictureRefresh();
+        // The item may have grown while the picture was read.
+        ReadAgainWhenCut();
+    };
+    TPictureQueue::Instance().Ask(std::move(ask));
+}
+
+bool TFPScenePicture::ScenePicturePending(TScenePictureType ScenePictureType) const {
+    return TPictureQueue::Instance().Pending(this, int(ScenePictureType));
 }
 
 void TFPScenePicture::ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
                                              const TPictureFileResult& picture) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
-    const QString file = PictureFileName; // may be the mode's file itself, which the next line empties
+    TPictureQueue::Instance().Forget(this, int(ScenePictureType));
     const bool loaded = picture.Status == TPictureFileStatus::Loaded;
-    ScenePictureSetImage(ScenePictureType, loaded ? picture.Image : QImage());
-    if (loaded && picture.Reduced) {
-        m_cutFiles[ScenePictureType] = file;
-        m_cutTo = PictureLimit();
-    }
+    PutPicture(ScenePictureType, loaded ? picture.Image : QImage());
+    if (loaded)
+        m_fromFiles[ScenePictureType].Took(PictureFileName, picture, PictureLimit());
 }
 
 void TFPScenePicture::ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
-    m_cutFiles[ScenePictureType].clear();
+    TPictureQueue::Instance().Forget(this, int(ScenePictureType));
+    PutPicture(ScenePictureType, image);
+}
+
+void TFPScenePicture::PutPicture(TScenePictureType ScenePictureType, const QImage& image) {
+    m_fromFiles[ScenePictureType].Clear();
     workScenePicture[ScenePictureType] = image.isNull() ? workScenePictureBitmapNull : image;
 }
 
 void TFPScenePicture::ScenePictureClear(TScenePictureType ScenePictureType) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
-    m_cutFiles[ScenePictureType].clear();
-    workScenePicture[ScenePictureType] = workScenePictureBitmapNull;
+    ScenePictureSetImage(ScenePictureType, QImage());
     ShadowRefresh();
+}
+
+void TFPScenePicture::ReadAgainWhenCut() {
+    // The picture held stays on show until the larger one comes.
+    for (int type = 0; type < ScenePictureTypeCount; ++type)
+        if (const TPictureFromFile& from = m_fromFiles[size_t(type)];
+            from.NeedsReading(workScenePicture[size_t(type)].size(), PictureLimit()) &&
+            !ScenePicturePending(TScenePictureType(type)))
+            AskPicture(TScenePictureType(type), from.file);
 }
 
 const QImage& TFPScenePicture::ScenePicture(TScenePictureType ScenePictureType) const {
@@ -120,21 +154,7 @@ void TFPScenePicture::SetBackGroundColor(QRgb color) {
 void TFPScenePicture::SetImageWrapMode(TImageWrapMode mode) {
     m_front.SetMode(mode);
     m_rear.SetMode(mode);
-    // Pictures cut down for the placement before need their files again for this one.
-    if (PictureLimit() != m_cutTo) {
-        bool reloaded = false;
-        for (int type = 0; type < ScenePictureTypeCount; ++type)
-            if (const QString file = m_cutFiles[size_t(type)]; !file.isEmpty()) {
-                // A file gone since keeps the picture it gave.
-                const TPictureFileResult picture = LoadPictureFileReported(file, PictureLimit());
-                if (picture.Status == TPictureFileStatus::Loaded) {
-                    ScenePictureSetPicture(TScenePictureType(type), file, picture);
-                    reloaded = true;
-                }
-            }
-        if (reloaded)
-            ScenePictureChange(NowBonusFlag);
-    }
+    ReadAgainWhenCut();
     update();
     ShadowRefresh();
 }

@@ -27,18 +27,21 @@ public:
     void ScenePictureChange(Word BonusFlag);
     // ScenePictureChange with the engine's current bonus flags.
     void ScenePictureRefresh();
-    // Replaces one mode's picture by the file's, kept no larger than the item can show it in its
-    // placement; a missing, refused or undecodable file gives the empty picture (a refused or
-    // undecodable one is reported on the status line). The display is not refreshed. True when
-    // the file's picture was taken.
-    bool ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName);
+    // Empties one mode's picture and asks for the file's, kept no larger than the item shows it in
+    // its placement and size: it takes the mode's place when it comes (in the background,
+    // TPictureQueue), and shows at once when the mode is on show. A missing, refused or
+    // undecodable file leaves the mode empty (one that exists is named on the status line).
+    void ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName);
+    // Whether a mode's picture asked for has yet to come.
+    bool ScenePicturePending(TScenePictureType ScenePictureType) const;
     // One mode's picture as a file gave it (read with this item's limit): a picture cut down to
-    // the placement is read again when another placement needs more of it.
+    // the placement and size is read again when another placement or a larger size needs more.
     void ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
                                 const TPictureFileResult& picture);
-    // What the item needs of a picture in its placement.
-    TPictureShowLimit PictureLimit() const { return WrappedPictureLimit(m_front.Mode()); }
-    // One mode's picture from a picture in memory (the program's own pictures).
+    // What the item needs of a picture in its placement and size.
+    TPictureShowLimit PictureLimit() const { return WrappedPictureLimit(m_front.Mode(), Size().toSize()); }
+    // One mode's picture from a picture in memory (the program's own pictures, or none); a
+    // picture still asked for of a file does not come any more.
     void ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image);
     void ScenePictureClear(TScenePictureType ScenePictureType);
     const QImage& ScenePicture(TScenePictureType ScenePictureType) const;
@@ -55,6 +58,7 @@ public:
     void SetBaseStrokeThickness(int thickness);
 
     QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(workBackGroundColor); }
+    void FrameResized() override { ReadAgainWhenCut(); }
 
     // The cross-fade's position, 0 (the front picture alone) to 100 (the rear picture alone),
     // and its change handler.
@@ -67,13 +71,17 @@ public:
     const QImage& RearImage() const { return m_rear.Image(); }
 
 private:
+    void PutPicture(TScenePictureType ScenePictureType, const QImage& image);
+    void AskPicture(TScenePictureType ScenePictureType, const QString& PictureFileName);
+    // Pictures cut down for the placement and size before are read again when they need more.
+    void ReadAgainWhenCut();
+
     QRgb workBackGroundColor = 0xFFE0E0E0;
     QImage workScenePictureBitmapNull;
     std::array<QImage, ScenePictureTypeCount> workScenePicture;
     std::array<bool, ScenePictureTypeCount> workShowPictureEnableFlag{};
-    // The files cut-down pictures came from (empty for the others), and the limit they were cut to.
-    std::array<QString, ScenePictureTypeCount> m_cutFiles;
-    TPictureShowLimit m_cutTo;
+    // Where cut-down pictures came from.
+    std::array<TPictureFromFile, ScenePictureTypeCount> m_fromFiles;
     TWrappedImage m_front;
     TWrappedImage m_rear;
     TScenePictureOpacities m_opacity;

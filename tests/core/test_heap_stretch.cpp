@@ -1,6 +1,5 @@
-// Heap stretches in huge pages: while one for large blocks lasts, blocks of hundreds of megabytes
-// come from the heap; when it ends they are mapped on their own again and what was freed
-// meanwhile goes back to the system, even below a block still held.
+// Heap stretches in huge pages: while one lasts the heap grows by its pad at once; when it ends
+// what was freed meanwhile goes back to the system, even below a block still held.
 #include "core/THeapStretch.h"
 
 #include <QFile>
@@ -8,12 +7,16 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace {
-constexpr std::size_t kLarge = std::size_t(96) << 20;
+constexpr std::size_t kStretch = std::size_t(64) << 20;
+// Blocks the allocator takes from the heap, not from mappings of their own.
+constexpr std::size_t kSmallBlock = std::size_t(64) << 10;
 
 // The process's resident memory, in bytes.
 qint64 Resident() {
@@ -23,16 +26,6 @@ qint64 Resident() {
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * 4096 : -1;
 }
-
-#if defined(__GLIBC__)
-// What the allocator holds in blocks mapped on their own.
-qint64 MappedBlocks() { return qint64(mallinfo2().hblkhd); }
-#endif
-
-#if defined(__GLIBC__)
-// A block larger than all the heap holds free: from the heap it can only come by growing it.
-std::size_t PastTheFreeHeap() { return mallinfo2().fordblks + kLarge; }
-#endif
 
 // A block seen to be used, so that the compiler keeps it.
 void* Take(std::size_t bytes) {
@@ -57,59 +50,31 @@ private slots:
     }
 
 #if defined(__GLIBC__)
-    void largeBlocksComeFromTheHeapWhileAStretchLasts() {
-        const qint64 mapped = MappedBlocks();
-        {
-            THeapStretch stretch(kLarge + (std::size_t(8) << 20), true);
-            void* block = Take(PastTheFreeHeap());
-            QVERIFY(block);
-            QCOMPARE(MappedBlocks(), mapped);
-            std::free(block);
-        }
-        void* block = Take(PastTheFreeHeap());
-        QVERIFY(block);
-        QVERIFY(MappedBlocks() >= mapped + qint64(kLarge));
-        std::free(block);
-    }
-
-    // A decoder frees its buffers while the picture it made, allocated after them, stays: the
-    // buffers' pages still go back.
+    // Start-up fills the stretch with small blocks and frees most of them while a few stay: the
+    // freed pages go back when it ends.
     void whatWasFreedGoesBackWhenItEnds() {
         const qint64 before = Resident();
-        void* kept = nullptr;
+        std::vector<void*> kept;
         {
-            THeapStretch stretch(kLarge + (std::size_t(8) << 20), true);
-            void* buffers = Take(kLarge);
-            QVERIFY(buffers);
-            std::memset(buffers, 1, kLarge);
-            kept = Take(1 << 20);
-            std::memset(kept, 2, 1 << 20);
-            QVERIFY(Resident() >= before + qint64(kLarge));
-            std::free(buffers);
+            THeapStretch stretch(kStretch);
+            std::vector<void*> blocks;
+            for (std::size_t filled = 0; filled < kStretch * 3 / 4; filled += kSmallBlock) {
+                blocks.push_back(Take(kSmallBlock));
+                std::memset(blocks.back(), 1, kSmallBlock);
+                // Every hundredth stays, spread over the heap.
+                if (blocks.size() % 100 == 0)
+                    kept.push_back(std::exchange(blocks.back(), nullptr));
+            }
+            QVERIFY(Resident() >= before + qint64(kStretch / 2));
+            for (void* block : blocks)
+                std::free(block);
         }
         QVERIFY2(Resident() < before + (qint64(16) << 20),
                  qPrintable(QStringLiteral("%1 MB more").arg((Resident() - before) >> 20)));
-        std::free(kept);
+        for (void* block : kept)
+            std::free(block);
     }
 
-    // Start-up's stretch and a picture's overlap: blocks are mapped on their own again only once
-    // the last stretch for large blocks ends, whichever ends first.
-    void overlappingStretchesEachEndAsTheyBegan() {
-        const qint64 mapped = MappedBlocks();
-        THeapStretch startup(std::size_t(4) << 20, false);
-        {
-            THeapStretch first(kLarge + (std::size_t(8) << 20), true);
-            THeapStretch second(std::size_t(8) << 20, true);
-            first.End();
-            void* block = Take(PastTheFreeHeap());
-            QCOMPARE(MappedBlocks(), mapped);
-            std::free(block);
-        }
-        void* block = Take(PastTheFreeHeap());
-        QVERIFY(MappedBlocks() >= mapped + qint64(kLarge));
-        std::free(block);
-        startup.End();
-    }
 #endif
 };
 

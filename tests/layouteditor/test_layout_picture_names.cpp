@@ -67,7 +67,7 @@ private slots:
         QVERIFY(stored.startsWith(QStringLiteral("..\\..\\")));
         QVERIFY(!stored.contains(QLatin1Char('/')));
         QCOMPARE(ResolveLayoutPictureName(stored), path);
-        QCOMPARE(LoadLayoutPicture(stored).Status, TPictureFileStatus::Loaded);
+        QVERIFY(LayoutPictureFileExists(ResolveLayoutPictureName(stored)));
     }
 
     // Names that name no file here: nothing to resolve, nothing read, nothing said.
@@ -91,26 +91,19 @@ private slots:
         ClearAppStatusMessages();
         QCOMPARE(LayoutPictureNameFromAnotherComputer(stored), anotherComputer);
         QVERIFY(ResolveLayoutPictureName(stored).isEmpty());
-        const TPictureFileResult picture = LoadLayoutPicture(stored);
-        QCOMPARE(picture.Status, TPictureFileStatus::Missing);
-        QVERIFY(picture.Image.isNull());
-        QCOMPARE(AppStatusLinesContaining(QStringLiteral("画像ファイル")), 0);
+        QVERIFY(!LayoutPictureFileExists(ResolveLayoutPictureName(stored)));
     }
 
-    // A name that leads to no file counts as missing without a word; one that leads to a file
-    // that is no picture is said on the status line with the file's name.
-    void loadingAStoredName() {
+    // A name leads to a file that exists, whatever it holds (a layout keeps the use of such a
+    // picture), or to none.
+    void storedNamesThatLeadToAFile() {
         TTempAppPath app;
-        ClearAppStatusMessages();
         app.writeFile(QStringLiteral("Layout/sub/pic.png"), Png(6, 5));
         app.writeFile(QStringLiteral("Layout/notes.png"), "not a picture");
-        const TPictureFileResult good = LoadLayoutPicture(QStringLiteral("sub\\pic.png"));
-        QCOMPARE(good.Status, TPictureFileStatus::Loaded);
-        QCOMPARE(good.Image.size(), QSize(6, 5));
-        QCOMPARE(LoadLayoutPicture(QStringLiteral("sub\\gone.png")).Status, TPictureFileStatus::Missing);
-        QCOMPARE(AppStatusLinesContaining(QStringLiteral("画像ファイル")), 0);
-        QCOMPARE(LoadLayoutPicture(QStringLiteral("notes.png")).Status, TPictureFileStatus::Undecodable);
-        QCOMPARE(AppStatusLinesContaining(QStringLiteral("notes.png")), 1);
+        QVERIFY(LayoutPictureFileExists(ResolveLayoutPictureName(QStringLiteral("sub\\pic.png"))));
+        QVERIFY(LayoutPictureFileExists(ResolveLayoutPictureName(QStringLiteral("notes.png"))));
+        QVERIFY(!LayoutPictureFileExists(ResolveLayoutPictureName(QStringLiteral("sub\\gone.png"))));
+        QVERIFY(!LayoutPictureFileExists(QString()));
     }
 };
 

@@ -1,9 +1,6 @@
 // Picture files named by a layout: only regular files within the limits are decoded; anything
 // else counts as missing and, when the file exists, is reported on the status line.
-#include "core/AppStatusLine.h"
-#include "core/TAppStatusHistory.h"
 #include "mainwindow/PictureFile.h"
-#include "mainwindow/TPictureLoadSession.h"
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
@@ -102,6 +99,16 @@ private slots:
         QTest::newRow("truncated PNG") << Write("cut.png", whole.left(whole.size() * 6 / 10)) << S::Undecodable;
         QTest::newRow("PNG signature only") << Write("sig.png", whole.left(8)) << S::Undecodable;
         QTest::newRow("text") << Write("text.png", "not a picture at all\n") << S::Undecodable;
+        // A JPEG of nothing but its start and end: no header to read.
+        QTest::newRow("JPEG without a frame")
+            << Write("soi-eoi.jpg", QByteArray::fromBase64("/9j/2Q==")) << S::Undecodable;
+        // Formats Qt reads but the picture dialogs do not name are no layout pictures, whatever
+        // their names say.
+        QImage small(16, 16, QImage::Format_ARGB32);
+        small.fill(Qt::red);
+        QTest::newRow("an icon file named .png") << Write("icon.png", Encoded(small, "ico")) << S::Undecodable;
+        QTest::newRow("a PPM file") << Write("pixmap.png", Encoded(small, "ppm")) << S::Undecodable;
+        QTest::newRow("a PNG named .jpg") << Write("png.jpg", PngBytes(NoisePicture(8, 8))) << S::Loaded;
         QTest::newRow("empty") << Write("empty.png", QByteArray()) << S::Undecodable;
 
         // A sparse file: 64 MB and one byte, none of it written.
@@ -145,6 +152,8 @@ private slots:
         QTest::newRow("whole, tall") << QSize(300, 900) << int(K::Whole) << QSize(200, 100) << 1 << QRect(0, 0, 200, 0);
         QTest::newRow("whole, wider than the box only")
             << QSize(450, 80) << int(K::Whole) << QSize(300, 100) << 1 << QRect(0, 0, 450, 80);
+        QTest::newRow("fit, wide") << QSize(800, 200) << int(K::Fit) << QSize(200, 100) << 1 << QRect(0, 0, 200, 0);
+        QTest::newRow("fit, tall") << QSize(300, 900) << int(K::Fit) << QSize(200, 300) << 1 << QRect(0, 0, 100, 0);
         QTest::newRow("each side") << QSize(900, 700) << int(K::EachSide) << QSize(600, 100) << 15
                                    << QRect(0, 0, 600, 0);
         QTest::newRow("each side, height only")
@@ -173,7 +182,8 @@ private slots:
         }
         // Scaled: the proportions kept where the whole is, each side on its own otherwise.
         QCOMPARE(kept.width(), cut.width());
-        const bool whole = limit.keep == TPictureShowLimit::TKeep::Whole;
+        const bool whole =
+            limit.keep == TPictureShowLimit::TKeep::Whole || limit.keep == TPictureShowLimit::TKeep::Fit;
         QCOMPARE(kept.height(), whole ? qRound(double(picture.height()) * cut.width() / picture.width())
                                       : std::min(picture.height(), box.height()));
     }
@@ -269,47 +279,11 @@ private slots:
         }
     }
 
-    // A load's decoding is bounded before it starts: each picture's size is read from its
-    // header, and one that would take the pixels decoded past the budget is refused unread. A
-    // file decoded before costs nothing more for another item.
-    void decodingStaysWithinItsBudget() {
-        const QString a = Write(QStringLiteral("a.png"), PngBytes(NoisePicture(64, 64)));
-        const QString b = Write(QStringLiteral("b.png"), PngBytes(NoisePicture(64, 48)));
-        const QString c = Write(QStringLiteral("c.png"), PngBytes(NoisePicture(64, 64)));
-        TPictureLoadSession session(TPictureLoadSession::kDefaultBudget, 64 * 64 + 64 * 48 + 100);
-        QCOMPARE(LoadPictureFile(a).Status, TPictureFileStatus::Loaded);
-        QCOMPARE(LoadPictureFile(b).Status, TPictureFileStatus::Loaded);
-        QCOMPARE(LoadPictureFile(c).Status, TPictureFileStatus::OverBudget);
-        QCOMPARE(LoadPictureFile(a, {TPictureShowLimit::TKeep::Whole, QSize(16, 16)}).Image.size(), QSize(16, 16));
-        const TPictureLoadSession::TCounts counts = session.Counts();
-        QCOMPARE(counts.filesDecoded, 2);
-        QCOMPARE(counts.pixelsDecoded, 64 * 64 + 64 * 48);
-        QCOMPARE(counts.refused, 1);
-    }
-
-    // An ordinary layout, a picture the size of the screen in each of its 36 keys (ten of them
-    // payout icons, kept small), keeps every picture within the default budgets.
-    void screenSizedPicturesAllFitTheDefaultBudgets() {
-        TPictureLoadSession session;
-        const QByteArray screen = PngBytes(PlainPicture(qRgb(20, 100, 200), 1920, 1200));
-        for (int n = 0; n < 36; ++n) {
-            const QString path = Write(QStringLiteral("screen%1.png").arg(n), screen);
-            const QSize box = n < 26 ? QSize(1920, 1200) : QSize(128, 128);
-            QCOMPARE(LoadPictureFile(path, {TPictureShowLimit::TKeep::Whole, box}).Status, TPictureFileStatus::Loaded);
-        }
-        QCOMPARE(session.Counts().refused, 0);
-        QCOMPARE(session.Counts().filesDecoded, 36);
-    }
-
-    void refusedFileIsReportedOnTheStatusLine() {
-        ClearAppStatusMessages();
+    void refusedFileIsNamedInItsMessage() {
         const QString path = Write("bad.png", "garbage");
-        LoadPictureFileReported(path);
-        QCOMPARE(AppStatusHistory().entry(0).mid(18),
+        QCOMPARE(PictureFileStatusMessage(LoadPictureFile(path).Status, path),
                  QStringLiteral("画像ファイル「%1」を読み込めませんでした（画像として読み込めません）").arg(path));
-        ClearAppStatusMessages();
-        LoadPictureFileReported(m_dir.filePath("not-there.png"));
-        QVERIFY(AppStatusHistory().entry(0).isEmpty());
+        QVERIFY(PictureFileStatusMessage(LoadPictureFile(m_dir.filePath("not-there.png")).Status, path).isEmpty());
     }
 
     // A name read from a layout may run to tens of thousands of characters: the status line, one

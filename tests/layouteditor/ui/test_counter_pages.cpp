@@ -14,6 +14,7 @@
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TForm_SegImageSelect.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -461,6 +462,7 @@ private slots:
         if (kind == QLatin1String("149"))
             TDialog_MyDialog::answerHook().setNextAnswer(1);
         strips->Button_UserImage_Refarence(2)->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         const QList<TFileDialogRequest> asked = TFileDialogs::answerHook().takeRequests();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].caption, QStringLiteral("ユーザー画像ファイルの選択"));

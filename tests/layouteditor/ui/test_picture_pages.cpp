@@ -19,6 +19,7 @@
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/PayoutLogIcons.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -164,6 +165,7 @@ private slots:
         SetControlValue_Bool(background.Switch_ShowBackGround, true);
         SetControlValue_Int(background.NumberBox_BackGround_PosX, 10);
         background.Button_BackGround_ImageFile_Reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         background.Button_BackGround_ImageFile_Clear->click();
         background.CheckFileExistImageFile();
         QCOMPARE(asked, 0);
@@ -176,6 +178,7 @@ private slots:
         });
         SetControlValue_Bool(detail.Switch_ScenePicture_ShowPicture, true);
         detail.Button_ScenePicture_Normal_Reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         detail.LoadScenePictureImageFile();
         QCOMPARE(asked, 0);
         QCOMPARE(rig.form.ScenePicture->Size(), QSizeF(100, 100));
@@ -224,6 +227,7 @@ private slots:
             TDialog_MyDialog::answerHook().setNextAnswer(1);
         TFileDialogs::answerHook().setNextAnswer(pick.isEmpty() ? QString() : rig.app.path() + pick);
         frame->Button_BackGround_ImageFile_Reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
 
         const QList<TFileDialogRequest> dialogs = TFileDialogs::answerHook().takeRequests();
         QCOMPARE(dialogs.size(), 1);
@@ -266,6 +270,7 @@ private slots:
         SetControlValue_Bool(frame->Switch_BackGround_UseImage, true);
         SetControlValue_Text(frame->Edit_BackGround_ImageFile_FileName, name);
         frame->RunLayoutStep(TLayoutPageStep::CheckPictureFile);
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(frame->Switch_BackGround_UseImage->isChecked(), useImage);
         QCOMPARE(item->UseBackGroundImage_Front(), useImage);
         QCOMPARE(frame->Edit_BackGround_ImageFile_FileName->text(), name);
@@ -361,6 +366,7 @@ private slots:
         SetControlValue_Bool(detail->Switch_ScenePicture_ShowPicture, true);
         TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/scene/big.png"));
         detail->Button_ScenePicture_Normal_Reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(detail->Edit_ScenePicture_ImageFile_FileName->text(), QStringLiteral("scene\\big.png"));
         QVERIFY(SamePixels(item->ScenePicture(sptBIG), big));
         item->ScenePictureChange(SignalBit::BIG);
@@ -413,6 +419,7 @@ private slots:
         TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(4);
         TFileDialogs::answerHook().setNextAnswer(rig.app.path() + pick);
         slot->Button_PayoutLogIcon_Refarence->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         const QList<TFileDialogRequest> asked = TFileDialogs::answerHook().takeRequests();
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked[0].caption, QStringLiteral("ユーザー画像ファイルの選択"));
@@ -437,6 +444,7 @@ private slots:
         TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(1);
         TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/icons/star.png"));
         slot->Button_PayoutLogIcon_Refarence->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         PayoutLogIconTypeTable[plibstREG][8] = pliiUserIcon1;
         PayoutLogIconTypeTable[plibstBIG][8] = pliiBell;
         ValidatePayoutLogIconTable();
@@ -445,6 +453,7 @@ private slots:
         TDialog_MyDialog::answerHook().setNextAnswer(1);
         TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/icons/bad.png"));
         slot->Button_PayoutLogIcon_Refarence->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(TDialog_MyDialog::answerHook().takeRequests().size(), 1);
         QCOMPARE(slot->Edit_PayoutLogIcon_FileName->text(), QStringLiteral("icons\\star.png"));
         QVERIFY(PayoutLogIconImageTable[pliiUserIcon1].Available);

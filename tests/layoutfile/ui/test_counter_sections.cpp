@@ -10,6 +10,7 @@
 #include "layoutfile/LayoutTables.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/DisplayImages.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
@@ -286,16 +287,17 @@ private slots:
         QCOMPARE(rig.counter(item.constData())->isVisible(), visible);
     }
 
-    // The user strips of a layout: a picture 150 wide is taken; one 149 wide gives the first
-    // built-in strip; a file that does not decode, and a missing one, leave the slot empty and
-    // the load goes on. The names and switches stay as the file had them.
+    // The user strips of a layout, read in the background: a picture 150 wide is taken; one 149
+    // wide, and a file that does not decode, give the first built-in strip (the counters keep
+    // their choice of the slot); a missing one leaves the slot empty. The load goes on, and the
+    // names and switches stay as the file had them.
     void userStripsOnLoad_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("previewShown");
         QTest::newRow("150 wide") << "150" << 150 << true;
         QTest::newRow("149 wide: the first built-in strip") << "149" << -1 << false;
-        QTest::newRow("does not decode") << "garbage" << 0 << false;
+        QTest::newRow("does not decode: the first built-in strip") << "garbage" << -1 << false;
         QTest::newRow("missing") << "missing" << 0 << false;
     }
     void userStripsOnLoad() {
@@ -316,6 +318,7 @@ private slots:
             "12</LayerGames_TotalGamesCounterValue></LayerGames_TotalGamesCounterValue>"
             "<WindowClient><WindowClient Name=\"ClientAreaWidth\">901</WindowClient></WindowClient></LayoutSetting>";
         QVERIFY(rig.manager->LoadLayoutFromStream(xml));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         const CounterImageEntry& entry = CounterImageTable[12];
         QCOMPARE(entry.StripWidth, width < 0 ? CounterImageTable[0].StripWidth : width);
         if (width == 150)

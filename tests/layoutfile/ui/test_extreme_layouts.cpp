@@ -17,6 +17,7 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/PayoutLogIcons.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPScenePicture.h"
@@ -148,33 +149,39 @@ private slots:
     }
 
     // Every picture key of a layout names one picture of 4096 x 4096 pixels (a few kilobytes as a
-    // file, 64 MB decoded): the file is decoded once, and each item keeps no more of it than it
-    // can show: a panel or the scene picture enough to cover the screen, a payout icon its largest
-    // cell; a digit strip of a width no strip has takes the first built-in strip.
+    // file, 64 MB decoded): the load returns before it is read, then the file is read once, and
+    // each item keeps no more of it than it shows: a panel or the scene picture what its
+    // placement shows over its area, a payout icon its largest cell; a digit strip of a width no
+    // strip has keeps the first built-in strip.
     void onePictureNamedEverywhereDecodesOnce() {
         TExtremeLayoutsRig rig;
         rig.app.writeFile(QStringLiteral("Layout/pictures/huge.png"), ExtremeLayouts::HugePicturePng(4096));
         QCOMPARE(ExtremeLayouts::PictureKeyCount(), 36);
         QVERIFY(rig.manager->LoadLayoutFromStream(
             ExtremeLayouts::PicturesLayout(DefaultLayout(), QStringLiteral("pictures\\huge.png"))));
-        const TPictureLoadSession::TCounts pictures = rig.manager->LastLoadPictures();
-        QCOMPARE(pictures.filesDecoded, 1);
-        QCOMPARE(pictures.refused, 0);
+        QVERIFY(rig.form.MainFormBackGround->FrontPicturePending());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        const TPictureQueue::TLoadCounts pictures = rig.manager->LastLoadPictures();
+        QCOMPARE(pictures.asked, 36);
+        QCOMPARE(pictures.filesRead, 1);
+        QCOMPARE(pictures.shown, 36);
+        QCOMPARE(pictures.overBudget + pictures.failed, 0);
         QVERIFY(pictures.bytesKept <= rig.manager->PictureBudget());
-        const QSize panel(1920, 1920);
-        QCOMPARE(rig.form.MainFormBackGround->BackGroundImage_Front().size(), panel);
-        for (int n = 1; n <= 6; ++n) {
-            QCOMPARE(rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n)
-                         ->workBackGround->BackGroundImage_Front()
-                         .size(),
-                     panel);
-            QCOMPARE(rig.editor->Setting_Layer8_BackGround->BackGroundSetting(n)
-                         ->workBackGround->BackGroundImage_Front()
-                         .size(),
-                     panel);
-        }
+        const QSize huge(4096, 4096);
+        const auto keptBy = [&huge](const TFPBackGround* item) {
+            return KeptPictureSize(huge, item->FrontPictureLimit());
+        };
+        QCOMPARE(rig.form.MainFormBackGround->BackGroundImage_Front().size(), keptBy(rig.form.MainFormBackGround));
+        for (int n = 1; n <= 6; ++n)
+            for (const TFPBackGround* item :
+                 {rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n)->workBackGround,
+                  rig.editor->Setting_Layer8_BackGround->BackGroundSetting(n)->workBackGround}) {
+                QCOMPARE(item->BackGroundImage_Front().size(), keptBy(item));
+                QVERIFY(item->BackGroundImage_Front().width() <= std::max(item->Size().width(), 1.0));
+            }
         for (int mode = 0; mode < ScenePictureTypeCount; ++mode)
-            QCOMPARE(rig.form.ScenePicture->ScenePicture(TScenePictureType(mode)).size(), panel);
+            QCOMPARE(rig.form.ScenePicture->ScenePicture(TScenePictureType(mode)).size(),
+                     KeptPictureSize(huge, rig.form.ScenePicture->PictureLimit()));
         for (int icon = pliiUserIcon1; icon <= pliiUserIcon10; ++icon) {
             QCOMPARE(PayoutLogIconImageTable[size_t(icon)].Bitmap.size(), QSize(128, 128));
             QVERIFY(PayoutLogIconImageTable[size_t(icon)].Available);
@@ -183,21 +190,11 @@ private slots:
             QCOMPARE(CounterImageTable[size_t(strip)].StripImage, CounterImageTable[0].StripImage);
     }
 
-    // Three masks name three pictures of 1 MB each (decoded), with room for two in what the
-    // pictures may keep or in what their decoding may work through: the third is refused like a
-    // picture that does not decode (said on the status line, its picture use off), unread when
-    // the decoding budget refuses it, and what was kept and decoded stays within the budgets.
-    void picturesPastTheBudgetAreRefused_data() {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<qint64>("pixels");
-        QTest::addColumn<int>("decoded");
-        QTest::newRow("memory") << qint64(2600 * 1024) << qint64(TPictureLoadSession::kDefaultDecodeBudget) << 3;
-        QTest::newRow("decoding") << qint64(TPictureLoadSession::kDefaultBudget) << qint64(700000) << 2;
-    }
+    // Three masks name three pictures of 1 MB each (as kept), with room for two in what the
+    // pictures may keep: the third is refused (said on the status line with the true reason), its
+    // mask shows no picture, but the layout keeps its picture switch and name, and a save writes
+    // them back as the file had them.
     void picturesPastTheBudgetAreRefused() {
-        QFETCH(qint64, bytes);
-        QFETCH(qint64, pixels);
-        QFETCH(int, decoded);
         TExtremeLayoutsRig rig;
         TSettingsDocument doc;
         QVERIFY(doc.loadFromBytes(DefaultLayout()));
@@ -205,26 +202,37 @@ private slots:
             rig.app.writeFile(QStringLiteral("Layout/m%1.png").arg(n), PngBytes(NoisePicture(512 + n, 512)));
             const QString section = QStringLiteral("LayerObjectMask_ObjectMask%1").arg(n);
             doc.writeBool(section, QStringLiteral("ShowBackGround"), true);
+            doc.writeInteger(section, QStringLiteral("AreaWidth"), 600);
+            doc.writeInteger(section, QStringLiteral("AreaHeight"), 600);
             doc.writeBool(section, QStringLiteral("UseImage"), true);
             doc.writeString(section, QStringLiteral("ImageFileName"), QStringLiteral("m%1.png").arg(n));
         }
-        rig.manager->SetPictureBudget(bytes, pixels);
+        const qint64 budget = 2600 * 1024;
+        rig.manager->SetPictureBudget(budget);
         ClearAppStatusMessages();
         QVERIFY(rig.manager->LoadLayoutFromStream(doc.toBytes()));
-        const TPictureLoadSession::TCounts pictures = rig.manager->LastLoadPictures();
-        QCOMPARE(pictures.filesDecoded, decoded);
-        QCOMPARE(pictures.refused, 1);
-        QVERIFY(pictures.bytesKept <= bytes);
-        QVERIFY(pictures.pixelsDecoded <= pixels);
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        const TPictureQueue::TLoadCounts pictures = rig.manager->LastLoadPictures();
+        QCOMPARE(pictures.filesRead, 2);
+        QCOMPARE(pictures.overBudget, 1);
+        QVERIFY(pictures.bytesKept <= budget);
         for (int n = 1; n <= 3; ++n) {
             TFPLE_Sub_BackGroundSetting* mask = rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n);
-            QCOMPARE(mask->Switch_BackGround_UseImage->isChecked(), n < 3);
+            QVERIFY(mask->Switch_BackGround_UseImage->isChecked());
             QCOMPARE(mask->workBackGround->BackGroundImage_Front().isNull(), n == 3);
         }
         QCOMPARE(AppStatusLinesContaining(QStringLiteral(
                      "m3.png」を読み込めませんでした（レイアウトの画像が使えるメモリの上限を超えます）")),
                  1);
         QCOMPARE(AppStatusLinesContaining(QStringLiteral("m2.png")), 0);
+        TLayoutEditorPages pages(rig.editor.get(), &rig.form);
+        const TSettingsDocument saved = LayoutDocumentIO::Write(pages);
+        for (int n = 1; n <= 3; ++n) {
+            const QString section = QStringLiteral("LayerObjectMask_ObjectMask%1").arg(n);
+            QVERIFY(saved.readBool(section, QStringLiteral("UseImage"), false));
+            QCOMPARE(saved.readString(section, QStringLiteral("ImageFileName"), QString()),
+                     QStringLiteral("m%1.png").arg(n));
+        }
     }
 };
 

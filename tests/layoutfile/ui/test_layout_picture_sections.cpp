@@ -16,8 +16,12 @@
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting_Detail.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "core/TSettingsDocument.h"
+#include "layoutfile/TLayoutDocumentIO.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
+#include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/PayoutLogIcons.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -109,6 +113,7 @@ private slots:
         TLayoutPictureSectionsRig rig;
         const QByteArray fixture = Fixture(QStringLiteral("pictures.RWKT_Layout"));
         QVERIFY(rig.manager->LoadLayoutFromStream(fixture));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
 
         TFPBackGround* mask1 = rig.form.ObjectMask_Mask[0];
         QVERIFY(mask1->isVisible());
@@ -194,9 +199,10 @@ private slots:
         QVERIFY(big.contains("Name=\"ImageFileName\">scene\\gone.png<"));
     }
 
-    // A picture that is no picture, named by a layout in a mask, a background, a scene mode and
-    // an icon slot: each counts as missing, the status line names the file, and the rest of the
-    // layout is applied.
+    // A file that is no picture, named by a layout in a mask, a background, a scene mode and an
+    // icon slot: none shows a picture, the status line names the file for each, and the rest of
+    // the layout is applied; the layout keeps the picture switches and the name as the file has
+    // them (the file exists), and a save writes them back so.
     void hostilePictures_data() {
         QTest::addColumn<QString>("kind");
         QTest::newRow("a FIFO") << "fifo";
@@ -246,15 +252,17 @@ private slots:
             "<WindowClient><W Name=\"ClientAreaWidth\">900</W></WindowClient></LayoutSetting>";
         TLayoutPictureSectionsRig rig;
         QVERIFY(rig.manager->LoadLayoutFromStream(xml));
-        QVERIFY(!rig.mask(1)->Switch_BackGround_UseImage->isChecked());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QVERIFY(rig.mask(1)->Switch_BackGround_UseImage->isChecked());
         QVERIFY(rig.form.ObjectMask_Mask[0]->BackGroundImage_Front().isNull());
         QVERIFY(rig.form.ObjectMask_Mask[0]->isVisible());
-        QVERIFY(!rig.background(1)->Switch_BackGround_UseImage->isChecked());
+        QVERIFY(rig.background(1)->Switch_BackGround_UseImage->isChecked());
         QVERIFY(rig.form.BackGround_BG[0]->BackGroundImage_Front().isNull());
         QCOMPARE(rig.form.ScenePicture->ScenePicture(sptBIG).size(), QSize(1, 1));
         QVERIFY(rig.form.ScenePicture->ShowPictureEnabled(sptBIG));
-        QVERIFY(!PayoutLogIconImageTable[pliiUserIcon1].Available);
-        QVERIFY(rig.icon(1)->Image_UserPayoutLogIcon_Image->isHidden());
+        // The icon stays there for the payout log's choices, with nothing to show.
+        QVERIFY(PayoutLogIconImageTable[pliiUserIcon1].Available);
+        QCOMPARE(qAlpha(PayoutLogIconImageTable[pliiUserIcon1].Bitmap.pixel(0, 0)), 0);
         // Named on the status line: the icon, the mask, the scene mode and the background.
         QCOMPARE(AppStatusLinesContaining(name), 4);
         // The rest of the layout: the other sections, the window client last of all.
@@ -262,6 +270,14 @@ private slots:
         QCOMPARE(rig.form.clientAreaSize().width(), 900);
         QCOMPARE(rig.manager->SplashIndexCount(), 10);
         QCOMPARE(rig.icon(1)->Edit_PayoutLogIcon_FileName->text(), name);
+        TLayoutEditorPages pages(rig.editor.get(), &rig.form);
+        const TSettingsDocument saved = LayoutDocumentIO::Write(pages);
+        for (const char* section : {"LayerObjectMask_ObjectMask1", "BackGround1"}) {
+            QVERIFY(saved.readBool(QString::fromLatin1(section), QStringLiteral("UseImage"), false));
+            QCOMPARE(saved.readString(QString::fromLatin1(section), QStringLiteral("ImageFileName")), name);
+        }
+        QCOMPARE(saved.readString(QStringLiteral("LayerScenePicture_ScenePicture_BIG"), QStringLiteral("ImageFileName")),
+                 name);
     }
 
     // An icon slot whose file is gone loads empty and unavailable, without a word; the table's
@@ -275,6 +291,7 @@ private slots:
                                "<U Name=\"UserPayoutLogIconImage2_FileName\">icons\\gone.png</U>"
                                "</UserPayoutLogIconImage_></LayoutSetting>";
         QVERIFY(rig.manager->LoadLayoutFromStream(xml));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QVERIFY(PayoutLogIconImageTable[pliiUserIcon1].Available);
         QVERIFY(!PayoutLogIconImageTable[pliiUserIcon1 + 1].Available);
         PayoutLogIconTypeTable[plibstNormal][3] = TPayoutLogIconType(pliiUserIcon1 + 1);
@@ -330,16 +347,20 @@ private slots:
             SetControlValue_Bool(bg->Switch_BackGround_UseImage, true);
             TFileDialogs::answerHook().setNextAnswer(wallFile);
             bg->Button_BackGround_ImageFile_Reference->click();
+            QVERIFY(TPictureQueue::Instance().WaitForPictures());
             TFPLE_Sub_BackGroundSetting* mask = rig.mask(2);
             SetControlValue_Bool(mask->Switch_ShowBackGround, true);
             SetControlValue_Bool(mask->Switch_BackGround_UseImage, true);
             TFileDialogs::answerHook().setNextAnswer(coverFile);
             mask->Button_BackGround_ImageFile_Reference->click();
+            QVERIFY(TPictureQueue::Instance().WaitForPictures());
             SetControlValue_Bool(rig.scene()->Switch_ShowScenePicture, true);
             TFileDialogs::answerHook().setNextAnswer(normalFile);
             rig.detail(sptNormal)->Button_ScenePicture_Normal_Reference->click();
+            QVERIFY(TPictureQueue::Instance().WaitForPictures());
             TFileDialogs::answerHook().setNextAnswer(starFile);
             rig.icon(3)->Button_PayoutLogIcon_Refarence->click();
+            QVERIFY(TPictureQueue::Instance().WaitForPictures());
             QCOMPARE(bg->Edit_BackGround_ImageFile_FileName->text(), QStringLiteral("my pictures\\wall.png"));
             QCOMPARE(mask->Edit_BackGround_ImageFile_FileName->text(), QStringLiteral("..\\cover.png"));
             QVERIFY(rig.manager->SaveLayout(layout));
@@ -350,13 +371,18 @@ private slots:
         QVERIFY(rig.manager->LoadAppDefaultLayout());
         QVERIFY(rig.form.BackGround_BG[0]->BackGroundImage_Front().isNull());
         QVERIFY(rig.manager->LoadLayoutFromFile(layout));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QVERIFY(rig.form.BackGround_BG[0]->isVisible());
         QVERIFY(rig.form.BackGround_BG[0]->UseBackGroundImage_Front());
-        QVERIFY(SamePixels(rig.form.BackGround_BG[0]->BackGroundImage_Front(), wall));
+        // As much of it as the background shows.
+        TFPBackGround* bg = rig.form.BackGround_BG[0];
+        QVERIFY(SamePixels(bg->BackGroundImage_Front(), KeptPicture(wall, bg->FrontPictureLimit())));
         QVERIFY(rig.form.ObjectMask_Mask[1]->isVisible());
-        QVERIFY(SamePixels(rig.form.ObjectMask_Mask[1]->BackGroundImage_Front(), cover));
+        TFPBackGround* mask = rig.form.ObjectMask_Mask[1];
+        QVERIFY(SamePixels(mask->BackGroundImage_Front(), KeptPicture(cover, mask->FrontPictureLimit())));
         QVERIFY(rig.form.ScenePicture->isVisible());
-        QVERIFY(SamePixels(rig.form.ScenePicture->ScenePicture(sptNormal), normal));
+        QVERIFY(SamePixels(rig.form.ScenePicture->ScenePicture(sptNormal),
+                           KeptPicture(normal, rig.form.ScenePicture->PictureLimit())));
         QVERIFY(PayoutLogIconImageTable[pliiUserIcon1 + 2].Available);
         QVERIFY(SamePixels(PayoutLogIconImageTable[pliiUserIcon1 + 2].Bitmap, star));
         QCOMPARE(rig.icon(3)->Edit_PayoutLogIcon_FileName->text(), QStringLiteral("icons\\star.png"));

@@ -6,6 +6,7 @@
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
+#include "mainwindow/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"
@@ -248,49 +249,94 @@ private slots:
 
     // ---- Backgrounds ----
 
+    // A picture comes in the background; only a good file replaces the one held, a missing one
+    // silently, one that exists but cannot be shown named on the status line.
     void backgroundPictureComesOnlyFromGoodFiles() {
         TFPBackGround bg;
         QCOMPARE(bg.Size(), QSizeF(100, 100));
-        QVERIFY(bg.SetBackGroundImage_Front(WritePng(QStringLiteral("red.png"), Plain(0xFFFF0000))));
+        bg.SetBackGroundImage_Front(WritePng(QStringLiteral("red.png"), Plain(0xFFFF0000)));
+        QVERIFY(bg.FrontPicturePending());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QVERIFY(!bg.FrontPicturePending());
+        QCOMPARE(bg.BackGroundImage_Front().pixel(5, 5), qRgb(255, 0, 0));
         const qint64 red = bg.BackGroundImage_Front().cacheKey();
-        // A missing file keeps the picture, silently.
         ClearAppStatusMessages();
-        QVERIFY(!bg.SetBackGroundImage_Front(m_dir.filePath(QStringLiteral("missing.png"))));
+        bg.SetBackGroundImage_Front(m_dir.filePath(QStringLiteral("missing.png")));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(bg.BackGroundImage_Front().cacheKey(), red);
         QVERIFY(AppStatusHistory().entry(0).isEmpty());
-        // So does one that cannot be decoded, which the status line reports.
         QFile bad(m_dir.filePath(QStringLiteral("bad.png")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
         bad.write("\x89PNG\r\n\x1a\n broken");
         bad.close();
-        QVERIFY(!bg.SetBackGroundImage_Front(bad.fileName()));
+        bg.SetBackGroundImage_Front(bad.fileName());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(bg.BackGroundImage_Front().cacheKey(), red);
         QVERIFY(AppStatusHistory().entry(0).contains(bad.fileName()));
-        QVERIFY(!bg.SetBackGroundImage_Front(QStringLiteral("/dev/zero")));
+        bg.SetBackGroundImage_Front(QStringLiteral("/dev/zero"));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QVERIFY(AppStatusHistory().entry(0).contains(QStringLiteral("通常のファイルではありません")));
     }
 
-    // A picture larger than the screen is kept no larger than the placement shows it: at its own
-    // size from the top-left corner, the part the largest area holds; scaled to the area, the
-    // whole, scaled down to just cover the largest area. A new placement reads the file again;
+    // An item's newer picture replaces one still being read, and a cleared picture never comes:
+    // what lands is what the item asked for last.
+    void onlyTheLastAskedPictureLands() {
+        const QString red = WritePng(QStringLiteral("red.png"), Plain(0xFFFF0000));
+        const QString blue = WritePng(QStringLiteral("blue.png"), Plain(0xFF0000FF));
+        TFPBackGround bg;
+        bg.SetBackGroundImage_Front(red);
+        bg.SetBackGroundImage_Front(blue);
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QCOMPARE(bg.BackGroundImage_Front().pixel(5, 5), qRgb(0, 0, 255));
+        bg.SetBackGroundImage_Front(red);
+        bg.SetBackGroundImage_FrontImage(QImage());
+        QVERIFY(!bg.FrontPicturePending());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QVERIFY(bg.BackGroundImage_Front().isNull());
+        TFPScenePicture scene;
+        scene.ScenePictureLoad(sptBIG, red);
+        scene.ScenePictureClear(sptBIG);
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QCOMPARE(scene.ScenePicture(sptBIG).size(), QSize(1, 1));
+    }
+
+    // A picture larger than its item is kept no larger than the placement shows it over the item:
+    // the part of the item's size from the top-left corner or around the centre, the whole fitted
+    // into the item or stretched over it. A new placement or a larger item reads the file again;
     // the scene picture does the same for each of its modes.
-    void picturesLargerThanTheScreenKeepWhatThePlacementShows() {
+    void picturesLargerThanTheItemKeepWhatThePlacementShows() {
         const QImage noise = NoisePicture(2400, 1300);
         const QString file = WritePng(QStringLiteral("wide.png"), noise);
+        TPictureQueue& pictures = TPictureQueue::Instance();
         TFPBackGround bg;
+        bg.SetSize(QSizeF(300, 200));
         bg.SetBackGroundImageWrapMode_Front(iwOriginal);
-        QVERIFY(bg.SetBackGroundImage_Front(file));
-        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(0, 0, 1920, 1200)));
+        bg.SetBackGroundImage_Front(file);
+        QVERIFY(pictures.WaitForPictures());
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(0, 0, 300, 200)));
         bg.SetBackGroundImageWrapMode_Front(iwFit);
-        QCOMPARE(bg.BackGroundImage_Front().size(), QSize(2215, 1200));
+        QVERIFY(pictures.WaitForPictures());
+        QCOMPARE(bg.BackGroundImage_Front().size(), QSize(300, 163));
+        bg.SetSize(QSizeF(600, 400));
+        QVERIFY(pictures.WaitForPictures());
+        QCOMPARE(bg.BackGroundImage_Front().size(), QSize(600, 325));
+        // Smaller again, the picture held serves.
+        const qint64 held = bg.BackGroundImage_Front().cacheKey();
+        bg.SetSize(QSizeF(300, 200));
+        QVERIFY(!bg.FrontPicturePending());
+        QCOMPARE(bg.BackGroundImage_Front().cacheKey(), held);
         bg.SetBackGroundImageWrapMode_Front(iwCenter);
-        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(240, 50, 1920, 1200)));
+        QVERIFY(pictures.WaitForPictures());
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), noise.copy(1050, 550, 300, 200)));
         TFPScenePicture scene;
+        scene.SetSize(QSizeF(300, 200));
         scene.SetImageWrapMode(iwTile);
-        QVERIFY(scene.ScenePictureLoad(sptREG, file));
-        QVERIFY(SamePixels(scene.ScenePicture(sptREG), noise.copy(0, 0, 1920, 1200)));
+        scene.ScenePictureLoad(sptREG, file);
+        QVERIFY(pictures.WaitForPictures());
+        QVERIFY(SamePixels(scene.ScenePicture(sptREG), noise.copy(0, 0, 300, 200)));
         scene.SetImageWrapMode(iwStretch);
-        QCOMPARE(scene.ScenePicture(sptREG).size(), QSize(2215, 1200));
+        QVERIFY(pictures.WaitForPictures());
+        QCOMPARE(scene.ScenePicture(sptREG).size(), QSize(300, 200));
     }
 
     void backgroundDrawsColourPictureAndLine() {
@@ -358,13 +404,17 @@ private slots:
 
     void scenePictureLoadTakesOnlyGoodFiles() {
         TFPScenePicture scene;
-        QVERIFY(scene.ScenePictureLoad(sptART, WritePng(QStringLiteral("art.png"), Plain(0xFF8000FF, 30, 20))));
+        scene.ScenePictureLoad(sptART, WritePng(QStringLiteral("art.png"), Plain(0xFF8000FF, 30, 20)));
+        QVERIFY(scene.ScenePicturePending(sptART));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(scene.ScenePicture(sptART).size(), QSize(30, 20));
         ClearAppStatusMessages();
-        QVERIFY(!scene.ScenePictureLoad(sptART, m_dir.filePath(QStringLiteral("none.png"))));
+        scene.ScenePictureLoad(sptART, m_dir.filePath(QStringLiteral("none.png")));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QCOMPARE(scene.ScenePicture(sptART).size(), QSize(1, 1));
         QVERIFY(AppStatusHistory().entry(0).isEmpty());
-        QVERIFY(!scene.ScenePictureLoad(sptART, m_dir.path()));
+        scene.ScenePictureLoad(sptART, m_dir.path());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
         QVERIFY(AppStatusHistory().entry(0).contains(m_dir.path()));
         scene.ScenePictureSetImage(sptOPT, Plain(0xFFFFFFFF));
         scene.ScenePictureClear(sptOPT);

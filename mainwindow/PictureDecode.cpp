@@ -1,0 +1,156 @@
+#include "mainwindow/PictureDecode.h"
+
+#include "mainwindow/GifPicture.h"
+#include "mainwindow/JpegPicture.h"
+#include "mainwindow/PngPicture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <cstring>
+
+namespace {
+
+bool StartsWith(const QByteArray& bytes, const char* lead, qsizetype length) {
+    return bytes.size() >= length && std::memcmp(bytes.constData(), lead, size_t(length)) == 0;
+}
+
+std::uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int width) {
+    std::uint32_t value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | std::uint8_t(bytes[at + i]);
+    return value;
+}
+
+TPictureHeader Sized(TPictureFormat format, qint64 width, qint64 height, std::int64_t bytesPerPixel) {
+    TPictureHeader header;
+    header.Format = format;
+    if (width < 1 || height < 1)
+        return header;
+    if (width > PictureSideLimit || height > PictureSideLimit) {
+        header.Status = TPictureFileStatus::TooManyPixels;
+        return header;
+    }
+    header.Status = TPictureFileStatus::Loaded;
+    header.Size = QSize(int(width), int(height));
+    header.WorkBytes = width * height * bytesPerPixel;
+    return header;
+}
+
+// A GIF is counted by its logical screen, which its first picture fills: an eight-bit screen for
+// the project's decoder, and a 32-bit one for Qt's, which reads the files that decoder leaves to
+// it.
+TPictureHeader ReadGifHeader(const QByteArray& head) {
+    if (head.size() < 13)
+        return {};
+    return Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 1 + 4);
+}
+
+// The BMP file header and the size of the picture from the header after it (the old OS/2 form
+// holds 16-bit sides, the others signed 32-bit ones, a negative height a picture stored top down).
+TPictureHeader ReadBmpHeader(const QByteArray& head) {
+    if (head.size() < 26)
+        return {};
+    const std::uint32_t infoSize = LittleEndian(head, 14, 4);
+    qint64 width = 0, height = 0;
+    if (infoSize == 12) {
+        width = LittleEndian(head, 18, 2);
+        height = LittleEndian(head, 20, 2);
+    } else if (infoSize >= 40 && infoSize <= 124) {
+        width = std::int32_t(LittleEndian(head, 18, 4));
+        height = std::int32_t(LittleEndian(head, 22, 4));
+        if (height < 0)
+            height = -height;
+    } else {
+        return {};
+    }
+    return Sized(TPictureFormat::Bmp, width, height, 4);
+}
+
+// A picture Qt decodes from the bytes, through the one handler the content names.
+QImage QtDecoded(const QByteArray& file, const char* format, const TPictureHeader& header) {
+    QByteArray bytes = file;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    QImage image;
+    if (!reader.read(&image) || image.size() != header.Size)
+        return {};
+    return image;
+}
+
+// What an ask takes of a picture decoded whole at its own size: the part, or all of it (the
+// scaling is the caller's, from the colour table where the picture has one).
+TDecodeResult Asked(QImage whole, const TDecodeAsk& ask) {
+    TDecodeResult result;
+    if (whole.isNull())
+        return result;
+    result.Status = TPictureFileStatus::Loaded;
+    result.Image = ask.part.isNull() ? std::move(whole) : whole.copy(ask.part);
+    return result;
+}
+
+bool StopAsked(const TDecodeAsk& ask) { return ask.stop && ask.stop->load(std::memory_order_relaxed); }
+
+} // namespace
+
+TPictureFormat SniffPictureFormat(const QByteArray& head) {
+    if (StartsWith(head, "\x89PNG\r\n\x1a\n", 8))
+        return TPictureFormat::Png;
+    if (StartsWith(head, "\xFF\xD8\xFF", 3))
+        return TPictureFormat::Jpeg;
+    if (StartsWith(head, "GIF87a", 6) || StartsWith(head, "GIF89a", 6))
+        return TPictureFormat::Gif;
+    if (StartsWith(head, "BM", 2))
+        return TPictureFormat::Bmp;
+    return TPictureFormat::None;
+}
+
+TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more) {
+    if (more)
+        *more = false;
+    bool jpegMore = false;
+    switch (SniffPictureFormat(head)) {
+    case TPictureFormat::Png: return ReadPngHeader(head);
+    case TPictureFormat::Jpeg: {
+        TPictureHeader header = ReadJpegHeader(head, &jpegMore);
+        if (more)
+            *more = jpegMore;
+        return header;
+    }
+    case TPictureFormat::Gif: return ReadGifHeader(head);
+    case TPictureFormat::Bmp: return ReadBmpHeader(head);
+    case TPictureFormat::None: break;
+    }
+    return {};
+}
+
+TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
+    TDecodeResult result;
+    if (header.Status != TPictureFileStatus::Loaded)
+        return result;
+    if (StopAsked(ask)) {
+        result.Stopped = true;
+        return result;
+    }
+    switch (header.Format) {
+    case TPictureFormat::Jpeg: result = DecodeJpeg(file, header, ask); break;
+    case TPictureFormat::Png: result = DecodePng(file, header, ask); break;
+    case TPictureFormat::Gif: {
+        QImage gif = ReadGifFirstPicture(file, PictureSideLimit);
+        if (gif.isNull() && !StopAsked(ask))
+            gif = QtDecoded(file, "gif", header);
+        result = Asked(gif.size() == header.Size ? gif : QImage(), ask);
+        break;
+    }
+    case TPictureFormat::Bmp: result = Asked(QtDecoded(file, "bmp", header), ask); break;
+    case TPictureFormat::None: break;
+    }
+    if (StopAsked(ask)) {
+        result = {};
+        result.Stopped = true;
+    }
+    return result;
+}

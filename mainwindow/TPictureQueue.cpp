@@ -1,0 +1,384 @@
+#include "mainwindow/TPictureQueue.h"
+
+#include "core/AppStatusLine.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QThread>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <sys/resource.h>
+#include <tuple>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+TPictureQueue* g_instance = nullptr;
+
+// The workers decode below the counting's priority: the reader of the signal lines always finds a
+// processor, however many pictures are being read.
+void LowerWorkerPriority() {
+    thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    const auto thread = id_t(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, thread, std::min(now + 10, 19));
+}
+
+QString LimitKey(const TPictureShowLimit& limit) {
+    return QStringLiteral("|%1|%2x%3|%4|%5")
+        .arg(int(limit.keep))
+        .arg(limit.box.width())
+        .arg(limit.box.height())
+        .arg(limit.widthStep)
+        .arg(limit.copies);
+}
+
+std::int64_t KeptBytes(const QSize& picture, const TPictureShowLimit& limit) {
+    const QSize kept = KeptPictureSize(picture, limit);
+    return std::int64_t(kept.width()) * kept.height() * 4 * std::max(limit.copies, 1);
+}
+
+TPictureFileResult Refusal(TPictureFileStatus status) {
+    TPictureFileResult result;
+    result.Status = status;
+    return result;
+}
+
+} // namespace
+
+// One ask, from Ask to its answer.
+struct TPictureQueue::TEntry {
+    TAsk ask;
+    QPointer<QObject> receiver;
+    TPictureShowLimit limit;
+    quint64 batch = 0;
+    std::weak_ptr<TFileJob> job;
+};
+
+// A file and the asks that name it in one batch: read once, decoded once for all of them.
+struct TPictureQueue::TFileJob {
+    QString path;
+    int rank = 0;
+    int order = 0;
+    quint64 batch = 0;
+    QList<quint64> ids;
+    QList<TPictureShowLimit> limits;
+    // Written by the worker that reads the header, read after it handed the batch back.
+    TPictureFileHeader header;
+    // What the decode takes on its way, counted against the cap while it runs.
+    std::int64_t memory = 0;
+    std::atomic<bool> stop{false};
+};
+
+// The asks handed to the workers together: a load's, or a single one.
+struct TPictureQueue::TBatch {
+    quint64 id = 0;
+    std::int64_t budget = -1; // none
+    std::vector<std::shared_ptr<TFileJob>> jobs;
+    std::atomic<int> headersLeft{0};
+};
+
+TPictureQueue::TPictureQueue(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("PictureQueue"));
+    m_pool.setObjectName(QStringLiteral("PictureWorkers"));
+    // One processor stays for the user-interface thread and the counting.
+    m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 6));
+    if (!g_instance)
+        g_instance = this;
+    // Nothing more is read for a program that closes.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &TPictureQueue::StopAll);
+}
+
+TPictureQueue::~TPictureQueue() {
+    StopAll();
+    m_pool.waitForDone();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+TPictureQueue& TPictureQueue::Instance() {
+    if (!g_instance)
+        new TPictureQueue(QCoreApplication::instance());
+    return *g_instance;
+}
+
+void TPictureQueue::Ask(TAsk ask) {
+    const auto slot = std::make_pair(static_cast<const QObject*>(ask.receiver), ask.slot);
+    if (const quint64 old = m_bySlot.value(slot))
+        Drop(old);
+    auto entry = std::make_shared<TEntry>();
+    entry->receiver = ask.receiver;
+    entry->ask = std::move(ask);
+    const quint64 id = m_nextId++;
+    m_asks.insert(id, entry);
+    m_bySlot.insert(slot, id);
+    if (m_gathering) {
+        entry->batch = m_loadBatch;
+        m_gathered.append(id);
+        ++m_loadCounts.asked;
+        NotePending();
+        return;
+    }
+    auto batch = std::make_shared<TBatch>();
+    batch->id = m_nextId++;
+    entry->batch = batch->id;
+    entry->limit = entry->ask.limit ? entry->ask.limit() : TPictureShowLimit{};
+    auto job = std::make_shared<TFileJob>();
+    job->path = entry->ask.path;
+    job->rank = entry->ask.rank;
+    job->batch = batch->id;
+    job->ids = {id};
+    job->limits = {entry->limit};
+    entry->job = job;
+    batch->jobs.push_back(job);
+    NotePending();
+    Dispatch(batch);
+}
+
+void TPictureQueue::Forget(const QObject* receiver, int slot) {
+    if (const quint64 id = m_bySlot.value(std::make_pair(receiver, slot)))
+        Drop(id);
+}
+
+bool TPictureQueue::Pending(const QObject* receiver, int slot) const {
+    return m_bySlot.contains(std::make_pair(receiver, slot));
+}
+
+void TPictureQueue::BeginLoad(std::int64_t keptBudget) {
+    StopAll();
+    m_gathering = true;
+    m_loadBudget = keptBudget;
+    m_loadBatch = m_nextId++;
+    m_loadCounts = {};
+}
+
+void TPictureQueue::EndLoad() {
+    if (!m_gathering)
+        return;
+    m_gathering = false;
+    auto batch = std::make_shared<TBatch>();
+    batch->id = m_loadBatch;
+    batch->budget = m_loadBudget;
+    QHash<QString, std::shared_ptr<TFileJob>> byPath;
+    const QList<quint64> gathered = std::exchange(m_gathered, {});
+    for (const quint64 id : gathered) {
+        const std::shared_ptr<TEntry> entry = m_asks.value(id);
+        if (!entry)
+            continue;
+        // Asked now: the load has given every item its final size.
+        entry->limit = entry->ask.limit ? entry->ask.limit() : TPictureShowLimit{};
+        std::shared_ptr<TFileJob>& job = byPath[entry->ask.path];
+        if (!job) {
+            job = std::make_shared<TFileJob>();
+            job->path = entry->ask.path;
+            job->rank = entry->ask.rank;
+            job->order = int(batch->jobs.size());
+            job->batch = batch->id;
+            batch->jobs.push_back(job);
+        }
+        job->rank = std::min(job->rank, entry->ask.rank);
+        job->ids.append(id);
+        job->limits.append(entry->limit);
+        entry->job = job;
+    }
+    if (!batch->jobs.empty())
+        Dispatch(batch);
+}
+
+void TPictureQueue::StopAll() {
+    m_gathered.clear();
+    m_heldBatches.clear();
+    const QList<quint64> ids = m_asks.keys();
+    for (const quint64 id : ids)
+        Drop(id);
+    m_waiting.clear();
+}
+
+void TPictureQueue::SetHeld(bool held) {
+    m_held = held;
+    if (held)
+        return;
+    for (const std::shared_ptr<TBatch>& batch : std::exchange(m_heldBatches, {}))
+        Dispatch(batch);
+}
+
+bool TPictureQueue::WaitForPictures(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_asks.isEmpty() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return m_asks.isEmpty();
+}
+
+void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
+    if (m_held) {
+        m_heldBatches.push_back(batch);
+        return;
+    }
+    batch->headersLeft = int(batch->jobs.size());
+    for (const std::shared_ptr<TFileJob>& job : batch->jobs)
+        m_pool.start([this, batch, job] {
+            LowerWorkerPriority();
+            if (!job->stop)
+                job->header = ReadPictureFileHeader(job->path);
+            if (batch->headersLeft.fetch_sub(1) == 1)
+                QMetaObject::invokeMethod(this, [this, batch] { HeadersRead(batch); }, Qt::QueuedConnection);
+        });
+}
+
+void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
+    struct TCandidate {
+        std::shared_ptr<TFileJob> job;
+        int index;
+    };
+    std::vector<TCandidate> candidates;
+    for (const std::shared_ptr<TFileJob>& job : batch->jobs) {
+        if (job->stop)
+            continue;
+        if (job->header.Status != TPictureFileStatus::Loaded) {
+            for (const quint64 id : job->ids)
+                Answer(id, Refusal(job->header.Status));
+            continue;
+        }
+        for (int i = 0; i < job->ids.size(); ++i)
+            candidates.push_back({job, i});
+    }
+    // The budget goes to the pictures a user sees most first, in the layout's order within a rank.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
+        return std::make_pair(a.job->rank, a.job->order) < std::make_pair(b.job->rank, b.job->order);
+    });
+    QHash<const TFileJob*, std::pair<QList<quint64>, QList<TPictureShowLimit>>> granted;
+    QSet<QString> kept; // the same cut of the same file is one picture, however many items show it
+    std::int64_t total = 0;
+    for (const TCandidate& c : candidates) {
+        const quint64 id = c.job->ids[c.index];
+        if (!m_asks.contains(id))
+            continue;
+        const TPictureShowLimit& limit = c.job->limits[c.index];
+        const QString key = c.job->path + LimitKey(limit);
+        if (!kept.contains(key)) {
+            const std::int64_t bytes = KeptBytes(c.job->header.Size, limit);
+            if (batch->budget >= 0 && total + bytes > batch->budget) {
+                Answer(id, Refusal(TPictureFileStatus::OverBudget));
+                continue;
+            }
+            total += bytes;
+            kept.insert(key);
+        }
+        auto& [ids, limits] = granted[c.job.get()];
+        ids.append(id);
+        limits.append(limit);
+    }
+    if (batch->id == m_loadBatch)
+        m_loadCounts.bytesKept = total;
+    for (const std::shared_ptr<TFileJob>& job : batch->jobs) {
+        const auto found = granted.constFind(job.get());
+        if (found == granted.cend())
+            continue;
+        job->ids = found->first;
+        job->limits = found->second;
+        job->memory = PictureDecodeBytes(job->header, job->limits);
+        m_waiting.push_back(job);
+    }
+    std::stable_sort(m_waiting.begin(), m_waiting.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(a->rank, a->batch, a->order) < std::make_tuple(b->rank, b->batch, b->order);
+    });
+    Pump();
+}
+
+void TPictureQueue::Pump() {
+    std::erase_if(m_waiting, [](const std::shared_ptr<TFileJob>& job) { return job->stop.load(); });
+    while (!m_waiting.empty() && m_decodesRunning < m_pool.maxThreadCount()) {
+        // The first that fits the room left goes; with nothing running, the first goes whatever
+        // it takes (a decode larger than the cap runs alone).
+        auto next = std::find_if(m_waiting.begin(), m_waiting.end(), [this](const std::shared_ptr<TFileJob>& job) {
+            return m_decodeMemoryInUse + job->memory <= m_decodeMemory;
+        });
+        if (next == m_waiting.end()) {
+            if (m_decodesRunning > 0)
+                return;
+            next = m_waiting.begin();
+        }
+        const std::shared_ptr<TFileJob> job = *next;
+        m_waiting.erase(next);
+        ++m_decodesRunning;
+        m_decodeMemoryInUse += job->memory;
+        if (job->batch == m_loadBatch)
+            m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_decodesRunning);
+        m_pool.start([this, job] {
+            LowerWorkerPriority();
+            QList<TPictureFileResult> results;
+            if (!job->stop)
+                results = LoadPictureCuts(job->path, job->header, job->limits, &job->stop);
+            QMetaObject::invokeMethod(
+                this, [this, job, results] { Decoded(job, results); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results) {
+    --m_decodesRunning;
+    m_decodeMemoryInUse -= job->memory;
+    if (job->batch == m_loadBatch && !job->stop)
+        ++m_loadCounts.filesRead;
+    for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
+        Answer(job->ids[i], results[i]);
+    Pump();
+}
+
+void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
+    const std::shared_ptr<TEntry> entry = m_asks.take(id);
+    if (!entry)
+        return;
+    const auto slot = std::make_pair(static_cast<const QObject*>(entry->ask.receiver), entry->ask.slot);
+    if (m_bySlot.value(slot) == id)
+        m_bySlot.remove(slot);
+    if (entry->batch == m_loadBatch) {
+        if (result.Status == TPictureFileStatus::Loaded)
+            ++m_loadCounts.shown;
+        else if (result.Status == TPictureFileStatus::OverBudget)
+            ++m_loadCounts.overBudget;
+        else
+            ++m_loadCounts.failed;
+    }
+    NotePending();
+    const QString message =
+        entry->ask.reportRefusal ? PictureFileStatusMessage(result.Status, entry->ask.path) : QString();
+    if (!message.isEmpty())
+        AddAppStatusMessage(message);
+    if (entry->receiver && entry->ask.done)
+        entry->ask.done(result);
+}
+
+void TPictureQueue::Drop(quint64 id) {
+    const std::shared_ptr<TEntry> entry = m_asks.take(id);
+    if (!entry)
+        return;
+    const auto slot = std::make_pair(static_cast<const QObject*>(entry->ask.receiver), entry->ask.slot);
+    if (m_bySlot.value(slot) == id)
+        m_bySlot.remove(slot);
+    m_gathered.removeOne(id);
+    // A decode that no ask waits for any more stops where it is.
+    if (const std::shared_ptr<TFileJob> job = entry->job.lock())
+        if (std::none_of(job->ids.cbegin(), job->ids.cend(), [this](quint64 other) { return m_asks.contains(other); }))
+            job->stop = true;
+    NotePending();
+}
+
+void TPictureQueue::NotePending() {
+    const int pending = PendingPictures();
+    if (pending == m_lastPendingSent)
+        return;
+    m_lastPendingSent = pending;
+    emit PendingPicturesChanged(pending);
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "mainwindow/PictureFile.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The layout's pictures, read in the background. A layout load never waits for pixels: its pages
+// set every control and item at once and ask here for the pictures, which worker threads (below
+// the counting's priority) read several at a time, each decoded for the size its items show; each
+// item gets its picture on the user-interface thread as soon as it is ready.
+//
+// - A load's asks are gathered until it ends (BeginLoad .. EndLoad): then every file's header is
+//   read, the pictures the items keep are counted against the load's budget (by rank, the window's
+//   background, masks, scene pictures and backgrounds before digit strips and icons, not by the
+//   order of loading), and each file is decoded once for all the items that name it.
+// - Decodes run side by side within a cap on the memory they take on their way (each counted from
+//   its file's header before it starts), which sets how many run at once.
+// - A newer ask of an item (a receiver and a slot of it) replaces its older one, and a new load, a
+//   stop or the queue's end drops every ask pending: a decode whose pictures nobody waits for any
+//   more stops at once, even in the middle, and a result never lands on an item that did not ask
+//   for it last.
+// - A picture that exists but is refused (damaged, not a picture, over the budget) is named on the
+//   status line; what the item does then is its own (the layout keeps its switches and names).
+//
+// One instance for the program (Instance()), used on the user-interface thread only.
+class TPictureQueue : public QObject {
+    Q_OBJECT
+    // The asks not yet answered (the program's driver and tools wait for none).
+    Q_PROPERTY(int pendingPictures READ PendingPictures NOTIFY PendingPicturesChanged)
+    // The pictures the last load refused (damaged, over the budget, ...), for the same.
+    Q_PROPERTY(int lastLoadRefused READ LastLoadRefused)
+public:
+    // What the pictures of a layout may keep in all: far more than any screen shows.
+    static constexpr std::int64_t kDefaultKeptBudget = std::int64_t(256) << 20;
+    // What the decodes running at once may take on their way: two progressive JPEGs of the
+    // largest size, or a dozen photos.
+    static constexpr std::int64_t kDefaultDecodeMemory = std::int64_t(320) << 20;
+
+    explicit TPictureQueue(QObject* parent = nullptr);
+    ~TPictureQueue() override;
+    TPictureQueue(const TPictureQueue&) = delete;
+    TPictureQueue& operator=(const TPictureQueue&) = delete;
+
+    // The program's queue: the first one made, or one made now for the application.
+    static TPictureQueue& Instance();
+
+    // Ranks: lower ones keep their pictures first when a load's budget runs out, and decode first.
+    static constexpr int kRankPanel = 0;
+    static constexpr int kRankDigitStrip = 1;
+    static constexpr int kRankIcon = 2;
+
+    struct TAsk {
+        QString path;
+        // What the item keeps of the picture, asked on the user-interface thread when the
+        // picture is handed to the workers (at the load's end, so an item's final size counts).
+        std::function<TPictureShowLimit()> limit;
+        int rank = kRankPanel;
+        // The item that asked, and which of its pictures: a newer ask for the same replaces this
+        // one. Nothing is answered once the receiver is gone.
+        QObject* receiver = nullptr;
+        int slot = 0;
+        // The answer, on the user-interface thread.
+        std::function<void(const TPictureFileResult&)> done;
+        // A file that exists but is refused is named on the status line (unless the asker says
+        // so itself).
+        bool reportRefusal = true;
+    };
+    void Ask(TAsk ask);
+    // Drops the receiver's pending ask for the slot (its picture was cleared or replaced).
+    void Forget(const QObject* receiver, int slot);
+    bool Pending(const QObject* receiver, int slot) const;
+
+    // A layout load: every ask pending is dropped, and the load's asks wait for EndLoad.
+    void BeginLoad(std::int64_t keptBudget = kDefaultKeptBudget);
+    void EndLoad();
+    // Drops every ask pending (the program closes, another layout comes).
+    void StopAll();
+    // While held (the program's start-up), nothing is read; the asks wait.
+    void SetHeld(bool held);
+    void SetDecodeMemory(std::int64_t bytes) { m_decodeMemory = bytes; }
+
+    int PendingPictures() const { return int(m_asks.size()); }
+
+    // What the pictures of the last load came to, once they were all answered.
+    struct TLoadCounts {
+        int asked = 0;               // asks of the load
+        int filesRead = 0;           // distinct files decoded
+        int shown = 0;               // pictures handed to their items
+        int overBudget = 0;          // pictures refused for the budget
+        int failed = 0;              // other refusals (damaged, not a picture, missing, ...)
+        std::int64_t bytesKept = 0;  // what the pictures handed out keep
+        int mostDecodesAtOnce = 0;   // the most of its decodes that ran side by side
+        bool operator==(const TLoadCounts&) const = default;
+    };
+    const TLoadCounts& LastLoad() const { return m_loadCounts; }
+    int LastLoadRefused() const { return m_loadCounts.overBudget + m_loadCounts.failed; }
+
+    // Runs the event loop until no ask is pending or `ms` have passed; true when none is.
+    bool WaitForPictures(int ms = 60000);
+
+signals:
+    void PendingPicturesChanged(int pending);
+
+private:
+    struct TFileJob;
+    struct TBatch;
+    struct TEntry;
+
+    void Dispatch(const std::shared_ptr<TBatch>& batch);
+    void HeadersRead(const std::shared_ptr<TBatch>& batch);
+    void Pump();
+    void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results);
+    void Answer(quint64 id, const TPictureFileResult& result);
+    void Drop(quint64 id);
+    void NotePending();
+
+    QThreadPool m_pool;
+    std::int64_t m_decodeMemory = kDefaultDecodeMemory;
+    std::int64_t m_decodeMemoryInUse = 0;
+    int m_decodesRunning = 0;
+    bool m_held = false;
+    bool m_gathering = false;
+    std::int64_t m_loadBudget = -1;
+    quint64 m_nextId = 1;
+    quint64 m_loadBatch = 0;
+    TLoadCounts m_loadCounts;
+    QHash<quint64, std::shared_ptr<TEntry>> m_asks;
+    QHash<std::pair<const QObject*, int>, quint64> m_bySlot;
+    QList<quint64> m_gathered;
+    std::vector<std::shared_ptr<TBatch>> m_heldBatches;
+    // Files whose headers were read and whose decodes wait for room, the first to run first.
+    std::vector<std::shared_ptr<TFileJob>> m_waiting;
+    int m_lastPendingSent = 0;
+};

@@ -1,0 +1,165 @@
+// The layout's pictures read in the background: a load's asks answered once it ends, each file
+// read once, the budget by rank, the decodes within their memory cap, and only the last ask of
+// an item ever answered.
+#include "core/AppStatusLine.h"
+#include "core/TAppStatusHistory.h"
+#include "mainwindow/TPictureQueue.h"
+#include "tests/support/TestPictures.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace PictureQueueTest {
+
+// What an item was answered, in order.
+struct TAnswers {
+    QObject item;
+    QList<std::pair<QString, TPictureFileResult>> got;
+
+    TPictureQueue::TAsk Ask(const QString& path, int slot = 0, int rank = TPictureQueue::kRankPanel,
+                            TPictureShowLimit limit = {}) {
+        TPictureQueue::TAsk ask;
+        ask.path = path;
+        ask.limit = [limit] { return limit; };
+        ask.rank = rank;
+        ask.receiver = &item;
+        ask.slot = slot;
+        ask.done = [this, path](const TPictureFileResult& result) { got.append({path, result}); };
+        return ask;
+    }
+};
+
+} // namespace PictureQueueTest
+
+using namespace PictureQueueTest;
+
+class TestPictureQueue : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString Write(const QString& name, const QImage& picture) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(PngBytes(picture)) < 0)
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void aLoadHandsItsPicturesOnWhenItEnds() {
+        TPictureQueue queue;
+        const QString red = Write(QStringLiteral("red.png"), PlainPicture(qRgb(255, 0, 0), 60, 40));
+        const QString blue = Write(QStringLiteral("blue.png"), PlainPicture(qRgb(0, 0, 255), 30, 20));
+        TAnswers answers;
+        queue.BeginLoad();
+        queue.Ask(answers.Ask(red, 0));
+        queue.Ask(answers.Ask(blue, 1));
+        queue.Ask(answers.Ask(red, 2, TPictureQueue::kRankPanel, {TPictureShowLimit::TKeep::Fit, QSize(30, 30)}));
+        QCOMPARE(queue.PendingPictures(), 3);
+        QVERIFY(!queue.WaitForPictures(200));
+        QVERIFY(answers.got.isEmpty());
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answers.got.size(), 3);
+        for (const auto& [path, result] : answers.got)
+            QCOMPARE(result.Status, TPictureFileStatus::Loaded);
+        const TPictureQueue::TLoadCounts counts = queue.LastLoad();
+        QCOMPARE(counts.asked, 3);
+        QCOMPARE(counts.filesRead, 2);
+        QCOMPARE(counts.shown, 3);
+        QCOMPARE(counts.bytesKept, qint64(60 * 40 + 30 * 20 + 30 * 20) * 4);
+    }
+
+    // Only what an item asked for last lands: a newer ask replaces the older, a forgotten one
+    // never comes, a new load drops all that the earlier one waited for, and an item that is gone
+    // is answered nothing.
+    void onlyTheLastAskLands() {
+        TPictureQueue queue;
+        const QString red = Write(QStringLiteral("red.png"), PlainPicture(qRgb(255, 0, 0)));
+        const QString blue = Write(QStringLiteral("blue.png"), PlainPicture(qRgb(0, 0, 255)));
+        TAnswers answers;
+        queue.Ask(answers.Ask(red));
+        queue.Ask(answers.Ask(blue));
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answers.got.size(), 1);
+        QCOMPARE(answers.got[0].first, blue);
+
+        answers.got.clear();
+        queue.Ask(answers.Ask(red));
+        QVERIFY(queue.Pending(&answers.item, 0));
+        queue.Forget(&answers.item, 0);
+        QVERIFY(!queue.Pending(&answers.item, 0));
+        QVERIFY(queue.WaitForPictures());
+
+        queue.BeginLoad();
+        queue.Ask(answers.Ask(red));
+        queue.EndLoad();
+        queue.BeginLoad();
+        queue.Ask(answers.Ask(blue, 1));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answers.got.size(), 1);
+        QCOMPARE(answers.got[0].first, blue);
+
+        // The answer would write into the item's record, freed by now (the sanitizers watch).
+        auto gone = std::make_unique<TAnswers>();
+        queue.Ask(gone->Ask(red));
+        gone.reset();
+        QVERIFY(queue.WaitForPictures());
+    }
+
+    // The pictures a load keeps go within its budget by rank, the panels before the digit strips
+    // and icons whatever order the load asked in; the one refused is named with the reason.
+    void theBudgetGoesByRank() {
+        TPictureQueue queue;
+        const QString icon = Write(QStringLiteral("icon.png"), PlainPicture(qRgb(1, 2, 3), 100, 100));
+        const QString panel = Write(QStringLiteral("panel.png"), PlainPicture(qRgb(4, 5, 6), 100, 100));
+        TAnswers answers;
+        ClearAppStatusMessages();
+        queue.BeginLoad(100 * 100 * 4 + 10);
+        queue.Ask(answers.Ask(icon, 0, TPictureQueue::kRankIcon));
+        queue.Ask(answers.Ask(panel, 1, TPictureQueue::kRankPanel));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answers.got.size(), 2);
+        for (const auto& [path, result] : answers.got)
+            QCOMPARE(result.Status, path == panel ? TPictureFileStatus::Loaded : TPictureFileStatus::OverBudget);
+        QCOMPARE(queue.LastLoad().overBudget, 1);
+        QVERIFY(AppStatusHistory().entry(0).contains(
+            QStringLiteral("icon.png」を読み込めませんでした（レイアウトの画像が使えるメモリの上限を超えます）")));
+    }
+
+    // However many pictures wait, the decodes running at once stay within the memory cap: with
+    // room for less than one, they run one at a time.
+    void decodesStayWithinTheMemoryCap() {
+        TPictureQueue queue;
+        queue.SetDecodeMemory(1);
+        TAnswers answers;
+        queue.BeginLoad();
+        for (int n = 0; n < 6; ++n)
+            queue.Ask(answers.Ask(Write(QStringLiteral("p%1.png").arg(n), NoisePicture(200, 100 + n)), n));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(queue.LastLoad().shown, 6);
+        QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
+    }
+
+    // While held (the program's start-up), nothing is read.
+    void aHeldQueueReadsNothing() {
+        TPictureQueue queue;
+        queue.SetHeld(true);
+        TAnswers answers;
+        queue.Ask(answers.Ask(Write(QStringLiteral("held.png"), PlainPicture(qRgb(9, 9, 9)))));
+        QVERIFY(!queue.WaitForPictures(300));
+        QVERIFY(answers.got.isEmpty());
+        queue.SetHeld(false);
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answers.got.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestPictureQueue)
+#include "test_picture_queue.moc"
