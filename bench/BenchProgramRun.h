@@ -6,10 +6,11 @@
 // preloaded into it and works it from a script, as a user would, reporting down a pipe.
 //
 // The program runs on a real display when there is one (DISPLAY set: xcb), offscreen otherwise;
-// PC_BENCH_PLATFORM names another Qt platform. The platform the program reports goes into every
-// benchmark's label. The program's standard error goes to program-stderr.txt in its folder (a
-// failure quotes its last lines); with PC_BENCH_TRACE set it stays on the terminal, and the driver
-// adds what it sees there: every window shown and painted, every step it takes.
+// PC_BENCH_PLATFORM names another Qt platform, and PC_BENCH_PROGRAM another build of the program
+// (an earlier one, to compare). The platform the program reports goes into every benchmark's
+// label. The program's standard error goes to program-stderr.txt in its folder (a failure quotes
+// its last lines); with PC_BENCH_TRACE set it stays on the terminal, and the driver adds what it
+// sees there: every window shown and painted, every step it takes.
 
 #include <QByteArray>
 #include <QDir>
@@ -81,7 +82,10 @@ public:
         if (!m_dir.isValid())
             return Fail("no program folder");
         const QString program = m_dir.filePath(QStringLiteral("slotcounter"));
-        if (!Place(QStringLiteral(PC_PROGRAM_PATH), program))
+        // PC_BENCH_PROGRAM names another build of the program (an earlier one, to compare).
+        const QString built = qEnvironmentVariableIsSet("PC_BENCH_PROGRAM") ? qEnvironmentVariable("PC_BENCH_PROGRAM")
+                                                                            : QStringLiteral(PC_PROGRAM_PATH);
+        if (!Place(built, program))
             return Fail("the program could not be placed in a folder of its own");
         for (const TPlacedFile& f : files)
             if (!QDir().mkpath(QFileInfo(m_dir.filePath(f.to)).path()) || !Place(f.from, m_dir.filePath(f.to)))

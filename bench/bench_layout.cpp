@@ -14,27 +14,56 @@
 //   layout_load_extreme_ms  the layout load of a layout with every value at the top of its range
 //                        and every text at its longest: the file named by PC_BENCH_EXTREME_LAYOUT
 //                        (skipped with a message without it).
-//   layout_load_pictures_ms  the layout load of a layout whose 36 picture keys name 36 distinct
-//                        full-colour PNGs of 8192 x 8192 pixels (some 3 MB each, made by this
-//                        benchmark before its first run), with layout_load_pictures_peak_mib, the
-//                        most memory the program held by then. Bounds 5000 and 600.
+//   BM_Program_LayoutLoad/<pictures>  the layout load of a layout whose picture keys name pictures
+//                        made by this benchmark (before its first run, into a folder of their own),
+//                        each key a file of its own:
+//                          distinct_png, distinct_jpeg, distinct_progressive, distinct_gif: 36 full-colour
+//                            pictures of 8192 x 8192 pixels (PNG some 3 MB each, JPEG some 25 MB);
+//                          deep_png: 36 16-bit PNGs of 8192 x 8192;
+//                          screen_sized: 36 pictures of 1920 x 1080, PNG and JPEG by turns;
+//                          phone_photos: the 18 panels' keys, JPEG photos of 4032 x 3024 (12 MP);
+//                          large_photos: the same of 8160 x 6120 (50 MP);
+//                          one_png_everywhere: one full-colour 8192 PNG named by all 36 keys;
+//                          hostile_png_zeros, hostile_jpeg_scans, hostile_gif_screen, hostile_ico:
+//                            36 copies of a hostile file (a PNG whose stream goes on with a gigabyte
+//                            of zeros after its 64 rows; a JPEG of 20,000 scans; a GIF whose 8192
+//                            screen is far larger than its one-pixel frame; an icon holding an 8192
+//                            PNG).
+//                        Counters: layout_load_menu_ms, from the dialog's accept to the main window
+//                        drawn after the load (which waits for no picture); layout_load_pictures_ms,
+//                        from the same click to the window drawn with every picture the load reads
+//                        (bounds: 1000 for the screen-sized pictures and the phone photos, 2000 for
+//                        the large photos, 5000 for the 8192 pictures, 30000 progressive, 15000 the
+//                        hostile ones); layout_load_answer_ms, the longest the event loop went
+//                        unanswered from the click to then (bound 100); layout_load_refused, the
+//                        pictures the load refused; layout_load_pictures_peak_mib, the most memory
+//                        the program held by then (bound 600).
 //
 // Each is the median of the runs (wall clock), with <name>_cpu (processor time of the
 // user-interface thread) and <name>_max.
 
 #include "bench/BenchFullPlayFiles.h"
 #include "bench/BenchProgramRun.h"
+#include "tests/support/JpegSegments.h"
+#include "tests/support/PngChunks.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -78,43 +107,63 @@ void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* cou
     RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}});
 }
 
-// The layout of distinct pictures and its pictures, written once into a folder of their own.
-class TDistinctPictures {
+// A layout whose picture keys name pictures of the benchmark's own, and the pictures, written once
+// into a folder of their own.
+class TPictureLayout {
 public:
-    TDistinctPictures() {
+    // The picture of each key that names one (`panelsOnly`: the panels' keys, not the digit strips'
+    // and icons'), made by `make` side by side on every core; `extension` names its files.
+    TPictureLayout(const QString& stem, const QString& extension, bool panelsOnly, bool oneFile,
+                   const std::function<QByteArray(int key)>& make) {
         QFile base(kDefaultLayout);
         if (!m_dir.isValid() || !base.open(QIODevice::ReadOnly)) {
             m_error = "no folder for the pictures, or no default layout";
             return;
         }
         const int count = ExtremeLayouts::PictureKeyCount();
-        const auto name = [](int key) {
-            return QStringLiteral("Distinct%1.png").arg(key + 1, 2, 10, QLatin1Char('0'));
+        std::vector<int> keys;
+        for (int key = 0; key < count; ++key)
+            if (!panelsOnly || ExtremeLayouts::PictureKeyIsPanel(key))
+                keys.push_back(key);
+        const auto name = [&](int key) {
+            return QStringLiteral("%1%2.%3")
+                .arg(stem)
+                .arg(oneFile ? 0 : key + 1, 2, 10, QLatin1Char('0'))
+                .arg(extension);
         };
-        m_layout = m_dir.filePath(QStringLiteral("DistinctPictures.RWKT_Layout"));
-        if (!Write(m_layout, ExtremeLayouts::PicturesLayout(base.readAll(), name)))
+        m_layout = m_dir.filePath(stem + QStringLiteral(".RWKT_Layout"));
+        if (!Write(m_layout, ExtremeLayouts::PicturesLayout(base.readAll(), [&](int key) {
+                       return std::find(keys.begin(), keys.end(), key) != keys.end() ? name(key) : QString();
+                   })))
             return;
         m_files.push_back(LayoutFile(m_layout));
-        // Encoding a picture of this size takes a few seconds: all of them side by side.
-        std::atomic<int> next{0};
+        if (oneFile)
+            keys.resize(1);
+        std::atomic<std::size_t> next{0};
         std::atomic<bool> failed{false};
+        std::atomic<qint64> bytes{0};
         std::vector<std::thread> workers;
         for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
             workers.emplace_back([&] {
-                for (int key; (key = next++) < count;)
-                    if (!Write(m_dir.filePath(name(key)), ExtremeLayouts::FullColourPicturePng(8192, key)))
+                for (std::size_t i; (i = next++) < keys.size();) {
+                    const QByteArray picture = make(keys[i]);
+                    bytes += picture.size();
+                    if (picture.isEmpty() || !Write(m_dir.filePath(name(keys[i])), picture))
                         failed = true;
+                }
             });
         for (std::thread& w : workers)
             w.join();
         if (failed)
-            m_error = "the pictures could not be written";
-        for (int key = 0; key < count; ++key)
+            m_error = "the pictures could not be made";
+        for (const int key : keys)
             m_files.push_back({m_dir.filePath(name(key)), QStringLiteral("Layout/") + name(key)});
+        m_averageBytes = keys.empty() ? 0 : bytes / qint64(keys.size());
     }
     const std::string& Error() const { return m_error; }
     const QString& Layout() const { return m_layout; }
     const std::vector<TPlacedFile>& Files() const { return m_files; }
+    qint64 AverageBytes() const { return m_averageBytes; }
 
 private:
     static bool Write(const QString& path, const QByteArray& bytes) {
@@ -126,16 +175,99 @@ private:
     QString m_layout;
     std::vector<TPlacedFile> m_files;
     std::string m_error;
+    qint64 m_averageBytes = 0;
 };
 
-void LayoutLoadPictures(benchmark::State& state) {
-    static const TDistinctPictures pictures;
-    if (!pictures.Error().empty()) {
-        state.SkipWithError(pictures.Error().c_str());
+QByteArray Encoded(const QImage& image, const char* format, int quality = -1, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+// A photograph's kind of picture: broad smooth shapes and a little grain, which JPEG keeps in a
+// few bits a pixel (a 12 MP phone photo in some 3 MB).
+QImage PhotoPicture(QSize size, int seed) {
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 0x9E3779B9u * quint32(seed + 7);
+    const double fx = 6.2832 / size.width(), fy = 6.2832 / size.height();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int grain = int(state & 15) - 8;
+            const double u = x * fx * (2 + seed % 3), v = y * fy * 3;
+            line[x] = qRgb(std::clamp(int(128 + 90 * std::sin(u + seed) * std::cos(v)) + grain, 0, 255),
+                           std::clamp(int(120 + 80 * std::cos(u * 0.7 + v)) + grain, 0, 255),
+                           std::clamp(int(110 + 70 * std::sin(v * 1.3 - u)) + grain, 0, 255));
+        }
+    }
+    return image;
+}
+
+struct TPictureCase {
+    const char* name;
+    const char* extension;
+    bool panelsOnly;
+    bool oneFile;
+    std::function<QByteArray(int key)> make;
+};
+
+const std::vector<TPictureCase>& PictureCases() {
+    using namespace ExtremeLayouts;
+    static const std::vector<TPictureCase> cases = {
+        {"distinct_png", "png", false, false, [](int key) { return FullColourPicturePng(8192, key); }},
+        {"distinct_jpeg", "jpg", false, false,
+         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG", 90); }},
+        {"distinct_progressive", "jpg", false, false,
+         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG", 90, true); }},
+        {"distinct_gif", "gif", false, false, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
+        {"deep_png", "png", false, false, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
+        {"screen_sized", "img", false, false,
+         [](int key) {
+             const QImage picture = FullColourPicture(QSize(1920, 1080), key);
+             return key % 2 ? Encoded(picture, "JPEG", 90) : Encoded(picture, "PNG");
+         }},
+        {"phone_photos", "jpg", true, false,
+         [](int key) { return Encoded(PhotoPicture(QSize(4032, 3024), key), "JPEG", 90); }},
+        {"large_photos", "jpg", true, false,
+         [](int key) { return Encoded(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }},
+        {"one_png_everywhere", "png", false, true, [](int) { return FullColourPicturePng(8192, 1); }},
+        {"hostile_png_zeros", "png", false, false,
+         [](int key) { return PngChunks::WithZerosAfterTheRows(PngBytes(NoisePicture(64, 64 + key)), 1024); }},
+        {"hostile_jpeg_scans", "jpg", false, false,
+         [](int key) { return JpegSegments::JpegOfManyScans(1024, 20000, key); }},
+        {"hostile_gif_screen", "gif", false, false, [](int key) { return GifScreenPastItsFrame(8192, key); }},
+        {"hostile_ico", "png", false, false, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
+    };
+    return cases;
+}
+
+void LayoutLoadPictures(benchmark::State& state, const TPictureCase* pictureCase) {
+    static std::map<std::string, std::unique_ptr<TPictureLayout>> made;
+    std::unique_ptr<TPictureLayout>& layout = made[pictureCase->name];
+    if (!layout)
+        layout = std::make_unique<TPictureLayout>(QString::fromLatin1(pictureCase->name),
+                                                  QString::fromLatin1(pictureCase->extension), pictureCase->panelsOnly,
+                                                  pictureCase->oneFile, pictureCase->make);
+    if (!layout->Error().empty()) {
+        state.SkipWithError(layout->Error().c_str());
         return;
     }
-    RunScript(state, {OpenEditor(), LoadLayout(pictures.Layout())}, pictures.Files(), {{1, "layout_load_pictures_ms"}},
+    RunScript(state,
+              {OpenEditor(), Line({QStringLiteral("load-layout-pictures"), QFileInfo(layout->Layout()).fileName()})},
+              layout->Files(),
+              {{1, "layout_load_menu_ms"},
+               {2, "layout_load_pictures_ms"},
+               {3, "layout_load_answer_ms"},
+               {4, "layout_load_refused"}},
               "layout_load_pictures_peak_mib");
+    state.counters["picture_file_kb"] = double(layout->AverageBytes()) / 1024;
 }
 
 void LayoutLoadPlay(benchmark::State& state) {
@@ -165,7 +297,8 @@ int main(int argc, char** argv) {
     Register("BM_Program_EditorOpen", EditorOpen);
     Register("BM_Program_LayoutLoad/default", LayoutLoad, &DefaultLayoutFile, "layout_load_ms");
     Register("BM_Program_LayoutLoad/extreme", LayoutLoad, &ExtremeLayoutFile, "layout_load_extreme_ms");
-    Register("BM_Program_LayoutLoad/distinct_pictures", LayoutLoadPictures);
+    for (const TPictureCase& c : PictureCases())
+        Register((std::string("BM_Program_LayoutLoad/") + c.name).c_str(), LayoutLoadPictures, &c);
     Register("BM_Program_LayoutLoadPlay", LayoutLoadPlay);
     Register("BM_Program_LayoutSave", LayoutSave);
     benchmark::Initialize(&argc, argv);

@@ -388,10 +388,9 @@ private:
         Stage(
             QStringLiteral("every picture of the layout shown"),
             [this] {
+                // A program without a picture queue (an earlier build) read them in the load.
                 QObject* queue = PictureQueue();
-                if (!queue)
-                    return false;
-                if (queue->property("pendingPictures").toInt() > 0)
+                if (queue && queue->property("pendingPictures").toInt() > 0)
                     return false;
                 if (m_picturesDoneAt == 0)
                     m_picturesDoneAt = NowNs();
@@ -400,7 +399,9 @@ private:
             [this] {
                 ReportStep(QStringLiteral("pictures-shown"), PaintAfter(MainWindow(), m_picturesDoneAt)->end);
                 Report(QStringLiteral("step answer %1 0").arg(Ms(m_longestGap), 0, 'f', 2));
-                Report(QStringLiteral("step refused %1 0").arg(PictureQueue()->property("lastLoadRefused").toInt()));
+                QObject* queue = PictureQueue();
+                Report(
+                    QStringLiteral("step refused %1 0").arg(queue ? queue->property("lastLoadRefused").toInt() : -1));
             });
     }
 

@@ -105,8 +105,11 @@ void TFPLE_Sub_ScenePictureSetting_Detail::LoadScenePictureImageFile() {
     // The picture comes in the background; a missing file and one that is refused or cannot be
     // decoded (said on the status line) both leave the mode without a picture, and the switch
     // keeps what the layout stored.
-    workScenePicture->ScenePictureLoad(workScenePictureType,
-                                       ResolveLayoutPictureName(Edit_ScenePicture_ImageFile_FileName->text()));
+    const QString file = ResolveLayoutPictureName(Edit_ScenePicture_ImageFile_FileName->text());
+    if (LayoutPictureFileExists(file))
+        workScenePicture->ScenePictureLoad(workScenePictureType, file);
+    else
+        workScenePicture->ScenePictureSetImage(workScenePictureType, QImage());
     workScenePicture->SetShowPictureEnabled(workScenePictureType, Switch_ScenePicture_ShowPicture->isChecked());
 }
 

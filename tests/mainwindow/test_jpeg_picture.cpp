@@ -2,6 +2,7 @@
 // whole, at the library's reduced scales or just a part, and keeps its work within what the file's
 // header says whatever the file holds. The files are made here with libjpeg's compressor.
 #include "mainwindow/JpegPicture.h"
+#include "tests/support/JpegSegments.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -23,6 +24,8 @@
 #include <jpeglib.h>
 
 namespace test_jpeg_picture {
+
+using namespace JpegSegments;
 
 // How a fixture is written.
 struct TEncoding {
@@ -286,37 +289,6 @@ TEncoding Turned(int orientation, TEncoding encoding = {}) {
     return encoding;
 }
 
-// Where each marker of a file starts (FF and its code), its scans' data passed over.
-QList<qsizetype> Markers(const QByteArray& bytes) {
-    QList<qsizetype> at;
-    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
-    qsizetype i = 2;
-    while (i + 1 < bytes.size()) {
-        if (b[i] != 0xFF || b[i + 1] == 0 || b[i + 1] == 0xFF || (b[i + 1] >= 0xD0 && b[i + 1] <= 0xD7)) {
-            ++i;
-            continue;
-        }
-        at.append(i);
-        if (b[i + 1] == 0xD9 || i + 3 >= bytes.size())
-            break;
-        i += 2 + ((b[i + 2] << 8) | b[i + 3]);
-    }
-    return at;
-}
-
-// Where the file's markers of one code start.
-QList<qsizetype> MarkersOf(const QByteArray& bytes, uchar code) {
-    QList<qsizetype> found;
-    for (qsizetype at : Markers(bytes))
-        if (uchar(bytes[at + 1]) == code)
-            found.append(at);
-    return found;
-}
-
-qsizetype EndOfSegment(const QByteArray& bytes, qsizetype at) {
-    return at + 2 + ((uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]));
-}
-
 // The file with its frame header claiming another size.
 QByteArray Claiming(QByteArray bytes, int width, int height) {
     const QList<qsizetype> frames = MarkersOf(bytes, 0xC0) + MarkersOf(bytes, 0xC2);
@@ -334,20 +306,6 @@ QByteArray Claiming(QByteArray bytes, int width, int height) {
 QByteArray HeaderOnly(const QByteArray& bytes) {
     const QList<qsizetype> scans = MarkersOf(bytes, 0xDA);
     return scans.isEmpty() ? QByteArray() : bytes.left(EndOfSegment(bytes, scans.first()));
-}
-
-// A scan of a progressive file (the table segment before it included), as it lies in the file.
-QByteArray ScanChunk(const QByteArray& bytes, int index) {
-    const QList<qsizetype> markers = Markers(bytes);
-    int seen = 0;
-    for (qsizetype i = 0; i < markers.size(); ++i) {
-        if (uchar(bytes[markers[i] + 1]) != 0xDA || seen++ != index)
-            continue;
-        const qsizetype start = i > 0 && uchar(bytes[markers[i - 1] + 1]) == 0xC4 ? markers[i - 1] : markers[i];
-        const qsizetype end = i + 1 < markers.size() ? markers[i + 1] : bytes.size();
-        return bytes.mid(start, end - start);
-    }
-    return {};
 }
 
 jpeg_scan_info Scan(std::initializer_list<int> components, int ss, int se, int ah, int al) {
@@ -838,14 +796,8 @@ private slots:
         TEncoding encoding;
         encoding.colours = TEncoding::TColours::Grey;
         encoding.script = {Scan({0}, 0, 0, 0, 0), Scan({0}, 1, 1, 0, 0)};
-        const QByteArray bytes = Flat(1024, encoding);
-        const QByteArray chunk = ScanChunk(bytes, 1);
-        QVERIFY(!chunk.isEmpty());
-        QByteArray many = bytes.left(bytes.size() - 2);
-        many.reserve(many.size() + chunk.size() * copies + 2);
-        for (int i = 0; i < copies; ++i)
-            many += chunk;
-        many += QByteArray("\xFF\xD9", 2);
+        const QByteArray many = WithScanRepeated(Flat(1024, encoding), 1, copies);
+        QVERIFY(!many.isEmpty());
         const TDecodeResult decoded = Decode(many);
         QCOMPARE(decoded.Status == TPictureFileStatus::Loaded, read);
         QVERIFY(!decoded.Stopped);

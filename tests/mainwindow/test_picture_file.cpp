@@ -1,6 +1,8 @@
 // Picture files named by a layout: only regular files within the limits are decoded; anything
 // else counts as missing and, when the file exists, is reported on the status line.
 #include "mainwindow/PictureFile.h"
+#include "tests/support/JpegSegments.h"
+#include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
@@ -127,6 +129,39 @@ private slots:
         QCOMPARE(PictureFileStatusMessage(status, path).isEmpty(), !reported);
     }
 
+    // Files whose work would not end with what their headers say: each is read within its header
+    // (or refused) through the whole reader, for what a panel keeps of it.
+    void hostilePicturesStayWithinTheirHeaders_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<TPictureFileStatus>("status");
+        QTest::addColumn<QSize>("fullSize");
+        using S = TPictureFileStatus;
+        QTest::newRow("a PNG whose stream goes on with a gigabyte of zeros after its rows")
+            << Write("zeros.png", PngChunks::WithZerosAfterTheRows(PngBytes(NoisePicture(64, 64)), 1024)) << S::Loaded
+            << QSize(64, 64);
+        QTest::newRow("a progressive JPEG of 20,000 scans")
+            << Write("scans.jpg", JpegSegments::JpegOfManyScans(1024, 20000)) << S::Undecodable << QSize();
+        QTest::newRow("a GIF whose screen is far larger than its frame")
+            << Write("screen.gif", GifScreenPastItsFrame(8192)) << S::Loaded << QSize(8192, 8192);
+        QTest::newRow("an icon holding a PNG of the largest size")
+            << Write("icon.ico", IconHoldingPng(PngBytes(QImage(8192, 8192, QImage::Format_Mono)))) << S::Undecodable
+            << QSize();
+        QTest::newRow("a 16-bit PNG of the largest size")
+            << Write("deep.png", PngChunks::DeepPngOfOneColour(8192)) << S::Loaded << QSize(8192, 8192);
+    }
+    void hostilePicturesStayWithinTheirHeaders() {
+        QFETCH(QString, path);
+        QFETCH(TPictureFileStatus, status);
+        QFETCH(QSize, fullSize);
+        const TPictureShowLimit panel{TPictureShowLimit::TKeep::Fit, QSize(640, 400)};
+        const TPictureFileResult result = LoadPictureFile(path, panel);
+        QCOMPARE(result.Status, status);
+        if (status != TPictureFileStatus::Loaded)
+            return;
+        QCOMPARE(result.FullSize, fullSize);
+        QCOMPARE(result.Image.size(), KeptPictureSize(fullSize, panel));
+    }
+
     void goodPictureKeepsItsPixels() {
         const QImage noise = NoisePicture(40, 30);
         const TPictureFileResult result = LoadPictureFile(Write("pixels.png", PngBytes(noise)));
@@ -182,8 +217,7 @@ private slots:
         }
         // Scaled: the proportions kept where the whole is, each side on its own otherwise.
         QCOMPARE(kept.width(), cut.width());
-        const bool whole =
-            limit.keep == TPictureShowLimit::TKeep::Whole || limit.keep == TPictureShowLimit::TKeep::Fit;
+        const bool whole = limit.keep == TPictureShowLimit::TKeep::Whole || limit.keep == TPictureShowLimit::TKeep::Fit;
         QCOMPARE(kept.height(), whole ? qRound(double(picture.height()) * cut.width() / picture.width())
                                       : std::min(picture.height(), box.height()));
     }

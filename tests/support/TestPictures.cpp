@@ -214,3 +214,37 @@ QImage IndexedNoisePicture(int width, int height, int colours) {
     }
     return image;
 }
+
+QByteArray GifScreenPastItsFrame(int side, int seed) {
+    QByteArray bytes("GIF89a", 6);
+    PutWord(bytes, side);
+    PutWord(bytes, side);
+    // A global table of two colours, the background colour 0.
+    bytes += char(0xF0);
+    bytes += char(0);
+    bytes += char(0);
+    bytes += QByteArray::fromHex("442082");
+    bytes += char(0x3C + seed % 64);
+    bytes += QByteArray::fromHex("FDE6");
+    // The frame: one pixel at the top-left corner, its code size 2.
+    bytes += QByteArray::fromHex("2C00000000010001000002024401003B");
+    return bytes;
+}
+
+QByteArray IconHoldingPng(const QByteArray& png) {
+    QByteArray bytes;
+    PutWord(bytes, 0); // reserved
+    PutWord(bytes, 1); // an icon
+    PutWord(bytes, 1); // one entry
+    bytes += char(16);
+    bytes += char(16);
+    bytes += char(0); // colours
+    bytes += char(0);
+    PutWord(bytes, 1);  // planes
+    PutWord(bytes, 32); // bits a pixel
+    const quint32 size = quint32(png.size()), at = 6 + 16;
+    for (quint32 v : {size, at})
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += char((v >> shift) & 0xFF);
+    return bytes + png;
+}

@@ -39,3 +39,9 @@ QImage IndexedNoisePicture(int width, int height, int colours);
 
 // Whether two pictures hold the same pixels, whatever their formats.
 bool SamePixels(const QImage& a, const QImage& b);
+
+// A GIF whose logical screen (side x side) is far larger than its one-pixel frame: a few dozen
+// bytes that decode into the whole screen. Each seed gives other colours.
+QByteArray GifScreenPastItsFrame(int side, int seed = 0);
+// An icon file (ICO) whose one entry, announced 16 x 16, holds a PNG file.
+QByteArray IconHoldingPng(const QByteArray& png);

@@ -287,6 +287,37 @@ private slots:
         QCOMPARE(rig.counter(item.constData())->isVisible(), visible);
     }
 
+    // A strip keeps glyphs no larger than its counters draw them, and is read again from its file
+    // when a counter draws them larger.
+    void aStripIsReadAgainWhenACounterGrows() {
+        TCounterSectionsRig rig;
+        QVERIFY(Strip(1500, 240).save(rig.app.writeFile(QStringLiteral("Layout/s/big.png"), {})));
+        const QByteArray xml =
+            "<?xml version=\"1.0\"?><LayoutSetting><General></General><UserCounterImage_>"
+            "<UserCounterImage_ Name=\"UserImage1_FileName\">s\\big.png</UserCounterImage_></UserCounterImage_>"
+            "<LayerGames_TotalGamesCounterValue><LayerGames_TotalGamesCounterValue "
+            "Name=\"TypeImage_ImageIndex_Normal\">10</LayerGames_TotalGamesCounterValue>"
+            "</LayerGames_TotalGamesCounterValue></LayoutSetting>";
+        QVERIFY(rig.manager->LoadLayoutFromStream(xml));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        TFPCounter* counter = rig.counter("Counter_Games_TotalGames");
+        QCOMPARE(counter->ImageIndex(clsNormal), 10);
+        const CounterImageEntry& entry = CounterImageTable[10];
+        const int cells = std::max(counter->CounterBaseDigits(), 1);
+        QVERIFY(entry.GlyphWidth < 100);
+        QVERIFY(entry.GlyphWidth >= int(counter->Width()) / cells);
+        QVERIFY(entry.GlyphHeight >= int(counter->Height()));
+        counter->SetSize(QSizeF(100 * cells, 200));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QCOMPARE(entry.GlyphWidth, 100);
+        QCOMPARE(entry.GlyphHeight, 200);
+        // Larger than the file, it keeps what the file has.
+        counter->SetSize(QSizeF(300 * cells, 400));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QCOMPARE(entry.GlyphWidth, 100);
+        QCOMPARE(entry.GlyphHeight, 240);
+    }
+
     // The user strips of a layout, read in the background: a picture 150 wide is taken; one 149
     // wide, and a file that does not decode, give the first built-in strip (the counters keep
     // their choice of the slot); a missing one leaves the slot empty. The load goes on, and the

@@ -26,6 +26,7 @@
 #include "tests/support/TestPictures.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,46 @@ struct TExtremeLayoutsRig : TAppFolder, TLayoutEditorRig {
 QByteArray DefaultLayout() {
     QFile f(QStringLiteral(":/layout/AppDefaultLayout.RWKT_Layout"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The items of the panels' picture keys, in the keys' order.
+QList<const TFPBackGround*> PanelBackgrounds(const TExtremeLayoutsRig& rig) {
+    QList<const TFPBackGround*> items{rig.form.MainFormBackGround};
+    for (int n = 1; n <= 6; ++n)
+        items << rig.editor->Setting_Layer1_ObjectMask->ObjectMaskSetting(n)->workBackGround;
+    for (int n = 1; n <= 6; ++n)
+        items << rig.editor->Setting_Layer8_BackGround->BackGroundSetting(n)->workBackGround;
+    return items;
+}
+
+// The values of every section that names a picture file (and the scene picture's switches), as
+// the document holds them. (A section whose picture is not named turns its picture off.)
+QStringList PictureSectionValues(const TSettingsDocument& doc) {
+    QStringList values;
+    for (const TLayoutSection& s : LayoutSections()) {
+        const QString section = QString::fromLatin1(s.name);
+        const std::span<const TLayoutRow> rows = LayoutRows(s.kind);
+        const bool named = std::any_of(rows.begin(), rows.end(), [&](const TLayoutRow& row) {
+            return row.kind == TLayoutValueKind::FileName &&
+                   !doc.readString(section, QString::fromLatin1(row.key)).isEmpty();
+        });
+        if (!named && s.kind != TLayoutItemKind::ScenePictureBase)
+            continue;
+        for (const TLayoutRow& row : rows)
+            if (row.type == TLayoutRowType::Key)
+                values << QStringLiteral("%1/%2=%3")
+                              .arg(section, QString::fromLatin1(row.key),
+                                   doc.readString(section, QString::fromLatin1(row.key)));
+    }
+    return values;
 }
 
 // How often the item has made its look: a counter its value picture, the others their own.
@@ -188,6 +229,82 @@ private slots:
         }
         for (int strip = FirstUserCounterImage; strip < FirstUserCounterImage + UserCounterImageCount; ++strip)
             QCOMPARE(CounterImageTable[size_t(strip)].StripImage, CounterImageTable[0].StripImage);
+    }
+
+    // Layouts of ordinary pictures, loaded and saved as a user would: each picture shows what its
+    // item keeps of it (none refused but where the budget says so), and the saved layout holds
+    // every picture's switches and name as the file had them.
+    void layoutsOfPicturesLoadAndSaveAsTheyCame_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("overBudget");
+        QTest::newRow("screen-sized pictures in every key")
+            << "screen" << qint64(TPictureQueue::kDefaultKeptBudget) << 36 << 0;
+        QTest::newRow("phone photos in the panels") << "photo" << qint64(TPictureQueue::kDefaultKeptBudget) << 18 << 0;
+        QTest::newRow("the window's picture past a small budget") << "budget" << qint64(1000) << 0 << 1;
+    }
+    void layoutsOfPicturesLoadAndSaveAsTheyCame() {
+        QFETCH(QString, kind);
+        QFETCH(qint64, budget);
+        QFETCH(int, shown);
+        QFETCH(int, overBudget);
+        TExtremeLayoutsRig rig;
+        // Copies of two pictures, a file of its own for each key: the loader reads each file.
+        const QByteArray png = Encoded(ExtremeLayouts::FullColourPicture(QSize(1920, 1080), 1), "PNG");
+        const QByteArray jpeg = Encoded(ExtremeLayouts::FullColourPicture(QSize(1920, 1080), 2), "JPEG");
+        const QByteArray photo = Encoded(PlainPicture(qRgb(90, 140, 60), 4032, 3024), "JPEG");
+        const auto name = [&](int key) -> QString {
+            const bool panel = ExtremeLayouts::PictureKeyIsPanel(key);
+            if ((kind == QLatin1String("photo") && !panel) || (kind == QLatin1String("budget") && key > 0))
+                return {};
+            const QString file = QStringLiteral("pictures/p%1.%2")
+                                     .arg(key)
+                                     .arg(kind == QLatin1String("screen") && key % 2 ? "jpg" : "png");
+            rig.app.writeFile(QStringLiteral("Layout/") + file, kind == QLatin1String("photo")               ? photo
+                                                                : key % 2 && kind == QLatin1String("screen") ? jpeg
+                                                                                                             : png);
+            return QString(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        };
+        TSettingsDocument loaded;
+        QVERIFY(loaded.loadFromBytes(ExtremeLayouts::PicturesLayout(DefaultLayout(), name)));
+        rig.manager->SetPictureBudget(budget);
+        QVERIFY(rig.manager->LoadLayoutFromStream(loaded.toBytes()));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        const TPictureQueue::TLoadCounts counts = rig.manager->LastLoadPictures();
+        QCOMPARE(counts.shown, shown);
+        QCOMPARE(counts.overBudget, overBudget);
+        QCOMPARE(counts.failed, 0);
+        for (const TFPBackGround* item : PanelBackgrounds(rig))
+            if (shown > 0)
+                QCOMPARE(item->BackGroundImage_Front().size(),
+                         KeptPictureSize(kind == QLatin1String("photo") ? QSize(4032, 3024) : QSize(1920, 1080),
+                                         item->FrontPictureLimit()));
+        TLayoutEditorPages pages(rig.editor.get(), &rig.form);
+        QCOMPARE(PictureSectionValues(LayoutDocumentIO::Write(pages)), PictureSectionValues(loaded));
+    }
+
+    // A second load that starts before the first's pictures have come shows only its own.
+    void aSecondLoadShowsOnlyItsOwnPictures() {
+        TExtremeLayoutsRig rig;
+        for (const char* colour : {"red", "blue"})
+            for (int key = 0; key < 18; ++key)
+                rig.app.writeFile(QStringLiteral("Layout/%1%2.png").arg(QLatin1String(colour)).arg(key),
+                                  PngBytes(PlainPicture(colour == QByteArray("red") ? qRgb(255, 0, 0) : qRgb(0, 0, 255),
+                                                        1600, 1200)));
+        for (const char* colour : {"red", "blue"})
+            QVERIFY(
+                rig.manager->LoadLayoutFromStream(ExtremeLayouts::PicturesLayout(DefaultLayout(), [colour](int key) {
+                    return ExtremeLayouts::PictureKeyIsPanel(key)
+                               ? QStringLiteral("%1%2.png").arg(QLatin1String(colour)).arg(key)
+                               : QString();
+                })));
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QCOMPARE(rig.manager->LastLoadPictures().shown, 18);
+        for (const TFPBackGround* item : PanelBackgrounds(rig))
+            QCOMPARE(item->BackGroundImage_Front().pixel(0, 0), qRgb(0, 0, 255));
+        for (int mode = 0; mode < ScenePictureTypeCount; ++mode)
+            QCOMPARE(rig.form.ScenePicture->ScenePicture(TScenePictureType(mode)).pixel(0, 0), qRgb(0, 0, 255));
     }
 
     // Three masks name three pictures of 1 MB each (as kept), with room for two in what the

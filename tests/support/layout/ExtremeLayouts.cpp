@@ -218,6 +218,15 @@ int PictureKeyCount() {
     return n;
 }
 
+bool PictureKeyIsPanel(int key) {
+    int n = 0;
+    for (const TLayoutSection& s : LayoutSections())
+        for (const TLayoutRow& row : LayoutRows(s.kind))
+            if (IsPictureRow(row) && n++ == key)
+                return s.kind != TLayoutItemKind::UserCounterImage && s.kind != TLayoutItemKind::UserPayoutLogIcon;
+    return false;
+}
+
 QByteArray HugePicturePng(int side) {
     QImage image(side, side, QImage::Format_Mono);
     image.setColor(0, qRgb(0x33, 0x66, 0xCC));
@@ -232,8 +241,8 @@ QByteArray HugePicturePng(int side) {
     return bytes;
 }
 
-QByteArray FullColourPicturePng(int side, int seed) {
-    QImage image(side, side, QImage::Format_RGB32);
+QImage FullColourPicture(QSize size, int seed) {
+    QImage image(size, QImage::Format_RGB32);
     // Fine noise over a tile of 64 x 64 pixels: PNG's filters and deflate find little to take
     // from it, so the file stays some megabytes however smooth the colours under it.
     std::array<quint32, 64 * 64> tile{};
@@ -244,19 +253,23 @@ QByteArray FullColourPicturePng(int side, int seed) {
         state ^= state << 5;
         v = state;
     }
-    for (int y = 0; y < side; ++y) {
+    for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const quint32* row = tile.data() + (y & 63) * 64;
-        for (int x = 0; x < side; ++x) {
+        for (int x = 0; x < size.width(); ++x) {
             const quint32 n = row[x & 63];
             line[x] = qRgb(((x >> 5) + int(n & 63) + seed * 40) & 0xFF, ((y >> 5) + int((n >> 6) & 63)) & 0xFF,
                            (((x + y) >> 6) + int((n >> 12) & 63) + seed * 7) & 0xFF);
         }
     }
+    return image;
+}
+
+QByteArray FullColourPicturePng(int side, int seed) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    FullColourPicture(QSize(side, side), seed).save(&buffer, "PNG");
     return bytes;
 }
 

@@ -8,6 +8,8 @@
 // (the default layout, say).
 
 #include <QByteArray>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -52,6 +54,9 @@ QByteArray PicturesLayout(const QByteArray& base, const QString& storedPictureNa
 QByteArray PicturesLayout(const QByteArray& base, const std::function<QString(int key)>& storedPictureName);
 // The number of picture keys a layout has.
 int PictureKeyCount();
+// Whether the key-th picture key (in the order above) is a panel's: the window's background, a
+// mask, a scene picture or a background, not a digit strip or a payout icon.
+bool PictureKeyIsPanel(int key);
 
 // A PNG of side x side pixels in two colours (thin stripes on a plain ground), which compresses
 // to a few kilobytes: 8 KB at 8192 pixels, which decode into 256 MB of 32-bit pixels.
@@ -59,5 +64,7 @@ QByteArray HugePicturePng(int side = 8192);
 // A PNG of side x side pixels in full colour (smooth colours under fine noise), of its own for
 // each seed: some 3 MB at 8192 pixels.
 QByteArray FullColourPicturePng(int side, int seed);
+// That picture (of any size).
+QImage FullColourPicture(QSize size, int seed);
 
 } // namespace ExtremeLayouts

@@ -1,0 +1,82 @@
+#include "tests/support/JpegSegments.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace JpegSegments {
+
+// Where each marker of a file starts (FF and its code), its scans' data passed over.
+QList<qsizetype> Markers(const QByteArray& bytes) {
+    QList<qsizetype> at;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    qsizetype i = 2;
+    while (i + 1 < bytes.size()) {
+        if (b[i] != 0xFF || b[i + 1] == 0 || b[i + 1] == 0xFF || (b[i + 1] >= 0xD0 && b[i + 1] <= 0xD7)) {
+            ++i;
+            continue;
+        }
+        at.append(i);
+        if (b[i + 1] == 0xD9 || i + 3 >= bytes.size())
+            break;
+        i += 2 + ((b[i + 2] << 8) | b[i + 3]);
+    }
+    return at;
+}
+
+// Where the file's markers of one code start.
+QList<qsizetype> MarkersOf(const QByteArray& bytes, uchar code) {
+    QList<qsizetype> found;
+    for (qsizetype at : Markers(bytes))
+        if (uchar(bytes[at + 1]) == code)
+            found.append(at);
+    return found;
+}
+
+qsizetype EndOfSegment(const QByteArray& bytes, qsizetype at) {
+    return at + 2 + ((uchar(bytes[at + 2]) << 8) | uchar(bytes[at + 3]));
+}
+
+// A scan of a progressive file (the table segment before it included), as it lies in the file.
+QByteArray ScanChunk(const QByteArray& bytes, int index) {
+    const QList<qsizetype> markers = Markers(bytes);
+    int seen = 0;
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        if (uchar(bytes[markers[i] + 1]) != 0xDA || seen++ != index)
+            continue;
+        const qsizetype start = i > 0 && uchar(bytes[markers[i - 1] + 1]) == 0xC4 ? markers[i - 1] : markers[i];
+        const qsizetype end = i + 1 < markers.size() ? markers[i + 1] : bytes.size();
+        return bytes.mid(start, end - start);
+    }
+    return {};
+}
+
+QByteArray WithScanRepeated(const QByteArray& bytes, int index, int copies) {
+    const QByteArray chunk = ScanChunk(bytes, index);
+    if (chunk.isEmpty())
+        return {};
+    const qsizetype after = bytes.indexOf(chunk) + chunk.size();
+    QByteArray many = bytes.left(after);
+    many.reserve(bytes.size() + chunk.size() * copies);
+    for (int i = 0; i < copies; ++i)
+        many += chunk;
+    return many + bytes.mid(after);
+}
+
+QByteArray JpegOfManyScans(int side, int scans, int seed) {
+    QImage grey(side, side, QImage::Format_Grayscale8);
+    grey.fill(uchar(100 + seed % 100));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(grey))
+        return {};
+    // The second scan (the first of the low coefficients) comes again and again.
+    return WithScanRepeated(bytes, 1, std::max(scans - int(MarkersOf(bytes, 0xDA).size()), 0));
+}
+
+} // namespace JpegSegments
