@@ -223,9 +223,9 @@ const std::vector<TPictureCase>& PictureCases() {
     static const std::vector<TPictureCase> cases = {
         {"distinct_png", "png", false, false, [](int key) { return FullColourPicturePng(8192, key); }},
         {"distinct_jpeg", "jpg", false, false,
-         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG", 90); }},
+         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
         {"distinct_progressive", "jpg", false, false,
-         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG", 90, true); }},
+         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
         {"distinct_gif", "gif", false, false, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
         {"deep_png", "png", false, false, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
         {"screen_sized", "img", false, false,

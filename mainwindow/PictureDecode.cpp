@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -95,6 +96,15 @@ TDecodeResult Asked(QImage whole, const TDecodeAsk& ask) {
 bool StopAsked(const TDecodeAsk& ask) { return ask.stop && ask.stop->load(std::memory_order_relaxed); }
 
 } // namespace
+
+qint64 TPictureBytes::ReadAt(qint64 at, char* into, qint64 most) const {
+    if (at < 0 || most < 0)
+        return -1;
+    const qint64 n = std::clamp<qint64>(m_bytes.size() - at, 0, most);
+    if (n > 0)
+        std::memcpy(into, m_bytes.constData() + at, size_t(n));
+    return n;
+}
 
 TPictureFormat SniffPictureFormat(const QByteArray& head) {
     if (StartsWith(head, "\x89PNG\r\n\x1a\n", 8))

@@ -18,6 +18,28 @@
 
 enum class TPictureFormat { None, Bmp, Gif, Jpeg, Png };
 
+// The bytes of a picture file as a decoder reads them: a piece at a time where it can, so that a
+// decode need not hold the whole file.
+class TPictureInput {
+public:
+    virtual ~TPictureInput() = default;
+    virtual qint64 Size() const = 0;
+    // Up to `most` bytes from `at` into `into`: how many were read (fewer only at the end), -1
+    // when the file cannot be read.
+    virtual qint64 ReadAt(qint64 at, char* into, qint64 most) const = 0;
+};
+
+// Bytes in memory as a picture file.
+class TPictureBytes final : public TPictureInput {
+public:
+    explicit TPictureBytes(const QByteArray& bytes) : m_bytes(bytes) {}
+    qint64 Size() const override { return m_bytes.size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override;
+
+private:
+    const QByteArray& m_bytes;
+};
+
 // The format a file's first bytes say it is in; None for anything else.
 TPictureFormat SniffPictureFormat(const QByteArray& head);
 

@@ -240,6 +240,7 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     struct TCandidate {
         std::shared_ptr<TFileJob> job;
         int index;
+        int rank;
     };
     std::vector<TCandidate> candidates;
     for (const std::shared_ptr<TFileJob>& job : batch->jobs) {
@@ -251,11 +252,12 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
             continue;
         }
         for (int i = 0; i < job->ids.size(); ++i)
-            candidates.push_back({job, i});
+            if (const std::shared_ptr<TEntry> entry = m_asks.value(job->ids[i]))
+                candidates.push_back({job, i, entry->ask.rank});
     }
     // The budget goes to the pictures a user sees most first, in the layout's order within a rank.
     std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
-        return std::make_pair(a.job->rank, a.job->order) < std::make_pair(b.job->rank, b.job->order);
+        return std::make_pair(a.rank, a.job->order) < std::make_pair(b.rank, b.job->order);
     });
     QHash<const TFileJob*, std::pair<QList<quint64>, QList<TPictureShowLimit>>> granted;
     QSet<QString> kept; // the same cut of the same file is one picture, however many items show it
@@ -336,13 +338,20 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
     Pump();
 }
 
-void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
-    const std::shared_ptr<TEntry> entry = m_asks.take(id);
+std::shared_ptr<TPictureQueue::TEntry> TPictureQueue::TakeEntry(quint64 id) {
+    std::shared_ptr<TEntry> entry = m_asks.take(id);
     if (!entry)
-        return;
+        return entry;
     const auto slot = std::make_pair(static_cast<const QObject*>(entry->ask.receiver), entry->ask.slot);
     if (m_bySlot.value(slot) == id)
         m_bySlot.remove(slot);
+    return entry;
+}
+
+void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
+    const std::shared_ptr<TEntry> entry = TakeEntry(id);
+    if (!entry)
+        return;
     if (entry->batch == m_loadBatch) {
         if (result.Status == TPictureFileStatus::Loaded)
             ++m_loadCounts.shown;
@@ -361,12 +370,9 @@ void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
 }
 
 void TPictureQueue::Drop(quint64 id) {
-    const std::shared_ptr<TEntry> entry = m_asks.take(id);
+    const std::shared_ptr<TEntry> entry = TakeEntry(id);
     if (!entry)
         return;
-    const auto slot = std::make_pair(static_cast<const QObject*>(entry->ask.receiver), entry->ask.slot);
-    if (m_bySlot.value(slot) == id)
-        m_bySlot.remove(slot);
     m_gathered.removeOne(id);
     // A decode that no ask waits for any more stops where it is.
     if (const std::shared_ptr<TFileJob> job = entry->job.lock())

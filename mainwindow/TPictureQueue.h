@@ -44,8 +44,8 @@ public:
     // What the pictures of a layout may keep in all: far more than any screen shows.
     static constexpr std::int64_t kDefaultKeptBudget = std::int64_t(256) << 20;
     // What the decodes running at once may take on their way: two progressive JPEGs of the
-    // largest size, or a dozen photos.
-    static constexpr std::int64_t kDefaultDecodeMemory = std::int64_t(320) << 20;
+    // largest size (their coefficients some 200 MB each), or a dozen photos.
+    static constexpr std::int64_t kDefaultDecodeMemory = std::int64_t(448) << 20;
 
     explicit TPictureQueue(QObject* parent = nullptr);
     ~TPictureQueue() override;
@@ -121,6 +121,8 @@ private:
     void HeadersRead(const std::shared_ptr<TBatch>& batch);
     void Pump();
     void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results);
+    // The ask's entry, taken out of the pending ones.
+    std::shared_ptr<TEntry> TakeEntry(quint64 id);
     void Answer(quint64 id, const TPictureFileResult& result);
     void Drop(quint64 id);
     void NotePending();

@@ -41,6 +41,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,8 +393,13 @@ private:
                 QObject* queue = PictureQueue();
                 if (queue && queue->property("pendingPictures").toInt() > 0)
                     return false;
-                if (m_picturesDoneAt == 0)
+                // The last picture may land on an item out of sight, which draws nothing: the
+                // items' view is drawn once more all the same, whatever it had to draw.
+                if (m_picturesDoneAt == 0) {
                     m_picturesDoneAt = NowNs();
+                    if (auto* view = MainWindow() ? MainWindow()->findChild<QGraphicsView*>() : nullptr)
+                        view->viewport()->update();
+                }
                 return PaintAfter(MainWindow(), m_picturesDoneAt).has_value();
             },
             [this] {
@@ -541,8 +547,12 @@ private:
         if (now - m_lastTick > kTickMs * 1'000'000 + kLateNs)
             m_lastLate = now;
         // From the click timed last: the longest the event loop took to come back to its ticks.
-        if (m_t0 > 0)
-            m_longestGap = std::max(m_longestGap, now - std::max(m_lastTick, m_t0));
+        if (m_t0 > 0) {
+            const qint64 gap = now - std::max(m_lastTick, m_t0);
+            m_longestGap = std::max(m_longestGap, gap);
+            if (gap > 50'000'000)
+                Trace(QStringLiteral("the event loop came back after %1 ms").arg(Ms(gap), 0, 'f', 1));
+        }
         m_lastTick = now;
         Advance();
     }
