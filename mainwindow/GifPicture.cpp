@@ -6,37 +6,86 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <sys/mman.h>
 #include <utility>
 
 namespace {
 
-// The file's bytes, read front to back; every read says whether the bytes were there.
-class TGifBytes {
-public:
-    explicit TGifBytes(const QByteArray& bytes)
-        : m_data(reinterpret_cast<const uchar*>(bytes.constData())), m_size(bytes.size()) {}
+// What is read before the frame's data goes through a small buffer (a colour table fits it
+// whole); the data itself through a larger one, refilled as the codes are read.
+constexpr qsizetype kGifHeadBuffer = 4096;
+constexpr qsizetype kGifDataBuffer = 64 * 1024;
 
-    bool Byte(int& value) {
-        if (m_at >= m_size)
+// The file read front to back through a buffer; every read says whether the bytes were there
+// (a file that ends, or cannot be read, gives no more).
+class TGifSource {
+public:
+    TGifSource(const TPictureInput& input, qsizetype capacity) : m_input(input), m_size(input.Size()) {
+        Widen(capacity);
+    }
+
+    // At least `need` bytes (no more than the buffer holds) from Here() on.
+    bool Ensure(qsizetype need) {
+        if (m_end - m_at >= need)
+            return true;
+        if (need > m_capacity || !m_buffer)
             return false;
-        value = m_data[m_at++];
+        std::memmove(m_buffer.get(), m_buffer.get() + m_at, size_t(m_end - m_at));
+        m_offset += m_at;
+        m_end -= m_at;
+        m_at = 0;
+        // A reader may give less than asked before the end: ask again until it gives nothing.
+        while (m_end < need) {
+            const qint64 most = m_capacity - m_end;
+            const qint64 read = m_input.ReadAt(m_offset + m_end, reinterpret_cast<char*>(m_buffer.get() + m_end), most);
+            if (read <= 0 || read > most)
+                return false;
+            m_end += qsizetype(read);
+        }
+        return true;
+    }
+    // A buffer of another size, keeping what is buffered and not yet read (which must fit it).
+    void Widen(qsizetype capacity) {
+        std::unique_ptr<uchar[]> buffer(new (std::nothrow) uchar[size_t(capacity)]);
+        const qsizetype kept = m_end - m_at;
+        if (buffer && kept > 0 && kept <= capacity)
+            std::memcpy(buffer.get(), m_buffer.get() + m_at, size_t(kept));
+        m_offset += m_at;
+        m_at = 0;
+        m_end = buffer && kept <= capacity ? kept : 0;
+        m_buffer = std::move(buffer);
+        m_capacity = m_buffer ? capacity : 0;
+    }
+
+    const uchar* Here() const { return m_buffer.get() + m_at; }
+    bool Byte(int& value) {
+        if (!Ensure(1))
+            return false;
+        value = m_buffer[size_t(m_at++)];
         return true;
     }
     bool Word(int& value) {
-        if (m_size - m_at < 2)
+        if (!Ensure(2))
             return false;
-        value = m_data[m_at] | (m_data[m_at + 1] << 8);
+        value = m_buffer[size_t(m_at)] | (m_buffer[size_t(m_at + 1)] << 8);
         m_at += 2;
         return true;
     }
     bool Skip(qsizetype count) {
-        if (m_size - m_at < count)
+        if (m_end - m_at >= count) {
+            m_at += count;
+            return true;
+        }
+        // Past what is buffered: the bytes skipped are never read.
+        const qint64 to = m_offset + m_at + count;
+        if (to > m_size)
             return false;
-        m_at += count;
+        m_offset = to;
+        m_at = m_end = 0;
         return true;
     }
-    const uchar* Here() const { return m_data + m_at; }
     // The data blocks after an extension, up to their terminator.
     bool SkipDataBlocks() {
         for (int length = 0;;) {
@@ -50,40 +99,56 @@ public:
     }
     // Opaque colours, as many as the table holds.
     bool ColourTable(int entries, QList<QRgb>& table) {
-        if (m_size - m_at < qsizetype(entries) * 3)
+        if (!Ensure(qsizetype(entries) * 3))
             return false;
         table.resize(entries);
-        for (int i = 0; i < entries; ++i, m_at += 3)
-            table[i] = qRgb(m_data[m_at], m_data[m_at + 1], m_data[m_at + 2]);
+        const uchar* colour = Here();
+        for (int i = 0; i < entries; ++i, colour += 3)
+            table[i] = qRgb(colour[0], colour[1], colour[2]);
+        m_at += qsizetype(entries) * 3;
         return true;
     }
 
+    // The buffered bytes, for the codes to read straight from them: [At(), End()) of Data().
+    const uchar* Data() const { return m_buffer.get(); }
     qsizetype At() const { return m_at; }
+    qsizetype End() const { return m_end; }
+    void MoveTo(qsizetype at) { m_at = at; }
 
 private:
-    const uchar* m_data;
-    qsizetype m_size;
+    const TPictureInput& m_input;
+    qint64 m_size;
+    std::unique_ptr<uchar[]> m_buffer;
+    qsizetype m_capacity = 0;
+    // Where the buffer's first byte lies in the file.
+    qint64 m_offset = 0;
     qsizetype m_at = 0;
+    qsizetype m_end = 0;
 };
 
-// The codes of the picture's data, packed from the lowest bit up across its data blocks. A
-// file cut short in them gives what it holds; whether that fills the picture is for the decoding
-// to say.
-class TCodes {
+// The codes of the picture's data, packed from the lowest bit up across its data blocks, read
+// from the source's buffer and refilling it at its end. A file cut short in them gives what it
+// holds; whether that fills the picture is for the decoding to say.
+class TGifCodes {
 public:
-    TCodes(const QByteArray& bytes, qsizetype at)
-        : m_data(reinterpret_cast<const uchar*>(bytes.constData())), m_size(bytes.size()), m_at(at) {}
+    explicit TGifCodes(TGifSource& source)
+        : m_source(source), m_data(source.Data()), m_at(source.At()), m_end(source.End()) {}
     // The next code of `bits` bits, -1 past the end of the data.
     int Next(int bits) {
         while (m_count < bits) {
             if (m_blockLeft == 0) {
-                if (m_at >= m_size || m_data[m_at] == 0)
+                if (m_at == m_end && !Refill())
+                    return -1;
+                if (m_data[m_at] == 0)
                     return -1;
                 m_blockLeft = m_data[m_at++];
             }
-            const int n = int(std::min<qsizetype>({m_blockLeft, (64 - m_count) / 8, m_size - m_at}));
-            if (n == 0)
-                return -1;
+            const int n = int(std::min<qsizetype>({m_blockLeft, (64 - m_count) / 8, m_end - m_at}));
+            if (n == 0) {
+                if (!Refill())
+                    return -1;
+                continue;
+            }
             for (int i = 0; i < n; ++i, m_count += 8)
                 m_bits |= std::uint64_t(m_data[m_at++]) << m_count;
             m_blockLeft -= n;
@@ -95,9 +160,21 @@ public:
     }
 
 private:
+    // Rare beside the codes: kept out of their loop.
+    [[gnu::noinline]] bool Refill() {
+        m_source.MoveTo(m_at);
+        if (!m_source.Ensure(1))
+            return false;
+        m_data = m_source.Data();
+        m_at = m_source.At();
+        m_end = m_source.End();
+        return true;
+    }
+
+    TGifSource& m_source;
     const uchar* m_data;
-    qsizetype m_size;
     qsizetype m_at;
+    qsizetype m_end;
     std::uint64_t m_bits = 0;
     int m_count = 0;
     int m_blockLeft = 0;
@@ -105,10 +182,10 @@ private:
 
 // The frame's pixels in the order the file gives them, one after the other, and a little room
 // after them for the short copies below.
-class TFramePixels {
+class TGifFramePixels {
 public:
     static constexpr qsizetype kSlack = 16;
-    explicit TFramePixels(qsizetype count) : m_count(count) {
+    explicit TGifFramePixels(qsizetype count) : m_count(count) {
         // Mapped afresh and in large pages where the system has them: tens of megabytes taken a
         // small page at a time cost a fault each, a good share of the decoding on a virtual
         // machine.
@@ -120,9 +197,9 @@ public:
         std::memcpy(mapping, &m_mapped, sizeof m_mapped);
         m_data = static_cast<uchar*>(mapping) + kHead;
     }
-    ~TFramePixels() { Free(m_data); }
-    TFramePixels(const TFramePixels&) = delete;
-    TFramePixels& operator=(const TFramePixels&) = delete;
+    ~TGifFramePixels() { Free(m_data); }
+    TGifFramePixels(const TGifFramePixels&) = delete;
+    TGifFramePixels& operator=(const TGifFramePixels&) = delete;
     uchar* Data() const { return m_data; }
     qsizetype Count() const { return m_count; }
     // Hands the pixels over to a picture: Free(them) gives them back.
@@ -148,7 +225,7 @@ private:
 // exactly.
 // Every string of the table was written out whole before, where it was first decoded: a code
 // copies its string from there instead of walking the table back to front.
-bool DecodeFrame(TCodes& in, int minimumCodeSize, int colours, TFramePixels& pixels) {
+bool DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, TGifFramePixels& pixels) {
     constexpr int kCodes = 4096;
     const int clear = 1 << minimumCodeSize, end = clear + 1;
     std::array<qsizetype, kCodes> at{};
@@ -182,8 +259,8 @@ bool DecodeFrame(TCodes& in, int minimumCodeSize, int colours, TFramePixels& pix
                 return false;
             // Short strings, the most, are copied a fixed stretch at a time: what runs past the
             // string lands where later pixels go.
-            if (n <= TFramePixels::kSlack)
-                std::memmove(out + done, out + at[size_t(code)], TFramePixels::kSlack);
+            if (n <= TGifFramePixels::kSlack)
+                std::memmove(out + done, out + at[size_t(code)], TGifFramePixels::kSlack);
             else
                 std::memcpy(out + done, out + at[size_t(code)], size_t(n));
         } else {
@@ -214,107 +291,188 @@ bool DecodeFrame(TCodes& in, int minimumCodeSize, int colours, TFramePixels& pix
 
 // The rows of the frame as the file gives them: the first row of each of an interlaced frame's
 // four passes, and how far apart its rows lie.
-constexpr int kPassStart[4] = {0, 4, 2, 1};
-constexpr int kPassStep[4] = {8, 8, 4, 2};
+constexpr int kGifPassStart[4] = {0, 4, 2, 1};
+constexpr int kGifPassStep[4] = {8, 8, 4, 2};
 
-} // namespace
+// The usual picture, one frame over the whole screen row after row, keeps the decoded pixels as
+// they lie; any other is copied onto a screen of its own.
+bool KeepsGifFramePixels(QSize screen, const QRect& frame, bool interlaced) {
+    return frame == QRect(QPoint(0, 0), screen) && !interlaced && frame.width() % 4 == 0;
+}
 
-QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit) {
-    TGifBytes in(bytes);
-    if (bytes.size() < 6 || (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a")) || !in.Skip(6))
-        return {};
+// How the walk to the first frame's data ended: at the data, with a frame the decoder reads; at
+// the end of the bytes (or a read that failed) before that; or at something that leaves the file
+// to Qt's decoder.
+enum class TGifWalkEnd { Frame, Short, Foreign };
+
+// What the file says up to the first frame's data.
+struct TGifFrameHead {
+    QSize screen;
+    QRect frame;
+    bool interlaced = false;
+    // The colours the pixels name (`used` of them), then black where the file names no colour
+    // for around a smaller frame and the table has room for it.
+    QList<QRgb> colours;
+    int used = 0;
+    // The colour around a frame smaller than its screen.
+    int around = -1;
+    int minimumCodeSize = 0;
+};
+
+// The header, the global colour table and the extensions up to the first frame's descriptor, its
+// colour table and its LZW minimum code size: the one walk of both the decoder and the look
+// before it.
+TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
+    if (!in.Ensure(6))
+        return TGifWalkEnd::Short;
+    if (std::memcmp(in.Here(), "GIF87a", 6) != 0 && std::memcmp(in.Here(), "GIF89a", 6) != 0)
+        return TGifWalkEnd::Foreign;
+    in.Skip(6);
     int screenWidth = 0, screenHeight = 0, flags = 0, background = 0, aspect = 0;
     if (!in.Word(screenWidth) || !in.Word(screenHeight) || !in.Byte(flags) || !in.Byte(background) || !in.Byte(aspect))
-        return {};
+        return TGifWalkEnd::Short;
+    head.screen = QSize(screenWidth, screenHeight);
     if (screenWidth < 1 || screenHeight < 1 || screenWidth > sideLimit || screenHeight > sideLimit)
-        return {};
+        return TGifWalkEnd::Foreign;
     QList<QRgb> global;
     if ((flags & 0x80) && !in.ColourTable(2 << (flags & 7), global))
-        return {};
+        return TGifWalkEnd::Short;
 
     int transparent = -1;
     for (int kind = 0;;) {
         if (!in.Byte(kind))
-            return {};
+            return TGifWalkEnd::Short;
         if (kind == 0x2C)
             break;
         int label = 0;
-        if (kind != 0x21 || !in.Byte(label))
-            return {};
+        if (kind != 0x21)
+            return TGifWalkEnd::Foreign;
+        if (!in.Byte(label))
+            return TGifWalkEnd::Short;
         // The graphic control extension names the transparent colour of the picture after it:
         // one block of four bytes. Another form is the general decoder's to read its own way.
         if (label == 0xF9) {
-            int size = 0, terminator = 0;
-            const uchar* block = nullptr;
-            if (!in.Byte(size) || size != 4 || !(block = in.Here(), in.Skip(4)) || !in.Byte(terminator) ||
-                terminator != 0)
-                return {};
+            int size = 0;
+            if (!in.Byte(size))
+                return TGifWalkEnd::Short;
+            if (size != 4)
+                return TGifWalkEnd::Foreign;
+            if (!in.Ensure(5))
+                return TGifWalkEnd::Short;
+            const uchar* block = in.Here();
+            if (block[4] != 0)
+                return TGifWalkEnd::Foreign;
             transparent = (block[0] & 1) ? block[3] : -1;
+            in.Skip(5);
             continue;
         }
         if (!in.SkipDataBlocks())
-            return {};
+            return TGifWalkEnd::Short;
     }
 
     int left = 0, top = 0, width = 0, height = 0, frameFlags = 0;
     if (!in.Word(left) || !in.Word(top) || !in.Word(width) || !in.Word(height) || !in.Byte(frameFlags))
-        return {};
-    const QRect screenRect(0, 0, screenWidth, screenHeight);
-    const QRect frame(left, top, width, height);
-    if (frame.isEmpty() || !screenRect.contains(frame))
-        return {};
+        return TGifWalkEnd::Short;
+    const QRect screenRect(QPoint(0, 0), head.screen);
+    head.frame = QRect(left, top, width, height);
+    head.interlaced = frameFlags & 0x40;
+    if (head.frame.isEmpty() || !screenRect.contains(head.frame))
+        return TGifWalkEnd::Foreign;
     QList<QRgb> local;
     if ((frameFlags & 0x80) && !in.ColourTable(2 << (frameFlags & 7), local))
-        return {};
-    QList<QRgb> colours = (frameFlags & 0x80) ? local : global;
-    int minimumCodeSize = 0;
-    if (colours.isEmpty() || !in.Byte(minimumCodeSize) || minimumCodeSize < 2 || minimumCodeSize > 8)
-        return {};
+        return TGifWalkEnd::Short;
+    head.colours = (frameFlags & 0x80) ? local : global;
+    if (head.colours.isEmpty())
+        return TGifWalkEnd::Foreign;
+    if (!in.Byte(head.minimumCodeSize))
+        return TGifWalkEnd::Short;
+    if (head.minimumCodeSize < 2 || head.minimumCodeSize > 8)
+        return TGifWalkEnd::Foreign;
 
-    const int used = int(colours.size());
-    if (transparent >= 0 && transparent < used)
-        colours[transparent] &= 0x00FFFFFFu;
+    head.used = int(head.colours.size());
+    if (transparent >= 0 && transparent < head.used)
+        head.colours[transparent] &= 0x00FFFFFFu;
     // What lies around a frame smaller than its screen: the transparent colour, else the
     // background colour, else black. Qt's decoder takes that colour from the frame's own table
     // before it has read it: such a frame is its to answer.
-    const bool covers = frame == screenRect;
+    const bool covers = head.frame == screenRect;
     if (!covers && (frameFlags & 0x80))
-        return {};
-    int around = transparent >= 0 ? transparent : (!global.isEmpty() ? background : -1);
-    if (around < 0 && used < 256) {
-        around = used;
-        colours.append(qRgb(0, 0, 0));
+        return TGifWalkEnd::Foreign;
+    head.around = transparent >= 0 ? transparent : (!global.isEmpty() ? background : -1);
+    if (head.around < 0 && head.used < 256) {
+        head.around = head.used;
+        head.colours.append(qRgb(0, 0, 0));
     }
-    if (!covers && (around < 0 || around >= int(colours.size())))
-        return {};
-
-    const bool interlaced = frameFlags & 0x40;
+    if (!covers && (head.around < 0 || head.around >= int(head.colours.size())))
+        return TGifWalkEnd::Foreign;
     // Qt's decoder puts an interlaced frame of three or four rows into other rows than the passes
     // name (one of them twice): such a frame is its to answer.
-    if (interlaced && (height == 3 || height == 4))
+    if (head.interlaced && (height == 3 || height == 4))
+        return TGifWalkEnd::Foreign;
+    return TGifWalkEnd::Frame;
+}
+
+} // namespace
+
+QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit) {
+    TGifSource in(input, kGifHeadBuffer);
+    TGifFrameHead head;
+    if (WalkToGifFrame(in, sideLimit, head) != TGifWalkEnd::Frame)
         return {};
-    TCodes codes(bytes, in.At());
-    TFramePixels pixels(qsizetype(width) * height);
-    if (!pixels.Data() || !DecodeFrame(codes, minimumCodeSize, used, pixels))
+    in.Widen(kGifDataBuffer);
+    TGifCodes codes(in);
+    const int width = head.frame.width(), height = head.frame.height();
+    TGifFramePixels pixels(qsizetype(width) * height);
+    if (!pixels.Data() || !DecodeGifFrame(codes, head.minimumCodeSize, head.used, pixels))
         return {};
 
-    // The usual picture, one frame over the whole screen row after row, keeps the decoded
-    // pixels as they lie.
-    if (covers && !interlaced && width % 4 == 0) {
+    if (KeepsGifFramePixels(head.screen, head.frame, head.interlaced)) {
         uchar* bits = pixels.Release();
-        QImage screen(bits, width, height, width, QImage::Format_Indexed8, &TFramePixels::Free, bits);
-        screen.setColorTable(colours);
+        QImage screen(bits, width, height, width, QImage::Format_Indexed8, &TGifFramePixels::Free, bits);
+        screen.setColorTable(head.colours);
         return screen;
     }
-    QImage screen(screenWidth, screenHeight, QImage::Format_Indexed8);
+    QImage screen(head.screen, QImage::Format_Indexed8);
     if (screen.isNull())
         return {};
-    screen.setColorTable(colours);
-    if (!covers)
-        screen.fill(uint(around));
+    screen.setColorTable(head.colours);
+    if (head.frame != QRect(QPoint(0, 0), head.screen))
+        screen.fill(uint(head.around));
+    const int left = head.frame.left(), top = head.frame.top();
+    const bool interlaced = head.interlaced;
     const uchar* row = pixels.Data();
     for (int pass = interlaced ? 0 : 3; pass < 4; ++pass)
-        for (int y = interlaced ? kPassStart[pass] : 0; y < height; y += interlaced ? kPassStep[pass] : 1, row += width)
+        for (int y = interlaced ? kGifPassStart[pass] : 0; y < height;
+             y += interlaced ? kGifPassStep[pass] : 1, row += width)
             std::memcpy(screen.scanLine(top + y) + left, row, size_t(width));
     return screen;
+}
+
+QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit) {
+    return ReadGifFirstPicture(TPictureBytes(bytes), sideLimit);
+}
+
+TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit) {
+    const TPictureBytes bytes(head);
+    TGifSource in(bytes, kGifHeadBuffer);
+    TGifFrameHead walked;
+    const TGifWalkEnd end = WalkToGifFrame(in, sideLimit, walked);
+    TGifFirstFrame frame;
+    frame.complete = end != TGifWalkEnd::Short;
+    frame.ours = end == TGifWalkEnd::Frame;
+    frame.screen = walked.screen;
+    frame.frame = walked.frame;
+    frame.interlaced = walked.interlaced;
+    return frame;
+}
+
+std::int64_t GifDecodeBytes(const TGifFirstFrame& frame) {
+    if (frame.screen.isEmpty() || (frame.complete && !frame.ours))
+        return 0;
+    // A screen of eight bits a pixel, its rows four-byte aligned.
+    const std::int64_t screen = std::int64_t((frame.screen.width() + 3) / 4 * 4) * frame.screen.height();
+    if (!frame.complete)
+        return std::int64_t(frame.screen.width()) * frame.screen.height() + screen;
+    const std::int64_t pixels = std::int64_t(frame.frame.width()) * frame.frame.height();
+    return KeepsGifFramePixels(frame.screen, frame.frame, frame.interlaced) ? pixels : pixels + screen;
 }

@@ -38,13 +38,24 @@ TPictureHeader Sized(TPictureFormat format, qint64 width, qint64 height, std::in
     return header;
 }
 
-// A GIF is counted by its logical screen, which its first picture fills: an eight-bit screen for
-// the project's decoder, and a 32-bit one for Qt's, which reads the files that decoder leaves to
-// it.
-TPictureHeader ReadGifHeader(const QByteArray& head) {
+// A GIF is counted by its logical screen, which its first picture fills. The project's decoder
+// reads the file a piece at a time into the frame's eight-bit pixels; a file it leaves to Qt's
+// decoder is read whole into a 32-bit screen.
+TPictureHeader ReadGifHeader(const QByteArray& head, bool* more) {
     if (head.size() < 13)
         return {};
-    return Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 1 + 4);
+    TPictureHeader header = Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 4);
+    if (header.Status != TPictureFileStatus::Loaded)
+        return header;
+    const TGifFirstFrame frame = InspectGifFirstFrame(head, PictureSideLimit);
+    if (!frame.complete && more)
+        *more = true;
+    if (frame.complete && frame.ours) {
+        header.Piecewise = true;
+        header.FallbackWorkBytes = header.WorkBytes;
+        header.WorkBytes = GifDecodeBytes(frame);
+    }
+    return header;
 }
 
 // The BMP file header and the size of the picture from the header after it (the old OS/2 form
@@ -66,6 +77,14 @@ TPictureHeader ReadBmpHeader(const QByteArray& head) {
         return {};
     }
     return Sized(TPictureFormat::Bmp, width, height, 4);
+}
+
+// The whole file, for the decoders that read it whole.
+QByteArray WholeFile(const TPictureInput& input) {
+    QByteArray bytes(qsizetype(std::max<qint64>(input.Size(), 0)), Qt::Uninitialized);
+    if (input.ReadAt(0, bytes.data(), bytes.size()) != bytes.size())
+        return {};
+    return bytes;
 }
 
 // A picture Qt decodes from the bytes, through the one handler the content names.
@@ -130,14 +149,14 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more) {
             *more = jpegMore;
         return header;
     }
-    case TPictureFormat::Gif: return ReadGifHeader(head);
+    case TPictureFormat::Gif: return ReadGifHeader(head, more);
     case TPictureFormat::Bmp: return ReadBmpHeader(head);
     case TPictureFormat::None: break;
     }
     return {};
 }
 
-TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
+TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& header, const TDecodeAsk& ask) {
     TDecodeResult result;
     if (header.Status != TPictureFileStatus::Loaded)
         return result;
@@ -146,16 +165,23 @@ TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header
         return result;
     }
     switch (header.Format) {
-    case TPictureFormat::Jpeg: result = DecodeJpeg(file, header, ask); break;
-    case TPictureFormat::Png: result = DecodePng(file, header, ask); break;
+    case TPictureFormat::Jpeg: result = DecodeJpeg(WholeFile(file), header, ask); break;
+    case TPictureFormat::Png: result = DecodePng(WholeFile(file), header, ask); break;
     case TPictureFormat::Gif: {
-        QImage gif = ReadGifFirstPicture(file, PictureSideLimit);
-        if (gif.isNull() && !StopAsked(ask))
-            gif = QtDecoded(file, "gif", header);
+        QImage gif = header.Piecewise ? ReadGifFirstPicture(file, PictureSideLimit) : QImage();
+        if (gif.isNull() && !StopAsked(ask)) {
+            // Qt's decoder reads the file whole into a screen of its own: the memory for that is
+            // the fallback's.
+            if (header.Piecewise && !ask.mayFallBack) {
+                result.NeedsFallback = true;
+                return result;
+            }
+            gif = QtDecoded(WholeFile(file), "gif", header);
+        }
         result = Asked(gif.size() == header.Size ? gif : QImage(), ask);
         break;
     }
-    case TPictureFormat::Bmp: result = Asked(QtDecoded(file, "bmp", header), ask); break;
+    case TPictureFormat::Bmp: result = Asked(QtDecoded(WholeFile(file), "bmp", header), ask); break;
     case TPictureFormat::None: break;
     }
     if (StopAsked(ask)) {

@@ -53,10 +53,16 @@ struct TPictureHeader {
     // screen.
     QSize Size;
     // The most memory a decode takes on its way besides the file's bytes and what it gives, in
-    // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's screen
+    // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's frame
     // in eight bits a pixel, a BMP's picture. The picture workers run decodes side by side within
     // a cap on these.
     std::int64_t WorkBytes = 0;
+    // The decoder reads the file a piece at a time: a decode does not hold the file's bytes.
+    bool Piecewise = false;
+    // What a decode takes more when the format's own decoder leaves the file to the general one,
+    // which it finds only on the way (a GIF whose data Qt's decoder reads its own way: the file
+    // whole and a screen of 32-bit pixels); 0 where it never does.
+    std::int64_t FallbackWorkBytes = 0;
 };
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie
@@ -74,6 +80,10 @@ struct TDecodeAsk {
     // Checked as the decoder goes (every few rows, every scan): once set, the decode stops and
     // gives nothing (Status Undecodable, Stopped true).
     const std::atomic<bool>* stop = nullptr;
+    // Whether the general decoder may take over a file the format's own decoder leaves to it
+    // (with the memory FallbackWorkBytes counts). When not, such a decode gives nothing, with
+    // NeedsFallback set: it is to be asked again once that memory is free.
+    bool mayFallBack = true;
 };
 
 struct TDecodeResult {
@@ -83,9 +93,14 @@ struct TDecodeResult {
     // the picture's own.
     QImage Image;
     bool Stopped = false;
+    bool NeedsFallback = false;
 };
 
-// Decodes a file's bytes whose header was read (`header.Status` Loaded). A picture that turns
-// out to be larger than its header said, or that needs more than its header allows (a JPEG of too
-// many scans), is Undecodable.
-TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);
+// Decodes a file whose header was read (`header.Status` Loaded), reading it a piece at a time
+// where the header says so and whole otherwise. A picture that turns out to be larger than its
+// header said, or that needs more than its header allows (a JPEG of too many scans), is
+// Undecodable.
+TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& header, const TDecodeAsk& ask);
+inline TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
+    return DecodePicture(TPictureBytes(file), header, ask);
+}

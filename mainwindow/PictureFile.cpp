@@ -147,46 +147,41 @@ QImage ScaledDown(const QImage& picture, const QSize& size) {
 }
 
 // A picture file opened for reading: only a regular file within the size limit is.
-class TPictureSource {
+class TPictureSource final : public TPictureInput {
 public:
     explicit TPictureSource(const QString& path) : m_fd(-1) { m_status = Open(QFile::encodeName(path)); }
     TPictureFileStatus Status() const { return m_status; }
-    qint64 Size() const { return m_size; }
+    qint64 Size() const override { return m_size; }
 
-    // The first `most` bytes (the whole file when it is shorter).
-    bool ReadHead(qint64 most, QByteArray& bytes) {
-        bytes.resize(qsizetype(std::min(most, m_size)));
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::pread(m_fd.get(), bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+    // A decoder's reads: no further than the size the file had when it was opened, so that a file
+    // that grows meanwhile gives no more.
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        if (at < 0 || most < 0)
+            return -1;
+        most = std::min(most, std::max<qint64>(m_size - at, 0));
+        qint64 done = 0;
+        while (done < most) {
+            const ssize_t got = ::pread(m_fd.get(), into + done, size_t(most - done), off_t(at + done));
             if (got < 0 && errno == EINTR)
                 continue;
-            if (got < 0) {
-                m_status = TPictureFileStatus::Unreadable;
-                return false;
-            }
+            if (got < 0)
+                return -1;
             if (got == 0)
                 break;
             done += got;
         }
-        bytes.truncate(done);
-        return true;
+        return done;
     }
 
-    // The whole file. A file that grows while it is read is read up to its size and one byte more,
-    // and refused.
-    bool ReadWhole(QByteArray& bytes) {
-        if (!ReadHead(m_size, bytes))
-            return false;
-        char probe = 0;
-        ssize_t got;
-        do
-            got = ::pread(m_fd.get(), &probe, 1, off_t(bytes.size()));
-        while (got < 0 && errno == EINTR);
-        if (got != 0) {
-            m_status = got > 0 ? TPictureFileStatus::TooLarge : TPictureFileStatus::Unreadable;
+    // The first `most` bytes (the whole file when it is shorter).
+    bool ReadHead(qint64 most, QByteArray& bytes) {
+        bytes.resize(qsizetype(std::min(most, m_size)));
+        const qint64 done = ReadAt(0, bytes.data(), bytes.size());
+        if (done < 0) {
+            m_status = TPictureFileStatus::Unreadable;
             return false;
         }
+        bytes.truncate(qsizetype(done));
         return true;
     }
 
@@ -222,7 +217,7 @@ constexpr qint64 kHeaderBytes = 256 * 1024;
 
 // The header of an open file, read from its first bytes (all of them where the header lies
 // further in).
-TPictureFileHeader ReadHeaderOf(TPictureSource& source) {
+TPictureFileHeader ReadHeaderOf(TPictureSource& source, TPictureHeader* picture = nullptr) {
     TPictureFileHeader result;
     result.FileBytes = source.Size();
     QByteArray bytes;
@@ -242,7 +237,11 @@ TPictureFileHeader ReadHeaderOf(TPictureSource& source) {
         if (header.Status == TPictureFileStatus::Loaded) {
             result.Size = header.Size;
             result.WorkBytes = header.WorkBytes;
+            result.Piecewise = header.Piecewise;
+            result.FallbackWorkBytes = header.FallbackWorkBytes;
         }
+        if (picture)
+            *picture = header;
         return result;
     }
 }
@@ -383,7 +382,8 @@ TPictureFileHeader ReadPictureFileHeader(const QString& path) {
     return ReadHeaderOf(source);
 }
 
-std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits) {
+std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits,
+                                bool fallback) {
     if (header.Status != TPictureFileStatus::Loaded)
         return 0;
     QList<TCutPlan> plans;
@@ -403,56 +403,68 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
     }
     if (decode.parts)
         decoded += std::int64_t(decode.part.width()) * decode.part.height() * 4;
-    return header.FileBytes + header.WorkBytes + decoded + kept;
+    const std::int64_t file = header.Piecewise && !fallback ? 0 : header.FileBytes;
+    const std::int64_t work = header.WorkBytes + (fallback ? header.FallbackWorkBytes : 0);
+    return file + work + decoded + kept;
 }
 
 QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
-                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop) {
+                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop,
+                                          bool mayFallBack, bool* needsFallback) {
+    if (needsFallback)
+        *needsFallback = false;
     const auto all = [&limits](TPictureFileStatus status) {
         return QList<TPictureFileResult>(limits.size(), Refused(status));
     };
     if (header.Status != TPictureFileStatus::Loaded)
         return all(header.Status);
     TPictureSource source(path);
-    QByteArray bytes;
-    if (source.Status() != TPictureFileStatus::Loaded || !source.ReadWhole(bytes))
+    if (source.Status() != TPictureFileStatus::Loaded)
         return all(source.Status());
-    // Read again with the file's bytes: a file changed since its header was read is not the
-    // picture whose memory was counted.
-    const TPictureHeader now = ReadPictureHeader(bytes);
-    if (now.Status != TPictureFileStatus::Loaded)
-        return all(now.Status);
-    if (now.Size != header.Size || now.WorkBytes > header.WorkBytes)
+    // Read again: a file changed since its header was read is not the picture whose memory was
+    // counted.
+    TPictureHeader now;
+    const TPictureFileHeader again = ReadHeaderOf(source, &now);
+    if (again.Status != TPictureFileStatus::Loaded)
+        return all(again.Status);
+    if (again.Size != header.Size || again.WorkBytes > header.WorkBytes || again.FileBytes != header.FileBytes ||
+        again.Piecewise != header.Piecewise)
         return all(TPictureFileStatus::Undecodable);
 
     QList<TCutPlan> plans;
     for (const TPictureShowLimit& limit : limits)
         plans.append(PlanCut(header.Size, limit));
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
-    const auto decodeAs = [&](const TDecodeAsk& ask) -> std::optional<QImage> {
-        TDecodeResult result = DecodePicture(bytes, now, ask);
+    bool fallBack = false;
+    const auto decodeAs = [&](TDecodeAsk ask) -> std::optional<QImage> {
+        ask.stop = stop;
+        ask.mayFallBack = mayFallBack;
+        TDecodeResult result = DecodePicture(source, now, ask);
+        fallBack = fallBack || result.NeedsFallback;
         if (result.Status != TPictureFileStatus::Loaded || !DecodedAsAsked(result.Image, header.Size, ask))
             return std::nullopt;
         return std::move(result.Image);
     };
+    // A decode the general decoder is to take over is asked again, with the memory for it.
+    const auto failed = [&] {
+        if (fallBack && needsFallback)
+            *needsFallback = true;
+        return all(TPictureFileStatus::Undecodable);
+    };
     std::optional<QImage> scaled, part;
     if (decode.scaled) {
         TDecodeAsk ask;
-        ask.stop = stop;
         if (decode.scaledTo != header.Size)
             ask.scaledTo = decode.scaledTo;
         if (!(scaled = decodeAs(ask)))
-            return all(TPictureFileStatus::Undecodable);
+            return failed();
     }
     if (decode.parts) {
         TDecodeAsk ask;
-        ask.stop = stop;
         ask.part = decode.part;
         if (!(part = decodeAs(ask)))
-            return all(TPictureFileStatus::Undecodable);
+            return failed();
     }
-    // The file's bytes go before the cuts are made.
-    bytes = QByteArray();
 
     QList<TPictureFileResult> cuts;
     for (const TCutPlan& plan : plans) {
@@ -462,8 +474,8 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         if (!plan.part) {
             cut.Image = CutFrom(*scaled, plan);
         } else if (part) {
-            cut.Image = Premultiplied(plan.rect == decode.part ? *part
-                                                               : part->copy(plan.rect.translated(-decode.part.topLeft())));
+            cut.Image = Premultiplied(
+                plan.rect == decode.part ? *part : part->copy(plan.rect.translated(-decode.part.topLeft())));
         } else {
             // The whole was decoded at its own size for a scaled plan.
             cut.Image = Premultiplied(plan.rect == QRect(QPoint(), header.Size) ? *scaled : scaled->copy(plan.rect));
@@ -474,8 +486,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     return cuts;
 }
 
-TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit,
-                                   const std::atomic<bool>* stop) {
+TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit, const std::atomic<bool>* stop) {
     if (path.isEmpty())
         return {};
     return LoadPictureCuts(path, ReadPictureFileHeader(path), {limit}, stop).constFirst();

@@ -93,18 +93,25 @@ struct TPictureHeader;
 // A file's header: why the file cannot be read, or what its picture is (Status Loaded).
 struct TPictureFileHeader {
     TPictureFileStatus Status = TPictureFileStatus::Missing;
-    QSize Size;                  // the picture's size as shown
-    std::int64_t FileBytes = 0;  // the file's size
-    std::int64_t WorkBytes = 0;  // what a decode takes on its way (TPictureHeader::WorkBytes)
+    QSize Size;                 // the picture's size as shown
+    std::int64_t FileBytes = 0; // the file's size
+    std::int64_t WorkBytes = 0; // what a decode takes on its way (TPictureHeader::WorkBytes)
+    bool Piecewise = false;     // the decode does not hold the file's bytes
+    std::int64_t FallbackWorkBytes = 0;
 };
 TPictureFileHeader ReadPictureFileHeader(const QString& path);
 
-// The memory decoding a file for these limits takes at most: its bytes, the decoders' work, the
-// pictures decoded and what is cut from them.
-std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits);
+// The memory decoding a file for these limits takes at most: its bytes (unless it is read a piece
+// at a time), the decoders' work, the pictures decoded and what is cut from them; with the
+// general decoder taking over (`fallback`, see TDecodeAsk::mayFallBack), what that takes too.
+std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits,
+                                bool fallback = false);
 
 // The pictures of a file for several items at once, decoded no more often than their limits need
 // (once for those that scale it, once for those that keep a part of it). The file is read anew; one
-// whose picture no longer matches `header` (it changed since) is Undecodable.
+// whose picture no longer matches `header` (it changed since) is Undecodable. Without
+// `mayFallBack`, a file the format's own decoder leaves to the general one is Undecodable with
+// `needsFallback` set: it is to be read again with the memory PictureDecodeBytes(..., true) counts.
 QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
-                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop);
+                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop,
+                                          bool mayFallBack = true, bool* needsFallback = nullptr);

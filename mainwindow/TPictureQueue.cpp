@@ -11,8 +11,8 @@
 #include <atomic>
 #include <cerrno>
 #include <sys/resource.h>
-#include <tuple>
 #include <sys/syscall.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +76,8 @@ struct TPictureQueue::TFileJob {
     TPictureFileHeader header;
     // What the decode takes on its way, counted against the cap while it runs.
     std::int64_t memory = 0;
+    // Asked again with the memory for the general decoder to take the file over.
+    bool fallback = false;
     std::atomic<bool> stop{false};
 };
 
@@ -232,7 +234,8 @@ void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
             if (!job->stop)
                 job->header = ReadPictureFileHeader(job->path);
             if (batch->headersLeft.fetch_sub(1) == 1)
-                QMetaObject::invokeMethod(this, [this, batch] { HeadersRead(batch); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, batch] { HeadersRead(batch); }, Qt::QueuedConnection);
         });
 }
 
@@ -320,17 +323,27 @@ void TPictureQueue::Pump() {
         m_pool.start([this, job] {
             LowerWorkerPriority();
             QList<TPictureFileResult> results;
+            bool fallback = false;
             if (!job->stop)
-                results = LoadPictureCuts(job->path, job->header, job->limits, &job->stop);
+                results = LoadPictureCuts(job->path, job->header, job->limits, &job->stop, job->fallback, &fallback);
             QMetaObject::invokeMethod(
-                this, [this, job, results] { Decoded(job, results); }, Qt::QueuedConnection);
+                this, [this, job, results, fallback] { Decoded(job, results, fallback); }, Qt::QueuedConnection);
         });
     }
 }
 
-void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results) {
+void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results,
+                            bool fallback) {
     --m_decodesRunning;
     m_decodeMemoryInUse -= job->memory;
+    // The general decoder takes the file over once the memory it takes is free.
+    if (fallback && !job->stop) {
+        job->fallback = true;
+        job->memory = PictureDecodeBytes(job->header, job->limits, true);
+        m_waiting.insert(m_waiting.begin(), job);
+        Pump();
+        return;
+    }
     if (job->batch == m_loadBatch && !job->stop)
         ++m_loadCounts.filesRead;
     for (int i = 0; i < job->ids.size() && i < results.size(); ++i)

@@ -94,13 +94,13 @@ public:
 
     // What the pictures of the last load came to, once they were all answered.
     struct TLoadCounts {
-        int asked = 0;               // asks of the load
-        int filesRead = 0;           // distinct files decoded
-        int shown = 0;               // pictures handed to their items
-        int overBudget = 0;          // pictures refused for the budget
-        int failed = 0;              // other refusals (damaged, not a picture, missing, ...)
-        std::int64_t bytesKept = 0;  // what the pictures handed out keep
-        int mostDecodesAtOnce = 0;   // the most of its decodes that ran side by side
+        int asked = 0;              // asks of the load
+        int filesRead = 0;          // distinct files decoded
+        int shown = 0;              // pictures handed to their items
+        int overBudget = 0;         // pictures refused for the budget
+        int failed = 0;             // other refusals (damaged, not a picture, missing, ...)
+        std::int64_t bytesKept = 0; // what the pictures handed out keep
+        int mostDecodesAtOnce = 0;  // the most of its decodes that ran side by side
         bool operator==(const TLoadCounts&) const = default;
     };
     const TLoadCounts& LastLoad() const { return m_loadCounts; }
@@ -120,7 +120,7 @@ private:
     void Dispatch(const std::shared_ptr<TBatch>& batch);
     void HeadersRead(const std::shared_ptr<TBatch>& batch);
     void Pump();
-    void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results);
+    void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results, bool fallback);
     // The ask's entry, taken out of the pending ones.
     std::shared_ptr<TEntry> TakeEntry(quint64 id);
     void Answer(quint64 id, const TPictureFileResult& result);

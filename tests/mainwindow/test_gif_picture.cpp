@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 QImage QtsOwn(const QByteArray& bytes) {
     QBuffer buffer;
@@ -29,6 +32,47 @@ QImage OneColour(int width, int height) {
     return image;
 }
 } // namespace
+
+namespace test_gif_picture {
+// The bytes of a file as a reader of files may give them: at most `piece` bytes a read, and a
+// failed read from `failAt` on. It keeps the largest read it was asked for.
+class TGifTestInput final : public TPictureInput {
+public:
+    explicit TGifTestInput(const QByteArray& bytes, qint64 piece = 1 << 30, qint64 failAt = -1)
+        : m_bytes(bytes), m_piece(piece), m_failAt(failAt) {}
+    qint64 Size() const override { return m_bytes.size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        m_largest = std::max(m_largest, most);
+        if (at < 0 || most < 0 || (m_failAt >= 0 && at >= m_failAt))
+            return -1;
+        qint64 n = std::clamp<qint64>(m_bytes.size() - at, 0, std::min(most, m_piece));
+        if (m_failAt >= 0)
+            n = std::min(n, m_failAt - at);
+        std::memcpy(into, m_bytes.constData() + at, size_t(n));
+        return n;
+    }
+    qint64 Largest() const { return m_largest; }
+
+private:
+    const QByteArray& m_bytes;
+    qint64 m_piece;
+    qint64 m_failAt;
+    mutable qint64 m_largest = 0;
+};
+
+// A GIF of 40 x 30 pixels with a global table of four colours: its frame's descriptor lies at
+// 25, its LZW minimum code size at 35.
+QByteArray PlainGif() { return GifBytes(IndexedNoisePicture(40, 30, 4)); }
+constexpr int kPlainDescriptor = 25;
+constexpr int kPlainCodeSize = 35;
+
+// A file with bytes put before its frame's descriptor (an extension, say).
+QByteArray BeforeTheFrame(QByteArray gif, int descriptor, const QByteArray& bytes) {
+    return gif.insert(descriptor, bytes);
+}
+} // namespace test_gif_picture
+
+using namespace test_gif_picture;
 
 class TestGifPicture : public QObject {
     Q_OBJECT
@@ -63,6 +107,8 @@ private slots:
         TGifOptions noTrailer;
         noTrailer.trailer = false;
         QTest::newRow("no trailer") << GifBytes(Indexed(30, 20, 16), noTrailer);
+        // Several times the read buffer: the data is read in pieces, the last one short.
+        QTest::newRow("larger than the read buffer") << GifBytes(Indexed(640, 400, 256));
 
         TGifOptions aroundTransparent;
         aroundTransparent.screen = QSize(50, 40);
@@ -84,6 +130,12 @@ private slots:
         QCOMPARE(read.format(), QImage::Format_Indexed8);
         QCOMPARE(read.size(), qts.size());
         QVERIFY(SamePixels(read, qts));
+        // Whatever pieces the file comes in, and never more than a buffer's worth at a time.
+        const TGifTestInput whole(gif);
+        QCOMPARE(ReadGifFirstPicture(whole, PictureSideLimit), read);
+        QVERIFY(whole.Largest() <= 64 * 1024);
+        for (qint64 piece : {1, 3})
+            QCOMPARE(ReadGifFirstPicture(TGifTestInput(gif, piece), PictureSideLimit), read);
         // And so does the picture file.
         QFile file(m_dir.filePath(QStringLiteral("shown.gif")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -143,6 +195,7 @@ private slots:
         QFETCH(QByteArray, gif);
         QFETCH(bool, steady);
         QVERIFY(ReadGifFirstPicture(gif, PictureSideLimit).isNull());
+        QVERIFY(ReadGifFirstPicture(TGifTestInput(gif, 3), PictureSideLimit).isNull());
         QFile file(m_dir.filePath(QStringLiteral("odd.gif")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(gif);
@@ -158,6 +211,177 @@ private slots:
         const QByteArray gif = GifBytes(Indexed(40, 30, 4));
         QVERIFY(!ReadGifFirstPicture(gif, 40).isNull());
         QVERIFY(ReadGifFirstPicture(gif, 39).isNull());
+    }
+
+    // A file that cannot be read on from some byte is left to the general decoder, whatever part
+    // the failure falls in; one that fails only past its end reads as a whole file.
+    void stopsWhereTheFileCannotBeRead_data() {
+        QTest::addColumn<qint64>("failAt");
+        QTest::addColumn<qint64>("piece");
+        QTest::addColumn<bool>("decodes");
+        const qint64 size = GifBytes(Indexed(400, 300, 256)).size();
+        QTest::newRow("at once") << qint64(0) << qint64(1 << 30) << false;
+        QTest::newRow("in the screen's descriptor") << qint64(9) << qint64(1 << 30) << false;
+        QTest::newRow("in the colour table") << qint64(100) << qint64(1 << 30) << false;
+        QTest::newRow("in the frame's descriptor") << qint64(13 + 768 + 4) << qint64(1 << 30) << false;
+        QTest::newRow("in the first data block") << qint64(13 + 768 + 20) << qint64(1 << 30) << false;
+        QTest::newRow("past the first buffer") << qint64(64 * 1024 + 10) << qint64(1 << 30) << false;
+        QTest::newRow("near the end, a few bytes a read") << size - 40 << qint64(5) << false;
+        QTest::newRow("past its end") << size << qint64(1 << 30) << true;
+    }
+    void stopsWhereTheFileCannotBeRead() {
+        QFETCH(qint64, failAt);
+        QFETCH(qint64, piece);
+        QFETCH(bool, decodes);
+        const QByteArray gif = GifBytes(Indexed(400, 300, 256));
+        QVERIFY(gif.size() > 64 * 1024 + 10);
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, piece, failAt), PictureSideLimit);
+        if (decodes)
+            QCOMPARE(read, ReadGifFirstPicture(gif, PictureSideLimit));
+        else
+            QVERIFY(read.isNull());
+    }
+
+    // The look at a file's first bytes says what the decoder then does with the whole file.
+    void inspectsAsTheDecoderReads_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<int>("head"); // the first bytes looked at; all of them when negative
+        QTest::addColumn<int>("sideLimit");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("ours");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("frame");
+        const int limit = PictureSideLimit;
+        const QByteArray plain = PlainGif();
+        const QRect plainFrame(0, 0, 40, 30);
+        QCOMPARE(plain[kPlainDescriptor], char(0x2C));
+        QCOMPARE(int(plain[kPlainCodeSize]), 2);
+
+        QTest::newRow("a frame over its screen") << plain << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+        QTest::newRow("up to its code size")
+            << plain << kPlainCodeSize + 1 << limit << true << true << QSize(40, 30) << plainFrame;
+        QTest::newRow("cut before its code size")
+            << plain << kPlainCodeSize << limit << false << false << QSize(40, 30) << plainFrame;
+        QTest::newRow("cut before its descriptor")
+            << plain << kPlainDescriptor << limit << false << false << QSize(40, 30) << QRect();
+        QTest::newRow("cut in its screen") << plain << 9 << limit << false << false << QSize() << QRect();
+        const QByteArray comment = BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xFE\x05hello\x00", 9));
+        QTest::newRow("a comment first") << comment << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+        QTest::newRow("cut in a comment")
+            << comment << kPlainDescriptor + 5 << limit << false << false << QSize(40, 30) << QRect();
+        TGifOptions local;
+        local.localTable = true;
+        QTest::newRow("cut in its own colour table")
+            << GifBytes(Indexed(40, 30, 4), local) << 30 << limit << false << false << QSize(40, 30) << plainFrame;
+        TGifOptions transparent;
+        transparent.transparent = 2;
+        QTest::newRow("a transparent colour")
+            << GifBytes(Indexed(40, 30, 4), transparent) << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+        TGifOptions interlaced;
+        interlaced.interlaced = true;
+        QTest::newRow("interlaced") << GifBytes(Indexed(40, 12, 4), interlaced) << -1 << limit << true << true
+                                    << QSize(40, 12) << QRect(0, 0, 40, 12);
+        TGifOptions smaller;
+        smaller.screen = QSize(50, 40);
+        smaller.at = QPoint(30, 30);
+        smaller.background = 2;
+        QTest::newRow("a smaller frame") << GifBytes(Indexed(20, 10, 4), smaller) << -1 << limit << true << true
+                                         << QSize(50, 40) << QRect(30, 30, 20, 10);
+        QTest::newRow("the first of two frames")
+            << GifOfTwoFrames(Indexed(40, 30, 4)) << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+
+        // Each thing that leaves a file to Qt's decoder before its data.
+        QByteArray notGif = plain;
+        notGif[4] = '0';
+        QTest::newRow("not a GIF") << notGif << -1 << limit << true << false << QSize() << QRect();
+        QTest::newRow("a side past the limit") << plain << -1 << 39 << true << false << QSize(40, 30) << QRect();
+        QTest::newRow("another graphic control form")
+            << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xF9\x03\x00\x00\x00\x00", 7)) << -1 << limit
+            << true << false << QSize(40, 30) << QRect();
+        QTest::newRow("a graphic control block unended")
+            << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xF9\x04\x01\x00\x00\x01\x07", 8)) << -1 << limit
+            << true << false << QSize(40, 30) << QRect();
+        QTest::newRow("a block of no known kind") << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x01", 1))
+                                                  << -1 << limit << true << false << QSize(40, 30) << QRect();
+        TGifOptions off;
+        off.screen = QSize(10, 10);
+        off.at = QPoint(5, 5);
+        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << -1 << limit << true << false
+                                                << QSize(10, 10) << QRect(5, 5, 10, 10);
+        TGifOptions ownTable = smaller;
+        ownTable.localTable = true;
+        QTest::newRow("a smaller frame with its own table") << GifBytes(Indexed(20, 10, 4), ownTable) << -1 << limit
+                                                            << true << false << QSize(50, 40) << QRect(30, 30, 20, 10);
+        TGifOptions noColourAround = smaller;
+        noColourAround.background = 7;
+        QTest::newRow("no colour around a smaller frame") << GifBytes(Indexed(20, 10, 4), noColourAround) << -1 << limit
+                                                          << true << false << QSize(50, 40) << QRect(30, 30, 20, 10);
+        QTest::newRow("interlaced, three rows") << GifBytes(Indexed(13, 3, 4), interlaced) << -1 << limit << true
+                                                << false << QSize(13, 3) << QRect(0, 0, 13, 3);
+        for (int size : {1, 9}) {
+            QByteArray codeSize = plain;
+            codeSize[kPlainCodeSize] = char(size);
+            QTest::addRow("a code size of %d", size)
+                << codeSize << -1 << limit << true << false << QSize(40, 30) << plainFrame;
+        }
+        QByteArray noTable = plain;
+        noTable[10] = char(noTable[10] & 0x7F);
+        noTable.remove(13, kPlainDescriptor - 13);
+        QTest::newRow("no colour table") << noTable << -1 << limit << true << false << QSize(40, 30) << plainFrame;
+    }
+    void inspectsAsTheDecoderReads() {
+        QFETCH(QByteArray, gif);
+        QFETCH(int, head);
+        QFETCH(int, sideLimit);
+        QFETCH(bool, complete);
+        QFETCH(bool, ours);
+        QFETCH(QSize, screen);
+        QFETCH(QRect, frame);
+        const TGifFirstFrame seen = InspectGifFirstFrame(head < 0 ? gif : gif.left(head), sideLimit);
+        QCOMPARE(seen.complete, complete);
+        QCOMPARE(seen.ours, ours);
+        QCOMPARE(seen.screen, screen);
+        QCOMPARE(seen.frame, frame);
+        // The whole file: a final answer, and the decoder's.
+        const TGifFirstFrame whole = InspectGifFirstFrame(gif, sideLimit);
+        QVERIFY(whole.complete);
+        QCOMPARE(whole.ours, !ReadGifFirstPicture(gif, sideLimit).isNull());
+        if (complete) {
+            QCOMPARE(whole.ours, seen.ours);
+            QCOMPARE(whole.frame, seen.frame);
+            QCOMPARE(whole.interlaced, seen.interlaced);
+        }
+    }
+
+    void countsWhatTheDecodeTakes_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("a frame over its screen, kept as decoded") << PlainGif() << qint64(40 * 30);
+        QTest::newRow("a width not a multiple of four") << GifBytes(Indexed(37, 20, 4)) << qint64(37 * 20 + 40 * 20);
+        TGifOptions interlaced;
+        interlaced.interlaced = true;
+        QTest::newRow("interlaced") << GifBytes(Indexed(40, 12, 4), interlaced) << qint64(40 * 12 + 40 * 12);
+        // The screen's rows are four-byte aligned.
+        TGifOptions smaller;
+        smaller.screen = QSize(50, 40);
+        smaller.at = QPoint(5, 7);
+        smaller.transparent = 1;
+        QTest::newRow("a smaller frame") << GifBytes(Indexed(20, 10, 4), smaller) << qint64(20 * 10 + 52 * 40);
+        TGifOptions off;
+        off.screen = QSize(10, 10);
+        off.at = QPoint(5, 5);
+        QTest::newRow("left to Qt's decoder") << GifBytes(Indexed(10, 10, 4), off) << qint64(0);
+        // Not yet seen: as much as any frame on the screen could take.
+        QTest::newRow("before its frame") << PlainGif().left(kPlainDescriptor) << qint64(40 * 30 + 40 * 30);
+    }
+    void countsWhatTheDecodeTakes() {
+        QFETCH(QByteArray, gif);
+        QFETCH(qint64, bytes);
+        const TGifFirstFrame frame = InspectGifFirstFrame(gif, PictureSideLimit);
+        QCOMPARE(GifDecodeBytes(frame), bytes);
+        const QImage read = ReadGifFirstPicture(gif, PictureSideLimit);
+        if (frame.complete && frame.ours)
+            QVERIFY(read.sizeInBytes() <= bytes);
     }
 };
 

@@ -147,6 +147,27 @@ private slots:
         QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
     }
 
+    // A GIF whose data the project's decoder leaves to Qt's (cut short: Qt shows what it holds)
+    // is read again by Qt's decoder, with the memory that takes, and shown all the same.
+    void aGifLeftToTheGeneralDecoderIsShown() {
+        TPictureQueue queue;
+        const QByteArray whole = GifBytes(IndexedNoisePicture(64, 48, 16));
+        const QString path = m_dir.filePath(QStringLiteral("cut.gif"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(whole.left(whole.size() * 2 / 3));
+        file.close();
+        const TPictureFileHeader header = ReadPictureFileHeader(path);
+        QVERIFY(header.Piecewise);
+        QVERIFY(PictureDecodeBytes(header, {{}}, true) > PictureDecodeBytes(header, {{}}));
+        TAnswers answers;
+        queue.Ask(answers.Ask(path));
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answers.got.size(), 1);
+        QCOMPARE(answers.got[0].second.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(answers.got[0].second.Image.size(), QSize(64, 48));
+    }
+
     // While held (the program's start-up), nothing is read.
     void aHeldQueueReadsNothing() {
         TPictureQueue queue;
