@@ -66,6 +66,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -154,6 +155,8 @@ public:
             });
         for (std::thread& w : workers)
             w.join();
+        // Gigabytes just written: the system writes them out before the runs, not during them.
+        ::sync();
         if (failed)
             m_error = "the pictures could not be made";
         for (const int key : keys)
