@@ -3,6 +3,9 @@
 #include "core/ui/MessageDialog.h"
 #include "layouteditor/LayoutPictureNames.h"
 #include "mainwindow/TPictureQueue.h"
+#include "mainwindow/ui/TFPBackGround.h"
+
+#include <QLineEdit>
 
 void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
     const QString file = choice.pick ? choice.pick() : QString();
@@ -38,4 +41,18 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
             choice.take(chosen);
     };
     TPictureQueue::Instance().Ask(std::move(ask));
+}
+
+void ChooseBackgroundPicture(const std::function<QString()>& pick, const QString& caption, TFPBackGround* item,
+                             QLineEdit* fileName) {
+    TLayoutPictureChoice choice;
+    choice.pick = pick;
+    choice.caption = caption;
+    choice.limit = [item] { return item->FrontPictureLimit(); };
+    choice.receiver = item;
+    choice.take = [item, fileName](const TChosenLayoutPicture& chosen) {
+        fileName->setText(chosen.StoredName);
+        item->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture);
+    };
+    ChooseLayoutPicture(choice);
 }

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+class QLineEdit;
 class QObject;
+class TFPBackGround;
 
 // A picture the user picked for a layout: its stored name (relative to the Layout folder), the
 // file that name leads to, and the picture itself, read through the display items' picture
@@ -43,3 +45,8 @@ struct TLayoutPictureChoice {
 // picture, refused by the page): the message dialog says so under the caption, and the page keeps
 // the name and picture it had.
 void ChooseLayoutPicture(const TLayoutPictureChoice& choice);
+
+// ChooseLayoutPicture for a background item (the window's, a mask, a background): the picture
+// goes into the item, its stored name into the page's file-name box.
+void ChooseBackgroundPicture(const std::function<QString()>& pick, const QString& caption, TFPBackGround* item,
+                             QLineEdit* fileName);

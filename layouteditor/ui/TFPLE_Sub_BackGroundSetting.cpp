@@ -191,17 +191,8 @@ void TFPLE_Sub_BackGroundSetting::SizeChange() {
 void TFPLE_Sub_BackGroundSetting::Button_BackGround_ImageFile_ReferenceClick() {
     if (!workBackGround)
         return;
-    TFPBackGround* item = workBackGround;
-    TLayoutPictureChoice choice;
-    choice.pick = m_pickPicture;
-    choice.caption = Label_SettingTitle->text();
-    choice.limit = [item] { return item->FrontPictureLimit(); };
-    choice.receiver = item;
-    choice.take = [this, item](const TChosenLayoutPicture& chosen) {
-        Edit_BackGround_ImageFile_FileName->setText(chosen.StoredName);
-        item->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture);
-    };
-    ChooseLayoutPicture(choice);
+    ChooseBackgroundPicture(m_pickPicture, Label_SettingTitle->text(), workBackGround,
+                            Edit_BackGround_ImageFile_FileName);
 }
 
 void TFPLE_Sub_BackGroundSetting::Button_BackGround_ImageFile_ClearClick() {

@@ -121,35 +121,30 @@ void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
     if (file.isEmpty())
         return;
     // Read in the background, so that the window answers while a large picture decodes; it
-    // replaces whatever the slot still waits for.
-    TPictureQueue::TAsk ask;
-    ask.path = file;
-    ask.limit = [this, n] { return StripLimit(n); };
-    ask.rank = TPictureQueue::kRankDigitStrip;
-    ask.receiver = this;
-    ask.slot = n;
-    ask.reportRefusal = false;
-    ask.done = [this, n, file](const TPictureFileResult& picture) {
-        if (picture.Status != TPictureFileStatus::Loaded) {
-            QString message = PictureFileStatusMessage(picture.Status, file);
-            if (message.isEmpty())
-                message = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
+    // replaces whatever the slot still waits for. Its refusal is said here, not on the status line.
+    AskStrip(
+        n, file,
+        [this, n, file](const TPictureFileResult& picture) {
+            if (picture.Status != TPictureFileStatus::Loaded) {
+                QString message = PictureFileStatusMessage(picture.Status, file);
+                if (message.isEmpty())
+                    message = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
+                if (m_link)
+                    m_link->ShowActionHint(message);
+                return;
+            }
+            if (!UsableStripWidth(picture.FullSize.width())) {
+                ShowMsgDialog(2, QStringLiteral("画像ファイル不適切"),
+                              QStringLiteral("画像ファイルの幅が15の倍数ではありません"));
+                return;
+            }
+            TSlot& slot = m_slots[size_t(n - 1)];
+            slot.fileName->setText(StoreLayoutPictureName(file));
+            TakeStrip(n, ResolveLayoutPictureName(slot.fileName->text()), picture);
             if (m_link)
-                m_link->ShowActionHint(message);
-            return;
-        }
-        if (!UsableStripWidth(picture.FullSize.width())) {
-            ShowMsgDialog(2, QStringLiteral("画像ファイル不適切"),
-                          QStringLiteral("画像ファイルの幅が15の倍数ではありません"));
-            return;
-        }
-        TSlot& slot = m_slots[size_t(n - 1)];
-        slot.fileName->setText(StoreLayoutPictureName(file));
-        TakeStrip(n, ResolveLayoutPictureName(slot.fileName->text()), picture);
-        if (m_link)
-            m_link->CounterImageRefresh();
-    };
-    TPictureQueue::Instance().Ask(std::move(ask));
+                m_link->CounterImageRefresh();
+        },
+        false);
 }
 
 void TFPLE_Sub_CounterImageSetting::Button_UserImage_ClearClick(int n) {
@@ -194,14 +189,17 @@ void TFPLE_Sub_CounterImageSetting::UserCounterImageFileCheck() {
     }
 }
 
-void TFPLE_Sub_CounterImageSetting::AskStrip(int n, const QString& path) {
+void TFPLE_Sub_CounterImageSetting::AskStrip(int n, const QString& path,
+                                             std::function<void(const TPictureFileResult&)> done, bool reportRefusal) {
     TPictureQueue::TAsk ask;
     ask.path = path;
     ask.limit = [this, n] { return StripLimit(n); };
     ask.rank = TPictureQueue::kRankDigitStrip;
     ask.receiver = this;
     ask.slot = n;
-    ask.done = [this, n, path](const TPictureFileResult& picture) { StripArrived(n, path, picture); };
+    ask.reportRefusal = reportRefusal;
+    ask.done =
+        done ? std::move(done) : [this, n, path](const TPictureFileResult& picture) { StripArrived(n, path, picture); };
     TPictureQueue::Instance().Ask(std::move(ask));
 }
 

@@ -107,17 +107,8 @@ void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ClearClick() 
 }
 
 void TFPLE_Sub_WindowClientSetting::Button_ClientArea_BG_ImageFile_ReferenceClick() {
-    TFPBackGround* bg = m_form->MainFormBackGround;
-    TLayoutPictureChoice choice;
-    choice.pick = m_pickPicture;
-    choice.caption = QStringLiteral("クライアント領域の背景画像");
-    choice.limit = [bg] { return bg->FrontPictureLimit(); };
-    choice.receiver = bg;
-    choice.take = [this, bg](const TChosenLayoutPicture& chosen) {
-        Edit_ClientArea_BG_ImageFile_FileName->setText(chosen.StoredName);
-        bg->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture);
-    };
-    ChooseLayoutPicture(choice);
+    ChooseBackgroundPicture(m_pickPicture, QStringLiteral("クライアント領域の背景画像"), m_form->MainFormBackGround,
+                            Edit_ClientArea_BG_ImageFile_FileName);
 }
 
 void TFPLE_Sub_WindowClientSetting::CheckFileExistImageFile() {
