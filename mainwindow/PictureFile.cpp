@@ -492,8 +492,6 @@ TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit&
     return LoadPictureCuts(path, ReadPictureFileHeader(path), {limit}, stop).constFirst();
 }
 
-QSize PictureFileSize(const QString& path) { return ReadPictureFileHeader(path).Size; }
-
 namespace {
 // A name read from a layout may be tens of thousands of characters long, and the status line lays
 // its line out anew at every message: a longer one is named by its head and its end, where the

@@ -73,10 +73,6 @@ struct TPictureFileResult {
 TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit = {},
                                    const std::atomic<bool>* stop = nullptr);
 
-// The size of the picture a file holds, from its header alone; an invalid size when it cannot be
-// read (the file is then loaded to say why).
-QSize PictureFileSize(const QString& path);
-
 // What `limit` keeps of a picture, in 32-bit premultiplied pixels.
 QImage KeptPicture(const QImage& picture, const TPictureShowLimit& limit);
 // The size of what `limit` keeps of a picture of `picture` size.

@@ -299,7 +299,7 @@ private slots:
                                    Encoded(Quarters(4000, 2000), "jpeg", QImageIOHandler::TransformationRotate90));
         const QImage whole = QtsWhole(path);
         QCOMPARE(whole.size(), QSize(2000, 4000));
-        QCOMPARE(PictureFileSize(path), QSize(2000, 4000));
+        QCOMPARE(ReadPictureFileHeader(path).Size, QSize(2000, 4000));
         using K = TPictureShowLimit::TKeep;
         for (const TPictureShowLimit& limit :
              {TPictureShowLimit{K::Whole, QSize(50, 50)}, TPictureShowLimit{K::EachSide, QSize(300, 90), 15},
