@@ -1,7 +1,7 @@
 #include "ProcessTuning.h"
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "program/TProgram.h"

@@ -5,7 +5,7 @@
 // Input: the bytes of a GIF file.
 
 #include "fuzz/FuzzRequire.h"
-#include "mainwindow/GifPicture.h"
+#include "pictures/GifPicture.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -6,8 +6,8 @@
 // Input: the bytes of a picture file (BMP, GIF, JPEG, PNG or anything else).
 
 #include "fuzz/FuzzRequire.h"
-#include "mainwindow/PictureDecode.h"
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureDecode.h"
+#include "pictures/PictureFile.h"
 
 #include <QGuiApplication>
 

@@ -3,7 +3,7 @@
 // How a picture fills the area of a background or the scene picture. The numbers are the ones
 // layout files store.
 
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureFile.h"
 
 #include <QImage>
 #include <QRectF>

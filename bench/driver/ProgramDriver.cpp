@@ -381,7 +381,7 @@ private:
             [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; });
     }
 
-    // The program's picture queue (mainwindow/TPictureQueue), found by its name.
+    // The program's picture queue (pictures/TPictureQueue), found by its name.
     static QObject* PictureQueue() { return qApp->findChild<QObject*>(QStringLiteral("PictureQueue")); }
 
     void LoadLayoutPictures(const QString& file) {

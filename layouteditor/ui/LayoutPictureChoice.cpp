@@ -2,7 +2,7 @@
 
 #include "core/ui/MessageDialog.h"
 #include "layouteditor/LayoutPictureNames.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureFile.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "core/ui/TFileDialogs.h"
 #include "layouteditor/LayoutPictureNames.h"
 #include "layouteditor/ui/LayoutPictureChoice.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 
 #include <QDir>
 #include <QGridLayout>

@@ -8,8 +8,8 @@
 #include "layouteditor/LayoutPictureNames.h"
 #include "layouteditor/ui/ICounterImageLink.h"
 #include "mainwindow/DisplayImages.h"
-#include "mainwindow/PictureFile.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/PictureFile.h"
+#include "pictures/TPictureQueue.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureFile.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/ILayoutLinks.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "mainwindow/ui/TFPBackGround.h"
 
-#include "mainwindow/PictureFile.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/PictureFile.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFrameBoxItem.h"
 
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "core/CaptureState.h"
 #include "mainwindow/FrameBoxLine.h"
-#include "mainwindow/PictureFile.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/PictureFile.h"
+#include "pictures/TPictureQueue.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

@@ -14,7 +14,7 @@
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TForm_SegImageSelect.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"

@@ -19,7 +19,7 @@
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/PayoutLogIcons.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"

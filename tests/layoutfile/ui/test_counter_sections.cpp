@@ -10,7 +10,7 @@
 #include "layoutfile/LayoutTables.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/DisplayImages.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"

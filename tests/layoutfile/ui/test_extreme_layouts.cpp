@@ -17,7 +17,7 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/PayoutLogIcons.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPScenePicture.h"

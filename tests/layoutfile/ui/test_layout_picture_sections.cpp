@@ -21,7 +21,7 @@
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/PayoutLogIcons.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"

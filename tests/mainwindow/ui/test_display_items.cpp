@@ -6,7 +6,7 @@
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCaptionLabel.h"
 #include "mainwindow/ui/TFPLayerBasePanel.h"

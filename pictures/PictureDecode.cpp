@@ -1,8 +1,8 @@
-#include "mainwindow/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
-#include "mainwindow/GifPicture.h"
-#include "mainwindow/JpegPicture.h"
-#include "mainwindow/PngPicture.h"
+#include "pictures/GifPicture.h"
+#include "pictures/JpegPicture.h"
+#include "pictures/PngPicture.h"
 
 #include <QBuffer>
 #include <QImageReader>

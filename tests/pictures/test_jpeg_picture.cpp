@@ -1,7 +1,7 @@
 // The JPEG decoder of layout pictures: it shows what Qt's reader showed (the EXIF turn applied),
 // whole, at the library's reduced scales or just a part, and keeps its work within what the file's
 // header says whatever the file holds. The files are made here with libjpeg's compressor.
-#include "mainwindow/JpegPicture.h"
+#include "pictures/JpegPicture.h"
 #include "tests/support/JpegSegments.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 // The GIF decoder of large pictures: what it reads is what Qt's own decoder shows of the file,
 // pixel for pixel; what it does not read (damaged files, odd forms) it leaves to Qt's decoder,
 // and a picture file loads as Qt shows it either way.
-#include "mainwindow/GifPicture.h"
-#include "mainwindow/PictureFile.h"
+#include "pictures/GifPicture.h"
+#include "pictures/PictureFile.h"
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "mainwindow/JpegPicture.h"
+#include "pictures/JpegPicture.h"
 
 #include <QImage>
 #include <QRect>

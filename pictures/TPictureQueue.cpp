@@ -1,4 +1,4 @@
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 
 #include "core/AppStatusLine.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TPictureReducer.h"
+#include "pictures/TPictureReducer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Picture files named by a layout: only regular files within the limits are decoded; anything
 // else counts as missing and, when the file exists, is reported on the status line.
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureFile.h"
 #include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"

@@ -5,7 +5,7 @@
 // interlaced one, whose passes need the whole picture). Reading stops after the last row the
 // header announces, whatever the file holds after it.
 
-#include "mainwindow/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
 // The header of a PNG file from its first bytes (the signature and IHDR).
 TPictureHeader ReadPngHeader(const QByteArray& head);

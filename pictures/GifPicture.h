@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "mainwindow/PngPicture.h"
+#include "pictures/PngPicture.h"
 
-#include "mainwindow/TPictureReducer.h"
+#include "pictures/TPictureReducer.h"
 
 #include <QRgb>
 

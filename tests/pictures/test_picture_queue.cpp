@@ -3,7 +3,7 @@
 // an item ever answered.
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
-#include "mainwindow/TPictureQueue.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/support/TestPictures.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureFile.h"
 
-#include "mainwindow/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
 #include <QByteArray>
 #include <QFile>

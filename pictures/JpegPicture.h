@@ -6,7 +6,7 @@
 // holds: a progressive file of more scans than any encoder writes is refused, and its scans are
 // read only until the coefficients the chosen scale uses are complete.
 
-#include "mainwindow/PictureDecode.h"
+#include "pictures/PictureDecode.h"
 
 // The header of a JPEG file from its first bytes: the markers up to the first scan's header (the
 // frame header, the tables, the EXIF orientation of the first APP1 segment that holds EXIF). `more`

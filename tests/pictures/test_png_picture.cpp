@@ -1,8 +1,8 @@
 // The PNG decoder of layout pictures: it shows what Qt's own decoder shows of every kind of PNG,
 // scales and cuts as the row-by-row scaling does, and stops at the last row its header announces
 // whatever a hostile file holds after it, within a bounded memory.
-#include "mainwindow/PngPicture.h"
-#include "mainwindow/TPictureReducer.h"
+#include "pictures/PngPicture.h"
+#include "pictures/TPictureReducer.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 

@@ -6,7 +6,7 @@
 // stopped from another thread in the middle of its work. Thread-safe: decodes run side by side on
 // the picture workers (TPictureQueue).
 
-#include "mainwindow/PictureFile.h"
+#include "pictures/PictureFile.h"
 
 #include <QByteArray>
 #include <QImage>

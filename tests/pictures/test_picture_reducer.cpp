@@ -1,6 +1,6 @@
 // The row-by-row scaling of pictures: which size it gives for a part and a smallest size, and that
 // each pixel it gives is the rounded mean of its block of premultiplied pixels.
-#include "mainwindow/TPictureReducer.h"
+#include "pictures/TPictureReducer.h"
 
 #include <QRandomGenerator>
 #include <QTest>

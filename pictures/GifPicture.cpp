@@ -1,4 +1,4 @@
-#include "mainwindow/GifPicture.h"
+#include "pictures/GifPicture.h"
 
 #include <QList>
 
