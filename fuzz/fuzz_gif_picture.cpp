@@ -1,6 +1,6 @@
-// The GIF decoder of large pictures against Qt's own: any bytes are read or left to Qt's decoder;
-// what it reads is a picture of eight bits a pixel within the size limit, pixel for pixel what
-// Qt's decoder shows of the same bytes.
+// The GIF decoder of large pictures against Qt's own: any bytes are read or left to Qt's decoder
+// (and the read says which); what it reads is a picture of eight bits a pixel within the size
+// limit, pixel for pixel what Qt's decoder shows of the same bytes.
 //
 // Input: the bytes of a GIF file.
 
@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QImage read = ReadGifFirstPicture(bytes, kSideLimit);
+    TGifReadEnd end = TGifReadEnd::Stopped;
+    const QImage read = ReadGifFirstPicture(TPictureBytes(bytes), kSideLimit, nullptr, &end);
+    FuzzRequire(end != TGifReadEnd::Stopped, "stopped with no stop asked");
+    FuzzRequire(read.isNull() == (end != TGifReadEnd::Picture), "a picture and its end disagree");
     if (read.isNull())
         return 0;
     FuzzRequire(read.format() == QImage::Format_Indexed8, "not eight bits a pixel");

@@ -221,11 +221,20 @@ private:
     size_t m_mapped = 0;
 };
 
-// The frame's LZW data into its pixels: false unless the data is sound and fills the frame
-// exactly.
+// Pixels decoded between two looks at the stop flag: eight rows of the widest frame, a fraction
+// of a millisecond of decoding.
+constexpr qsizetype kGifStopStride = 64 * 1024;
+// Rows put onto a screen of its own between two looks at it.
+constexpr int kGifStopRows = 16;
+
+bool GifStopping(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// The frame's LZW data into its pixels: Picture when the data is sound and fills the frame
+// exactly; CutShort when it (or the file) ends before the frame is full.
 // Every string of the table was written out whole before, where it was first decoded: a code
 // copies its string from there instead of walking the table back to front.
-bool DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, TGifFramePixels& pixels) {
+TGifReadEnd DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, TGifFramePixels& pixels,
+                           const std::atomic<bool>* stop) {
     constexpr int kCodes = 4096;
     const int clear = 1 << minimumCodeSize, end = clear + 1;
     std::array<qsizetype, kCodes> at{};
@@ -237,56 +246,64 @@ bool DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, TGifFramePi
     qsizetype done = 0, previousAt = 0;
     int bits = minimumCodeSize + 1, next = clear + 2, previous = -1;
     while (done < total) {
-        const int code = in.Next(bits);
-        if (code < 0 || code == end)
-            return false;
-        if (code == clear) {
-            bits = minimumCodeSize + 1;
-            next = clear + 2;
-            previous = -1;
-            continue;
+        if (GifStopping(stop))
+            return TGifReadEnd::Stopped;
+        // The codes up to the next look at the stop flag: the loop's own bound, so that the look
+        // costs nothing a code.
+        const qsizetype until = std::min(total, done + kGifStopStride);
+        while (done < until) {
+            const int code = in.Next(bits);
+            if (code < 0 || code == end)
+                return TGifReadEnd::CutShort;
+            if (code == clear) {
+                bits = minimumCodeSize + 1;
+                next = clear + 2;
+                previous = -1;
+                continue;
+            }
+            if (code < clear) {
+                // A colour beyond the table is the general decoder's to answer.
+                if (code >= colours)
+                    return TGifReadEnd::Left;
+                out[done] = uchar(code);
+            } else if (previous < 0 || code > next || (code == next && next == kCodes)) {
+                return TGifReadEnd::Left;
+            } else if (code < next) {
+                const int n = length[size_t(code)];
+                if (n > total - done)
+                    return TGifReadEnd::Left;
+                // Short strings, the most, are copied a fixed stretch at a time: what runs past
+                // the string lands where later pixels go.
+                if (n <= TGifFramePixels::kSlack)
+                    std::memmove(out + done, out + at[size_t(code)], TGifFramePixels::kSlack);
+                else
+                    std::memcpy(out + done, out + at[size_t(code)], size_t(n));
+            } else {
+                // The string of the code being made: the previous one and its own first pixel.
+                const int n = length[size_t(previous)];
+                if (n + 1 > total - done)
+                    return TGifReadEnd::Left;
+                std::memcpy(out + done, out + previousAt, size_t(n));
+                out[done + n] = out[previousAt];
+            }
+            // The previous string and this one's first pixel lie side by side: the new table
+            // entry.
+            if (previous >= 0 && next < kCodes) {
+                at[size_t(next)] = previousAt;
+                length[size_t(next)] = length[size_t(previous)] + 1;
+                ++next;
+                if (next == (1 << bits) && bits < 12)
+                    ++bits;
+            }
+            previous = code;
+            previousAt = done;
+            done += length[size_t(code)];
         }
-        if (code < clear) {
-            // A colour beyond the table is the general decoder's to answer.
-            if (code >= colours)
-                return false;
-            out[done] = uchar(code);
-        } else if (previous < 0 || code > next || (code == next && next == kCodes)) {
-            return false;
-        } else if (code < next) {
-            const int n = length[size_t(code)];
-            if (n > total - done)
-                return false;
-            // Short strings, the most, are copied a fixed stretch at a time: what runs past the
-            // string lands where later pixels go.
-            if (n <= TGifFramePixels::kSlack)
-                std::memmove(out + done, out + at[size_t(code)], TGifFramePixels::kSlack);
-            else
-                std::memcpy(out + done, out + at[size_t(code)], size_t(n));
-        } else {
-            // The string of the code being made: the previous one and its own first pixel.
-            const int n = length[size_t(previous)];
-            if (n + 1 > total - done)
-                return false;
-            std::memcpy(out + done, out + previousAt, size_t(n));
-            out[done + n] = out[previousAt];
-        }
-        // The previous string and this one's first pixel lie side by side: the new table entry.
-        if (previous >= 0 && next < kCodes) {
-            at[size_t(next)] = previousAt;
-            length[size_t(next)] = length[size_t(previous)] + 1;
-            ++next;
-            if (next == (1 << bits) && bits < 12)
-                ++bits;
-        }
-        previous = code;
-        previousAt = done;
-        done += length[size_t(code)];
     }
     // Qt's decoder puts pixels past the frame's last row into the rows below it: a file with
     // more of them is its to answer.
     const int after = in.Next(bits);
-    return after < 0 || after == end;
+    return after < 0 || after == end ? TGifReadEnd::Picture : TGifReadEnd::Left;
 }
 
 // The rows of the frame as the file gives them: the first row of each of an interlaced frame's
@@ -412,18 +429,24 @@ TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
     return TGifWalkEnd::Frame;
 }
 
-} // namespace
-
-QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit) {
+// The first picture, and how its read ended.
+QImage ReadGif(const TPictureInput& input, int sideLimit, const std::atomic<bool>* stop, TGifReadEnd& end) {
+    end = TGifReadEnd::Left;
     TGifSource in(input, kGifHeadBuffer);
     TGifFrameHead head;
-    if (WalkToGifFrame(in, sideLimit, head) != TGifWalkEnd::Frame)
-        return {};
+    switch (WalkToGifFrame(in, sideLimit, head)) {
+    case TGifWalkEnd::Frame: break;
+    case TGifWalkEnd::Short: end = TGifReadEnd::CutShort; return {};
+    case TGifWalkEnd::Foreign: return {};
+    }
     in.Widen(kGifDataBuffer);
     TGifCodes codes(in);
     const int width = head.frame.width(), height = head.frame.height();
     TGifFramePixels pixels(qsizetype(width) * height);
-    if (!pixels.Data() || !DecodeGifFrame(codes, head.minimumCodeSize, head.used, pixels))
+    if (!pixels.Data())
+        return {};
+    end = DecodeGifFrame(codes, head.minimumCodeSize, head.used, pixels, stop);
+    if (end != TGifReadEnd::Picture)
         return {};
 
     if (KeepsGifFramePixels(head.screen, head.frame, head.interlaced)) {
@@ -433,19 +456,47 @@ QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit) {
         return screen;
     }
     QImage screen(head.screen, QImage::Format_Indexed8);
-    if (screen.isNull())
+    if (screen.isNull()) {
+        end = TGifReadEnd::Left;
         return {};
+    }
     screen.setColorTable(head.colours);
+    // A row at a time, as the copy below: a stop ends either within a few rows.
+    const auto stopping = [&](int row) {
+        if (row % kGifStopRows != 0 || !GifStopping(stop))
+            return false;
+        end = TGifReadEnd::Stopped;
+        return true;
+    };
     if (head.frame != QRect(QPoint(0, 0), head.screen))
-        screen.fill(uint(head.around));
+        for (int y = 0; y < screen.height(); ++y) {
+            if (stopping(y))
+                return {};
+            std::memset(screen.scanLine(y), head.around, size_t(screen.bytesPerLine()));
+        }
     const int left = head.frame.left(), top = head.frame.top();
     const bool interlaced = head.interlaced;
     const uchar* row = pixels.Data();
+    int copied = 0;
     for (int pass = interlaced ? 0 : 3; pass < 4; ++pass)
         for (int y = interlaced ? kGifPassStart[pass] : 0; y < height;
-             y += interlaced ? kGifPassStep[pass] : 1, row += width)
+             y += interlaced ? kGifPassStep[pass] : 1, row += width) {
+            if (stopping(++copied))
+                return {};
             std::memcpy(screen.scanLine(top + y) + left, row, size_t(width));
+        }
     return screen;
+}
+
+} // namespace
+
+QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit, const std::atomic<bool>* stop,
+                           TGifReadEnd* end) {
+    TGifReadEnd ended = TGifReadEnd::Left;
+    QImage picture = ReadGif(input, sideLimit, stop, ended);
+    if (end)
+        *end = ended;
+    return picture;
 }
 
 QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <atomic>
 #include <cstdint>
 
 // The first picture of a GIF file, decoded into eight bits a pixel with the file's colours in the
@@ -19,7 +20,19 @@
 // Null for a file it does not read whole as a well-formed picture with no side longer than
 // `sideLimit` (cut short, damaged, unreadable, a frame off its screen, colours beyond its table,
 // …): the caller decodes such a file the general way, which has its own answers for each of them.
-QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit);
+// `stop`, when given, is looked at every few rows' worth of pixels: once set, the read ends there
+// and gives nothing. `end`, when given, says how the read ended.
+enum class TGifReadEnd {
+    Picture,
+    // The file holds something the decoder leaves to Qt's.
+    Left,
+    // The file, or the first frame's data, ends before the frame's pixels are all there (or the
+    // file cannot be read on): what Qt's decoder shows of it is the picture cut short.
+    CutShort,
+    Stopped,
+};
+QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit, const std::atomic<bool>* stop = nullptr,
+                           TGifReadEnd* end = nullptr);
 QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit);
 
 // What a GIF file's first bytes say of its first frame, read as ReadGifFirstPicture reads them.

@@ -116,7 +116,15 @@ struct TJpegRun {
     bool sawExif;
     // While the header is read from a file's first bytes, running past them ends the reading.
     bool headerOnly;
+    // The bytes ended (the library went on as if the file's end marker came there).
     bool ranOut;
+    // And the picture needed data past them: a scan ran short of its data after the end, or the
+    // scans ended before the ones the picture needs. (The arithmetic decoder runs short without a
+    // word: such a file cut in a scan shows as far as it goes, unsaid.)
+    bool cutShort;
+    // The components that the scans read so far cover, one bit each (a sequential file of a scan
+    // a component).
+    unsigned scannedComponents;
     bool stopped;
 };
 
@@ -130,10 +138,15 @@ void OnMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
         return; // trace messages
     TJpegRun* run = RunOf(cinfo);
-    if (run->headerOnly && cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
         run->ranOut = true;
-        std::longjmp(run->jump, 1);
+        if (run->headerOnly)
+            std::longjmp(run->jump, 1);
     }
+    // The entropy decoder looks ahead past the data it needs: the end alone (a file that lacks
+    // just its end marker) leaves the picture whole; a scan that needs data past it does not.
+    if (cinfo->err->msg_code == JWRN_HIT_MARKER && run->ranOut)
+        run->cutShort = true;
     if (++run->warnings > kWarningLimit)
         std::longjmp(run->jump, 1);
 }
@@ -313,6 +326,21 @@ bool CoefficientsComplete(const jpeg_decompress_struct& cinfo) {
     return true;
 }
 
+void AddScannedComponents(TJpegRun& run) {
+    const jpeg_decompress_struct& cinfo = run.cinfo;
+    for (int i = 0; i < cinfo.comps_in_scan; ++i)
+        run.scannedComponents |= 1u << cinfo.cur_comp_info[i]->component_index;
+}
+
+// Whether the scans read so far hold what the picture needs, once they ended at the file's end:
+// a progressive file's coefficients at the chosen scale, a sequential file's every component.
+bool ScansComplete(const TJpegRun& run) {
+    const jpeg_decompress_struct& cinfo = run.cinfo;
+    if (cinfo.progressive_mode)
+        return CoefficientsComplete(cinfo);
+    return run.scannedComponents == (1u << cinfo.num_components) - 1;
+}
+
 // Starts the decode: for a file of several scans, reads scans until the coefficients this scale
 // uses are complete (or the file ends) and starts the output from them; then narrows the rows to
 // the region's columns and skips the rows above it.
@@ -324,6 +352,8 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
     if (int(cinfo->output_width) != plan.fullWidth || int(cinfo->output_height) != plan.fullHeight)
         return false;
     if (cinfo->buffered_image) {
+        // The first scan's header was read with the frame's.
+        AddScannedComponents(run);
         for (bool reading = true; reading;) {
             if (Stopping(run)) {
                 run.stopped = true;
@@ -333,10 +363,16 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
             case JPEG_REACHED_SOS:
                 if (cinfo->input_scan_number > kScanLimit)
                     return false;
+                AddScannedComponents(run);
                 break;
             case JPEG_SCAN_COMPLETED: reading = !CoefficientsComplete(*cinfo); break;
             case JPEG_ROW_COMPLETED: break;
-            default: reading = false; break; // the end of the file (a memory source never suspends)
+            default:
+                // The end of the file (a memory source never suspends).
+                if (run.ranOut && !ScansComplete(run))
+                    run.cutShort = true;
+                reading = false;
+                break;
             }
         }
         jpeg_start_output(cinfo, cinfo->input_scan_number);
@@ -543,5 +579,6 @@ TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, c
     }
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
+    result.Damaged = run.cutShort;
     return result;
 }

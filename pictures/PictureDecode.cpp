@@ -3,12 +3,13 @@
 #include "pictures/GifPicture.h"
 #include "pictures/JpegPicture.h"
 #include "pictures/PngPicture.h"
+#include "pictures/TPictureInputDevice.h"
 
-#include <QBuffer>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
@@ -40,22 +41,46 @@ TPictureHeader Sized(TPictureFormat format, qint64 width, qint64 height, std::in
 
 // A GIF is counted by its logical screen, which its first picture fills. The project's decoder
 // reads the file a piece at a time into the frame's eight-bit pixels; a file it leaves to Qt's
-// decoder is read whole into a 32-bit screen.
+// decoder, from the start or on the way, is read by that a chunk at a time into 32-bit pixels.
 TPictureHeader ReadGifHeader(const QByteArray& head, bool* more) {
     if (head.size() < 13)
         return {};
-    TPictureHeader header = Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 4);
+    TPictureHeader header = Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 0);
     if (header.Status != TPictureFileStatus::Loaded)
         return header;
+    header.Piecewise = true;
     const TGifFirstFrame frame = InspectGifFirstFrame(head, PictureSideLimit);
     if (!frame.complete && more)
         *more = true;
     if (frame.complete && frame.ours) {
-        header.Piecewise = true;
-        header.FallbackWorkBytes = header.WorkBytes;
         header.WorkBytes = GifDecodeBytes(frame);
+        header.FallbackWorkBytes = QtGifWorkBytes(header.Size);
+    } else {
+        header.QtDecodes = true;
+        header.WorkBytes = QtGifWorkBytes(header.Size);
     }
     return header;
+}
+
+// Where the rows of an uncompressed BMP (BI_RGB, or BI_BITFIELDS) end, as Qt's decoder reads them:
+// from the offset the file header gives, each row padded to four bytes. 0 for any other form (run
+// lengths, a JPEG or PNG inside) or an offset that points into the headers.
+std::int64_t BmpDataEnd(const QByteArray& head, std::uint32_t infoSize, qint64 width, qint64 height) {
+    if (head.size() < 34 && infoSize != 12)
+        return 0;
+    const std::int64_t offset = LittleEndian(head, 10, 4);
+    const std::uint32_t bitsPerPixel = LittleEndian(head, infoSize == 12 ? 24 : 28, 2);
+    const std::uint32_t compression = infoSize == 12 ? 0 : LittleEndian(head, 30, 4);
+    constexpr std::uint32_t kRgb = 0, kBitFields = 3;
+    if (compression != kRgb && compression != kBitFields)
+        return 0;
+    switch (bitsPerPixel) {
+    case 1: case 4: case 8: case 16: case 24: case 32: break;
+    default: return 0;
+    }
+    if (offset < 14 + std::int64_t(infoSize))
+        return 0;
+    return offset + (width * bitsPerPixel + 31) / 32 * 4 * height;
 }
 
 // The BMP file header and the size of the picture from the header after it (the old OS/2 form
@@ -76,23 +101,44 @@ TPictureHeader ReadBmpHeader(const QByteArray& head) {
     } else {
         return {};
     }
-    return Sized(TPictureFormat::Bmp, width, height, 4);
+    // Qt's decoder reads the file a row at a time into a picture of 32 bits a pixel at most (8
+    // bits, or 1, for a picture of a colour table), with a row of the file beside it.
+    TPictureHeader header = Sized(TPictureFormat::Bmp, width, height, 4);
+    if (header.Status != TPictureFileStatus::Loaded)
+        return header;
+    header.Piecewise = true;
+    header.QtDecodes = true;
+    header.WorkBytes += width * 4;
+    header.DataEnd = BmpDataEnd(head, infoSize, width, height);
+    return header;
 }
 
-// The whole file, for the decoders that read it whole.
-QByteArray WholeFile(const TPictureInput& input) {
+// The file read whole this much at a time: a stop ends the read of the largest file within a few
+// milliseconds.
+constexpr qint64 kWholeFileChunk = 1024 * 1024;
+
+bool StopAsked(const TDecodeAsk& ask) { return ask.stop && ask.stop->load(std::memory_order_relaxed); }
+
+// The whole file, for the decoders that read it whole; nothing once a stop is asked.
+QByteArray WholeFile(const TPictureInput& input, const TDecodeAsk& ask) {
     QByteArray bytes(qsizetype(std::max<qint64>(input.Size(), 0)), Qt::Uninitialized);
-    if (input.ReadAt(0, bytes.data(), bytes.size()) != bytes.size())
-        return {};
+    for (qint64 at = 0; at < bytes.size();) {
+        if (StopAsked(ask))
+            return {};
+        const qint64 most = std::min<qint64>(kWholeFileChunk, bytes.size() - at);
+        if (input.ReadAt(at, bytes.data() + at, most) != most)
+            return {};
+        at += most;
+    }
     return bytes;
 }
 
-// A picture Qt decodes from the bytes, through the one handler the content names.
-QImage QtDecoded(const QByteArray& file, const char* format, const TPictureHeader& header) {
-    QByteArray bytes = file;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
+// A picture Qt decodes from the file, through the one handler the content names, reading it a
+// piece at a time where the handler asks.
+QImage QtDecoded(const TPictureInput& file, const char* format, const TPictureHeader& header, const TDecodeAsk& ask) {
+    AllowLargestPicturesInQt();
+    TPictureInputDevice device(file, ask.stop);
+    QImageReader reader(&device, format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
     QImage image;
@@ -112,9 +158,20 @@ TDecodeResult Asked(QImage whole, const TDecodeAsk& ask) {
     return result;
 }
 
-bool StopAsked(const TDecodeAsk& ask) { return ask.stop && ask.stop->load(std::memory_order_relaxed); }
-
 } // namespace
+
+std::int64_t QtGifWorkBytes(QSize screen) { return 2 * std::int64_t(screen.width()) * screen.height() * 4; }
+
+void AllowLargestPicturesInQt() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        constexpr std::int64_t kLargestPicture = std::int64_t(PictureSideLimit) * PictureSideLimit * 4;
+        constexpr int kLargestPictureMb = int((kLargestPicture + (1 << 20) - 1) >> 20);
+        const int limit = QImageReader::allocationLimit();
+        if (limit > 0 && limit < kLargestPictureMb)
+            QImageReader::setAllocationLimit(kLargestPictureMb);
+    });
+}
 
 qint64 TPictureBytes::ReadAt(qint64 at, char* into, qint64 most) const {
     if (at < 0 || most < 0)
@@ -165,23 +222,29 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
         return result;
     }
     switch (header.Format) {
-    case TPictureFormat::Jpeg: result = DecodeJpeg(WholeFile(file), header, ask); break;
-    case TPictureFormat::Png: result = DecodePng(WholeFile(file), header, ask); break;
+    case TPictureFormat::Jpeg: result = DecodeJpeg(WholeFile(file, ask), header, ask); break;
+    case TPictureFormat::Png: result = DecodePng(WholeFile(file, ask), header, ask); break;
     case TPictureFormat::Gif: {
-        QImage gif = header.Piecewise ? ReadGifFirstPicture(file, PictureSideLimit) : QImage();
-        if (gif.isNull() && !StopAsked(ask)) {
-            // Qt's decoder reads the file whole into a screen of its own: the memory for that is
-            // the fallback's.
-            if (header.Piecewise && !ask.mayFallBack) {
+        TGifReadEnd end = TGifReadEnd::Left;
+        QImage gif = header.QtDecodes ? QImage() : ReadGifFirstPicture(file, PictureSideLimit, ask.stop, &end);
+        if (gif.isNull() && end != TGifReadEnd::Stopped && !StopAsked(ask)) {
+            // Qt's decoder reads the file into a screen of its own: the memory for that is the
+            // fallback's.
+            if (!header.QtDecodes && !ask.mayFallBack) {
                 result.NeedsFallback = true;
                 return result;
             }
-            gif = QtDecoded(WholeFile(file), "gif", header);
+            gif = QtDecoded(file, "gif", header, ask);
         }
         result = Asked(gif.size() == header.Size ? gif : QImage(), ask);
+        // What Qt's decoder shows of a first frame whose data ends early.
+        result.Damaged = result.Status == TPictureFileStatus::Loaded && end == TGifReadEnd::CutShort;
         break;
     }
-    case TPictureFormat::Bmp: result = Asked(QtDecoded(WholeFile(file), "bmp", header), ask); break;
+    case TPictureFormat::Bmp:
+        result = Asked(QtDecoded(file, "bmp", header, ask), ask);
+        result.Damaged = result.Status == TPictureFileStatus::Loaded && header.DataEnd > file.Size();
+        break;
     case TPictureFormat::None: break;
     }
     if (StopAsked(ask)) {

@@ -54,16 +54,28 @@ struct TPictureHeader {
     QSize Size;
     // The most memory a decode takes on its way besides the file's bytes and what it gives, in
     // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's frame
-    // in eight bits a pixel, a BMP's picture. The picture workers run decodes side by side within
-    // a cap on these.
+    // in eight bits a pixel, the picture Qt's decoder makes of a BMP (or of a GIF it reads from
+    // the start). The picture workers run decodes side by side within a cap on these.
     std::int64_t WorkBytes = 0;
-    // The decoder reads the file a piece at a time: a decode does not hold the file's bytes.
+    // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
+    // GIF, a BMP; Qt's decoders read them through TPictureInputDevice).
     bool Piecewise = false;
     // What a decode takes more when the format's own decoder leaves the file to the general one,
-    // which it finds only on the way (a GIF whose data Qt's decoder reads its own way: the file
-    // whole and a screen of 32-bit pixels); 0 where it never does.
+    // which it finds only on the way (a GIF whose data Qt's decoder reads its own way: see
+    // QtGifWorkBytes); 0 where it never does.
     std::int64_t FallbackWorkBytes = 0;
+    // Qt's decoder reads the file from the start: a BMP, a GIF of a form the project's decoder
+    // leaves to it.
+    bool QtDecodes = false;
+    // Where the picture's data ends in the file, as its header says (an uncompressed BMP's rows);
+    // 0 where the header does not say. A shorter file is shown as far as it goes, Damaged.
+    std::int64_t DataEnd = 0;
 };
+
+// What Qt's decoder takes of a GIF on its way, the picture it gives included: the logical screen
+// in 32-bit pixels, and as much again for the part of it that a first frame meant to be put back
+// afterwards covers (Qt's decoder copies it aside before drawing the frame).
+std::int64_t QtGifWorkBytes(QSize screen);
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie
 // beyond them (a JPEG whose frame header follows large markers): read more and ask again.
@@ -77,8 +89,9 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr);
 struct TDecodeAsk {
     QSize scaledTo;
     QRect part;
-    // Checked as the decoder goes (every few rows, every scan): once set, the decode stops and
-    // gives nothing (Status Undecodable, Stopped true).
+    // Checked as the decoder goes (every few rows, every scan, every read Qt's decoders make):
+    // once set, the decode stops within a few rows and gives nothing (Status Undecodable, Stopped
+    // true).
     const std::atomic<bool>* stop = nullptr;
     // Whether the general decoder may take over a file the format's own decoder leaves to it
     // (with the memory FallbackWorkBytes counts). When not, such a decode gives nothing, with
@@ -94,6 +107,10 @@ struct TDecodeResult {
     QImage Image;
     bool Stopped = false;
     bool NeedsFallback = false;
+    // Loaded, but the file's data ends before the picture does (a JPEG cut short in the scans it
+    // needs, a BMP shorter than its rows, a GIF whose first frame's data ends early): the picture
+    // holds what the data gives, the rest as the decoder leaves it.
+    bool Damaged = false;
 };
 
 // Decodes a file whose header was read (`header.Status` Loaded), reading it a piece at a time
@@ -104,3 +121,13 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
 inline TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
     return DecodePicture(TPictureBytes(file), header, ask);
 }
+
+// Qt's image readers refuse a picture whose 32-bit pixels would pass a process-wide allocation
+// limit (128 MB by default, width x height x 4 whatever the picture's own format: an 8-bit BMP of
+// 8192 x 8000 passes it). What a decode takes is counted from its file's header before it starts,
+// so the limit is raised, once, to what the largest picture within the file limits takes (8192 x
+// 8192 x 4 bytes); a higher limit, or none, is kept. Every decode through Qt calls this before it
+// reads. The limit is a plain variable of Qt's: a thread reading pictures through Qt elsewhere at
+// the moment of the first call races with it, so a program calls this early on its
+// user-interface thread, before the picture workers start. Thread-safe.
+void AllowLargestPicturesInQt();

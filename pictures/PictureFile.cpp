@@ -403,7 +403,9 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
     }
     if (decode.parts)
         decoded += std::int64_t(decode.part.width()) * decode.part.height() * 4;
-    const std::int64_t file = header.Piecewise && !fallback ? 0 : header.FileBytes;
+    // Qt's decoders, the general one included, read a file a piece at a time as the project's own
+    // do: only the JPEG and PNG decoders hold the file whole.
+    const std::int64_t file = header.Piecewise ? 0 : header.FileBytes;
     const std::int64_t work = header.WorkBytes + (fallback ? header.FallbackWorkBytes : 0);
     return file + work + decoded + kept;
 }
@@ -436,6 +438,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         plans.append(PlanCut(header.Size, limit));
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
     bool fallBack = false;
+    bool damaged = false;
     const auto decodeAs = [&](TDecodeAsk ask) -> std::optional<QImage> {
         ask.stop = stop;
         ask.mayFallBack = mayFallBack;
@@ -443,6 +446,8 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         fallBack = fallBack || result.NeedsFallback;
         if (result.Status != TPictureFileStatus::Loaded || !DecodedAsAsked(result.Image, header.Size, ask))
             return std::nullopt;
+        // One file: damaged for every item that shows it, a part above where its data ends too.
+        damaged = damaged || result.Damaged;
         return std::move(result.Image);
     };
     // A decode the general decoder is to take over is asked again, with the memory for it.
@@ -481,6 +486,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
             cut.Image = Premultiplied(plan.rect == QRect(QPoint(), header.Size) ? *scaled : scaled->copy(plan.rect));
         }
         cut.Reduced = cut.Image.size() != header.Size;
+        cut.Damaged = damaged;
         cuts.append(cut);
     }
     return cuts;
@@ -512,19 +518,27 @@ QString NamedPath(const QString& path) {
 }
 } // namespace
 
-QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path) {
-    QString reason;
+QString PictureNameForMessage(const QString& name) { return NamedPath(name); }
+
+QString PictureFileStatusReason(TPictureFileStatus status, bool damaged) {
     switch (status) {
-    case TPictureFileStatus::Loaded:
+    case TPictureFileStatus::Loaded: return damaged ? QStringLiteral("画像のデータが途中で終わっています") : QString();
     case TPictureFileStatus::Missing: return {};
-    case TPictureFileStatus::NotRegularFile: reason = QStringLiteral("通常のファイルではありません"); break;
-    case TPictureFileStatus::Unreadable: reason = QStringLiteral("ファイルを開けません"); break;
-    case TPictureFileStatus::TooLarge: reason = QStringLiteral("ファイルサイズが64MBを超えています"); break;
-    case TPictureFileStatus::TooManyPixels: reason = QStringLiteral("画像の一辺が8192ピクセルを超えています"); break;
-    case TPictureFileStatus::Undecodable: reason = QStringLiteral("画像として読み込めません"); break;
-    case TPictureFileStatus::OverBudget:
-        reason = QStringLiteral("レイアウトの画像が使えるメモリの上限を超えます");
-        break;
+    case TPictureFileStatus::NotRegularFile: return QStringLiteral("通常のファイルではありません");
+    case TPictureFileStatus::Unreadable: return QStringLiteral("ファイルを開けません");
+    case TPictureFileStatus::TooLarge: return QStringLiteral("ファイルサイズが64MBを超えています");
+    case TPictureFileStatus::TooManyPixels: return QStringLiteral("画像の一辺が8192ピクセルを超えています");
+    case TPictureFileStatus::Undecodable: return QStringLiteral("画像として読み込めません");
+    case TPictureFileStatus::OverBudget: return QStringLiteral("レイアウトの画像が使えるメモリの上限を超えます");
     }
+    return {};
+}
+
+QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path) {
+    if (status == TPictureFileStatus::Loaded)
+        return {};
+    const QString reason = PictureFileStatusReason(status);
+    if (reason.isEmpty())
+        return {};
     return QStringLiteral("画像ファイル「%1」を読み込めませんでした（%2）").arg(NamedPath(path), reason);
 }

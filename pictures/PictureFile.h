@@ -66,6 +66,9 @@ struct TPictureFileResult {
     bool Reduced = false;
     // The picture's own size, as shown (its EXIF turn applied); valid when Loaded.
     QSize FullSize;
+    // Loaded, but the file's data ends before the picture does: what it holds is shown, the rest
+    // as the decoder leaves it. The layout's report names such a file as damaged.
+    bool Damaged = false;
 };
 
 // The picture of a file, cut down to `limit`, read and decoded on the calling thread. `stop`, when
@@ -81,6 +84,12 @@ QSize KeptPictureSize(const QSize& picture, const TPictureShowLimit& limit);
 // The status-line message for a file that exists but was refused; empty for Loaded and Missing,
 // which need none.
 QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path);
+// A file's name as a message names it: a name of thousands of characters (a layout comes from
+// anywhere) by its head and its end, where the file's own name stands.
+QString PictureNameForMessage(const QString& name);
+// Why a file that exists was not shown (a refusal's status), or why it was shown only in part
+// (Loaded and `damaged`); empty otherwise.
+QString PictureFileStatusReason(TPictureFileStatus status, bool damaged = false);
 
 // ---- The steps of a read, for the picture workers (TPictureQueue) ----
 

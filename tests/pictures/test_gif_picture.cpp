@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -49,15 +50,27 @@ public:
         if (m_failAt >= 0)
             n = std::min(n, m_failAt - at);
         std::memcpy(into, m_bytes.constData() + at, size_t(n));
+        m_furthest = std::max(m_furthest, at + n);
+        if (m_stop && at + n >= m_stopAt)
+            *m_stop = true;
         return n;
     }
     qint64 Largest() const { return m_largest; }
+    qint64 Furthest() const { return m_furthest; }
+    // The flag is set by the read that reaches `at`.
+    void SetStopAt(std::atomic<bool>* stop, qint64 at) {
+        m_stop = stop;
+        m_stopAt = at;
+    }
 
 private:
     const QByteArray& m_bytes;
     qint64 m_piece;
     qint64 m_failAt;
     mutable qint64 m_largest = 0;
+    mutable qint64 m_furthest = 0;
+    std::atomic<bool>* m_stop = nullptr;
+    qint64 m_stopAt = 0;
 };
 
 // A GIF of 40 x 30 pixels with a global table of four colours: its frame's descriptor lies at
@@ -70,7 +83,23 @@ constexpr int kPlainCodeSize = 35;
 QByteArray BeforeTheFrame(QByteArray gif, int descriptor, const QByteArray& bytes) {
     return gif.insert(descriptor, bytes);
 }
+
+// A file of a picture (with its global colour table, no extension) whose frame and screen claim
+// `rows` more rows than its data holds: the data ends, whole and in good order, before the frame
+// is full.
+QByteArray ClaimingMoreRows(const QImage& picture, int rows) {
+    QByteArray gif = GifBytes(picture);
+    const int descriptor = 13 + 3 * (2 << (uchar(gif[10]) & 7));
+    const int height = picture.height() + rows;
+    for (const int at : {8, descriptor + 7}) {
+        gif[at] = char(height & 0xFF);
+        gif[at + 1] = char(height >> 8);
+    }
+    return gif;
+}
 } // namespace test_gif_picture
+
+Q_DECLARE_METATYPE(TGifReadEnd)
 
 using namespace test_gif_picture;
 
@@ -109,6 +138,9 @@ private slots:
         QTest::newRow("no trailer") << GifBytes(Indexed(30, 20, 16), noTrailer);
         // Several times the read buffer: the data is read in pieces, the last one short.
         QTest::newRow("larger than the read buffer") << GifBytes(Indexed(640, 400, 256));
+        QTest::newRow("each pixel a code of its own") << GifOfPixelCodes(Indexed(300, 200, 256));
+        QTest::newRow("each pixel a code of its own, 16 colours") << GifOfPixelCodes(Indexed(301, 199, 16));
+        QTest::newRow("each pixel a code of its own, 4 colours") << GifOfPixelCodes(Indexed(33, 17, 4));
 
         TGifOptions aroundTransparent;
         aroundTransparent.screen = QSize(50, 40);
@@ -125,8 +157,10 @@ private slots:
         QFETCH(QByteArray, gif);
         const QImage qts = QtsOwn(gif);
         QVERIFY(!qts.isNull());
-        const QImage read = ReadGifFirstPicture(gif, PictureSideLimit);
+        TGifReadEnd end = TGifReadEnd::Left;
+        const QImage read = ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, nullptr, &end);
         QVERIFY(!read.isNull());
+        QCOMPARE(end, TGifReadEnd::Picture);
         QCOMPARE(read.format(), QImage::Format_Indexed8);
         QCOMPARE(read.size(), qts.size());
         QVERIFY(SamePixels(read, qts));
@@ -145,33 +179,40 @@ private slots:
         QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
         // Premultiplied, as every picture is kept: a transparent pixel is nothing at all.
         QCOMPARE(loaded.Image, qts.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QVERIFY(!loaded.Damaged);
     }
 
     // Files it does not read whole: the picture file loads them as Qt shows them, or not at all
-    // where Qt shows nothing.
+    // where Qt shows nothing. What Qt shows of a file whose first frame's data ends early (the
+    // file cut short, or the data ending in good order) is said to be damaged.
     void leavesTheRestToQt_data() {
         QTest::addColumn<QByteArray>("gif");
         // Whether Qt's decoder shows the same twice: around a smaller frame with a colour table
         // of its own, it shows memory it never wrote.
         QTest::addColumn<bool>("steady");
+        QTest::addColumn<TGifReadEnd>("end");
+        using E = TGifReadEnd;
         const QByteArray whole = GifBytes(Indexed(120, 90, 64));
-        QTest::newRow("cut short in its data") << whole.left(whole.size() * 2 / 3) << true;
-        QTest::newRow("cut short in its header") << whole.left(20) << true;
+        QTest::newRow("cut short in its data") << whole.left(whole.size() * 2 / 3) << true << E::CutShort;
+        QTest::newRow("cut short in its header") << whole.left(20) << true << E::CutShort;
+        QTest::newRow("cut short before its data") << whole.left(13 + 3 * 64 + 10) << true << E::CutShort;
+        QTest::newRow("its data ends before its frame is full")
+            << ClaimingMoreRows(Indexed(120, 90, 64), 7) << true << E::CutShort;
         QTest::newRow("no picture") << QByteArray("GIF89a\x0A\x00\x0A\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF\x3B", 20)
-                                    << true;
+                                    << true << E::Left;
         // Two colours in the table, the pixels naming a third.
         QImage beyond(16, 16, QImage::Format_Indexed8);
         beyond.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
         beyond.fill(3);
-        QTest::newRow("a colour beyond its table") << GifBytes(beyond) << true;
+        QTest::newRow("a colour beyond its table") << GifBytes(beyond) << true << E::Left;
         TGifOptions off;
         off.screen = QSize(10, 10);
         off.at = QPoint(5, 5);
         TGifOptions interlaced;
         interlaced.interlaced = true;
         for (int rows : {3, 4})
-            QTest::addRow("interlaced, %d rows", rows) << GifBytes(Indexed(13, rows, 4), interlaced) << true;
-        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << true;
+            QTest::addRow("interlaced, %d rows", rows) << GifBytes(Indexed(13, rows, 4), interlaced) << true << E::Left;
+        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << true << E::Left;
         // Data for a row more than the frame holds, which Qt's decoder puts below the frame.
         TGifOptions lower;
         lower.screen = QSize(20, 20);
@@ -180,22 +221,26 @@ private slots:
         const int descriptor = 13 + 3 * (2 << (uchar(overfull[10]) & 7));
         QCOMPARE(overfull[descriptor], char(0x2C));
         overfull[descriptor + 7] = char(10);
-        QTest::newRow("more pixels than the frame holds") << overfull << true;
+        QTest::newRow("more pixels than the frame holds") << overfull << true << E::Left;
         TGifOptions aroundOwnTable;
         aroundOwnTable.screen = QSize(50, 40);
         aroundOwnTable.at = QPoint(30, 30);
         aroundOwnTable.localTable = true;
-        QTest::newRow("a smaller frame with its own table") << GifBytes(Indexed(20, 10, 4), aroundOwnTable) << false;
+        QTest::newRow("a smaller frame with its own table")
+            << GifBytes(Indexed(20, 10, 4), aroundOwnTable) << false << E::Left;
         QByteArray garbled = whole;
         for (qsizetype i = 800; i < 900; ++i)
             garbled[i] = char(0xFF);
-        QTest::newRow("garbled codes") << garbled << true;
+        QTest::newRow("garbled codes") << garbled << true << E::Left;
     }
     void leavesTheRestToQt() {
         QFETCH(QByteArray, gif);
         QFETCH(bool, steady);
+        QFETCH(TGifReadEnd, end);
         QVERIFY(ReadGifFirstPicture(gif, PictureSideLimit).isNull());
-        QVERIFY(ReadGifFirstPicture(TGifTestInput(gif, 3), PictureSideLimit).isNull());
+        TGifReadEnd ended = TGifReadEnd::Picture;
+        QVERIFY(ReadGifFirstPicture(TGifTestInput(gif, 3), PictureSideLimit, nullptr, &ended).isNull());
+        QCOMPARE(ended, end);
         QFile file(m_dir.filePath(QStringLiteral("odd.gif")));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(gif);
@@ -205,6 +250,7 @@ private slots:
         QCOMPARE(loaded.Status == TPictureFileStatus::Loaded, !qts.isNull());
         if (!qts.isNull() && steady)
             QCOMPARE(loaded.Image, qts.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(loaded.Damaged, !qts.isNull() && end == TGifReadEnd::CutShort);
     }
 
     void refusesScreensPastTheLimit() {
@@ -235,11 +281,49 @@ private slots:
         QFETCH(bool, decodes);
         const QByteArray gif = GifBytes(Indexed(400, 300, 256));
         QVERIFY(gif.size() > 64 * 1024 + 10);
-        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, piece, failAt), PictureSideLimit);
+        TGifReadEnd end = TGifReadEnd::Left;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, piece, failAt), PictureSideLimit, nullptr, &end);
+        // A file that cannot be read on is cut short where it fails, as far as a decoder can tell.
+        QCOMPARE(end, decodes ? TGifReadEnd::Picture : TGifReadEnd::CutShort);
         if (decodes)
             QCOMPARE(read, ReadGifFirstPicture(gif, PictureSideLimit));
         else
             QVERIFY(read.isNull());
+    }
+
+    // The flag set by a read in the middle of the data: the decode ends within a few rows (it
+    // reads at most a buffer more), and gives nothing; set by the last read, the copy onto a
+    // screen of its own, or the filling of the screen around a smaller frame, ends it.
+    void stopsWithinAFewRowsOfTheStop_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<qint64>("stopAt");
+        QTest::addColumn<qint64>("mostPast");
+        const QByteArray codes = GifOfPixelCodes(Indexed(1024, 1024, 16));
+        QTest::newRow("in its data") << codes << qint64(codes.size() / 3) << qint64(2 * 64 * 1024);
+        TGifOptions interlaced;
+        interlaced.interlaced = true;
+        const QByteArray rows = GifBytes(Indexed(200, 150, 16), interlaced);
+        QTest::newRow("as its rows are put in their places") << rows << qint64(rows.size()) << qint64(0);
+        TGifOptions smaller;
+        smaller.screen = QSize(300, 300);
+        smaller.at = QPoint(10, 10);
+        smaller.transparent = 1;
+        const QByteArray around = GifBytes(Indexed(100, 100, 4), smaller);
+        QTest::newRow("as the screen around its frame is filled") << around << qint64(around.size()) << qint64(0);
+    }
+    void stopsWithinAFewRowsOfTheStop() {
+        QFETCH(QByteArray, gif);
+        QFETCH(qint64, stopAt);
+        QFETCH(qint64, mostPast);
+        QVERIFY(!ReadGifFirstPicture(gif, PictureSideLimit).isNull());
+        std::atomic<bool> stop{false};
+        TGifTestInput input(gif);
+        input.SetStopAt(&stop, stopAt);
+        TGifReadEnd end = TGifReadEnd::Picture;
+        QVERIFY(ReadGifFirstPicture(input, PictureSideLimit, &stop, &end).isNull());
+        QCOMPARE(end, TGifReadEnd::Stopped);
+        QVERIFY(input.Furthest() <= std::min<qint64>(stopAt + mostPast, gif.size()));
+        QVERIFY(stopAt + mostPast >= gif.size() || input.Furthest() < gif.size());
     }
 
     // The look at a file's first bytes says what the decoder then does with the whole file.

@@ -836,8 +836,9 @@ private slots:
         const TDecodeResult decoded = DecodeJpeg(bytes, header, ask);
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
         QCOMPARE(decoded.Image.size(), given);
-        // No coefficients: the middle grey throughout.
+        // No coefficients: the middle grey throughout, and the file said to be cut short.
         QCOMPARE(decoded.Image.pixel(given.width() - 1, given.height() - 1), qRgb(128, 128, 128));
+        QVERIFY(decoded.Damaged);
     }
 
     // Whatever follows a good header, the decode ends with a result.
@@ -877,13 +878,67 @@ private slots:
         }
     }
 
-    // A truncated file gives what it holds, as Qt's reader did.
+    // A truncated file gives what it holds, as Qt's reader did, and says it is cut short.
     void showsWhatACutFileHolds() {
         const QByteArray plain = Encode(Scene());
         const QByteArray cut = plain.left(plain.size() * 2 / 3);
         const TDecodeResult decoded = Decode(cut);
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
         QCOMPARE(decoded.Image, QtShows(cut));
+        QVERIFY(decoded.Damaged);
+        QVERIFY(!Decode(plain).Damaged);
+    }
+
+    // A file is cut short for a decode when the data it needs ends early: in a scan, or before
+    // the scans that hold what it shows. One that lacks no more than its end marker is whole, and
+    // so is a progressive file whose missing scans refine only what the asked scale never shows.
+    void saysWhenItsDataEndsBeforeThePicture_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("scaledTo");
+        QTest::addColumn<bool>("damaged");
+        const QImage scene = Scene();
+        const QSize eighth(26, 19);
+        const QByteArray plain = Encode(scene);
+        QTest::newRow("whole") << plain << QSize() << false;
+        QTest::newRow("without its end marker") << plain.chopped(2) << QSize() << false;
+        QTest::newRow("cut in its data") << plain.left(plain.size() / 2) << QSize() << true;
+        QTest::newRow("cut in its data, an eighth") << plain.left(plain.size() / 2) << eighth << true;
+        TEncoding restarts;
+        restarts.restartInterval = 4;
+        const QByteArray restarting = Encode(scene, restarts);
+        QTest::newRow("restart markers, cut in its data") << restarting.left(restarting.size() / 2) << QSize() << true;
+        QTest::newRow("restart markers, without its end marker") << restarting.chopped(2) << QSize() << false;
+        TEncoding progressive;
+        progressive.lumaH = progressive.lumaV = 1;
+        progressive.script = FineScript(3);
+        const QByteArray layered = Encode(scene, progressive);
+        const QList<qsizetype> scans = MarkersOf(layered, 0xDA);
+        QCOMPARE(scans.size(), 23);
+        QTest::newRow("progressive, whole") << layered << QSize() << false;
+        QTest::newRow("progressive, without its end marker") << layered.chopped(2) << QSize() << false;
+        QTest::newRow("progressive, cut in a scan") << layered.left(scans[5] + 40) << QSize() << true;
+        // Scan 10 completes the first coefficients, all that an eighth shows.
+        const QByteArray refinedOnlyAfter = layered.left(scans[11]);
+        QTest::newRow("progressive, cut between scans") << refinedOnlyAfter << QSize() << true;
+        QTest::newRow("progressive, cut after what an eighth shows") << refinedOnlyAfter << eighth << false;
+        QTest::newRow("progressive, cut before what an eighth shows")
+            << layered.left(scans[10]) << eighth << true;
+        TEncoding apart;
+        apart.script = {Scan({0}, 0, 63, 0, 0), Scan({1}, 0, 63, 0, 0), Scan({2}, 0, 63, 0, 0)};
+        const QByteArray eachApart = Encode(scene, apart);
+        const QList<qsizetype> componentScans = MarkersOf(eachApart, 0xDA);
+        QCOMPARE(componentScans.size(), 3);
+        QTest::newRow("a scan a component, without its end marker") << eachApart.chopped(2) << QSize() << false;
+        QTest::newRow("a scan a component, the last one missing")
+            << eachApart.left(componentScans[2]) << QSize() << true;
+    }
+    void saysWhenItsDataEndsBeforeThePicture() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, scaledTo);
+        QFETCH(bool, damaged);
+        const TDecodeResult decoded = Decode(bytes, ScaledTo(scaledTo));
+        QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(decoded.Damaged, damaged);
     }
 
     void refusesAFileThatIsNotItsHeaders() {

@@ -124,6 +124,7 @@ private slots:
         const TPictureFileResult result = LoadPictureFile(path);
         QCOMPARE(result.Status, status);
         QCOMPARE(result.Image.isNull(), status != TPictureFileStatus::Loaded);
+        QVERIFY(!result.Damaged);
         // Only files that exist and were refused are worth a message.
         const bool reported = status != TPictureFileStatus::Loaded && status != TPictureFileStatus::Missing;
         QCOMPARE(PictureFileStatusMessage(status, path).isEmpty(), !reported);
@@ -143,6 +144,14 @@ private slots:
             << Write("scans.jpg", JpegSegments::JpegOfManyScans(1024, 20000)) << S::Undecodable << QSize();
         QTest::newRow("a GIF whose screen is far larger than its frame")
             << Write("screen.gif", GifScreenPastItsFrame(8192)) << S::Loaded << QSize(8192, 8192);
+        // Its frame with a colour table of its own: Qt's decoder reads it, into a screen of 32-bit
+        // pixels of the largest size.
+        TGifOptions ownTable;
+        ownTable.screen = QSize(8192, 8192);
+        ownTable.at = QPoint(4000, 4000);
+        ownTable.localTable = true;
+        QTest::newRow("a GIF of the largest screen left to Qt's decoder")
+            << Write("qtscreen.gif", GifBytes(Quarters(20, 10), ownTable)) << S::Loaded << QSize(8192, 8192);
         QTest::newRow("an icon holding a PNG of the largest size")
             << Write("icon.ico", IconHoldingPng(PngBytes(QImage(8192, 8192, QImage::Format_Mono)))) << S::Undecodable
             << QSize();
@@ -160,6 +169,40 @@ private slots:
             return;
         QCOMPARE(result.FullSize, fullSize);
         QCOMPARE(result.Image.size(), KeptPictureSize(fullSize, panel));
+    }
+
+    // A file whose data ends before its picture does is shown as far as it goes, and said to be
+    // damaged for every item that shows it; a whole file is not. A PNG cut short is refused.
+    void aFileCutShortIsShownAndSaidToBe_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<TPictureFileStatus>("status");
+        QTest::addColumn<bool>("damaged");
+        using S = TPictureFileStatus;
+        const QImage picture = Quarters(200, 150);
+        for (const char* format : {"jpeg", "bmp", "gif", "png"}) {
+            const QByteArray whole = Encoded(picture, format);
+            const bool png = QByteArray(format) == "png";
+            QTest::addRow("%s, whole", format) << Write(QStringLiteral("whole.") + format, whole) << S::Loaded << false;
+            QTest::addRow("%s, cut short", format)
+                << Write(QStringLiteral("cut.") + format, whole.left(whole.size() * 2 / 3))
+                << (png ? S::Undecodable : S::Loaded) << !png;
+        }
+    }
+    void aFileCutShortIsShownAndSaidToBe() {
+        QFETCH(QString, path);
+        QFETCH(TPictureFileStatus, status);
+        QFETCH(bool, damaged);
+        const TPictureFileResult result = LoadPictureFile(path);
+        QCOMPARE(result.Status, status);
+        QCOMPARE(result.Damaged, damaged);
+        // Scaled down for one item and cut for another: two decodes, the same word.
+        const QList<TPictureShowLimit> limits = {{TPictureShowLimit::TKeep::Fit, QSize(64, 48)},
+                                                 {TPictureShowLimit::TKeep::TopLeft, QSize(20, 20)}};
+        const QList<TPictureFileResult> cuts = LoadPictureCuts(path, ReadPictureFileHeader(path), limits, nullptr);
+        for (const TPictureFileResult& cut : cuts) {
+            QCOMPARE(cut.Status, status);
+            QCOMPARE(cut.Damaged, damaged);
+        }
     }
 
     void goodPictureKeepsItsPixels() {

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -195,6 +197,73 @@ QByteArray GifOfTwoFrames(const QImage& picture) {
     const QByteArray frame = GifBytes(second, local);
     // The second file's frame: from its image descriptor on (no global table before it).
     return first + frame.mid(frame.indexOf(char(0x2C), 13));
+}
+
+QByteArray GifOfPixelCodes(const QImage& picture) {
+    const QList<QRgb> colours = picture.colorTable();
+    int tableBits = 1;
+    while ((2 << (tableBits - 1)) < colours.size())
+        ++tableBits;
+    QByteArray bytes("GIF89a");
+    PutWord(bytes, picture.width());
+    PutWord(bytes, picture.height());
+    bytes += char(0x80 | 0x70 | (tableBits - 1));
+    bytes += char(0);
+    bytes += char(0);
+    for (int i = 0; i < (2 << (tableBits - 1)); ++i) {
+        const QRgb c = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        bytes += char(qRed(c));
+        bytes += char(qGreen(c));
+        bytes += char(qBlue(c));
+    }
+    bytes += char(0x2C);
+    PutWord(bytes, 0);
+    PutWord(bytes, 0);
+    PutWord(bytes, picture.width());
+    PutWord(bytes, picture.height());
+    bytes += char(0);
+    const int minimumCodeSize = std::max(tableBits, 2);
+    const int clear = 1 << minimumCodeSize, bits = minimumCodeSize + 1;
+    // Each code after the first of a run makes a table entry; the entry that would fill the
+    // table's width comes after clear - 1 codes, so a run holds one fewer.
+    const int run = clear - 2;
+    QByteArray data;
+    data.reserve(qsizetype(std::int64_t(picture.width()) * picture.height() * (bits + 1) / 8) + 16);
+    quint64 pending = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        pending |= quint64(code) << count;
+        count += bits;
+        while (count >= 8) {
+            data += char(pending & 0xFF);
+            pending >>= 8;
+            count -= 8;
+        }
+    };
+    int inRun = run;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* line = picture.constScanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            if (inRun == run) {
+                put(clear);
+                inRun = 0;
+            }
+            put(line[x]);
+            ++inRun;
+        }
+    }
+    put(clear + 1);
+    if (count > 0)
+        data += char(pending & 0xFF);
+    bytes += char(minimumCodeSize);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const qsizetype length = std::min<qsizetype>(255, data.size() - at);
+        bytes += char(length);
+        bytes.append(data.constData() + at, length);
+    }
+    bytes += char(0);
+    bytes += char(0x3B);
+    return bytes;
 }
 
 QImage IndexedNoisePicture(int width, int height, int colours) {

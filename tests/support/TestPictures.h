@@ -33,6 +33,11 @@ struct TGifOptions {
 QByteArray GifBytes(const QImage& picture, const TGifOptions& options = {});
 // A GIF of two frames: the picture, then a frame of another colour over all of it.
 QByteArray GifOfTwoFrames(const QImage& picture);
+// A GIF file of a picture of eight bits a pixel whose every pixel is a code of its own, the code
+// table started afresh before its codes grow wider: how the simplest writers store a picture, and
+// the most codes a pixel for a decoder. Made as fast as its bytes are written, for pictures of the
+// largest size (with 16 colours, 8192 x 8000 pixels take some 44 MB).
+QByteArray GifOfPixelCodes(const QImage& picture);
 // Pixels of few colours that compress well in places and badly elsewhere, so that a GIF's code
 // table fills and starts afresh several times.
 QImage IndexedNoisePicture(int width, int height, int colours);

@@ -1,0 +1,242 @@
+// A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
+// few rows (Qt's at every read it makes of the file, the file read whole a megabyte at a time), so
+// that a picture worker is free again at once, whatever the picture's size or format.
+#include "pictures/PictureDecode.h"
+#include "tests/support/PngChunks.h"
+#include "tests/support/TestPictures.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QImageWriter>
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+namespace test_picture_stop {
+
+using Clock = std::chrono::steady_clock;
+
+// How soon a stopped decode returns. The address sanitizer's allocator marks all that a stopped
+// decode frees (a PNG's reduced picture of the largest size: 256 MB) a byte for every eight, some
+// 150 ms: its build gets a longer bound, still far below a decode that runs on to its end.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kStopReturnMs = 500;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kStopReturnMs = 500;
+#else
+constexpr double kStopReturnMs = 100;
+#endif
+#else
+constexpr double kStopReturnMs = 100;
+#endif
+
+// The bytes of a file as a decoder reads them, with how far it has read; the stop flag is set by
+// the read that reaches `stopAt`.
+class TWatchedInput final : public TPictureInput {
+public:
+    explicit TWatchedInput(const QByteArray& bytes, std::atomic<bool>* stop = nullptr, qint64 stopAt = -1)
+        : m_bytes(bytes), m_stop(stop), m_stopAt(stopAt) {}
+    qint64 Size() const override { return m_bytes.size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        if (at < 0 || most < 0)
+            return -1;
+        const qint64 n = std::clamp<qint64>(m_bytes.size() - at, 0, most);
+        std::memcpy(into, m_bytes.constData() + at, size_t(n));
+        for (qint64 seen = m_furthest; at + n > seen && !m_furthest.compare_exchange_weak(seen, at + n);) {
+        }
+        if (m_stop && m_stopAt >= 0 && at + n >= m_stopAt)
+            *m_stop = true;
+        return n;
+    }
+    qint64 Furthest() const { return m_furthest; }
+
+private:
+    const QByteArray& m_bytes;
+    std::atomic<bool>* m_stop;
+    qint64 m_stopAt;
+    mutable std::atomic<qint64> m_furthest{0};
+};
+
+QByteArray Written(const QImage& picture, const char* format, int quality = -1, bool progressive = false) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(picture) ? bytes : QByteArray();
+}
+
+// Full colour, every row and column telling itself apart.
+QImage Colours(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgb(x & 0xFF, (y * 3) & 0xFF, ((x >> 4) + y) & 0xFF);
+    }
+    return image;
+}
+
+// Shades of grey, every row and column telling itself apart.
+QImage Greys(int width, int height) {
+    QImage image(width, height, QImage::Format_Grayscale8);
+    for (int y = 0; y < height; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < width; ++x)
+            line[x] = uchar((x + (y >> 3) * 7 + ((x >> 5) ^ (y >> 5)) * 13) & 0xFF);
+    }
+    return image;
+}
+
+// An RGB PNG of side x side pixels, made in a moment: a row of noise, then each row the one above
+// plus a few steps of colour.
+QByteArray PngOfSteps(int side) {
+    using namespace PngChunks;
+    QByteArray first(1, '\0');
+    quint32 seed = 5;
+    for (int i = 0; i < side * 3; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        first += char(seed >> 24);
+    }
+    QByteArray step(1 + qsizetype(side) * 3, '\0');
+    step[0] = 2; // the filter that adds the row above
+    for (int i = 1; i < step.size(); ++i)
+        step[i] = char(i % 5);
+    return PngFile(Ihdr(quint32(side), quint32(side), 8, 2), DeflatedRepeating(first, step, side - 1, 1));
+}
+
+// A picture of 8192 pixels a side in each format (the other side as long as the file limit
+// allows), whose decode at its own size takes long enough to be stopped in the middle.
+QByteArray LargestPicture(const QString& kind) {
+    if (kind == QLatin1String("gif"))
+        return GifOfPixelCodes(IndexedNoisePicture(8192, 8000, 16));
+    if (kind == QLatin1String("png"))
+        return PngOfSteps(8192);
+    // Grey: a third of the coefficients to make and to keep.
+    if (kind == QLatin1String("progressive jpeg"))
+        return Written(Greys(8192, 8192), "JPEG", 90, true);
+    if (kind == QLatin1String("bmp"))
+        return Written(IndexedNoisePicture(8192, 8000, 256), "BMP");
+    // Near the file limit.
+    if (kind == QLatin1String("bmp24"))
+        return Written(Colours(8192, 2730), "BMP");
+    return {};
+}
+
+class TestPictureStop : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The flag set by a read in the middle of a file: the decode ends having read little more (a
+    // row of a BMP, a chunk of Qt's GIF reader, a megabyte of a file read whole), and gives
+    // nothing. Unstopped, each decodes whole.
+    void endsWithinAFewRowsOfTheStop_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("stopAt");
+        QTest::addColumn<qint64>("mostPast");
+        const QByteArray eight = Written(IndexedNoisePicture(1024, 1024, 256), "BMP");
+        QTest::newRow("BMP of 8 bits, in its rows") << eight << qint64(eight.size() / 2) << qint64(1024);
+        const QByteArray full = Written(Colours(1024, 512), "BMP");
+        QTest::newRow("BMP of 24 bits, in its rows") << full << qint64(full.size() / 3) << qint64(3 * 1024);
+        // A frame smaller than its screen with a colour table of its own: Qt's decoder reads it.
+        TGifOptions qts;
+        qts.screen = QSize(1100, 1100);
+        qts.at = QPoint(40, 40);
+        qts.localTable = true;
+        const QByteArray gif = GifBytes(IndexedNoisePicture(1024, 1024, 256), qts);
+        QTest::newRow("GIF left to Qt's decoder, in its data") << gif << qint64(gif.size() / 3) << qint64(4096);
+        const QByteArray png = Written(NoisePicture(1200, 1200), "PNG");
+        QTest::newRow("PNG, as the file is read") << png << qint64(1) << qint64(1024 * 1024);
+        const QByteArray jpeg = Written(NoisePicture(1200, 1200), "JPEG", 100);
+        QTest::newRow("JPEG, as the file is read") << jpeg << qint64(1) << qint64(1024 * 1024);
+    }
+    void endsWithinAFewRowsOfTheStop() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, stopAt);
+        QFETCH(qint64, mostPast);
+        QVERIFY(bytes.size() > stopAt + mostPast);
+        const TPictureHeader header = ReadPictureHeader(bytes);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(DecodePicture(TWatchedInput(bytes), header, {}).Status, TPictureFileStatus::Loaded);
+
+        std::atomic<bool> stop{false};
+        const TWatchedInput input(bytes, &stop, stopAt);
+        TDecodeAsk ask;
+        ask.stop = &stop;
+        const TDecodeResult result = DecodePicture(input, header, ask);
+        QVERIFY(stop);
+        QVERIFY(result.Stopped);
+        QCOMPARE(result.Status, TPictureFileStatus::Undecodable);
+        QVERIFY(result.Image.isNull());
+        QVERIFY2(input.Furthest() <= stopAt + mostPast,
+                 qPrintable(QStringLiteral("read %1 bytes past the stop").arg(input.Furthest() - stopAt)));
+    }
+
+    // A picture of the largest size, its decode stopped shortly after it starts (once it reads
+    // its file, or has read all of it where the decoder reads it whole first), returns within
+    // 100 ms of the stop (where it took seconds, a GIF's or a BMP's running on to its end). The decoding thread may wait for a processor on a loaded machine past
+    // any such bound, so the best of three stops counts; each of them must have stopped a decode
+    // still under way.
+    void aStoppedDecodeOfTheLargestSizeReturnsAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("readFirst"); // the share of the file read before the stop
+        QTest::addColumn<int>("pause");        // ms after that
+        QTest::newRow("GIF, 8192 x 8000") << QStringLiteral("gif") << 0.1 << 0;
+        QTest::newRow("PNG, 8192 x 8192") << QStringLiteral("png") << 1.0 << 20;
+        QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
+        QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;
+        QTest::newRow("BMP of 24 bits, 8192 x 2730") << QStringLiteral("bmp24") << 0.1 << 0;
+    }
+    void aStoppedDecodeOfTheLargestSizeReturnsAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(double, readFirst);
+        QFETCH(int, pause);
+        const QByteArray bytes = LargestPicture(kind);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(bytes.size() <= PictureFileSizeLimit);
+        const TPictureHeader header = ReadPictureHeader(bytes);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        QVERIFY(header.Size.width() == 8192 || header.Size.height() == 8192);
+
+        double best = 1e9;
+        for (int attempt = 0; attempt < 3 && best > kStopReturnMs; ++attempt) {
+            std::atomic<bool> stop{false}, returned{false};
+            const TWatchedInput input(bytes);
+            TDecodeAsk ask;
+            ask.stop = &stop;
+            TDecodeResult result;
+            Clock::time_point end;
+            std::thread decode([&] {
+                result = DecodePicture(input, header, ask);
+                end = Clock::now();
+                returned = true;
+            });
+            const QDeadlineTimer deadline(60000);
+            while (double(input.Furthest()) < readFirst * double(bytes.size()) && !returned && !deadline.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            const bool underWay = !returned;
+            const Clock::time_point stopped = Clock::now();
+            stop = true;
+            decode.join();
+            QVERIFY(underWay);
+            QVERIFY(result.Stopped);
+            QVERIFY(result.Image.isNull());
+            best = std::min(best, std::chrono::duration<double, std::milli>(end - stopped).count());
+        }
+        QVERIFY2(best <= kStopReturnMs, qPrintable(QStringLiteral("returned %1 ms after the stop").arg(best)));
+    }
+};
+
+} // namespace test_picture_stop
+
+using test_picture_stop::TestPictureStop;
+
+QTEST_MAIN(TestPictureStop)
+#include "test_picture_stop.moc"
