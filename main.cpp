@@ -1,9 +1,9 @@
 #include "ProcessTuning.h"
 #include "core/AppPaths.h"
 #include "core/ui/QtJapaneseTranslation.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/TUpdateFetchProcess.h"
 #include "mainwindow/ui/TForm_Main.h"
+#include "pictures/TPictureQueue.h"
 #include "program/TProgram.h"
 
 #include <QApplication>

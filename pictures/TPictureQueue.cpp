@@ -1,6 +1,7 @@
 #include "pictures/TPictureQueue.h"
 
 #include "core/AppStatusLine.h"
+#include "pictures/PictureDecode.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -94,6 +95,8 @@ TPictureQueue::TPictureQueue(QObject* parent) : QObject(parent) {
     m_pool.setObjectName(QStringLiteral("PictureWorkers"));
     // One processor stays for the user-interface thread and the counting.
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 6));
+    // Before any worker reads a picture through Qt, on the thread that makes the queue.
+    AllowLargestPicturesInQt();
     if (!g_instance)
         g_instance = this;
     // Nothing more is read for a program that closes.
@@ -128,6 +131,7 @@ void TPictureQueue::Ask(TAsk ask) {
         entry->batch = m_loadBatch;
         m_gathered.append(id);
         ++m_loadCounts.asked;
+        ++m_loadUnsettled;
         NotePending();
         return;
     }
@@ -162,6 +166,11 @@ void TPictureQueue::BeginLoad(std::int64_t keptBudget) {
     m_loadBudget = keptBudget;
     m_loadBatch = m_nextId++;
     m_loadCounts = {};
+    m_loadUnsettled = 0;
+    // The decodes of an earlier load that still run are not this one's.
+    m_loadDecodesRunning = 0;
+    m_loadProblems.clear();
+    m_loadProblemOrder.clear();
 }
 
 void TPictureQueue::EndLoad() {
@@ -195,9 +204,14 @@ void TPictureQueue::EndLoad() {
     }
     if (!batch->jobs.empty())
         Dispatch(batch);
+    // A load that asked for nothing (or whose items all dropped their asks) is answered now.
+    if (m_loadUnsettled == 0)
+        FinishLoad();
 }
 
 void TPictureQueue::StopAll() {
+    // A load cut short is reported by no one.
+    m_loadUnsettled = -1;
     m_gathered.clear();
     m_heldBatches.clear();
     const QList<quint64> ids = m_asks.keys();
@@ -222,12 +236,21 @@ bool TPictureQueue::WaitForPictures(int ms) {
     return m_asks.isEmpty();
 }
 
+bool TPictureQueue::WaitForIdle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while ((!m_asks.isEmpty() || !Idle()) && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    return m_asks.isEmpty() && Idle();
+}
+
 void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
     if (m_held) {
         m_heldBatches.push_back(batch);
         return;
     }
     batch->headersLeft = int(batch->jobs.size());
+    m_headerReadsRunning += int(batch->jobs.size());
     for (const std::shared_ptr<TFileJob>& job : batch->jobs)
         m_pool.start([this, batch, job] {
             LowerWorkerPriority();
@@ -240,6 +263,7 @@ void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
 }
 
 void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
+    m_headerReadsRunning -= int(batch->jobs.size());
     struct TCandidate {
         std::shared_ptr<TFileJob> job;
         int index;
@@ -318,8 +342,10 @@ void TPictureQueue::Pump() {
         m_waiting.erase(next);
         ++m_decodesRunning;
         m_decodeMemoryInUse += job->memory;
-        if (job->batch == m_loadBatch)
-            m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_decodesRunning);
+        if (job->batch == m_loadBatch) {
+            ++m_loadDecodesRunning;
+            m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_loadDecodesRunning);
+        }
         m_pool.start([this, job] {
             LowerWorkerPriority();
             QList<TPictureFileResult> results;
@@ -336,6 +362,8 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
                             bool fallback) {
     --m_decodesRunning;
     m_decodeMemoryInUse -= job->memory;
+    if (job->batch == m_loadBatch)
+        --m_loadDecodesRunning;
     // The general decoder takes the file over once the memory it takes is free.
     if (fallback && !job->stop) {
         job->fallback = true;
@@ -365,21 +393,27 @@ void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
     const std::shared_ptr<TEntry> entry = TakeEntry(id);
     if (!entry)
         return;
-    if (entry->batch == m_loadBatch) {
+    const bool ofTheLoad = entry->batch == m_loadBatch;
+    if (ofTheLoad) {
         if (result.Status == TPictureFileStatus::Loaded)
             ++m_loadCounts.shown;
         else if (result.Status == TPictureFileStatus::OverBudget)
             ++m_loadCounts.overBudget;
         else
             ++m_loadCounts.failed;
+        if (result.Status == TPictureFileStatus::Loaded && result.Damaged)
+            ++m_loadCounts.damaged;
+        NoteLoadProblem(id, entry->ask.path, result);
     }
     NotePending();
-    const QString message =
-        entry->ask.reportRefusal ? PictureFileStatusMessage(result.Status, entry->ask.path) : QString();
+    const QString message = !ofTheLoad && entry->ask.reportRefusal
+                                ? PictureFileStatusMessage(result.Status, entry->ask.path)
+                                : QString();
     if (!message.isEmpty())
         AddAppStatusMessage(message);
     if (entry->receiver && entry->ask.done)
         entry->ask.done(result);
+    LoadAskSettled(*entry);
 }
 
 void TPictureQueue::Drop(quint64 id) {
@@ -392,6 +426,35 @@ void TPictureQueue::Drop(quint64 id) {
         if (std::none_of(job->ids.cbegin(), job->ids.cend(), [this](quint64 other) { return m_asks.contains(other); }))
             job->stop = true;
     NotePending();
+    LoadAskSettled(*entry);
+}
+
+void TPictureQueue::LoadAskSettled(const TEntry& entry) {
+    if (entry.batch != m_loadBatch || m_loadUnsettled <= 0)
+        return;
+    if (--m_loadUnsettled == 0 && !m_gathering)
+        FinishLoad();
+}
+
+void TPictureQueue::FinishLoad() {
+    m_loadUnsettled = -1;
+    std::stable_sort(m_loadProblems.begin(), m_loadProblems.end(), [this](const TLoadProblem& a, const TLoadProblem& b) {
+        return m_loadProblemOrder.value(a.path) < m_loadProblemOrder.value(b.path);
+    });
+    emit LoadAnswered();
+}
+
+void TPictureQueue::NoteLoadProblem(quint64 id, const QString& path, const TPictureFileResult& result) {
+    if (result.Status == TPictureFileStatus::Missing || (result.Status == TPictureFileStatus::Loaded && !result.Damaged))
+        return;
+    // The first answer that names a file names its problem; the order is the one the load asked in.
+    auto order = m_loadProblemOrder.find(path);
+    if (order != m_loadProblemOrder.end()) {
+        *order = std::min(*order, id);
+        return;
+    }
+    m_loadProblemOrder.insert(path, id);
+    m_loadProblems.append({path, result.Status, result.Status == TPictureFileStatus::Loaded && result.Damaged});
 }
 
 void TPictureQueue::NotePending() {

@@ -30,8 +30,11 @@
 //   stop or the queue's end drops every ask pending: a decode whose pictures nobody waits for any
 //   more stops at once, even in the middle, and a result never lands on an item that did not ask
 //   for it last.
-// - A picture that exists but is refused (damaged, not a picture, over the budget) is named on the
-//   status line; what the item does then is its own (the layout keeps its switches and names).
+// - What the item does with a picture that exists but is refused (damaged, not a picture, over the
+//   budget) is its own (the layout keeps its switches and names). A load's refusals are gathered
+//   by file and handed over together once every ask of the load is answered (LoadAnswered), so
+//   that the user is told of each file once, however many items name it; a single ask outside a
+//   load names its refused file on the status line.
 //
 // One instance for the program (Instance()), used on the user-interface thread only.
 class TPictureQueue : public QObject {
@@ -40,6 +43,9 @@ class TPictureQueue : public QObject {
     Q_PROPERTY(int pendingPictures READ PendingPictures NOTIFY PendingPicturesChanged)
     // The pictures the last load refused (damaged, over the budget, ...), for the same.
     Q_PROPERTY(int lastLoadRefused READ LastLoadRefused)
+    // Header reads and decodes still on the workers, those stopped on the way included: nothing
+    // pending is not yet nothing running.
+    Q_PROPERTY(int runningWork READ RunningWork)
 public:
     // What the pictures of a layout may keep in all: far more than any screen shows.
     static constexpr std::int64_t kDefaultKeptBudget = std::int64_t(256) << 20;
@@ -72,8 +78,8 @@ public:
         int slot = 0;
         // The answer, on the user-interface thread.
         std::function<void(const TPictureFileResult&)> done;
-        // A file that exists but is refused is named on the status line (unless the asker says
-        // so itself).
+        // Outside a load, a file that exists but is refused is named on the status line (unless
+        // the asker says so itself). A load's refusals go into its problems instead.
         bool reportRefusal = true;
     };
     void Ask(TAsk ask);
@@ -91,6 +97,8 @@ public:
     void SetDecodeMemory(std::int64_t bytes) { m_decodeMemory = bytes; }
 
     int PendingPictures() const { return int(m_asks.size()); }
+    int RunningWork() const { return m_headerReadsRunning + m_decodesRunning; }
+    bool Idle() const { return RunningWork() == 0; }
 
     // What the pictures of the last load came to, once they were all answered.
     struct TLoadCounts {
@@ -99,18 +107,38 @@ public:
         int shown = 0;              // pictures handed to their items
         int overBudget = 0;         // pictures refused for the budget
         int failed = 0;             // other refusals (damaged, not a picture, missing, ...)
+        int damaged = 0;            // pictures shown only as far as their file's data goes
         std::int64_t bytesKept = 0; // what the pictures handed out keep
-        int mostDecodesAtOnce = 0;  // the most of its decodes that ran side by side
+        int mostDecodesAtOnce = 0;  // the most of its own decodes that ran side by side
         bool operator==(const TLoadCounts&) const = default;
     };
     const TLoadCounts& LastLoad() const { return m_loadCounts; }
     int LastLoadRefused() const { return m_loadCounts.overBudget + m_loadCounts.failed; }
 
+    // A file of a load that some item does not show as the file holds it: refused (Status says
+    // why), or shown only as far as its data goes (Status Loaded, Damaged). A file that is not
+    // there is none: the layout turns its picture off without a word.
+    struct TLoadProblem {
+        QString path;
+        TPictureFileStatus status = TPictureFileStatus::Loaded;
+        bool damaged = false;
+        bool operator==(const TLoadProblem&) const = default;
+    };
+    // The last load's problem files, each once, in the order the load first named them; final
+    // once LoadAnswered has come.
+    const QList<TLoadProblem>& LastLoadProblems() const { return m_loadProblems; }
+
     // Runs the event loop until no ask is pending or `ms` have passed; true when none is.
     bool WaitForPictures(int ms = 60000);
+    // Runs the event loop until nothing is pending and no worker reads or decodes any more (the
+    // stopped ones have ended too), or `ms` have passed; true when so.
+    bool WaitForIdle(int ms = 60000);
 
 signals:
     void PendingPicturesChanged(int pending);
+    // Every ask of the load (EndLoad has come) was answered, or dropped by its item: LastLoad()
+    // and LastLoadProblems() are final. Never for a load that a newer one or a stop cut short.
+    void LoadAnswered();
 
 private:
     struct TFileJob;
@@ -126,6 +154,10 @@ private:
     void Answer(quint64 id, const TPictureFileResult& result);
     void Drop(quint64 id);
     void NotePending();
+    // Counts an ask of the load as settled; the load's report goes out with the last.
+    void LoadAskSettled(const TEntry& entry);
+    void FinishLoad();
+    void NoteLoadProblem(quint64 id, const QString& path, const TPictureFileResult& result);
 
     QThreadPool m_pool;
     std::int64_t m_decodeMemory = kDefaultDecodeMemory;
@@ -137,6 +169,14 @@ private:
     quint64 m_nextId = 1;
     quint64 m_loadBatch = 0;
     TLoadCounts m_loadCounts;
+    // The load's asks not yet answered or dropped, from BeginLoad until its report went out;
+    // -1 when no load waits for one.
+    int m_loadUnsettled = -1;
+    int m_loadDecodesRunning = 0;
+    int m_headerReadsRunning = 0;
+    QList<TLoadProblem> m_loadProblems;
+    // The ask that first named each problem file, for the order of the report.
+    QHash<QString, quint64> m_loadProblemOrder;
     QHash<quint64, std::shared_ptr<TEntry>> m_asks;
     QHash<std::pair<const QObject*, int>, quint64> m_bySlot;
     QList<quint64> m_gathered;

@@ -385,6 +385,15 @@ private:
     static QObject* PictureQueue() { return qApp->findChild<QObject*>(QStringLiteral("PictureQueue")); }
 
     void LoadLayoutPictures(const QString& file) {
+        // Decodes an earlier load dropped may still run on the workers: the load measured starts
+        // once they have ended (a build whose queue does not tell has no such decodes to wait for).
+        Stage(
+            QStringLiteral("the picture workers idle"),
+            [] {
+                QObject* queue = PictureQueue();
+                return !queue || queue->property("runningWork").toInt() == 0;
+            },
+            [] {});
         LoadLayout(file);
         Stage(
             QStringLiteral("every picture of the layout shown"),

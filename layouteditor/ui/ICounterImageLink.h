@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSize>
-#include <QString>
 
 // What the user digit-strip page and the digit-image picker ask of the layout editor after a
 // strip or a choice changed.
@@ -17,6 +16,4 @@ public:
     // The largest glyph the counters that use digit-image entry `index` (in any of their looks)
     // show, each stretching its digits over its area: what a strip read for them needs to hold.
     virtual QSize LargestGlyphShown(int index) const = 0;
-    // The editor's status line.
-    virtual void ShowActionHint(const QString& text) = 0;
 };

@@ -2,8 +2,8 @@
 
 #include "core/ui/MessageDialog.h"
 #include "layouteditor/LayoutPictureNames.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
+#include "pictures/TPictureQueue.h"
 
 #include <QLineEdit>
 

@@ -1,12 +1,12 @@
 #include "layouteditor/ui/TFPLE_Sub_CounterImageSetting.h"
 
 #include "core/AppPaths.h"
-#include "core/ui/MessageDialog.h"
 #include "core/ui/TFileDialogs.h"
 #include "core/ui/TTaggedImage.h"
 #include "layouteditor/CounterPageRules.h"
 #include "layouteditor/LayoutPictureNames.h"
 #include "layouteditor/ui/ICounterImageLink.h"
+#include "layouteditor/ui/LayoutPictureChoice.h"
 #include "mainwindow/DisplayImages.h"
 #include "pictures/PictureFile.h"
 #include "pictures/TPictureQueue.h"
@@ -115,36 +115,32 @@ void TFPLE_Sub_CounterImageSetting::CountersChanged() {
 }
 
 void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
-    const QString file = TFileDialogs::getOpenFileName(
-        this, QStringLiteral("ユーザー画像ファイルの選択"),
-        QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")) + QLatin1Char('/'), kFilter);
-    if (file.isEmpty())
-        return;
     // Read in the background, so that the window answers while a large picture decodes; it
-    // replaces whatever the slot still waits for. Its refusal is said here, not on the status line.
-    AskStrip(
-        n, file,
-        [this, n, file](const TPictureFileResult& picture) {
-            if (picture.Status != TPictureFileStatus::Loaded) {
-                QString message = PictureFileStatusMessage(picture.Status, file);
-                if (message.isEmpty())
-                    message = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
-                if (m_link)
-                    m_link->ShowActionHint(message);
-                return;
-            }
-            if (!UsableStripWidth(picture.FullSize.width())) {
-                ShowMsgDialog(2, QStringLiteral("画像ファイル不適切"),
-                              QStringLiteral("画像ファイルの幅が15の倍数ではありません"));
-                return;
-            }
-            TSlot& slot = m_slots[size_t(n - 1)];
-            slot.fileName->setText(StoreLayoutPictureName(file));
-            TakeStrip(n, ResolveLayoutPictureName(slot.fileName->text()), picture);
-            if (m_link)
-                m_link->CounterImageRefresh();
-        },
-        false);
+    // replaces whatever the slot still waits for. A file it cannot use is said in the message
+    // dialog, as every picture page says it, and the slot keeps what it had.
+    TLayoutPictureChoice choice;
+    choice.pick = [this] {
+        return TFileDialogs::getOpenFileName(
+            this, QStringLiteral("ユーザー画像ファイルの選択"),
+            QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")) + QLatin1Char('/'), kFilter);
+    };
+    choice.caption = QStringLiteral("画像ファイル不適切");
+    choice.limit = [this, n] { return StripLimit(n); };
+    choice.receiver = this;
+    choice.slot = n;
+    choice.rank = TPictureQueue::kRankDigitStrip;
+    choice.refusal = [](const TChosenLayoutPicture& chosen) {
+        return UsableStripWidth(chosen.Picture.FullSize.width())
+                   ? QString()
+                   : QStringLiteral("画像ファイルの幅が15の倍数ではありません");
+    };
+    choice.take = [this, n](const TChosenLayoutPicture& chosen) {
+        m_slots[size_t(n - 1)].fileName->setText(chosen.StoredName);
+        TakeStrip(n, chosen.Path, chosen.Picture);
+        if (m_link)
+            m_link->CounterImageRefresh();
+    };
+    ChooseLayoutPicture(choice);
 }
 
 void TFPLE_Sub_CounterImageSetting::Button_UserImage_ClearClick(int n) {
@@ -189,17 +185,14 @@ void TFPLE_Sub_CounterImageSetting::UserCounterImageFileCheck() {
     }
 }
 
-void TFPLE_Sub_CounterImageSetting::AskStrip(int n, const QString& path,
-                                             std::function<void(const TPictureFileResult&)> done, bool reportRefusal) {
+void TFPLE_Sub_CounterImageSetting::AskStrip(int n, const QString& path) {
     TPictureQueue::TAsk ask;
     ask.path = path;
     ask.limit = [this, n] { return StripLimit(n); };
     ask.rank = TPictureQueue::kRankDigitStrip;
     ask.receiver = this;
     ask.slot = n;
-    ask.reportRefusal = reportRefusal;
-    ask.done =
-        done ? std::move(done) : [this, n, path](const TPictureFileResult& picture) { StripArrived(n, path, picture); };
+    ask.done = [this, n, path](const TPictureFileResult& picture) { StripArrived(n, path, picture); };
     TPictureQueue::Instance().Ask(std::move(ask));
 }
 

@@ -4,7 +4,6 @@
 #include "pictures/PictureFile.h"
 
 #include <array>
-#include <functional>
 
 class ICounterImageLink;
 class QCheckBox;
@@ -62,10 +61,8 @@ private:
         QCheckBox* transparent = nullptr;
     };
     void TransparentChanged(int n, bool on);
-    // Reads slot n's strip from its file in the background; `done` takes it (StripArrived unless
-    // given).
-    void AskStrip(int n, const QString& path, std::function<void(const TPictureFileResult&)> done = {},
-                  bool reportRefusal = true);
+    // Reads slot n's strip from its file in the background, for StripArrived.
+    void AskStrip(int n, const QString& path);
     void StripArrived(int n, const QString& path, const TPictureFileResult& picture);
     // Puts a strip read from a file into slot n (its width a multiple of 15).
     void TakeStrip(int n, const QString& path, const TPictureFileResult& picture);

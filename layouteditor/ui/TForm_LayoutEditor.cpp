@@ -435,7 +435,9 @@ void TForm_LayoutEditor::ShowLayoutItemSwitch() {
         m_itemSwitch->ShowItemSwitch();
 }
 
-void TForm_LayoutEditor::ShowActionHint(const QString& text) {
+void TForm_LayoutEditor::ShowActionHint(const QString& text) { ShowActionHint(text, {}); }
+
+void TForm_LayoutEditor::ShowActionHint(const QString& text, const QString& details) {
     if (text.isEmpty()) {
         Label_StatusBar_FormActionHint->clear();
         Label_StatusBar_FormActionHint->setToolTip({});
@@ -443,7 +445,7 @@ void TForm_LayoutEditor::ShowActionHint(const QString& text) {
     }
     const QString line = TAppStatusHistory::formatLine(QDateTime::currentDateTime(), text);
     Label_StatusBar_FormActionHint->setText(line);
-    Label_StatusBar_FormActionHint->setToolTip(line);
+    Label_StatusBar_FormActionHint->setToolTip(details.isEmpty() ? line : line + QStringLiteral("\r\n") + details);
 }
 
 void TForm_LayoutEditor::SetLayoutItemShowHint(bool enabled) {

@@ -108,7 +108,9 @@ public:
     void Action_Reset_SettingResetExecute();
 
     // The status line: the latest message only, after "yy/MM/dd HH:mm:ss ".
-    void ShowActionHint(const QString& text) override;
+    void ShowActionHint(const QString& text);
+    // The hint line with more than it can show (a list, say) in its tooltip, under the line itself.
+    void ShowActionHint(const QString& text, const QString& details);
 
     // ---- After a digit strip or a digit-image choice changed ----
     // Every counter page reads its counter again (so that what it shows and saves is what the

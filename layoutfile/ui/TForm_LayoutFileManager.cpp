@@ -1,8 +1,11 @@
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 
+#include "core/AppStatusLine.h"
 #include "core/TSettingsDocument.h"
+#include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "layoutfile/LayoutPictureReport.h"
 #include "layoutfile/TLayoutDocumentIO.h"
 #include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -13,6 +16,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -135,10 +139,36 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
     // still waited for no longer comes), and the workers read them once the load has given every
     // item its size, each file once, what the items keep within the budget.
     TPictureQueue& pictures = TPictureQueue::Instance();
+    // Start-up's own loads come while its splash is up.
+    m_loadAskedByUser = m_form->isVisible() && !SplashExists();
+    connect(&pictures, &TPictureQueue::LoadAnswered, this, &TForm_LayoutFileManager::ReportLoadPictures,
+            Qt::UniqueConnection);
     pictures.BeginLoad(m_pictureBudget);
     LayoutDocumentIO::Read(doc, *m_pages, [this] { StepLoadLayoutSplash(); });
     pictures.EndLoad();
     return {};
+}
+
+void TForm_LayoutFileManager::ReportLoadPictures() {
+    const QList<TPictureQueue::TLoadProblem>& problems = TPictureQueue::Instance().LastLoadProblems();
+    if (problems.isEmpty())
+        return;
+    const QStringList lines = LayoutPictureReportLines(problems);
+    const QString summary = LayoutPictureReportSummary(problems);
+    // The first file ends up newest: the status line shows it, its hint lists them in order.
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        AddAppStatusMessage(*line);
+    const QString list = lines.join(QStringLiteral("\r\n"));
+    if (m_editor->isVisible()) {
+        m_editor->ShowActionHint(summary, list);
+        return;
+    }
+    if (!m_loadAskedByUser || !m_form->Layout_AppStatus->isHidden())
+        return;
+    // Out of the queue's answer: the dialog waits for the user.
+    QTimer::singleShot(0, this, [summary, list] {
+        ShowMsgDialog(2, QStringLiteral("レイアウトファイルの読み込み"), summary + QStringLiteral("。\r\n") + list);
+    });
 }
 
 void TForm_LayoutFileManager::StepLoadLayoutSplash() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/ILayoutLinks.h"
+#include "pictures/TPictureQueue.h"
 
 #include <QObject>
 
@@ -46,6 +46,9 @@ public:
 
 private:
     void StepLoadLayoutSplash();
+    // Tells the user which pictures of the load were not shown as their files hold them, once
+    // every picture has been answered.
+    void ReportLoadPictures();
 
     TForm_Main* m_form;
     TForm_LayoutEditor* m_editor;
@@ -53,5 +56,8 @@ private:
     int m_version = 100;
     int m_splashIndexCount = 0;
     bool m_busy = false;
+    // The load was asked for while the program runs (not at its start-up): a report that neither
+    // the main window's status line nor the editor can carry is shown in the message dialog.
+    bool m_loadAskedByUser = false;
     std::int64_t m_pictureBudget = TPictureQueue::kDefaultKeptBudget;
 };

@@ -1,8 +1,8 @@
 #include "mainwindow/ui/TFPBackGround.h"
 
+#include "mainwindow/ui/TFrameBoxItem.h"
 #include "pictures/PictureFile.h"
 #include "pictures/TPictureQueue.h"
-#include "mainwindow/ui/TFrameBoxItem.h"
 
 #include <QPainter>
 

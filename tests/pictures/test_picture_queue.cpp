@@ -7,6 +7,7 @@
 #include "tests/support/TestPictures.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -112,7 +113,7 @@ private slots:
     }
 
     // The pictures a load keeps go within its budget by rank, the panels before the digit strips
-    // and icons whatever order the load asked in; the one refused is named with the reason.
+    // and icons whatever order the load asked in; the one refused is among the load's problems.
     void theBudgetGoesByRank() {
         TPictureQueue queue;
         const QString icon = Write(QStringLiteral("icon.png"), PlainPicture(qRgb(1, 2, 3), 100, 100));
@@ -128,8 +129,8 @@ private slots:
         for (const auto& [path, result] : answers.got)
             QCOMPARE(result.Status, path == panel ? TPictureFileStatus::Loaded : TPictureFileStatus::OverBudget);
         QCOMPARE(queue.LastLoad().overBudget, 1);
-        QVERIFY(AppStatusHistory().entry(0).contains(
-            QStringLiteral("icon.png」を読み込めませんでした（レイアウトの画像が使えるメモリの上限を超えます）")));
+        QCOMPARE(queue.LastLoadProblems(),
+                 QList<TPictureQueue::TLoadProblem>({{icon, TPictureFileStatus::OverBudget, false}}));
     }
 
     // However many pictures wait, the decodes running at once stay within the memory cap: with
@@ -166,6 +167,80 @@ private slots:
         QCOMPARE(answers.got.size(), 1);
         QCOMPARE(answers.got[0].second.Status, TPictureFileStatus::Loaded);
         QCOMPARE(answers.got[0].second.Image.size(), QSize(64, 48));
+    }
+
+    // A load's problems are handed over once, when its last ask is answered: each file once
+    // however many items name it, in the order the load named them, a missing file not at all;
+    // none of them goes on the status line from here. A load cut short by a newer one hands
+    // over nothing, and one whose pictures all show hands over no problem.
+    void aLoadsProblemsComeOnceWhenItIsAnswered() {
+        TPictureQueue queue;
+        const QString good = Write(QStringLiteral("good.png"), PlainPicture(qRgb(1, 2, 3)));
+        const QString text = m_dir.filePath(QStringLiteral("text.png"));
+        const QString wide = Write(QStringLiteral("wide.png"), PlainPicture(qRgb(4, 5, 6), 9000, 2));
+        const QString gone = m_dir.filePath(QStringLiteral("gone.png"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture at all");
+        file.close();
+        ClearAppStatusMessages();
+        QSignalSpy answered(&queue, &TPictureQueue::LoadAnswered);
+        TAnswers answers;
+
+        queue.BeginLoad();
+        queue.Ask(answers.Ask(good, 0));
+        queue.EndLoad();
+        queue.BeginLoad();
+        int slot = 0;
+        for (int round = 0; round < 3; ++round)
+            for (const QString& path : {wide, good, text, gone})
+                queue.Ask(answers.Ask(path, slot++));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answered.size(), 1);
+        QCOMPARE(answers.got.size(), 12);
+        QCOMPARE(queue.LastLoadProblems(), QList<TPictureQueue::TLoadProblem>(
+                                               {{wide, TPictureFileStatus::TooManyPixels, false},
+                                                {text, TPictureFileStatus::Undecodable, false}}));
+        QCOMPARE(queue.LastLoad().shown, 3);
+        QCOMPARE(AppStatusHistory().entry(0), QString());
+
+        queue.BeginLoad();
+        queue.Ask(answers.Ask(good, 0));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answered.size(), 2);
+        QVERIFY(queue.LastLoadProblems().isEmpty());
+        // A load that asks for nothing is answered at its end.
+        queue.BeginLoad();
+        queue.EndLoad();
+        QCOMPARE(answered.size(), 3);
+    }
+
+    // Nothing pending is not yet nothing running: the decodes a new load dropped go on until they
+    // notice, and the new load counts only its own.
+    void idleIsApartFromNothingPending() {
+        TPictureQueue queue;
+        TAnswers answers;
+        queue.BeginLoad();
+        for (int n = 0; n < 6; ++n)
+            queue.Ask(answers.Ask(Write(QStringLiteral("big%1.png").arg(n), NoisePicture(1500, 1500 + n)), n));
+        queue.EndLoad();
+        QTRY_VERIFY(queue.LastLoad().mostDecodesAtOnce > 0);
+        const QString small = Write(QStringLiteral("small.png"), PlainPicture(qRgb(7, 8, 9)));
+        queue.BeginLoad();
+        QCOMPARE(queue.PendingPictures(), 0);
+        QVERIFY(!queue.Idle());
+        queue.Ask(answers.Ask(small, 0));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForIdle());
+        QCOMPARE(queue.PendingPictures(), 0);
+        QCOMPARE(queue.RunningWork(), 0);
+        QCOMPARE(queue.LastLoad().asked, 1);
+        QCOMPARE(queue.LastLoad().shown, 1);
+        QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
+        QCOMPARE(answers.got.size(), 1);
+        QCOMPARE(answers.got[0].first, small);
     }
 
     // While held (the program's start-up), nothing is read.

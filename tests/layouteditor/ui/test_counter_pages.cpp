@@ -14,11 +14,11 @@
 #include "layouteditor/ui/TFPLE_Sub_CounterValueSetting.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TForm_SegImageSelect.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/support/TTempAppPath.h"
 
 #include <QCheckBox>
@@ -441,25 +441,39 @@ private slots:
     // "参照": a strip 150 pixels wide is taken (cells of 10) and named relative to Layout/; one
     // 149 wide is refused with the message and leaves the slot as it was; a file that does not
     // decode leaves it too and says so on the status line.
+    // "参照" takes a strip whose width is a multiple of 15; any other picture, and a file that is
+    // no usable picture at all, is refused in the message dialog (as every picture page refuses
+    // one) and the slot keeps the strip it had.
     void referenceStrip_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("150 wide") << "150";
-        QTest::newRow("149 wide") << "149";
-        QTest::newRow("not a picture") << "garbage";
+        QTest::addColumn<QString>("refusal"); // the message dialog's text, or a part of it
+        QTest::newRow("150 wide") << "150" << QString();
+        QTest::newRow("149 wide") << "149" << QStringLiteral("画像ファイルの幅が15の倍数ではありません");
+        QTest::newRow("not a picture") << "garbage" << QStringLiteral("（画像として読み込めません）");
+        QTest::newRow("a side past 8192") << "9000" << QStringLiteral("（画像の一辺が8192ピクセルを超えています）");
+        QTest::newRow("past 64 MB") << "huge" << QStringLiteral("（ファイルサイズが64MBを超えています）");
     }
     void referenceStrip() {
         QFETCH(QString, kind);
+        QFETCH(QString, refusal);
         TCounterPagesRig rig;
         TFPLE_Sub_CounterImageSetting* strips = rig.strips();
         FillUserSlot(2, Strip(300, 30));
         const QString file = rig.app.path() + QStringLiteral("Layout/strips/a.png");
         QDir().mkpath(rig.app.path() + QStringLiteral("Layout/strips"));
-        if (kind == QLatin1String("garbage"))
+        if (kind == QLatin1String("garbage")) {
             rig.app.writeFile(QStringLiteral("Layout/strips/a.png"), QByteArray("\x89PNG not really", 15));
-        else
+        } else if (kind == QLatin1String("huge")) {
+            // A strip of the right width, followed by nothing a decoder reads: only the size is
+            // wrong (the file is sparse on the disk).
+            QVERIFY(Strip(150, 20).save(file));
+            QFile big(file);
+            QVERIFY(big.resize(PictureFileSizeLimit + 1));
+        } else {
             QVERIFY(Strip(kind.toInt(), 20).save(file));
+        }
         TFileDialogs::answerHook().setNextAnswer(file);
-        if (kind == QLatin1String("149"))
+        if (!refusal.isEmpty())
             TDialog_MyDialog::answerHook().setNextAnswer(1);
         strips->Button_UserImage_Refarence(2)->click();
         QVERIFY(TPictureQueue::Instance().WaitForPictures());
@@ -469,7 +483,7 @@ private slots:
         QVERIFY(asked[0].folder.endsWith(QStringLiteral("Layout/")));
         const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
         const CounterImageEntry& entry = CounterImageTable[11];
-        if (kind == QLatin1String("150")) {
+        if (refusal.isEmpty()) {
             QCOMPARE(entry.StripWidth, 150);
             QCOMPARE(entry.GlyphWidth, 10);
             QCOMPARE(strips->Edit_UserImage_FileName(2)->text(), QStringLiteral("strips\\a.png"));
@@ -479,16 +493,13 @@ private slots:
         // The slot keeps the strip it had.
         QCOMPARE(entry.StripWidth, 300);
         QVERIFY(strips->Edit_UserImage_FileName(2)->text().isEmpty());
-        if (kind == QLatin1String("149")) {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(messages[0].type, 2);
-            QCOMPARE(messages[0].caption, QStringLiteral("画像ファイル不適切"));
-            QCOMPARE(messages[0].text, QStringLiteral("画像ファイルの幅が15の倍数ではありません"));
-        } else {
-            QVERIFY(messages.isEmpty());
-            QVERIFY(rig.editor->Label_StatusBar_FormActionHint->text().contains(
-                QStringLiteral("画像として読み込めません")));
-        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].type, 2);
+        QCOMPARE(messages[0].caption, QStringLiteral("画像ファイル不適切"));
+        if (kind == QLatin1String("149"))
+            QCOMPARE(messages[0].text, refusal);
+        else
+            QVERIFY2(messages[0].text.contains(refusal), qPrintable(messages[0].text));
     }
 
     // Switching a slot's transparency draws every counter that uses it again at once.

@@ -19,11 +19,11 @@
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
 #include "mainwindow/PayoutLogIcons.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/support/TTempAppPath.h"
 #include "tests/support/TestPictures.h"
 

@@ -9,8 +9,10 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "tests/support/TTempAppPath.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -21,6 +23,21 @@ inline QByteArray Fixture(const QString& name) {
     if (!f.open(QIODevice::ReadOnly))
         qFatal("missing fixture");
     return f.readAll();
+}
+
+// The program's default layout document.
+inline QByteArray DefaultLayoutBytes() {
+    QFile f(QStringLiteral(":/layout/AppDefaultLayout.RWKT_Layout"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A picture as a file of the format Qt names so ("PNG", "JPEG", "BMP", ...).
+inline QByteArray EncodedPicture(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 // A temporary program folder; as the first base of a rig it exists before the windows.

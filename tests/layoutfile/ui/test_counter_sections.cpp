@@ -10,10 +10,10 @@
 #include "layoutfile/LayoutTables.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "mainwindow/DisplayImages.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/TTempAppPath.h"
 

@@ -17,10 +17,10 @@
 #include "mainwindow/DisplayImages.h"
 #include "mainwindow/DisplayItemLook.h"
 #include "mainwindow/PayoutLogIcons.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPCounter.h"
 #include "mainwindow/ui/TFPScenePicture.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/TestPictures.h"
@@ -39,18 +39,6 @@ struct TExtremeLayoutsRig : TAppFolder, TLayoutEditorRig {
     }
 };
 
-QByteArray DefaultLayout() {
-    QFile f(QStringLiteral(":/layout/AppDefaultLayout.RWKT_Layout"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 // The items of the panels' picture keys, in the keys' order.
 QList<const TFPBackGround*> PanelBackgrounds(const TExtremeLayoutsRig& rig) {
@@ -110,7 +98,7 @@ private slots:
         TExtremeLayoutsRig rig;
         TSettingsDocument doc;
         QVERIFY(doc.loadFromBytes(
-            ExtremeLayouts::ExtremeLayout(DefaultLayout(), extremes, ExtremeLayouts::EditorControls(*rig.editor))));
+            ExtremeLayouts::ExtremeLayout(DefaultLayoutBytes(), extremes, ExtremeLayouts::EditorControls(*rig.editor))));
         TLayoutEditorPages pages(rig.editor.get(), &rig.form);
         int items = 0;
         for (const TLayoutSection& s : LayoutSections()) {
@@ -140,7 +128,7 @@ private slots:
         TExtremeLayoutsRig rig;
         rig.editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(rig.editor.get()));
-        const QByteArray layout = ExtremeLayouts::ExtremeLayout(DefaultLayout(), ExtremeLayouts::LongestTexts,
+        const QByteArray layout = ExtremeLayouts::ExtremeLayout(DefaultLayoutBytes(), ExtremeLayouts::LongestTexts,
                                                                 ExtremeLayouts::EditorControls(*rig.editor));
         QVERIFY(rig.manager->LoadLayoutFromStream(layout));
         TSettingsDocument loaded, saved;
@@ -199,7 +187,7 @@ private slots:
         rig.app.writeFile(QStringLiteral("Layout/pictures/huge.png"), ExtremeLayouts::HugePicturePng(4096));
         QCOMPARE(ExtremeLayouts::PictureKeyCount(), 36);
         QVERIFY(rig.manager->LoadLayoutFromStream(
-            ExtremeLayouts::PicturesLayout(DefaultLayout(), QStringLiteral("pictures\\huge.png"))));
+            ExtremeLayouts::PicturesLayout(DefaultLayoutBytes(), QStringLiteral("pictures\\huge.png"))));
         QVERIFY(rig.form.MainFormBackGround->FrontPicturePending());
         QVERIFY(TPictureQueue::Instance().WaitForPictures());
         const TPictureQueue::TLoadCounts pictures = rig.manager->LastLoadPictures();
@@ -251,9 +239,9 @@ private slots:
         QFETCH(int, overBudget);
         TExtremeLayoutsRig rig;
         // Copies of two pictures, a file of its own for each key: the loader reads each file.
-        const QByteArray png = Encoded(ExtremeLayouts::FullColourPicture(QSize(1920, 1080), 1), "PNG");
-        const QByteArray jpeg = Encoded(ExtremeLayouts::FullColourPicture(QSize(1920, 1080), 2), "JPEG");
-        const QByteArray photo = Encoded(PlainPicture(qRgb(90, 140, 60), 4032, 3024), "JPEG");
+        const QByteArray png = EncodedPicture(ExtremeLayouts::FullColourPicture(QSize(1920, 1080), 1), "PNG");
+        const QByteArray jpeg = EncodedPicture(ExtremeLayouts::FullColourPicture(QSize(1920, 1080), 2), "JPEG");
+        const QByteArray photo = EncodedPicture(PlainPicture(qRgb(90, 140, 60), 4032, 3024), "JPEG");
         const auto name = [&](int key) -> QString {
             const bool panel = ExtremeLayouts::PictureKeyIsPanel(key);
             if ((kind == QLatin1String("photo") && !panel) || (kind == QLatin1String("budget") && key > 0))
@@ -267,7 +255,7 @@ private slots:
             return QString(file).replace(QLatin1Char('/'), QLatin1Char('\\'));
         };
         TSettingsDocument loaded;
-        QVERIFY(loaded.loadFromBytes(ExtremeLayouts::PicturesLayout(DefaultLayout(), name)));
+        QVERIFY(loaded.loadFromBytes(ExtremeLayouts::PicturesLayout(DefaultLayoutBytes(), name)));
         rig.manager->SetPictureBudget(budget);
         QVERIFY(rig.manager->LoadLayoutFromStream(loaded.toBytes()));
         QVERIFY(TPictureQueue::Instance().WaitForPictures());
@@ -294,7 +282,7 @@ private slots:
                                                         1600, 1200)));
         for (const char* colour : {"red", "blue"})
             QVERIFY(
-                rig.manager->LoadLayoutFromStream(ExtremeLayouts::PicturesLayout(DefaultLayout(), [colour](int key) {
+                rig.manager->LoadLayoutFromStream(ExtremeLayouts::PicturesLayout(DefaultLayoutBytes(), [colour](int key) {
                     return ExtremeLayouts::PictureKeyIsPanel(key)
                                ? QStringLiteral("%1%2.png").arg(QLatin1String(colour)).arg(key)
                                : QString();
@@ -314,7 +302,7 @@ private slots:
     void picturesPastTheBudgetAreRefused() {
         TExtremeLayoutsRig rig;
         TSettingsDocument doc;
-        QVERIFY(doc.loadFromBytes(DefaultLayout()));
+        QVERIFY(doc.loadFromBytes(DefaultLayoutBytes()));
         for (int n = 1; n <= 3; ++n) {
             rig.app.writeFile(QStringLiteral("Layout/m%1.png").arg(n), PngBytes(NoisePicture(512 + n, 512)));
             const QString section = QStringLiteral("LayerObjectMask_ObjectMask%1").arg(n);
@@ -338,8 +326,8 @@ private slots:
             QVERIFY(mask->Switch_BackGround_UseImage->isChecked());
             QCOMPARE(mask->workBackGround->BackGroundImage_Front().isNull(), n == 3);
         }
-        QCOMPARE(AppStatusLinesContaining(QStringLiteral(
-                     "m3.png」を読み込めませんでした（レイアウトの画像が使えるメモリの上限を超えます）")),
+        QCOMPARE(AppStatusLinesContaining(
+                     QStringLiteral("画像を表示できません：レイアウトの画像が使えるメモリの上限を超えます「m3.png」")),
                  1);
         QCOMPARE(AppStatusLinesContaining(QStringLiteral("m2.png")), 0);
         TLayoutEditorPages pages(rig.editor.get(), &rig.form);

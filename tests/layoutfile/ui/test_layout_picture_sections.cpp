@@ -2,6 +2,7 @@
 // the backgrounds, the scene picture and its modes, and the user payout icons; loaded, saved,
 // loaded again after a restart, and pictures that are no pictures.
 #include "core/AppStatusLine.h"
+#include "core/TSettingsDocument.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
@@ -16,16 +17,15 @@
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting_Detail.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
-#include "core/TSettingsDocument.h"
 #include "layoutfile/TLayoutDocumentIO.h"
 #include "layoutfile/ui/TForm_LayoutFileManager.h"
 #include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/PayoutLogIcons.h"
-#include "pictures/TPictureQueue.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/LayoutSectionBlocks.h"
@@ -200,19 +200,22 @@ private slots:
     }
 
     // A file that is no picture, named by a layout in a mask, a background, a scene mode and an
-    // icon slot: none shows a picture, the status line names the file for each, and the rest of
-    // the layout is applied; the layout keeps the picture switches and the name as the file has
+    // icon slot: none shows a picture, the status line names the file once with the reason, and
+    // the rest of the layout is applied; the layout keeps the picture switches and the name as the file has
     // them (the file exists), and a save writes them back so.
     void hostilePictures_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a link to /dev/zero") << "zero";
-        QTest::newRow("a header claiming 100,000 x 100,000") << "huge";
-        QTest::newRow("a truncated PNG") << "truncated";
-        QTest::newRow("a 70 MB file") << "large";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a FIFO") << "fifo" << QStringLiteral("通常のファイルではありません");
+        QTest::newRow("a link to /dev/zero") << "zero" << QStringLiteral("通常のファイルではありません");
+        QTest::newRow("a header claiming 100,000 x 100,000")
+            << "huge" << QStringLiteral("画像の一辺が8192ピクセルを超えています");
+        QTest::newRow("a truncated PNG") << "truncated" << QStringLiteral("画像として読み込めません");
+        QTest::newRow("a 70 MB file") << "large" << QStringLiteral("ファイルサイズが64MBを超えています");
     }
     void hostilePictures() {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         TTempAppPath app;
         const QString name = QStringLiteral("hostile.png");
         const QString path = app.path() + QStringLiteral("Layout/") + name;
@@ -263,8 +266,9 @@ private slots:
         // The icon stays there for the payout log's choices, with nothing to show.
         QVERIFY(PayoutLogIconImageTable[pliiUserIcon1].Available);
         QCOMPARE(qAlpha(PayoutLogIconImageTable[pliiUserIcon1].Bitmap.pixel(0, 0)), 0);
-        // Named on the status line: the icon, the mask, the scene mode and the background.
-        QCOMPARE(AppStatusLinesContaining(name), 4);
+        // Named once on the status line, however many items name it, the reason first.
+        QCOMPARE(AppStatusLinesContaining(name), 1);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("画像を表示できません：%1「%2」").arg(reason, name)), 1);
         // The rest of the layout: the other sections, the window client last of all.
         QCOMPARE(rig.form.BackGround_BG[1]->x(), 64.0);
         QCOMPARE(rig.form.clientAreaSize().width(), 900);
