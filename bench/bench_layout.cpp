@@ -50,10 +50,8 @@
 #include "tests/support/layout/ExtremeLayouts.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -181,16 +179,6 @@ private:
     qint64 m_averageBytes = 0;
 };
 
-QByteArray Encoded(const QImage& image, const char* format, int quality = -1, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    writer.setProgressiveScanWrite(progressive);
-    return writer.write(image) ? bytes : QByteArray();
-}
-
 // A photograph's kind of picture: broad smooth shapes and a little grain, which JPEG keeps in a
 // few bits a pixel (a 12 MP phone photo in some 3 MB).
 QImage PhotoPicture(QSize size, int seed) {
@@ -226,20 +214,20 @@ const std::vector<TPictureCase>& PictureCases() {
     static const std::vector<TPictureCase> cases = {
         {"distinct_png", "png", false, false, [](int key) { return FullColourPicturePng(8192, key); }},
         {"distinct_jpeg", "jpg", false, false,
-         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
+         [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
         {"distinct_progressive", "jpg", false, false,
-         [](int key) { return Encoded(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
+         [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
         {"distinct_gif", "gif", false, false, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
         {"deep_png", "png", false, false, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
         {"screen_sized", "img", false, false,
          [](int key) {
              const QImage picture = FullColourPicture(QSize(1920, 1080), key);
-             return key % 2 ? Encoded(picture, "JPEG", 90) : Encoded(picture, "PNG");
+             return key % 2 ? EncodedPicture(picture, "JPEG", 90) : EncodedPicture(picture, "PNG");
          }},
         {"phone_photos", "jpg", true, false,
-         [](int key) { return Encoded(PhotoPicture(QSize(4032, 3024), key), "JPEG", 90); }},
+         [](int key) { return EncodedPicture(PhotoPicture(QSize(4032, 3024), key), "JPEG", 90); }},
         {"large_photos", "jpg", true, false,
-         [](int key) { return Encoded(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }},
+         [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }},
         {"one_png_everywhere", "png", false, true, [](int) { return FullColourPicturePng(8192, 1); }},
         {"hostile_png_zeros", "png", false, false,
          [](int key) { return PngChunks::WithZerosAfterTheRows(PngBytes(NoisePicture(64, 64 + key)), 1024); }},

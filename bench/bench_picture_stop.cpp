@@ -21,9 +21,7 @@
 #include "pictures/PictureDecode.h"
 #include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <benchmark/benchmark.h>
 
@@ -39,16 +37,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
-
-QByteArray Encoded(const QImage& image, const char* format, int quality = -1, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    writer.setProgressiveScanWrite(progressive);
-    return writer.write(image) ? bytes : QByteArray();
-}
 
 // Broad smooth shapes and some grain (`grain` + 1 levels): what a large photograph or a drawn
 // background holds.
@@ -89,13 +77,13 @@ QByteArray Made(const std::string& name) {
     }
     // Qt's quality 70 is zlib's level 2.
     if (name == "png")
-        return Encoded(SmoothPicture(QSize(8192, 8192), 3), "PNG", 70);
+        return EncodedPicture(SmoothPicture(QSize(8192, 8192), 3), "PNG", 70);
     if (name == "progressive")
-        return Encoded(SmoothPicture(QSize(8192, 8192), 15), "JPEG", 90, true);
+        return EncodedPicture(SmoothPicture(QSize(8192, 8192), 15), "JPEG", 90, true);
     if (name == "bmp8")
-        return Encoded(IndexedNoisePicture(8192, 8000, 256), "BMP");
+        return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
     if (name == "bmp24")
-        return Encoded(SmoothPicture(QSize(8192, 2730), 3), "BMP");
+        return EncodedPicture(SmoothPicture(QSize(8192, 2730), 3), "BMP");
     return {};
 }
 

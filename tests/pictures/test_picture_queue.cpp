@@ -224,9 +224,11 @@ private slots:
         TAnswers answers;
         queue.BeginLoad();
         for (int n = 0; n < 6; ++n)
-            queue.Ask(answers.Ask(Write(QStringLiteral("big%1.png").arg(n), NoisePicture(1500, 1500 + n)), n));
+            queue.Ask(answers.Ask(Write(QStringLiteral("big%1.png").arg(n), NoisePicture(1000, 1000 + n)), n));
         queue.EndLoad();
-        QTRY_VERIFY(queue.LastLoad().mostDecodesAtOnce > 0);
+        // Back from the event loop as soon as the decodes have started, long before they end.
+        while (queue.LastLoad().mostDecodesAtOnce == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         const QString small = Write(QStringLiteral("small.png"), PlainPicture(qRgb(7, 8, 9)));
         queue.BeginLoad();
         QCOMPARE(queue.PendingPictures(), 0);

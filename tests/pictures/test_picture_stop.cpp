@@ -5,9 +5,7 @@
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
-#include <QBuffer>
 #include <QDeadlineTimer>
-#include <QImageWriter>
 #include <QTest>
 
 #include <algorithm>
@@ -22,12 +20,13 @@ using Clock = std::chrono::steady_clock;
 
 // How soon a stopped decode returns. The address sanitizer's allocator marks all that a stopped
 // decode frees (a PNG's reduced picture of the largest size: 256 MB) a byte for every eight, some
-// 150 ms: its build gets a longer bound, still far below a decode that runs on to its end.
+// 150 ms alone and over 500 ms beside the other tests of a parallel run: its build gets a longer
+// bound, still far below a decode that runs on to its end (seconds, at -O1 many more).
 #if defined(__SANITIZE_ADDRESS__)
-constexpr double kStopReturnMs = 500;
+constexpr double kStopReturnMs = 2000;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr double kStopReturnMs = 500;
+constexpr double kStopReturnMs = 2000;
 #else
 constexpr double kStopReturnMs = 100;
 #endif
@@ -61,16 +60,6 @@ private:
     qint64 m_stopAt;
     mutable std::atomic<qint64> m_furthest{0};
 };
-
-QByteArray Written(const QImage& picture, const char* format, int quality = -1, bool progressive = false) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    writer.setProgressiveScanWrite(progressive);
-    return writer.write(picture) ? bytes : QByteArray();
-}
 
 // Full colour, every row and column telling itself apart.
 QImage Colours(int width, int height) {
@@ -120,12 +109,12 @@ QByteArray LargestPicture(const QString& kind) {
         return PngOfSteps(8192);
     // Grey: a third of the coefficients to make and to keep.
     if (kind == QLatin1String("progressive jpeg"))
-        return Written(Greys(8192, 8192), "JPEG", 90, true);
+        return EncodedPicture(Greys(8192, 8192), "JPEG", 90, true);
     if (kind == QLatin1String("bmp"))
-        return Written(IndexedNoisePicture(8192, 8000, 256), "BMP");
+        return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
     // Near the file limit.
     if (kind == QLatin1String("bmp24"))
-        return Written(Colours(8192, 2730), "BMP");
+        return EncodedPicture(Colours(8192, 2730), "BMP");
     return {};
 }
 
@@ -140,9 +129,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("stopAt");
         QTest::addColumn<qint64>("mostPast");
-        const QByteArray eight = Written(IndexedNoisePicture(1024, 1024, 256), "BMP");
+        const QByteArray eight = EncodedPicture(IndexedNoisePicture(1024, 1024, 256), "BMP");
         QTest::newRow("BMP of 8 bits, in its rows") << eight << qint64(eight.size() / 2) << qint64(1024);
-        const QByteArray full = Written(Colours(1024, 512), "BMP");
+        const QByteArray full = EncodedPicture(Colours(1024, 512), "BMP");
         QTest::newRow("BMP of 24 bits, in its rows") << full << qint64(full.size() / 3) << qint64(3 * 1024);
         // A frame smaller than its screen with a colour table of its own: Qt's decoder reads it.
         TGifOptions qts;
@@ -151,9 +140,9 @@ private slots:
         qts.localTable = true;
         const QByteArray gif = GifBytes(IndexedNoisePicture(1024, 1024, 256), qts);
         QTest::newRow("GIF left to Qt's decoder, in its data") << gif << qint64(gif.size() / 3) << qint64(4096);
-        const QByteArray png = Written(NoisePicture(1200, 1200), "PNG");
+        const QByteArray png = EncodedPicture(NoisePicture(1200, 1200), "PNG");
         QTest::newRow("PNG, as the file is read") << png << qint64(1) << qint64(1024 * 1024);
-        const QByteArray jpeg = Written(NoisePicture(1200, 1200), "JPEG", 100);
+        const QByteArray jpeg = EncodedPicture(NoisePicture(1200, 1200), "JPEG", 100);
         QTest::newRow("JPEG, as the file is read") << jpeg << qint64(1) << qint64(1024 * 1024);
     }
     void endsWithinAFewRowsOfTheStop() {
@@ -180,9 +169,9 @@ private slots:
 
     // A picture of the largest size, its decode stopped shortly after it starts (once it reads
     // its file, or has read all of it where the decoder reads it whole first), returns within
-    // 100 ms of the stop (where it took seconds, a GIF's or a BMP's running on to its end). The decoding thread may wait for a processor on a loaded machine past
-    // any such bound, so the best of three stops counts; each of them must have stopped a decode
-    // still under way.
+    // 100 ms of the stop (where it took seconds, a GIF's or a BMP's running on to its end). The
+    // decoding thread may wait for a processor on a loaded machine past any such bound, so the
+    // best of three stops counts; each of them must have stopped a decode still under way.
     void aStoppedDecodeOfTheLargestSizeReturnsAtOnce_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<double>("readFirst"); // the share of the file read before the stop

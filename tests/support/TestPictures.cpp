@@ -1,6 +1,7 @@
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <cstdint>
@@ -316,4 +317,14 @@ QByteArray IconHoldingPng(const QByteArray& png) {
         for (int shift = 0; shift < 32; shift += 8)
             bytes += char((v >> shift) & 0xFF);
     return bytes + png;
+}
+
+QByteArray EncodedPicture(const QImage& image, const char* format, int quality, bool progressive) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? bytes : QByteArray();
 }

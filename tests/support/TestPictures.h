@@ -14,6 +14,9 @@ QImage PlainPicture(QRgb colour, int width = 40, int height = 30);
 QImage NoisePicture(int width, int height);
 // The PNG file of a picture.
 QByteArray PngBytes(const QImage& image);
+// A picture as a file of the format Qt's writers name so ("PNG", "JPEG", "BMP", ...): at a quality
+// (-1: the writer's own), progressive where the format has it. Empty when the writer fails.
+QByteArray EncodedPicture(const QImage& image, const char* format, int quality = -1, bool progressive = false);
 // A real PNG whose header claims another size, its checksum made right again so that the decoder
 // believes it.
 QByteArray PngClaiming(quint32 width, quint32 height);

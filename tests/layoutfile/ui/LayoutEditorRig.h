@@ -9,10 +9,8 @@
 #include "mainwindow/ui/TLayerItem.h"
 #include "tests/support/TTempAppPath.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
-#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -29,15 +27,6 @@ inline QByteArray Fixture(const QString& name) {
 inline QByteArray DefaultLayoutBytes() {
     QFile f(QStringLiteral(":/layout/AppDefaultLayout.RWKT_Layout"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A picture as a file of the format Qt names so ("PNG", "JPEG", "BMP", ...).
-inline QByteArray EncodedPicture(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A temporary program folder; as the first base of a rig it exists before the windows.

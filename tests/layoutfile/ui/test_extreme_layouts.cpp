@@ -26,7 +26,6 @@
 #include "tests/support/TestPictures.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -17,7 +17,6 @@
 #include "tests/support/TestPictures.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
