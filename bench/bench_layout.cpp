@@ -179,28 +179,6 @@ private:
     qint64 m_averageBytes = 0;
 };
 
-// A photograph's kind of picture: broad smooth shapes and a little grain, which JPEG keeps in a
-// few bits a pixel (a 12 MP phone photo in some 3 MB).
-QImage PhotoPicture(QSize size, int seed) {
-    QImage image(size, QImage::Format_RGB32);
-    quint32 state = 0x9E3779B9u * quint32(seed + 7);
-    const double fx = 6.2832 / size.width(), fy = 6.2832 / size.height();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            const int grain = int(state & 15) - 8;
-            const double u = x * fx * (2 + seed % 3), v = y * fy * 3;
-            line[x] = qRgb(std::clamp(int(128 + 90 * std::sin(u + seed) * std::cos(v)) + grain, 0, 255),
-                           std::clamp(int(120 + 80 * std::cos(u * 0.7 + v)) + grain, 0, 255),
-                           std::clamp(int(110 + 70 * std::sin(v * 1.3 - u)) + grain, 0, 255));
-        }
-    }
-    return image;
-}
-
 struct TPictureCase {
     const char* name;
     const char* extension;

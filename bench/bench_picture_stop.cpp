@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <map>
 #include <string>
 #include <thread>
@@ -37,28 +36,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
-
-// Broad smooth shapes and some grain (`grain` + 1 levels): what a large photograph or a drawn
-// background holds.
-QImage SmoothPicture(QSize size, int grain) {
-    QImage image(size, QImage::Format_RGB32);
-    quint32 state = 0x9E3779B9u;
-    const double fx = 6.2832 / size.width(), fy = 6.2832 / size.height();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            const int noise = int(state & quint32(grain)) - grain / 2;
-            const double u = x * fx * 3, v = y * fy * 2;
-            line[x] = qRgb(std::clamp(int(128 + 90 * std::sin(u) * std::cos(v)) + noise, 0, 255),
-                           std::clamp(int(120 + 80 * std::cos(u * 0.7 + v)) + noise, 0, 255),
-                           std::clamp(int(110 + 70 * std::sin(v * 1.3 - u)) + noise, 0, 255));
-        }
-    }
-    return image;
-}
 
 struct TStopCase {
     QByteArray bytes;
@@ -77,13 +54,13 @@ QByteArray Made(const std::string& name) {
     }
     // Qt's quality 70 is zlib's level 2.
     if (name == "png")
-        return EncodedPicture(SmoothPicture(QSize(8192, 8192), 3), "PNG", 70);
+        return EncodedPicture(PhotoPicture(QSize(8192, 8192), 1, 4), "PNG", 70);
     if (name == "progressive")
-        return EncodedPicture(SmoothPicture(QSize(8192, 8192), 15), "JPEG", 90, true);
+        return EncodedPicture(PhotoPicture(QSize(8192, 8192), 1, 16), "JPEG", 90, true);
     if (name == "bmp8")
         return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
     if (name == "bmp24")
-        return EncodedPicture(SmoothPicture(QSize(8192, 2730), 3), "BMP");
+        return EncodedPicture(PhotoPicture(QSize(8192, 2730), 1, 4), "BMP");
     return {};
 }
 

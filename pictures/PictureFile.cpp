@@ -498,14 +498,15 @@ TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit&
     return LoadPictureCuts(path, ReadPictureFileHeader(path), {limit}, stop).constFirst();
 }
 
-namespace {
 // A name read from a layout may be tens of thousands of characters long, and the status line lays
 // its line out anew at every message: a longer one is named by its head and its end, where the
 // file's own name stands.
+namespace {
 constexpr qsizetype kNamedPathHead = 128;
 constexpr qsizetype kNamedPathTail = 127;
+} // namespace
 
-QString NamedPath(const QString& path) {
+QString PictureNameForMessage(const QString& path) {
     if (path.size() <= kNamedPathHead + 1 + kNamedPathTail)
         return path;
     qsizetype head = kNamedPathHead;
@@ -516,9 +517,6 @@ QString NamedPath(const QString& path) {
         --tail;
     return path.left(head) + u'…' + path.right(tail);
 }
-} // namespace
-
-QString PictureNameForMessage(const QString& name) { return NamedPath(name); }
 
 QString PictureFileStatusReason(TPictureFileStatus status, bool damaged) {
     switch (status) {
@@ -535,10 +533,8 @@ QString PictureFileStatusReason(TPictureFileStatus status, bool damaged) {
 }
 
 QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path) {
-    if (status == TPictureFileStatus::Loaded)
-        return {};
     const QString reason = PictureFileStatusReason(status);
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("画像ファイル「%1」を読み込めませんでした（%2）").arg(NamedPath(path), reason);
+    return QStringLiteral("画像ファイル「%1」を読み込めませんでした（%2）").arg(PictureNameForMessage(path), reason);
 }

@@ -170,7 +170,6 @@ void TPictureQueue::BeginLoad(std::int64_t keptBudget) {
     // The decodes of an earlier load that still run are not this one's.
     m_loadDecodesRunning = 0;
     m_loadProblems.clear();
-    m_loadProblemOrder.clear();
 }
 
 void TPictureQueue::EndLoad() {
@@ -401,9 +400,7 @@ void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
             ++m_loadCounts.overBudget;
         else
             ++m_loadCounts.failed;
-        if (result.Status == TPictureFileStatus::Loaded && result.Damaged)
-            ++m_loadCounts.damaged;
-        NoteLoadProblem(id, entry->ask.path, result);
+        NoteLoadProblem(*entry, result);
     }
     NotePending();
     const QString message = !ofTheLoad && entry->ask.reportRefusal
@@ -438,23 +435,17 @@ void TPictureQueue::LoadAskSettled(const TEntry& entry) {
 
 void TPictureQueue::FinishLoad() {
     m_loadUnsettled = -1;
-    std::stable_sort(m_loadProblems.begin(), m_loadProblems.end(), [this](const TLoadProblem& a, const TLoadProblem& b) {
-        return m_loadProblemOrder.value(a.path) < m_loadProblemOrder.value(b.path);
-    });
     emit LoadAnswered();
 }
 
-void TPictureQueue::NoteLoadProblem(quint64 id, const QString& path, const TPictureFileResult& result) {
+void TPictureQueue::NoteLoadProblem(const TEntry& entry, const TPictureFileResult& result) {
     if (result.Status == TPictureFileStatus::Missing || (result.Status == TPictureFileStatus::Loaded && !result.Damaged))
         return;
-    // The first answer that names a file names its problem; the order is the one the load asked in.
-    auto order = m_loadProblemOrder.find(path);
-    if (order != m_loadProblemOrder.end()) {
-        *order = std::min(*order, id);
-        return;
-    }
-    m_loadProblemOrder.insert(path, id);
-    m_loadProblems.append({path, result.Status, result.Status == TPictureFileStatus::Loaded && result.Damaged});
+    // One job a file in a load: the first answer for its file names the problem.
+    const std::shared_ptr<TFileJob> job = entry.job.lock();
+    const int order = job ? job->order : 0;
+    if (!m_loadProblems.contains(order))
+        m_loadProblems.insert(order, {entry.ask.path, result.Status, result.Status == TPictureFileStatus::Loaded});
 }
 
 void TPictureQueue::NotePending() {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -107,7 +108,6 @@ public:
         int shown = 0;              // pictures handed to their items
         int overBudget = 0;         // pictures refused for the budget
         int failed = 0;             // other refusals (damaged, not a picture, missing, ...)
-        int damaged = 0;            // pictures shown only as far as their file's data goes
         std::int64_t bytesKept = 0; // what the pictures handed out keep
         int mostDecodesAtOnce = 0;  // the most of its own decodes that ran side by side
         bool operator==(const TLoadCounts&) const = default;
@@ -126,7 +126,7 @@ public:
     };
     // The last load's problem files, each once, in the order the load first named them; final
     // once LoadAnswered has come.
-    const QList<TLoadProblem>& LastLoadProblems() const { return m_loadProblems; }
+    QList<TLoadProblem> LastLoadProblems() const { return m_loadProblems.values(); }
 
     // Runs the event loop until no ask is pending or `ms` have passed; true when none is.
     bool WaitForPictures(int ms = 60000);
@@ -157,7 +157,7 @@ private:
     // Counts an ask of the load as settled; the load's report goes out with the last.
     void LoadAskSettled(const TEntry& entry);
     void FinishLoad();
-    void NoteLoadProblem(quint64 id, const QString& path, const TPictureFileResult& result);
+    void NoteLoadProblem(const TEntry& entry, const TPictureFileResult& result);
 
     QThreadPool m_pool;
     std::int64_t m_decodeMemory = kDefaultDecodeMemory;
@@ -174,9 +174,8 @@ private:
     int m_loadUnsettled = -1;
     int m_loadDecodesRunning = 0;
     int m_headerReadsRunning = 0;
-    QList<TLoadProblem> m_loadProblems;
-    // The ask that first named each problem file, for the order of the report.
-    QHash<QString, quint64> m_loadProblemOrder;
+    // By the order in which the load first named each file (its job's).
+    QMap<int, TLoadProblem> m_loadProblems;
     QHash<quint64, std::shared_ptr<TEntry>> m_asks;
     QHash<std::pair<const QObject*, int>, quint64> m_bySlot;
     QList<quint64> m_gathered;

@@ -150,7 +150,7 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
 }
 
 void TForm_LayoutFileManager::ReportLoadPictures() {
-    const QList<TPictureQueue::TLoadProblem>& problems = TPictureQueue::Instance().LastLoadProblems();
+    const QList<TPictureQueue::TLoadProblem> problems = TPictureQueue::Instance().LastLoadProblems();
     if (problems.isEmpty())
         return;
     const QStringList lines = LayoutPictureReportLines(problems);

@@ -62,13 +62,7 @@ class TestPictureFile : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
 
-    QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString Write(const QString& name, const QByteArray& bytes) { return WriteTestFile(m_dir, name, bytes); }
 
 private slots:
     void hostileFiles_data() {

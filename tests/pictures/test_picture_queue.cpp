@@ -41,13 +41,7 @@ class TestPictureQueue : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
 
-    QString Write(const QString& name, const QImage& picture) {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(PngBytes(picture)) < 0)
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString Write(const QString& name, const QImage& picture) { return WriteTestFile(m_dir, name, PngBytes(picture)); }
 
 private slots:
     void aLoadHandsItsPicturesOnWhenItEnds() {

@@ -1,9 +1,12 @@
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -327,4 +330,32 @@ QByteArray EncodedPicture(const QImage& image, const char* format, int quality, 
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(progressive);
     return writer.write(image) ? bytes : QByteArray();
+}
+
+QImage PhotoPicture(QSize size, int seed, int grain) {
+    QImage image(size, QImage::Format_RGB32);
+    quint32 state = 0x9E3779B9u * quint32(seed + 7);
+    const double fx = 6.2832 / size.width(), fy = 6.2832 / size.height();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int noise = int(state & quint32(grain - 1)) - grain / 2;
+            const double u = x * fx * (2 + seed % 3), v = y * fy * 3;
+            line[x] = qRgb(std::clamp(int(128 + 90 * std::sin(u + seed) * std::cos(v)) + noise, 0, 255),
+                           std::clamp(int(120 + 80 * std::cos(u * 0.7 + v)) + noise, 0, 255),
+                           std::clamp(int(110 + 70 * std::sin(v * 1.3 - u)) + noise, 0, 255));
+        }
+    }
+    return image;
+}
+
+QString WriteTestFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }

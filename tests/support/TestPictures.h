@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
+#include <QString>
+
+class QTemporaryDir;
 
 // Pictures for the tests of picture files: made here, never read from elsewhere.
 
@@ -44,6 +47,14 @@ QByteArray GifOfPixelCodes(const QImage& picture);
 // Pixels of few colours that compress well in places and badly elsewhere, so that a GIF's code
 // table fills and starts afresh several times.
 QImage IndexedNoisePicture(int width, int height, int colours);
+
+// A photograph's kind of picture: broad smooth shapes under a grain of `grain` levels (a power of
+// two), which JPEG keeps in a few bits a pixel (a 12 MP phone photo in some 3 MB); each seed gives
+// a picture of its own.
+QImage PhotoPicture(QSize size, int seed, int grain = 16);
+// Writes `bytes` into the file `name` of `dir` and gives its path; a write that fails ends the
+// test program.
+QString WriteTestFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 
 // Whether two pictures hold the same pixels, whatever their formats.
 bool SamePixels(const QImage& a, const QImage& b);
