@@ -42,7 +42,8 @@ TPictureHeader Sized(TPictureFormat format, qint64 width, qint64 height, std::in
 // A GIF is counted by its logical screen, which its first picture fills. The project's decoder
 // reads the file a piece at a time into the frame's eight-bit pixels; a file it leaves to Qt's
 // decoder, from the start or on the way, is read by that a chunk at a time into 32-bit pixels.
-TPictureHeader ReadGifHeader(const QByteArray& head, bool* more) {
+TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileBytes) {
+    Q_UNUSED(fileBytes);
     if (head.size() < 13)
         return {};
     TPictureHeader header = Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 0);
@@ -85,7 +86,8 @@ std::int64_t BmpDataEnd(const QByteArray& head, std::uint32_t infoSize, qint64 w
 
 // The BMP file header and the size of the picture from the header after it (the old OS/2 form
 // holds 16-bit sides, the others signed 32-bit ones, a negative height a picture stored top down).
-TPictureHeader ReadBmpHeader(const QByteArray& head) {
+TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes) {
+    Q_UNUSED(fileBytes);
     if (head.size() < 26)
         return {};
     const std::uint32_t infoSize = LittleEndian(head, 14, 4);
@@ -194,20 +196,22 @@ TPictureFormat SniffPictureFormat(const QByteArray& head) {
     return TPictureFormat::None;
 }
 
-TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more) {
+TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 fileBytes) {
     if (more)
         *more = false;
+    if (fileBytes < 0)
+        fileBytes = head.size();
     bool jpegMore = false;
     switch (SniffPictureFormat(head)) {
-    case TPictureFormat::Png: return ReadPngHeader(head);
+    case TPictureFormat::Png: return ReadPngHeader(head, fileBytes);
     case TPictureFormat::Jpeg: {
         TPictureHeader header = ReadJpegHeader(head, &jpegMore);
         if (more)
             *more = jpegMore;
         return header;
     }
-    case TPictureFormat::Gif: return ReadGifHeader(head, more);
-    case TPictureFormat::Bmp: return ReadBmpHeader(head);
+    case TPictureFormat::Gif: return ReadGifHeader(head, more, fileBytes);
+    case TPictureFormat::Bmp: return ReadBmpHeader(head, fileBytes);
     case TPictureFormat::None: break;
     }
     return {};

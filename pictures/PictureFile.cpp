@@ -228,7 +228,7 @@ TPictureFileHeader ReadHeaderOf(TPictureSource& source, TPictureHeader* picture 
             return result;
         }
         bool more = false;
-        const TPictureHeader header = ReadPictureHeader(bytes, &more);
+        const TPictureHeader header = ReadPictureHeader(bytes, &more, source.Size());
         if (more && most < source.Size()) {
             most = source.Size();
             continue;

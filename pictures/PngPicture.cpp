@@ -283,7 +283,8 @@ bool PngReadRows(TPngRun* run) {
 
 } // namespace
 
-TPictureHeader ReadPngHeader(const QByteArray& head) {
+TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes) {
+    Q_UNUSED(fileBytes);
     TPictureHeader header;
     TPngIhdr ihdr;
     if (!ReadPngIhdr(head, &ihdr))

@@ -7,8 +7,9 @@
 
 #include "pictures/PictureDecode.h"
 
-// The header of a PNG file from its first bytes (the signature and IHDR).
-TPictureHeader ReadPngHeader(const QByteArray& head);
+// The header of a PNG file from its first bytes (the signature and IHDR); `fileBytes` is the whole
+// file's size (-1: `head` is the whole file).
+TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes = -1);
 
 // Decodes a PNG file's bytes as `ask` says (see DecodePicture).
 TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);
