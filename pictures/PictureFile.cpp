@@ -518,9 +518,14 @@ QString PictureNameForMessage(const QString& path) {
     return path.left(head) + u'…' + path.right(tail);
 }
 
+namespace {
+QString PictureDataEndsEarly() { return QStringLiteral("画像のデータが途中で終わっています"); }
+} // namespace
+
 QString PictureFileStatusReason(TPictureFileStatus status, bool damaged) {
     switch (status) {
-    case TPictureFileStatus::Loaded: return damaged ? QStringLiteral("画像のデータが途中で終わっています") : QString();
+    case TPictureFileStatus::Loaded: return damaged ? PictureDataEndsEarly() : QString();
+    case TPictureFileStatus::CutShort: return PictureDataEndsEarly();
     case TPictureFileStatus::Missing: return {};
     case TPictureFileStatus::NotRegularFile: return QStringLiteral("通常のファイルではありません");
     case TPictureFileStatus::Unreadable: return QStringLiteral("ファイルを開けません");

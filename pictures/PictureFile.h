@@ -29,6 +29,7 @@ enum class TPictureFileStatus {
     TooLarge,       // more bytes than PictureFileSizeLimit
     TooManyPixels,  // a side longer than PictureSideLimit
     Undecodable,    // not a picture the decoders know, or a damaged one
+    CutShort,       // a picture whose data ends before any of its rows (a header and no pixels)
     OverBudget      // the pictures of the layout being loaded would take more memory than they may keep
 };
 
