@@ -306,6 +306,14 @@ bool TSettingsDocument::hasKey(const QString& section, const QString& key) const
     return bool(d->findKey(section, key));
 }
 
+QStringList TSettingsDocument::sectionElements() const {
+    QStringList out;
+    for (pugi::xml_node n = d->root.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element && !out.contains(fromUtf8(n.name())))
+            out << fromUtf8(n.name());
+    return out;
+}
+
 QStringList TSettingsDocument::keys(const QString& section) const {
     QStringList out;
     pugi::xml_node s = d->findSection(toUtf8(sectionElementName(section)));

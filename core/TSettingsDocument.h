@@ -40,6 +40,8 @@ public:
     static QString sectionElementName(const QString& section);
 
     bool hasSection(const QString& section) const;
+    // The element names of the document's sections, in the order the document holds them.
+    QStringList sectionElements() const;
     // True when the key element exists, whatever its text (an empty value is present).
     bool hasKey(const QString& section, const QString& key) const;
     QStringList keys(const QString& section) const;

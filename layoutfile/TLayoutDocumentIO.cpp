@@ -3,6 +3,8 @@
 #include "core/TSettingsDocument.h"
 #include "layoutfile/ILayoutPages.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 
@@ -185,6 +187,34 @@ void Read(const TSettingsDocument& doc, ILayoutPageSink& sink, const std::functi
         if (g < int(TLayoutGroup::WindowClient) && afterGroup)
             afterGroup();
     }
+}
+
+QStringList PictureNames(const TSettingsDocument& doc) {
+    const int version = SettingVersion(doc);
+    QHash<QString, const TLayoutSection*> byElement;
+    for (const TLayoutSection& s : LayoutSections())
+        byElement.insert(TSettingsDocument::sectionElementName(QString::fromLatin1(s.name)), &s);
+    QStringList names;
+    for (const QString& element : doc.sectionElements()) {
+        const TLayoutSection* section = byElement.value(element);
+        if (!section)
+            continue;
+        const std::span<const TLayoutRow> rows = LayoutRows(section->kind);
+        const QString name = QString::fromLatin1(section->name);
+        for (const QString& key : doc.keys(name)) {
+            const bool isFileName = std::any_of(rows.begin(), rows.end(), [&](const TLayoutRow& row) {
+                if (row.type != TLayoutRowType::Key || row.kind != TLayoutValueKind::FileName || !RunsAt(row, version))
+                    return false;
+                const char* stored = LegacyApplies(row, version) ? row.legacy.key : row.key;
+                return stored != nullptr && key == QLatin1String(stored);
+            });
+            if (!isFileName)
+                continue;
+            if (const QString value = doc.readString(name, key); !value.isEmpty())
+                names << value;
+        }
+    }
+    return names;
 }
 
 TSettingsDocument Write(ILayoutPageSource& source) {

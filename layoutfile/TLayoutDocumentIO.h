@@ -2,6 +2,8 @@
 
 #include "layoutfile/LayoutTables.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class ILayoutPageSink;
@@ -23,6 +25,10 @@ void Read(const TSettingsDocument& doc, ILayoutPageSink& sink, const std::functi
 
 // One section alone (the editor's own reads of a section, the tests).
 void ReadSection(const TSettingsDocument& doc, const TLayoutSection& section, int version, ILayoutPageSink& sink);
+
+// The picture file names the document holds (every file-name key of a section it knows, empty ones
+// left out), as it stores them, in the order it holds them: the first key of the file first.
+QStringList PictureNames(const TSettingsDocument& doc);
 
 // The save: General, then every section in file order with every key of its table.
 TSettingsDocument Write(ILayoutPageSource& source);

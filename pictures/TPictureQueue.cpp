@@ -15,6 +15,7 @@
 #include <sys/syscall.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -408,8 +409,11 @@ void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
                                 : QString();
     if (!message.isEmpty())
         AddAppStatusMessage(message);
-    if (entry->receiver && entry->ask.done)
+    if (entry->receiver && entry->ask.done) {
+        const TEntry* outer = std::exchange(m_answering, entry.get());
         entry->ask.done(result);
+        m_answering = outer;
+    }
     LoadAskSettled(*entry);
 }
 
@@ -445,7 +449,16 @@ void TPictureQueue::NoteLoadProblem(const TEntry& entry, const TPictureFileResul
     const std::shared_ptr<TFileJob> job = entry.job.lock();
     const int order = job ? job->order : 0;
     if (!m_loadProblems.contains(order))
-        m_loadProblems.insert(order, {entry.ask.path, result.Status, result.Status == TPictureFileStatus::Loaded});
+        m_loadProblems.insert(order, {entry.ask.path, result.Status, result.Status == TPictureFileStatus::Loaded, {}});
+}
+
+void TPictureQueue::AddLoadProblem(const QString& reason) {
+    if (!m_answering || m_answering->batch != m_loadBatch || m_loadUnsettled <= 0)
+        return;
+    const std::shared_ptr<TFileJob> job = m_answering->job.lock();
+    const int order = job ? job->order : 0;
+    if (!m_loadProblems.contains(order))
+        m_loadProblems.insert(order, {m_answering->ask.path, TPictureFileStatus::Loaded, false, reason});
 }
 
 void TPictureQueue::NotePending() {

@@ -122,8 +122,14 @@ public:
         QString path;
         TPictureFileStatus status = TPictureFileStatus::Loaded;
         bool damaged = false;
+        // Why the item that asked cannot use a picture that came whole (a digit strip of a width it
+        // cannot cut into glyphs); empty where the status says why.
+        QString reason;
         bool operator==(const TLoadProblem&) const = default;
     };
+    // From an ask's answer of a load: the item cannot use the picture it was given, for `reason`;
+    // the load's report names the file with it. Nothing outside such an answer.
+    void AddLoadProblem(const QString& reason);
     // The last load's problem files, each once, in the order the load first named them; final
     // once LoadAnswered has come.
     QList<TLoadProblem> LastLoadProblems() const { return m_loadProblems.values(); }
@@ -176,6 +182,8 @@ private:
     int m_headerReadsRunning = 0;
     // By the order in which the load first named each file (its job's).
     QMap<int, TLoadProblem> m_loadProblems;
+    // The ask whose answer is being handed over.
+    const TEntry* m_answering = nullptr;
     QHash<quint64, std::shared_ptr<TEntry>> m_asks;
     QHash<std::pair<const QObject*, int>, quint64> m_bySlot;
     QList<quint64> m_gathered;

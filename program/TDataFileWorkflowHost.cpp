@@ -131,7 +131,9 @@ void TDataFileWorkflowHost::LoadLayoutFromFile(const QString& path) {
     if (!layoutFile)
         return;
     const TLayoutFileResult result = layoutFile->LoadLayoutFromFile(path);
-    if (!result)
+    if (result)
+        AddAppStatusMessage(QStringLiteral("レイアウトファイル読み込み : ") + QFileInfo(path).fileName());
+    else
         AddAppStatusMessage(QStringLiteral("レイアウトファイルを読み込めませんでした : ") + QFileInfo(path).fileName() +
                             QStringLiteral("（") + result.reason + QStringLiteral("）"));
 }

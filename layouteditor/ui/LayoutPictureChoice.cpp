@@ -2,6 +2,7 @@
 
 #include "core/ui/MessageDialog.h"
 #include "layouteditor/LayoutPictureNames.h"
+#include "layouteditor/LayoutPictureReport.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "pictures/TPictureQueue.h"
 
@@ -23,13 +24,14 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
     ask.slot = choice.slot;
     // The message dialog says it.
     ask.reportRefusal = false;
-    ask.done = [choice, chosen, file](const TPictureFileResult& picture) mutable {
+    ask.done = [choice, chosen](const TPictureFileResult& picture) mutable {
         chosen.Picture = picture;
+        // A file is named as the page's file-name box would show it.
         QString why;
         if (picture.Status != TPictureFileStatus::Loaded) {
-            why = PictureFileStatusMessage(picture.Status, file);
+            why = PictureFileStatusMessage(picture.Status, chosen.StoredName);
             if (why.isEmpty())
-                why = QStringLiteral("画像ファイル「%1」が見つかりません").arg(file);
+                why = QStringLiteral("画像ファイル「%1」が見つかりません").arg(PictureNameForMessage(chosen.StoredName));
         } else if (choice.refusal) {
             why = choice.refusal(chosen);
         }
@@ -39,6 +41,10 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
         }
         if (choice.take)
             choice.take(chosen);
+        // Shown as far as its data goes, and kept: said in the words a layout's load uses.
+        if (picture.Damaged)
+            ShowMsgDialog(2, choice.caption,
+                          LayoutPictureProblemLine({chosen.StoredName, picture.Status, true, {}}));
     };
     TPictureQueue::Instance().Ask(std::move(ask));
 }

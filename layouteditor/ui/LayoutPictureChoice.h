@@ -43,7 +43,8 @@ struct TLayoutPictureChoice {
 // while a large picture decodes. When it comes, `take` gets it. Nothing happens when the user
 // cancels, and nothing when the file is no usable picture (a folder, a pipe, too large, not a
 // picture, refused by the page): the message dialog says so under the caption, and the page keeps
-// the name and picture it had.
+// the name and picture it had. A file whose data ends early is taken as far as it goes, and the
+// message dialog says so in the words of a layout load's report.
 void ChooseLayoutPicture(const TLayoutPictureChoice& choice);
 
 // ChooseLayoutPicture for a background item (the window's, a mask, a background): the picture

@@ -31,6 +31,7 @@ CounterImageEntry& SlotEntry(int n) { return CounterImageTable[size_t(FirstUserC
 
 // A strip holds 15 glyphs of equal width.
 bool UsableStripWidth(int width) { return width >= 1 && width % CounterGlyphCount == 0; }
+QString UnusableStripWidthReason() { return QStringLiteral("画像ファイルの幅が15の倍数ではありません"); }
 
 // A strip no counter shows yet keeps glyphs of this size (the page's preview shows less), and is
 // read again larger when a counter shows it larger.
@@ -130,9 +131,7 @@ void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
     choice.slot = n;
     choice.rank = TPictureQueue::kRankDigitStrip;
     choice.refusal = [](const TChosenLayoutPicture& chosen) {
-        return UsableStripWidth(chosen.Picture.FullSize.width())
-                   ? QString()
-                   : QStringLiteral("画像ファイルの幅が15の倍数ではありません");
+        return UsableStripWidth(chosen.Picture.FullSize.width()) ? QString() : UnusableStripWidthReason();
     };
     choice.take = [this, n](const TChosenLayoutPicture& chosen) {
         m_slots[size_t(n - 1)].fileName->setText(chosen.StoredName);
@@ -197,9 +196,14 @@ void TFPLE_Sub_CounterImageSetting::AskStrip(int n, const QString& path) {
 }
 
 void TFPLE_Sub_CounterImageSetting::StripArrived(int n, const QString& path, const TPictureFileResult& picture) {
-    // A picture of unusable width keeps the built-in strip.
-    if (picture.Status != TPictureFileStatus::Loaded || !UsableStripWidth(picture.FullSize.width()))
+    if (picture.Status != TPictureFileStatus::Loaded)
         return;
+    // A picture of unusable width keeps the built-in strip; a layout's load names it as the
+    // picker would refuse it.
+    if (!UsableStripWidth(picture.FullSize.width())) {
+        TPictureQueue::Instance().AddLoadProblem(UnusableStripWidthReason());
+        return;
+    }
     TakeStrip(n, path, picture);
     // Once for all the strips that come together.
     if (m_refreshOwed || !m_link)

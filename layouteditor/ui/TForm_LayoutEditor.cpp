@@ -390,6 +390,9 @@ void TForm_LayoutEditor::Action_File_LoadLayoutFile() {
         return;
     }
     ShowActionHint(QStringLiteral("レイアウトファイル読み込み： ") + file);
+    // Also where the main window says what happened: an earlier layout's message is never the
+    // newest line after this one was read.
+    AddAppStatusMessage(QStringLiteral("レイアウトファイル読み込み : ") + QFileInfo(file).fileName());
     PlayMessageBeep(6);
 }
 

@@ -5,7 +5,7 @@
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
-#include "layoutfile/LayoutPictureReport.h"
+#include "layouteditor/LayoutPictureNames.h"
 #include "layoutfile/TLayoutDocumentIO.h"
 #include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/ui/TForm_Main.h"
@@ -19,6 +19,9 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 const QString kDefaultLayoutResource = QStringLiteral(":/layout/AppDefaultLayout.RWKT_Layout");
@@ -105,7 +108,26 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
         return TLayoutFileResult::Failed(TLayoutFileResult::NotALayout,
                                          QStringLiteral("レイアウトファイルとして読み込めません（") + why +
                                              QStringLiteral("）"));
-    const TFlagScope busy(m_busy);
+    // What an older load still had to tell is of a layout no longer shown.
+    ++m_loadGeneration;
+    m_reportDue.clear();
+    m_waitingDialog.clear();
+    m_dialogWait.stop();
+    m_pictureNames = LayoutDocumentIO::PictureNames(doc);
+    {
+        const TFlagScope busy(m_busy);
+        ReadIntoPages(doc);
+    }
+    // The caller writes the load's own line when this returns, before the event loop runs again.
+    if (!m_reportDue.isEmpty())
+        QTimer::singleShot(0, this, [this, generation = m_loadGeneration, problems = std::exchange(m_reportDue, {})] {
+            if (generation == m_loadGeneration)
+                TellLoadPictures(problems);
+        });
+    return {};
+}
+
+void TForm_LayoutFileManager::ReadIntoPages(const TSettingsDocument& doc) {
     m_version = LayoutDocumentIO::SettingVersion(doc);
     m_splashIndexCount = 0;
 
@@ -139,36 +161,82 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
     // still waited for no longer comes), and the workers read them once the load has given every
     // item its size, each file once, what the items keep within the budget.
     TPictureQueue& pictures = TPictureQueue::Instance();
-    // Start-up's own loads come while its splash is up.
-    m_loadAskedByUser = m_form->isVisible() && !SplashExists();
-    connect(&pictures, &TPictureQueue::LoadAnswered, this, &TForm_LayoutFileManager::ReportLoadPictures,
+    connect(&pictures, &TPictureQueue::LoadAnswered, this, &TForm_LayoutFileManager::LoadPicturesAnswered,
             Qt::UniqueConnection);
     pictures.BeginLoad(m_pictureBudget);
     LayoutDocumentIO::Read(doc, *m_pages, [this] { StepLoadLayoutSplash(); });
     pictures.EndLoad();
-    return {};
 }
 
-void TForm_LayoutFileManager::ReportLoadPictures() {
-    const QList<TPictureQueue::TLoadProblem> problems = TPictureQueue::Instance().LastLoadProblems();
+void TForm_LayoutFileManager::LoadPicturesAnswered() {
+    const QList<TLayoutPictureProblem> problems = NamedProblems(TPictureQueue::Instance().LastLoadProblems());
     if (problems.isEmpty())
         return;
+    if (m_busy) {
+        m_reportDue = problems;
+        return;
+    }
+    TellLoadPictures(problems);
+}
+
+QList<TLayoutPictureProblem>
+TForm_LayoutFileManager::NamedProblems(const QList<TPictureQueue::TLoadProblem>& problems) const {
+    QStringList resolved;
+    resolved.reserve(m_pictureNames.size());
+    for (const QString& name : m_pictureNames)
+        resolved << ResolveLayoutPictureName(name);
+    QList<std::pair<qsizetype, TLayoutPictureProblem>> ordered;
+    for (const TPictureQueue::TLoadProblem& problem : problems) {
+        // By the first key that names the file, spelt as that key holds it.
+        const qsizetype at = resolved.indexOf(problem.path);
+        const QString name = at < 0 ? StoreLayoutPictureName(problem.path) : m_pictureNames[at];
+        ordered.append({at < 0 ? resolved.size() : at, {name, problem.status, problem.damaged, problem.reason}});
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<TLayoutPictureProblem> named;
+    for (const auto& [at, problem] : ordered)
+        named.append(problem);
+    return named;
+}
+
+void TForm_LayoutFileManager::TellLoadPictures(const QList<TLayoutPictureProblem>& problems) {
+    const bool editorOpen = m_editor->isVisible();
     const QStringList lines = LayoutPictureReportLines(problems);
-    const QString summary = LayoutPictureReportSummary(problems);
+    const QStringList history = LayoutPictureHistoryLines(
+        problems, kReportHistoryRoom,
+        editorOpen ? QStringLiteral("レイアウトエディタのステータスバー") : QStringLiteral("メッセージ画面"));
     // The first file ends up newest: the status line shows it, its hint lists them in order.
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+    for (auto line = history.crbegin(); line != history.crend(); ++line)
         AddAppStatusMessage(*line);
+    const QString summary = LayoutPictureReportSummary(problems);
     const QString list = lines.join(QStringLiteral("\r\n"));
-    if (m_editor->isVisible()) {
+    if (editorOpen) {
         m_editor->ShowActionHint(summary, list);
         return;
     }
-    if (!m_loadAskedByUser || !m_form->Layout_AppStatus->isHidden())
+    // The whole list where neither the status line nor its history can show it.
+    if (history == lines && !m_form->Layout_AppStatus->isHidden())
         return;
-    // Out of the queue's answer: the dialog waits for the user.
-    QTimer::singleShot(0, this, [summary, list] {
-        ShowMsgDialog(2, QStringLiteral("レイアウトファイルの読み込み"), summary + QStringLiteral("。\r\n") + list);
-    });
+    ShowReportDialog(summary + QStringLiteral("。\r\n") + list);
+}
+
+void TForm_LayoutFileManager::ShowReportDialog(const QString& text) {
+    m_waitingDialog = text;
+    if (!m_dialogWait.isActive()) {
+        m_dialogWait.setInterval(100);
+        connect(&m_dialogWait, &QTimer::timeout, this, &TForm_LayoutFileManager::ShowWaitingReportDialog,
+                Qt::UniqueConnection);
+        m_dialogWait.start();
+    }
+}
+
+void TForm_LayoutFileManager::ShowWaitingReportDialog() {
+    // A start-up load's report waits until the splash has gone and the main window is there.
+    if (m_waitingDialog.isEmpty() || !m_form->isVisible() || SplashExists())
+        return;
+    m_dialogWait.stop();
+    ShowMsgDialog(2, QStringLiteral("レイアウトファイルの読み込み"), std::exchange(m_waitingDialog, {}));
 }
 
 void TForm_LayoutFileManager::StepLoadLayoutSplash() {

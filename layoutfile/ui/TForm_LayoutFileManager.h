@@ -3,7 +3,11 @@
 #include "mainwindow/ui/ILayoutLinks.h"
 #include "pictures/TPictureQueue.h"
 
+#include "layouteditor/LayoutPictureReport.h"
+
 #include <QObject>
+#include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -44,11 +48,23 @@ public:
     // the background and returns).
     const TPictureQueue::TLoadCounts& LastLoadPictures() const { return TPictureQueue::Instance().LastLoad(); }
 
+    // The lines of the status history a load's report may take: the history's eight less the
+    // load's own line and two messages from before it.
+    static constexpr int kReportHistoryRoom = 5;
+
 private:
     void StepLoadLayoutSplash();
-    // Tells the user which pictures of the load were not shown as their files hold them, once
-    // every picture has been answered.
-    void ReportLoadPictures();
+    // The document into the pages, the splash up and the item area held meanwhile.
+    void ReadIntoPages(const TSettingsDocument& doc);
+    // Once every picture of the load has been answered: the files not shown as they hold them,
+    // told after the load's own line wherever both are shown (a report that comes while the load
+    // still runs waits for its end).
+    void LoadPicturesAnswered();
+    QList<TLayoutPictureProblem> NamedProblems(const QList<TPictureQueue::TLoadProblem>& problems) const;
+    void TellLoadPictures(const QList<TLayoutPictureProblem>& problems);
+    // The message dialog, once the main window is up (a start-up load's report waits for it).
+    void ShowReportDialog(const QString& text);
+    void ShowWaitingReportDialog();
 
     TForm_Main* m_form;
     TForm_LayoutEditor* m_editor;
@@ -56,8 +72,14 @@ private:
     int m_version = 100;
     int m_splashIndexCount = 0;
     bool m_busy = false;
-    // The load was asked for while the program runs (not at its start-up): a report that neither
-    // the main window's status line nor the editor can carry is shown in the message dialog.
-    bool m_loadAskedByUser = false;
+    // Each load's own: a report posted for an older one is dropped.
+    int m_loadGeneration = 0;
+    // The picture names of the load's document, in its order: the report's order and spelling.
+    QStringList m_pictureNames;
+    // A report that came while the load was still running.
+    QList<TLayoutPictureProblem> m_reportDue;
+    // The message dialog's text, waiting for the main window to come up.
+    QString m_waitingDialog;
+    QTimer m_dialogWait;
     std::int64_t m_pictureBudget = TPictureQueue::kDefaultKeptBudget;
 };

@@ -124,7 +124,7 @@ private slots:
             QCOMPARE(result.Status, path == panel ? TPictureFileStatus::Loaded : TPictureFileStatus::OverBudget);
         QCOMPARE(queue.LastLoad().overBudget, 1);
         QCOMPARE(queue.LastLoadProblems(),
-                 QList<TPictureQueue::TLoadProblem>({{icon, TPictureFileStatus::OverBudget, false}}));
+                 QList<TPictureQueue::TLoadProblem>({{icon, TPictureFileStatus::OverBudget, false, {}}}));
     }
 
     // However many pictures wait, the decodes running at once stay within the memory cap: with
@@ -194,8 +194,8 @@ private slots:
         QCOMPARE(answered.size(), 1);
         QCOMPARE(answers.got.size(), 12);
         QCOMPARE(queue.LastLoadProblems(), QList<TPictureQueue::TLoadProblem>(
-                                               {{wide, TPictureFileStatus::TooManyPixels, false},
-                                                {text, TPictureFileStatus::Undecodable, false}}));
+                                               {{wide, TPictureFileStatus::TooManyPixels, false, {}},
+                                                {text, TPictureFileStatus::Undecodable, false, {}}}));
         QCOMPARE(queue.LastLoad().shown, 3);
         QCOMPARE(AppStatusHistory().entry(0), QString());
 

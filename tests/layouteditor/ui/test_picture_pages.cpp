@@ -9,15 +9,19 @@
 #include "historywindows/ui/TFPCoinChart.h"
 #include "layouteditor/ui/TFPLE_PayoutLogIcon_UserIconImageSetting.h"
 #include "layouteditor/ui/TFPLE_Setting_CoinPayoutLogIcon.h"
+#include "layouteditor/ui/TFPLE_Setting_CounterImage.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerBackGround.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerObjectMask.h"
 #include "layouteditor/ui/TFPLE_Setting_LayerScenePicture.h"
 #include "layouteditor/ui/TFPLE_Sub_BackGroundSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterImageSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogIconImageFileSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_ScenePictureSetting_Detail.h"
+#include "layouteditor/ui/TFPLE_Sub_WindowClientSetting.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/ui/TFramedVertScrollBox.h"
+#include "mainwindow/DisplayImages.h"
 #include "mainwindow/PayoutLogIcons.h"
 #include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TFPScenePicture.h"
@@ -244,6 +248,81 @@ private slots:
             QCOMPARE(messages[0].type, 2);
             QVERIFY(messages[0].text.contains(pick.section(QLatin1Char('/'), -1)));
         }
+    }
+
+    // "参照" on every page with a photo whose data ends early: shown as far as it goes, kept under
+    // its name, and said once in the words a layout load uses, the file named as its box shows it.
+    void damagedPictureIsKeptAndTold_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("window") << "window" << "クライアント領域の背景画像";
+        // A mask's and a background's: their frame's title.
+        QTest::newRow("mask") << "mask" << "";
+        QTest::newRow("background") << "background" << "";
+        QTest::newRow("scene picture") << "scene" << "Scene画像（BIG中）";
+        QTest::newRow("digit strip") << "strip" << "画像ファイル不適切";
+        QTest::newRow("payout icon") << "icon" << "ユーザー定義2";
+    }
+    void damagedPictureIsKeptAndTold() {
+        QFETCH(QString, page);
+        QFETCH(QString, caption);
+        TPicturePagesRig rig;
+        // 300 wide: a digit strip of fifteen glyphs.
+        const QByteArray photo = EncodedPicture(NoisePicture(300, 60), "JPEG");
+        rig.app.writeFile(QStringLiteral("Layout/sub/cut.jpg"), photo.left(photo.size() / 2));
+        QPushButton* reference = nullptr;
+        QLineEdit* fileName = nullptr;
+        std::function<bool()> shown;
+        // The tables the strips and icons fill are the program's own: emptied again at the end.
+        QPushButton* clear = nullptr;
+        if (page == QLatin1String("window")) {
+            TFPLE_Sub_WindowClientSetting* frame = rig.editor->LayerMainWindow_WindowClientSetting();
+            reference = frame->Button_ClientArea_BG_ImageFile_Reference;
+            fileName = frame->Edit_ClientArea_BG_ImageFile_FileName;
+            shown = [&rig] { return !rig.form.MainFormBackGround->BackGroundImage_Front().isNull(); };
+        } else if (page == QLatin1String("mask") || page == QLatin1String("background")) {
+            const bool mask = page == QLatin1String("mask");
+            TFPLE_Sub_BackGroundSetting* frame = mask ? rig.mask(3) : rig.background(5);
+            TFPBackGround* item = mask ? rig.form.ObjectMask_Mask[2] : rig.form.BackGround_BG[4];
+            reference = frame->Button_BackGround_ImageFile_Reference;
+            fileName = frame->Edit_BackGround_ImageFile_FileName;
+            shown = [item] { return !item->BackGroundImage_Front().isNull(); };
+            caption = frame->Label_SettingTitle->text();
+        } else if (page == QLatin1String("scene")) {
+            TFPLE_Sub_ScenePictureSetting_Detail* detail = rig.detail(sptBIG);
+            reference = detail->Button_ScenePicture_Normal_Reference;
+            fileName = detail->Edit_ScenePicture_ImageFile_FileName;
+            shown = [&rig] { return !rig.form.ScenePicture->ScenePicture(sptBIG).isNull(); };
+        } else if (page == QLatin1String("strip")) {
+            TFPLE_Sub_CounterImageSetting* strips =
+                rig.editor->Setting_Layer9_CounterImage->LayoutEditSetting_CounterImageSetting;
+            reference = strips->Button_UserImage_Refarence(2);
+            fileName = strips->Edit_UserImage_FileName(2);
+            // Its glyphs kept at the size the page shows them, from the file's own 20 x 60.
+            shown = [] { return CounterImageTable[11].FullGlyph == QSize(20, 60) || CounterImageTable[11].StripWidth == 300; };
+            clear = strips->Button_UserImage_Clear(2);
+        } else {
+            TFPLE_PayoutLogIcon_UserIconImageSetting* slot = rig.icon(2);
+            reference = slot->Button_PayoutLogIcon_Refarence;
+            fileName = slot->Edit_PayoutLogIcon_FileName;
+            shown = [] { return PayoutLogIconImageTable[pliiUserIcon1 + 1].Available; };
+            clear = slot->Button_PayoutLogIcon_Clear;
+        }
+        TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/sub/cut.jpg"));
+        TDialog_MyDialog::answerHook().setNextAnswer(1);
+        reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+
+        QCOMPARE(fileName->text(), QStringLiteral("sub\\cut.jpg"));
+        QVERIFY(shown());
+        const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].type, 2);
+        QCOMPARE(messages[0].caption, caption);
+        QCOMPARE(messages[0].text,
+                 QStringLiteral("画像の一部しか表示できません：画像のデータが途中で終わっています「sub\\cut.jpg」"));
+        if (clear)
+            clear->click();
     }
 
     // The picture step: a name that leads to no picture here switches picture use off and keeps

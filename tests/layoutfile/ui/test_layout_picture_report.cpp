@@ -1,17 +1,21 @@
 // What a user is told of the pictures a layout names but that cannot be shown, loaded through the
-// layout editor's menu over the real main window: each file once however many items name it, by
-// the name the layout keeps it under, the reason before the name; a file that is not there not at
-// all; wherever the layout leaves the user to look (the main window's status line, the editor's
-// hint line, the message dialog when neither is to be seen).
+// layout editor's menu, the main window's menu and at the program's start-up: each file once
+// however many items name it, by the name the layout keeps it under, the reason before the name,
+// in the order the layout names them; a file that is not there not at all; wherever the layout
+// leaves the user to look (the main window's status line, the editor's hint line, the message
+// dialog when neither can show them all), after the load's own line.
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "core/TSettingsDocument.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
+#include "core/ui/StartupProgress.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "pictures/TPictureQueue.h"
+#include "program/TProgram.h"
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
+#include "tests/program/TProgramRig.h"
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestPictures.h"
@@ -21,19 +25,15 @@
 #include <QLabel>
 #include <QTest>
 
+#include <functional>
 #include <unistd.h>
 
 namespace {
 struct TPictureReportRig : TAppFolder, TLayoutEditorRig {};
 
-
-// The files the layout names, under Layout/pics/, and what the user is to be told of each.
-struct TNamedFile {
-    QString name;
-    QString told; // the line's reason and name, empty for a file that is to say nothing
-};
-
-QList<TNamedFile> WriteNamedFiles(TTempAppPath& app) {
+// The picture files below Layout/, each with what the user is to be told of it (the reason and
+// the name the layout keeps it under are the test's own: the name is set per layout).
+void WritePictureFiles(TTempAppPath& app) {
     QDir().mkpath(app.path() + QStringLiteral("Layout/pics"));
     app.writeFile(QStringLiteral("Layout/pics/text.png"), QByteArray("This is a text file, not a picture.\n"));
     app.writeFile(QStringLiteral("Layout/pics/wide.png"), PngBytes(PlainPicture(qRgb(0, 90, 0), 9000, 100)));
@@ -47,18 +47,91 @@ QList<TNamedFile> WriteNamedFiles(TTempAppPath& app) {
     const QByteArray photo = EncodedPicture(NoisePicture(640, 480), "JPEG");
     app.writeFile(QStringLiteral("Layout/pics/cut.jpg"), photo.left(photo.size() / 3));
     app.writeFile(QStringLiteral("Layout/pics/fine.png"), PngBytes(PlainPicture(qRgb(90, 90, 0), 150, 30)));
-    return {
-        {QStringLiteral("text.png"), QStringLiteral("画像を表示できません（%1/5）：画像として読み込めません「pics\\text.png」")},
-        {QStringLiteral("wide.png"),
-         QStringLiteral("画像を表示できません（%1/5）：画像の一辺が8192ピクセルを超えています「pics\\wide.png」")},
-        {QStringLiteral("big.bmp"),
-         QStringLiteral("画像を表示できません（%1/5）：ファイルサイズが64MBを超えています「pics\\big.bmp」")},
-        {QStringLiteral("icon.ico"), QStringLiteral("画像を表示できません（%1/5）：画像として読み込めません「pics\\icon.ico」")},
-        {QStringLiteral("cut.jpg"),
-         QStringLiteral("画像の一部しか表示できません（%1/5）：画像のデータが途中で終わっています「pics\\cut.jpg」")},
-        {QStringLiteral("missing.png"), QString()},
-        {QStringLiteral("fine.png"), QString()},
-    };
+    // A picture a digit strip cannot be cut from: 320 is no multiple of fifteen.
+    app.writeFile(QStringLiteral("Layout/pics/fine320.png"), PngBytes(PlainPicture(qRgb(90, 0, 90), 320, 32)));
+    QDir().mkpath(app.path() + QStringLiteral("Layout/many"));
+    for (int n = 1; n <= 9; ++n)
+        app.writeFile(QStringLiteral("Layout/many/bad%1.png").arg(n, 2, 10, QLatin1Char('0')),
+                      QByteArray("not a picture either\n"));
+}
+
+// A layout: the stored picture name of each picture key (empty: none), and the lines the user is
+// to read, in order, without their numbers ("%1" stands for 「（n/N）」).
+struct TReportLayout {
+    std::function<QString(int key)> names;
+    QStringList told;
+};
+
+const QString kText = QStringLiteral("画像を表示できません%1：画像として読み込めません「%2」");
+
+TReportLayout ReportLayout(const QString& name) {
+    const QString wide = QStringLiteral("画像を表示できません%1：画像の一辺が8192ピクセルを超えています「pics\\wide.png」");
+    const QString big = QStringLiteral("画像を表示できません%1：ファイルサイズが64MBを超えています「pics\\big.bmp」");
+    if (name == QLatin1String("mixed")) {
+        // Seven files in turn over every key, each named by five or six of them: four that
+        // cannot be shown, a photo cut short, one missing, one fine.
+        static const QStringList files = {"text.png", "wide.png", "big.bmp", "icon.ico", "cut.jpg", "missing.png", "fine.png"};
+        return {[](int key) { return QStringLiteral("pics\\") + files[key % files.size()]; },
+                {kText.arg(QStringLiteral("%1"), QStringLiteral("pics\\text.png")), wide, big,
+                 kText.arg(QStringLiteral("%1"), QStringLiteral("pics\\icon.ico")),
+                 QStringLiteral("画像の一部しか表示できません%1：画像のデータが途中で終わっています「pics\\cut.jpg」")}};
+    }
+    if (name == QLatin1String("all refused")) {
+        // Each refused from its header or its size alone, before any picture decodes; the window's
+        // background, the file's first picture key, stored with a slash as a user may type it.
+        const int window = ExtremeLayouts::PictureKeyOf("WindowClient");
+        const int mask = ExtremeLayouts::PictureKeyOf("LayerObjectMask_ObjectMask1");
+        const int background = ExtremeLayouts::PictureKeyOf("BackGround1");
+        return {[=](int key) {
+                    return key == window ? QStringLiteral("pics/text.png")
+                         : key == mask ? QStringLiteral("pics\\wide.png")
+                         : key == background ? QStringLiteral("pics\\big.bmp")
+                                             : QString();
+                },
+                {kText.arg(QStringLiteral("%1"), QStringLiteral("pics/text.png")), wide, big}};
+    }
+    // Ten distinct files: nine that are no pictures over the first keys, and a digit strip of a
+    // width it cannot be cut into.
+    const int strip = ExtremeLayouts::PictureKeyOf("UserCounterImage_");
+    TReportLayout layout{[strip](int key) {
+                             if (key == strip)
+                                 return QStringLiteral("pics\\fine320.png");
+                             return key < 9 ? QStringLiteral("many\\bad%1.png").arg(key + 1, 2, 10, QLatin1Char('0'))
+                                            : QString();
+                         },
+                         {}};
+    for (int n = 1; n <= 9; ++n)
+        layout.told << kText.arg(QStringLiteral("%1"), QStringLiteral("many\\bad%1.png").arg(n, 2, 10, QLatin1Char('0')));
+    layout.told << QStringLiteral("画像を表示できません%1：画像ファイルの幅が15の倍数ではありません「pics\\fine320.png」");
+    return layout;
+}
+
+QString WriteReportLayout(TTempAppPath& app, const TReportLayout& layout, bool statusBar) {
+    TSettingsDocument doc;
+    if (!doc.loadFromBytes(ExtremeLayouts::PicturesLayout(DefaultLayoutBytes(), layout.names)))
+        qFatal("layout does not parse");
+    doc.writeBool(QStringLiteral("WindowClient"), QStringLiteral("ShowStatusBar"), statusBar);
+    doc.writeInteger(QStringLiteral("WindowClient"), QStringLiteral("ClientAreaWidth"), 782);
+    const QString file = app.path() + QStringLiteral("Layout/report.RWKT_Layout");
+    if (!doc.saveToFile(file))
+        qFatal("cannot write the layout");
+    return file;
+}
+
+QStringList Numbered(const QStringList& told) {
+    QStringList lines;
+    for (const QString& line : told)
+        lines << line.arg(told.size() > 1 ? QStringLiteral("（%1/%2）").arg(lines.size() + 1).arg(told.size()) : QString());
+    return lines;
+}
+
+QByteArray EnvironmentalSettingWithLayout(const QString& layout) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
+                          "  <LoadingOnStartup>\r\n"
+                          "    <LoadingOnStartup Name=\"LayoutFile\">%1</LoadingOnStartup>\r\n"
+                          "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
+        .arg(layout)
+        .toUtf8();
 }
 } // namespace
 
@@ -71,86 +144,138 @@ private slots:
         ClearAppStatusMessages();
     }
 
-    // A layout whose 36 picture keys name seven files in turn (four that cannot be shown, a
-    // photo cut short, one missing, one fine), each named by five or six keys, loaded through the
-    // editor's menu with the status bar on and off, the editor open and closed.
     void eachFileIsToldOnceWhereTheUserLooks_data() {
+        QTest::addColumn<QString>("layout");
         QTest::addColumn<bool>("statusBar");
         QTest::addColumn<bool>("editorOpen");
-        QTest::addColumn<QString>("where"); // "status", "editor" or "dialog"
-        QTest::newRow("status bar, editor open") << true << true << "editor";
-        QTest::newRow("no status bar, editor open") << false << true << "editor";
-        QTest::newRow("status bar, editor closed") << true << false << "status";
-        QTest::newRow("no status bar, editor closed") << false << false << "dialog";
+        QTest::addColumn<QString>("from"); // "editor menu", "main menu" or "start-up"
+        for (const char* layout : {"mixed", "all refused", "ten"})
+            for (const bool statusBar : {true, false}) {
+                const QString bar = statusBar ? QStringLiteral("status bar") : QStringLiteral("no status bar");
+                const auto row = [&](bool editorOpen, const char* from) {
+                    QTest::addRow("%s, %s, editor %s, %s", layout, qPrintable(bar), editorOpen ? "open" : "closed", from)
+                        << QString::fromLatin1(layout) << statusBar << editorOpen << QString::fromLatin1(from);
+                };
+                row(true, "editor menu");
+                row(true, "main menu");
+                row(false, "main menu");
+                row(false, "start-up");
+            }
     }
     void eachFileIsToldOnceWhereTheUserLooks() {
+        QFETCH(QString, layout);
         QFETCH(bool, statusBar);
         QFETCH(bool, editorOpen);
-        QFETCH(QString, where);
-        TPictureReportRig rig;
-        const QList<TNamedFile> files = WriteNamedFiles(rig.app);
-        TSettingsDocument doc;
-        QVERIFY(doc.loadFromBytes(ExtremeLayouts::PicturesLayout(DefaultLayoutBytes(), [&files](int key) {
-            return QStringLiteral("pics\\") + files[key % files.size()].name;
-        })));
-        doc.writeBool(QStringLiteral("WindowClient"), QStringLiteral("ShowStatusBar"), statusBar);
-        doc.writeInteger(QStringLiteral("WindowClient"), QStringLiteral("ClientAreaWidth"), 782);
-        const QString layout = rig.app.path() + QStringLiteral("Layout/report.RWKT_Layout");
-        QVERIFY(doc.saveToFile(layout));
+        QFETCH(QString, from);
+        const TReportLayout report = ReportLayout(layout);
+        const QStringList lines = Numbered(report.told);
+        const int count = int(lines.size());
 
-        rig.form.show();
-        if (editorOpen)
-            rig.editor->show();
-        ClearAppStatusMessages();
-        // What the status line held before: a load pushes out no more of it than it has files to
-        // tell of.
+        // The windows as the program wires them: the editor's rig, or the whole program started
+        // with the layout as its start-up layout.
+        std::unique_ptr<TPictureReportRig> rig;
+        std::unique_ptr<TProgramRig> program;
+        TForm_Main* form = nullptr;
+        TForm_LayoutEditor* editor = nullptr;
+        QString loadLine;
+        if (from == QLatin1String("start-up")) {
+            program = std::make_unique<TProgramRig>();
+            WritePictureFiles(program->app);
+            WriteReportLayout(program->app, report, statusBar);
+            program->app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
+                                   EnvironmentalSettingWithLayout(QStringLiteral("report.RWKT_Layout")));
+            loadLine = QStringLiteral("起動時レイアウトファイル読み込み : report.RWKT_Layout");
+        } else {
+            rig = std::make_unique<TPictureReportRig>();
+            WritePictureFiles(rig->app);
+            TFileDialogs::answerHook().setNextAnswer(WriteReportLayout(rig->app, report, statusBar));
+            form = &rig->form;
+            editor = rig->editor.get();
+            form->SetLayoutEditorLink(editor);
+            loadLine = QStringLiteral("レイアウトファイル読み込み : report.RWKT_Layout");
+        }
+        // What the status line held before: a load keeps at least the last two of it.
         for (int n = 1; n <= 3; ++n)
             AddAppStatusMessage(QStringLiteral("earlier message %1").arg(n));
-        if (where == QLatin1String("dialog"))
+        const bool overflow = count > TForm_LayoutFileManager::kReportHistoryRoom;
+        const bool dialog = !editorOpen && (!statusBar || overflow);
+        if (dialog)
             TDialog_MyDialog::answerHook().setNextAnswer(1);
-        TFileDialogs::answerHook().setNextAnswer(layout);
-        rig.editor->Action_File_LoadLayoutFile();
+
+        if (program) {
+            TProgram& started = program->create();
+            form = started.Form_Main;
+            editor = started.Form_LayoutEditor;
+            form->show();
+            QVERIFY(!SplashExists());
+        } else {
+            form->show();
+            if (editorOpen)
+                editor->show();
+            if (from == QLatin1String("editor menu"))
+                editor->Action_File_LoadLayoutFile();
+            else
+                form->Action_Tools_LayoutFileSelect->trigger();
+        }
         QVERIFY(TPictureQueue::Instance().WaitForPictures());
-        QCOMPARE(rig.form.Layout_AppStatus->isVisible(), statusBar);
+        QTest::qWait(300);
+        QCOMPARE(form->Layout_AppStatus->isVisible(), statusBar);
 
-        // The status line: one line a file, the first one newest, in the layout's order below it.
-        QStringList told;
-        for (const TNamedFile& file : files)
-            if (!file.told.isEmpty())
-                told << file.told.arg(told.size() + 1);
+        // The history: the files in the layout's order, the first newest, as many as it holds
+        // beside the load's own line and two earlier lines; past that, one line for the rest.
         const TAppStatusHistory& history = AppStatusHistory();
-        for (int i = 0; i < told.size(); ++i)
-            QVERIFY2(history.entry(i).endsWith(told[i]), qPrintable(history.entry(i)));
-        for (int n = 1; n <= 3; ++n)
-            QCOMPARE(AppStatusLinesContaining(QStringLiteral("earlier message %1").arg(n)), 1);
-        for (const TNamedFile& file : files)
-            QCOMPARE(AppStatusLinesContaining(file.name), file.told.isEmpty() ? 0 : 1);
+        const int inHistory = overflow ? TForm_LayoutFileManager::kReportHistoryRoom - 1 : count;
+        for (int i = 0; i < inHistory; ++i)
+            QVERIFY2(history.entry(i).endsWith(lines[i]), qPrintable(history.entry(i)));
+        int next = inHistory;
+        if (overflow) {
+            const QString rest = QStringLiteral("（%1～%2/%2）：ほか%3個の一覧は%4にあります")
+                                     .arg(inHistory + 1)
+                                     .arg(count)
+                                     .arg(count - inHistory)
+                                     .arg(editorOpen ? QStringLiteral("レイアウトエディタのステータスバー")
+                                                     : QStringLiteral("メッセージ画面"));
+            QVERIFY2(history.entry(next).endsWith(rest), qPrintable(history.entry(next)));
+            ++next;
+        }
+        QVERIFY2(history.entry(next).endsWith(loadLine), qPrintable(history.entry(next)));
+        // The main window's creation empties the history and says the program started.
+        const QStringList earlier = program ? QStringList{QStringLiteral("プログラム起動")}
+                                            : QStringList{QStringLiteral("earlier message 3"), QStringLiteral("earlier message 2")};
+        for (const QString& line : earlier)
+            QVERIFY2(history.entry(++next).endsWith(line), qPrintable(history.entry(next)));
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(AppStatusLinesContaining(lines[i]), i < inHistory ? 1 : 0);
+        QCOMPARE(AppStatusLinesContaining(QStringLiteral("missing.png")), 0);
+        QVERIFY(form->Label_AppStatsu_AppInfoText->text().endsWith(lines[0]));
 
-        const QString summary = QStringLiteral("画像5個を正しく表示できません");
-        const QLabel* hint = rig.editor->Label_StatusBar_FormActionHint;
-        QTest::qWait(50);
+        // The whole list where the history cannot hold it, or cannot be seen.
+        const QString summary = (layout == QLatin1String("mixed") ? QStringLiteral("画像%1個を正しく表示できません")
+                                                                  : QStringLiteral("画像%1個を表示できません"))
+                                    .arg(count);
+        const QLabel* hint = editor->Label_StatusBar_FormActionHint;
         const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
-        if (where == QLatin1String("editor")) {
+        if (editorOpen) {
             QVERIFY2(hint->text().endsWith(summary), qPrintable(hint->text()));
-            for (const QString& line : told)
-                QVERIFY(hint->toolTip().contains(line));
-            QVERIFY(!hint->toolTip().contains(QStringLiteral("missing.png")));
+            QCOMPARE(hint->toolTip(), hint->text() + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")));
             QVERIFY(messages.isEmpty());
-        } else if (where == QLatin1String("dialog")) {
+        } else if (dialog) {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages[0].caption, QStringLiteral("レイアウトファイルの読み込み"));
-            QCOMPARE(messages[0].text, summary + QStringLiteral("。\r\n") + told.join(QStringLiteral("\r\n")));
+            QCOMPARE(messages[0].text, summary + QStringLiteral("。\r\n") + lines.join(QStringLiteral("\r\n")));
         } else {
             QVERIFY(messages.isEmpty());
         }
-        SaveScreenshot(&rig.form, QStringLiteral("layout_picture_report_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
+        QCOMPARE(TDialog_MyDialog::answerHook().pendingAnswers(), 0);
+        SaveScreenshot(editorOpen ? static_cast<QWidget*>(editor) : form,
+                       QStringLiteral("layout_picture_report_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
     }
 
     // A layout whose pictures all show, or whose only missing picture turns its switch off, tells
-    // nothing.
+    // nothing but that it was read: that line is the newest, whatever an earlier load said.
     void aLayoutWhosePicturesShowTellsNothing() {
         TPictureReportRig rig;
-        WriteNamedFiles(rig.app);
+        WritePictureFiles(rig.app);
         TSettingsDocument doc;
         QVERIFY(doc.loadFromBytes(ExtremeLayouts::PicturesLayout(DefaultLayoutBytes(), [](int key) {
             return key % 2 ? QStringLiteral("pics\\fine.png") : QStringLiteral("pics\\missing.png");
@@ -159,13 +284,13 @@ private slots:
         QVERIFY(doc.saveToFile(layout));
         rig.form.show();
         rig.editor->show();
-        ClearAppStatusMessages();
+        AddAppStatusMessage(QStringLiteral("画像を表示できません：画像として読み込めません「pics\\text.png」"));
         TFileDialogs::answerHook().setNextAnswer(layout);
         rig.editor->Action_File_LoadLayoutFile();
         QVERIFY(TPictureQueue::Instance().WaitForPictures());
-        QTest::qWait(50);
-        QCOMPARE(AppStatusHistory().entry(0), QString());
-        QVERIFY(rig.editor->Label_StatusBar_FormActionHint->text().contains(QStringLiteral("レイアウトファイル読み込み")));
+        QTest::qWait(300);
+        QVERIFY(AppStatusHistory().entry(0).endsWith(QStringLiteral("レイアウトファイル読み込み : fine.RWKT_Layout")));
+        QVERIFY(rig.editor->Label_StatusBar_FormActionHint->text().contains(QStringLiteral("レイアウトファイル読み込み： ")));
         QVERIFY(TDialog_MyDialog::answerHook().takeRequests().isEmpty());
     }
 };

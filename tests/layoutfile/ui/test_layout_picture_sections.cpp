@@ -266,8 +266,9 @@ private slots:
         // The icon stays there for the payout log's choices, with nothing to show.
         QVERIFY(PayoutLogIconImageTable[pliiUserIcon1].Available);
         QCOMPARE(qAlpha(PayoutLogIconImageTable[pliiUserIcon1].Bitmap.pixel(0, 0)), 0);
-        // Named once on the status line, however many items name it, the reason first.
-        QCOMPARE(AppStatusLinesContaining(name), 1);
+        // Named once on the status line, however many items name it, the reason first (once the
+        // load is over: a refusal that came while it ran waits for its end).
+        QTRY_COMPARE(AppStatusLinesContaining(name), 1);
         QCOMPARE(AppStatusLinesContaining(QStringLiteral("画像を表示できません：%1「%2」").arg(reason, name)), 1);
         // The rest of the layout: the other sections, the window client last of all.
         QCOMPARE(rig.form.BackGround_BG[1]->x(), 64.0);

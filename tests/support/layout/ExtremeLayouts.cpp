@@ -23,6 +23,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace ExtremeLayouts {
 namespace {
@@ -225,6 +226,18 @@ bool PictureKeyIsPanel(int key) {
             if (IsPictureRow(row) && n++ == key)
                 return s.kind != TLayoutItemKind::UserCounterImage && s.kind != TLayoutItemKind::UserPayoutLogIcon;
     return false;
+}
+
+int PictureKeyOf(const char* sectionName) {
+    int n = 0;
+    for (const TLayoutSection& s : LayoutSections())
+        for (const TLayoutRow& row : LayoutRows(s.kind))
+            if (IsPictureRow(row)) {
+                if (std::strcmp(s.name, sectionName) == 0)
+                    return n;
+                ++n;
+            }
+    return -1;
 }
 
 QByteArray HugePicturePng(int side) {

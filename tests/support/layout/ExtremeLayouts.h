@@ -57,6 +57,9 @@ int PictureKeyCount();
 // Whether the key-th picture key (in the order above) is a panel's: the window's background, a
 // mask, a scene picture or a background, not a digit strip or a payout icon.
 bool PictureKeyIsPanel(int key);
+// The number (in the order above) of the first picture key of the section of that name; -1 for a
+// section without one.
+int PictureKeyOf(const char* sectionName);
 
 // A PNG of side x side pixels in two colours (thin stripes on a plain ground), which compresses
 // to a few kilobytes: 8 KB at 8192 pixels, which decode into 256 MB of 32-bit pixels.
