@@ -66,6 +66,17 @@ struct TBmpLayout {
     TBmpChannel red, green, blue, alpha;
     bool hasAlpha = false;
 
+    int colourCount = 0;
+
+    // A pixel the data does not reach (a file cut short), as Qt's decoder left it in a picture
+    // cleared to zero: the table's first colour (of two colours a bit, the lighter: Qt's picture of
+    // one bit a pixel puts it first), black, or transparent where there is alpha.
+    std::uint32_t Missing() const {
+        if (bits == 1 && colourCount == 2 && qGray(colours[0]) < qGray(colours[1]))
+            return colours[1];
+        return bits <= 8 ? colours[0] : hasAlpha ? 0u : 0xFF000000u;
+    }
+
     bool RunLengths() const { return compression == kBmpRle8 || compression == kBmpRle4; }
 };
 
@@ -200,6 +211,7 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
                 qRgb(std::uint8_t(head[at + 2]), std::uint8_t(head[at + 1]), std::uint8_t(head[at]));
         }
         headersEnd += count * entry;
+        layout->colourCount = int(count);
     }
 
     // The data starts where the file header says, unless that lies within the headers or the
@@ -332,7 +344,7 @@ inline std::uint32_t BmpMasked(const TBmpLayout& layout, std::uint32_t value) {
 }
 
 // Pixels [from, to) of a stored row of which the file holds `got` bytes; those it does not hold
-// whole are transparent.
+// whole are missing.
 void BmpConvertRow(const TBmpLayout& layout, const std::uint8_t* row, qint64 got, int from, int to,
                    std::uint32_t* out) {
     const int bits = layout.bits;
@@ -369,8 +381,8 @@ void BmpConvertRow(const TBmpLayout& layout, const std::uint8_t* row, qint64 got
         break;
     default: break;
     }
-    for (; x < to; ++x)
-        out[x] = 0;
+    for (const std::uint32_t missing = layout.Missing(); x < to; ++x)
+        out[x] = missing;
 }
 
 enum class TBmpRows { Read, Stopped, Failed };
@@ -398,14 +410,12 @@ TBmpRows BmpReadRows(const TPictureInput& file, const TBmpLayout& layout, const 
 
 // A run-length picture's pixels in eight bits, the rows in the file's order, each made when its
 // first pixel is written; the skipped pixels (an end of line or a jump over them, the rows after
-// the end of the picture) are the table's first colour.
+// the end of the picture) are the table's first colour, and so are those after the end of a file
+// cut short.
 struct TBmpRunPicture {
     std::vector<std::unique_ptr<std::uint8_t[]>> rows;
-    // Where the data ended before the picture did (Damaged): the rows before `endRow` and the
-    // pixels of that row before `endX` are the picture's, the rest is transparent.
+    // The data ended before the picture did (Damaged).
     bool cut = false;
-    int endRow = 0;
-    int endX = 0;
 };
 
 TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask,
@@ -506,8 +516,6 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
         return TBmpRows::Failed;
     // The data may end without its end-of-bitmap escape once the last row is full.
     picture->cut = cut && !(row == h - 1 && x >= w) && row < h;
-    picture->endRow = row;
-    picture->endX = x;
     return TBmpRows::Read;
 }
 
@@ -519,17 +527,13 @@ TBmpRows BmpHandRuns(const TBmpLayout& layout, const TBmpRunPicture& picture, co
         if (BmpStopAsked(ask))
             return TBmpRows::Stopped;
         const int stored = layout.topDown ? y : layout.height - 1 - y;
-        int reached = to;
-        if (picture.cut)
-            reached = stored < picture.endRow    ? to
-                      : stored == picture.endRow ? std::clamp(picture.endX, from, to)
-                                                 : from;
         const std::uint8_t* row = picture.rows[size_t(stored)].get();
-        int x = from;
-        for (; x < reached; ++x)
-            pixels[x] = layout.colours[row ? row[x] : 0];
-        for (; x < to; ++x)
-            pixels[x] = 0;
+        if (row) {
+            for (int x = from; x < to; ++x)
+                pixels[x] = layout.colours[row[x]];
+        } else {
+            std::fill(pixels + from, pixels + to, layout.colours[0]);
+        }
         reducer.AddRow(y, pixels);
     }
     return TBmpRows::Read;
@@ -604,7 +608,7 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     if (image.isNull())
         return result;
     // An opaque picture says so: it is drawn without blending.
-    if (!layout.hasAlpha && !damaged)
+    if (!layout.hasAlpha)
         image.reinterpretAsFormat(QImage::Format_RGB32);
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);

@@ -8,7 +8,8 @@
 // read; a run-length picture, whose rows come in the file's order, is kept in eight bits a pixel
 // and only the rows it writes. What a decode takes follows what the file's bytes can fill: a file
 // whose data ends before any pixel is refused from its header (CutShort), one that ends before its
-// last pixel is shown as far as it goes (Damaged), the rest of it transparent.
+// last pixel is shown as far as it goes (Damaged), the rest of it as Qt's decoder left it (the
+// colour table's first colour, black, or transparent in a picture with alpha).
 
 #include "pictures/PictureDecode.h"
 

@@ -112,8 +112,7 @@ struct TDecodeResult {
     bool NeedsFallback = false;
     // Loaded, but the file's data ends before the picture does (a JPEG cut short in the scans it
     // needs, a BMP whose data ends before its last pixel, a GIF whose first frame's data ends
-    // early): the picture holds what the data gives, the rest as the decoder leaves it (a BMP's
-    // transparent).
+    // early): the picture holds what the data gives, the rest as the decoder leaves it.
     bool Damaged = false;
 };
 

@@ -308,9 +308,10 @@ private slots:
         QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
     }
 
-    // Cut anywhere in its pixels, every form is shown as far as its data goes, the rest
-    // transparent, and said to be damaged; a file that holds every pixel (and anything after
-    // them) is whole; one cut before its first pixel is refused as cut short.
+    // Cut anywhere in its pixels, every form is shown as far as its data goes and said to be
+    // damaged, the rest as Qt's decoder left it in a picture cleared to zero (the colour table's
+    // first colour, black, or transparent where there is alpha); a file that holds every pixel (and
+    // anything after them) is whole; one cut before its first pixel is refused as cut short.
     void showsAFileCutShortAsFarAsItGoes_data() {
         QTest::addColumn<QByteArray>("bmp");           // the whole file
         QTest::addColumn<QList<qsizetype>>("rowEnds"); // where its stored rows end in its data
@@ -383,14 +384,16 @@ private slots:
         QCOMPARE(loaded.Image.size(), qts.size());
         QCOMPARE(loaded.Damaged, damaged);
         // The stored rows whose data the file holds whole are the picture's; those it holds none of
-        // are transparent, and the row between shows the picture's pixels or none.
+        // are the missing pixel, and the row between shows the picture's pixels or that.
+        QImage cleared = QtsOwn(bmp);
+        cleared.fill(0);
+        const QRgb missing = Premultiplied(cleared).pixel(0, 0);
         const qsizetype data = std::min(kept, bmp.size()) - BmpDataOffset(bmp);
         const int held = int(std::count_if(rowEnds.begin(), rowEnds.end(), [&](qsizetype end) { return end <= data; }));
         QVERIFY(held > 0 || damaged);
         const bool topDown = qint32(LittleEndianAt(bmp, 22)) < 0;
         const int h = qts.height();
         const QImage shown = Premultiplied(loaded.Image);
-        int pixelsShown = 0;
         for (int stored = 0; stored < h; ++stored) {
             const int y = PictureRow(stored, h, topDown);
             const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
@@ -399,13 +402,13 @@ private slots:
                 if (stored < held)
                     QCOMPARE(line[x], own[x]);
                 else if (stored > held)
-                    QCOMPARE(line[x], QRgb(0));
+                    QCOMPARE(line[x], missing);
                 else
-                    QVERIFY(line[x] == own[x] || line[x] == 0);
-                pixelsShown += line[x] != 0 ? 1 : 0;
+                    QVERIFY(line[x] == own[x] || line[x] == missing);
             }
         }
-        QVERIFY(pixelsShown > 0);
+        // An opaque picture stays opaque.
+        QCOMPARE(loaded.Image.hasAlphaChannel(), qts.hasAlphaChannel());
     }
 
     // A file of a header that claims the largest picture and no data, or little, is answered at
