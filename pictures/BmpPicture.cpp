@@ -61,12 +61,11 @@ struct TBmpLayout {
     std::uint32_t compression = kBmpRgb;
     qint64 dataOffset = 0;
     qint64 rowBytes = 0; // of an uncompressed picture
-    // The colour table as pixels; an index past its end is black.
+    // The colour table as pixels, `colourCount` of them; an index past its end is black.
     std::array<std::uint32_t, 256> colours{};
+    int colourCount = 0;
     TBmpChannel red, green, blue, alpha;
     bool hasAlpha = false;
-
-    int colourCount = 0;
 
     // A pixel the data does not reach (a file cut short), as Qt's decoder left it in a picture
     // cleared to zero: the table's first colour (of two colours a bit, the lighter: Qt's picture of
