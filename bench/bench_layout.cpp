@@ -28,7 +28,12 @@
 //                            36 copies of a hostile file (a PNG whose stream goes on with a gigabyte
 //                            of zeros after its 64 rows; a JPEG of 20,000 scans; a GIF whose 8192
 //                            screen is far larger than its one-pixel frame; an icon holding an 8192
-//                            PNG).
+//                            PNG);
+//                          hostile_bmp_header: 36 BMP headers of an 8192 x 8192 picture with no
+//                            pixel data (32 bits a pixel, 32 with masks in a header of 124 bytes,
+//                            8-bit run lengths with their colour table, by turns: 54 to 1,078 bytes);
+//                          bmp_rle8_runs: the 18 panels' keys, 8-bit run-length BMPs of 8192 x 8000
+//                            in runs of 6 pixels (22 MB each).
 //                        Counters: layout_load_menu_ms, from the dialog's accept to the main window
 //                        drawn after the load (which waits for no picture); layout_load_pictures_ms,
 //                        from the same click to the window drawn with every picture the load reads
@@ -44,6 +49,7 @@
 
 #include "bench/BenchFullPlayFiles.h"
 #include "bench/BenchProgramRun.h"
+#include "tests/support/BmpFiles.h"
 #include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
@@ -187,6 +193,28 @@ struct TPictureCase {
     std::function<QByteArray(int key)> make;
 };
 
+// The header of the largest BMP picture and nothing after it, in one of three forms by the key.
+QByteArray BmpHeaderAlone(int key) {
+    using namespace BmpFiles;
+    TBmpForm form;
+    QList<QRgb> colours;
+    switch (key % 3) {
+    case 0: form.bits = 32; break;
+    case 1:
+        form.bits = 32;
+        form.infoSize = 124;
+        form.compression = kBitFields;
+        form.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+        break;
+    default:
+        form.bits = 8;
+        form.compression = kRle8;
+        colours = QList<QRgb>(256, qRgb(key, 0, 0));
+        break;
+    }
+    return BmpFile(form, QSize(8192, 8192), colours, {});
+}
+
 const std::vector<TPictureCase>& PictureCases() {
     using namespace ExtremeLayouts;
     static const std::vector<TPictureCase> cases = {
@@ -213,6 +241,8 @@ const std::vector<TPictureCase>& PictureCases() {
          [](int key) { return JpegSegments::JpegOfManyScans(1024, 20000, key); }},
         {"hostile_gif_screen", "gif", false, false, [](int key) { return GifScreenPastItsFrame(8192, key); }},
         {"hostile_ico", "png", false, false, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
+        {"hostile_bmp_header", "bmp", false, false, [](int key) { return BmpHeaderAlone(key); }},
+        {"bmp_rle8_runs", "bmp", true, false, [](int) { return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6); }},
     };
     return cases;
 }

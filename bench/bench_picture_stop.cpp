@@ -3,8 +3,9 @@
 // or the program's close has dropped what it decodes.
 //
 //   BM_PictureStop/<format>  a decode of the whole picture at its own size (DecodePicture on the
-//                            file's bytes in memory) on a thread of its own, told to stop 30 ms
-//                            after the thread starts. Counters: stop_return_ms, from the stop to
+//                            file's bytes in memory, or read from the file where the name ends in
+//                            _file) on a thread of its own, told to stop 30 ms after the thread
+//                            starts. Counters: stop_return_ms, from the stop to
 //                            the decode's return (mean of the runs; stop_return_max_ms the
 //                            longest); stopped, the share of the stopped decodes that said so;
 //                            decode_ms, a whole decode that nobody stops (mean).
@@ -17,11 +18,18 @@
 //                  quality 90 (13 MB)
 //     bmp8         8192 x 8000, eight bits a pixel, as Qt writes it (65.5 MB)
 //     bmp24        8192 x 2730, 24 bits a pixel, as Qt writes it (67 MB, near the file limit)
+//     bmp_rle8     8192 x 8000, 8-bit run lengths in runs of 6 pixels of 256 colours (22 MB)
+//     bmp_rle4     8192 x 8000, 4-bit run lengths in runs of 6 pixels of 16 colours (22 MB)
+//     bmp_rle8_file, bmp8_file  the same as bmp_rle8 and bmp8, read from a file as the picture
+//                  workers read it (a read of the file system for each read the decoder makes)
 
 #include "pictures/PictureDecode.h"
+#include "tests/support/BmpFiles.h"
 #include "tests/support/TestPictures.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,18 +37,57 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
 
+// A picture file read through the file system, each read a read of the file as the picture
+// workers make it.
+class TFileInput final : public TPictureInput {
+public:
+    TFileInput(const QString& path, qint64 size)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY)), m_size(size) {}
+    ~TFileInput() override {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TFileInput(const TFileInput&) = delete;
+    TFileInput& operator=(const TFileInput&) = delete;
+    bool IsOpen() const { return m_fd >= 0; }
+    qint64 Size() const override { return m_size; }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        most = std::min(most, std::max<qint64>(m_size - at, 0));
+        qint64 done = 0;
+        while (done < most) {
+            const ssize_t got = ::pread(m_fd, into + done, size_t(most - done), off_t(at + done));
+            if (got <= 0)
+                return got < 0 ? -1 : done;
+            done += got;
+        }
+        return done;
+    }
+
+private:
+    int m_fd;
+    qint64 m_size;
+};
+
 struct TStopCase {
     QByteArray bytes;
     TPictureHeader header;
+    // Where the bytes lie as a file, for the rows that read them from one.
+    QString path;
 };
+
+bool FromFile(const std::string& name) { return name.size() > 5 && name.compare(name.size() - 5, 5, "_file") == 0; }
 
 QByteArray Made(const std::string& name) {
     if (name == "gif")
@@ -61,6 +108,12 @@ QByteArray Made(const std::string& name) {
         return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
     if (name == "bmp24")
         return EncodedPicture(PhotoPicture(QSize(8192, 2730), 1, 4), "BMP");
+    if (name == "bmp_rle8")
+        return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6);
+    if (name == "bmp_rle4")
+        return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6, true);
+    if (FromFile(name))
+        return Made(name.substr(0, name.size() - 5));
     return {};
 }
 
@@ -70,6 +123,13 @@ const TStopCase& CaseOf(const std::string& name) {
     if (stopCase.bytes.isEmpty()) {
         stopCase.bytes = Made(name);
         stopCase.header = ReadPictureHeader(stopCase.bytes);
+        if (FromFile(name)) {
+            static QTemporaryDir dir;
+            stopCase.path = dir.filePath(QString::fromStdString(name));
+            QFile file(stopCase.path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(stopCase.bytes) != stopCase.bytes.size())
+                stopCase.path.clear();
+        }
     }
     return stopCase;
 }
@@ -84,11 +144,21 @@ void PictureStop(benchmark::State& state, const std::string& name) {
         state.SkipWithError("the picture is larger than a picture file may be");
         return;
     }
+    std::unique_ptr<TFileInput> file;
+    if (FromFile(name)) {
+        file = std::make_unique<TFileInput>(picture.path, picture.bytes.size());
+        if (picture.path.isEmpty() || !file->IsOpen()) {
+            state.SkipWithError("the picture's file was not written");
+            return;
+        }
+    }
+    const TPictureBytes inMemory(picture.bytes);
+    const TPictureInput& input = file ? static_cast<const TPictureInput&>(*file) : inMemory;
     double decode = 0, stopReturn = 0, stopReturnMax = 0;
     int stopped = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        TDecodeResult whole = DecodePicture(picture.bytes, picture.header, TDecodeAsk());
+        TDecodeResult whole = DecodePicture(input, picture.header, TDecodeAsk());
         decode += Ms(Clock::now() - start);
         if (whole.Status != TPictureFileStatus::Loaded) {
             state.SkipWithError("the picture was not decoded");
@@ -102,7 +172,7 @@ void PictureStop(benchmark::State& state, const std::string& name) {
         TDecodeResult result;
         Clock::time_point returned;
         std::thread worker([&] {
-            result = DecodePicture(picture.bytes, picture.header, ask);
+            result = DecodePicture(input, picture.header, ask);
             returned = Clock::now();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -126,7 +196,8 @@ void PictureStop(benchmark::State& state, const std::string& name) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const char* name : {"gif", "gif_qt", "png", "progressive", "bmp8", "bmp24"})
+    for (const char* name :
+         {"gif", "gif_qt", "png", "progressive", "bmp8", "bmp24", "bmp_rle8", "bmp_rle4", "bmp_rle8_file", "bmp8_file"})
         benchmark::RegisterBenchmark((std::string("BM_PictureStop/") + name).c_str(), PictureStop, std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

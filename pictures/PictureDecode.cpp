@@ -1,5 +1,6 @@
 #include "pictures/PictureDecode.h"
 
+#include "pictures/BmpPicture.h"
 #include "pictures/GifPicture.h"
 #include "pictures/JpegPicture.h"
 #include "pictures/PngPicture.h"
@@ -60,58 +61,6 @@ TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileByte
         header.QtDecodes = true;
         header.WorkBytes = QtGifWorkBytes(header.Size);
     }
-    return header;
-}
-
-// Where the rows of an uncompressed BMP (BI_RGB, or BI_BITFIELDS) end, as Qt's decoder reads them:
-// from the offset the file header gives, each row padded to four bytes. 0 for any other form (run
-// lengths, a JPEG or PNG inside) or an offset that points into the headers.
-std::int64_t BmpDataEnd(const QByteArray& head, std::uint32_t infoSize, qint64 width, qint64 height) {
-    if (head.size() < 34 && infoSize != 12)
-        return 0;
-    const std::int64_t offset = LittleEndian(head, 10, 4);
-    const std::uint32_t bitsPerPixel = LittleEndian(head, infoSize == 12 ? 24 : 28, 2);
-    const std::uint32_t compression = infoSize == 12 ? 0 : LittleEndian(head, 30, 4);
-    constexpr std::uint32_t kRgb = 0, kBitFields = 3;
-    if (compression != kRgb && compression != kBitFields)
-        return 0;
-    switch (bitsPerPixel) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: return 0;
-    }
-    if (offset < 14 + std::int64_t(infoSize))
-        return 0;
-    return offset + (width * bitsPerPixel + 31) / 32 * 4 * height;
-}
-
-// The BMP file header and the size of the picture from the header after it (the old OS/2 form
-// holds 16-bit sides, the others signed 32-bit ones, a negative height a picture stored top down).
-TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes) {
-    Q_UNUSED(fileBytes);
-    if (head.size() < 26)
-        return {};
-    const std::uint32_t infoSize = LittleEndian(head, 14, 4);
-    qint64 width = 0, height = 0;
-    if (infoSize == 12) {
-        width = LittleEndian(head, 18, 2);
-        height = LittleEndian(head, 20, 2);
-    } else if (infoSize >= 40 && infoSize <= 124) {
-        width = std::int32_t(LittleEndian(head, 18, 4));
-        height = std::int32_t(LittleEndian(head, 22, 4));
-        if (height < 0)
-            height = -height;
-    } else {
-        return {};
-    }
-    // Qt's decoder reads the file a row at a time into a picture of 32 bits a pixel at most (8
-    // bits, or 1, for a picture of a colour table), with a row of the file beside it.
-    TPictureHeader header = Sized(TPictureFormat::Bmp, width, height, 4);
-    if (header.Status != TPictureFileStatus::Loaded)
-        return header;
-    header.Piecewise = true;
-    header.QtDecodes = true;
-    header.WorkBytes += width * 4;
-    header.DataEnd = BmpDataEnd(head, infoSize, width, height);
     return header;
 }
 
@@ -245,10 +194,7 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
         result.Damaged = result.Status == TPictureFileStatus::Loaded && end == TGifReadEnd::CutShort;
         break;
     }
-    case TPictureFormat::Bmp:
-        result = Asked(QtDecoded(file, "bmp", header, ask), ask);
-        result.Damaged = result.Status == TPictureFileStatus::Loaded && header.DataEnd > file.Size();
-        break;
+    case TPictureFormat::Bmp: result = DecodeBmp(file, header, ask); break;
     case TPictureFormat::None: break;
     }
     if (StopAsked(ask)) {

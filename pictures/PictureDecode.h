@@ -54,18 +54,19 @@ struct TPictureHeader {
     QSize Size;
     // The most memory a decode takes on its way besides the file's bytes and what it gives, in
     // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's frame
-    // in eight bits a pixel, the picture Qt's decoder makes of a BMP (or of a GIF it reads from
-    // the start). The picture workers run decodes side by side within a cap on these.
+    // in eight bits a pixel, the rows a run-length BMP's data can write (or the picture Qt's
+    // decoder makes of a GIF it reads from the start). The picture workers run decodes side by
+    // side within a cap on these.
     std::int64_t WorkBytes = 0;
     // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
-    // GIF, a BMP; Qt's decoders read them through TPictureInputDevice).
+    // GIF, a BMP; Qt's GIF decoder reads them through TPictureInputDevice).
     bool Piecewise = false;
     // What a decode takes more when the format's own decoder leaves the file to the general one,
     // which it finds only on the way (a GIF whose data Qt's decoder reads its own way: see
     // QtGifWorkBytes); 0 where it never does.
     std::int64_t FallbackWorkBytes = 0;
-    // Qt's decoder reads the file from the start: a BMP, a GIF of a form the project's decoder
-    // leaves to it.
+    // Qt's decoder reads the file from the start: a GIF of a form the project's decoder leaves to
+    // it.
     bool QtDecodes = false;
     // Where the picture's data ends in the file, as its header says (an uncompressed BMP's rows);
     // 0 where the header does not say. A shorter file is shown as far as it goes, Damaged.
@@ -110,8 +111,8 @@ struct TDecodeResult {
     bool Stopped = false;
     bool NeedsFallback = false;
     // Loaded, but the file's data ends before the picture does (a JPEG cut short in the scans it
-    // needs, a BMP shorter than its rows, a GIF whose first frame's data ends early): the picture
-    // holds what the data gives, the rest as the decoder leaves it.
+    // needs, a BMP whose data ends before its last pixel, a GIF whose first frame's data ends
+    // early): the picture holds what the data gives, the rest as the decoder leaves it.
     bool Damaged = false;
 };
 
@@ -125,8 +126,8 @@ inline TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader&
 }
 
 // Qt's image readers refuse a picture whose 32-bit pixels would pass a process-wide allocation
-// limit (128 MB by default, width x height x 4 whatever the picture's own format: an 8-bit BMP of
-// 8192 x 8000 passes it). What a decode takes is counted from its file's header before it starts,
+// limit (128 MB by default, width x height x 4 whatever the picture's own format: a GIF of 8192 x
+// 8000 passes it). What a decode takes is counted from its file's header before it starts,
 // so the limit is raised, once, to what the largest picture within the file limits takes (8192 x
 // 8192 x 4 bytes); a higher limit, or none, is kept. Every decode through Qt calls this before it
 // reads. The limit is a plain variable of Qt's: a thread reading pictures through Qt elsewhere at

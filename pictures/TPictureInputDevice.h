@@ -2,15 +2,18 @@
 
 #include "pictures/PictureDecode.h"
 
+#include <QByteArray>
 #include <QIODevice>
 
 #include <atomic>
 
-// A picture file as Qt's image readers read it: each read goes to the file where the reader asks,
-// so that a decode through Qt holds no more of the file than the reader's own buffer (a row of a
-// BMP, 4 KB of a GIF). Once the stop flag is set, every read fails: the reader ends within the
-// row or the chunk it was reading, and what it gives is dropped by the caller. Opened read-only
-// and unbuffered at once; the input and the flag must outlive it.
+// A picture file as Qt's image readers read it: the file is read a chunk at a time into a buffer of
+// the device's own (a reader that asks for a byte at a time makes no read of the file system for
+// each), a chunk or more asked at once straight from the file, so that a decode through Qt holds
+// no more of the file than a chunk and the reader's own buffer. Once the stop flag is set, every
+// read fails: the reader ends within the piece it was reading, and what it gives is dropped by the
+// caller. Opened read-only at once (unbuffered to Qt: its buffer would read ahead of the reader
+// and past a stop); the input and the flag must outlive it.
 class TPictureInputDevice final : public QIODevice {
 public:
     TPictureInputDevice(const TPictureInput& input, const std::atomic<bool>* stop);
@@ -25,4 +28,7 @@ protected:
 private:
     const TPictureInput& m_input;
     const std::atomic<bool>* m_stop;
+    // The bytes of the file from m_chunkAt on, read last.
+    QByteArray m_chunk;
+    qint64 m_chunkAt = 0;
 };

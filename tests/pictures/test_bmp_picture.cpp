@@ -1,13 +1,17 @@
-// BMP pictures, which Qt's decoder reads a row at a time from the file: every picture within the
-// file limits is shown (the largest, of 8 bits a pixel or of 24 near the 64 MB a file may hold),
-// within what its header counts; one whose file ends before its rows do is shown as far as it goes
-// and said to be damaged. Qt's own decoder, reading the whole file, is the reference (it reads what
-// it wrote without loss, but for the alpha of 32 bits a pixel).
+// BMP pictures, which the project's own decoder reads a chunk at a time: every form the picture
+// dialogs have always read gives what Qt's own decoder gives (it reads what it wrote without loss,
+// but for the alpha of 32 bits a pixel), and every picture within the file limits is shown (the
+// largest, of 8 bits a pixel or of 24 near the 64 MB a file may hold). What a decode takes follows
+// what the file's bytes can fill; one whose file ends before its pixels do is shown as far as it
+// goes and said to be damaged, one whose data ends before any pixel is refused from its header.
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
+#include "pictures/TPictureReducer.h"
+#include "tests/support/BmpFiles.h"
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -17,6 +21,8 @@
 #include <cstring>
 
 namespace test_bmp_picture {
+using namespace BmpFiles;
+
 QByteArray BmpBytes(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -78,6 +84,55 @@ QImage QtsOwn(const QByteArray& bmp) {
     return QImageReader(&buffer, "bmp").read();
 }
 
+TBmpForm Form(int bits, quint32 compression = kRgb, quint32 infoSize = 40, QList<quint32> masks = {}) {
+    TBmpForm form;
+    form.bits = bits;
+    form.compression = compression;
+    form.infoSize = infoSize;
+    form.masks = std::move(masks);
+    return form;
+}
+
+TBmpForm TopDownForm(TBmpForm form) {
+    form.topDown = true;
+    return form;
+}
+
+// The picture a scaling of `whole` gives, its rows handed over one by one.
+QImage Reduced(const QImage& whole, const QRect& part, const QSize& atLeast) {
+    const QImage pixels = Premultiplied(whole);
+    TPictureReducer reducer(whole.size(), part, atLeast);
+    for (int y = 0; y < whole.height(); ++y)
+        reducer.AddRow(y, reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y)));
+    return reducer.Take();
+}
+
+// The rows a picture stores in the order it stores them.
+int PictureRow(int stored, int height, bool topDown) { return topDown ? stored : height - 1 - stored; }
+
+// A picture of eight bits a pixel from its indices and its table.
+QImage IndexedRows(const QList<QByteArray>& rows, const QList<QRgb>& colours) {
+    QImage image(int(rows.first().size()), int(rows.size()), QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(image.scanLine(y), rows[y].constData(), size_t(image.width()));
+    return image;
+}
+
+QByteArray Bytes(std::initializer_list<int> values) {
+    QByteArray bytes;
+    for (const int value : values)
+        bytes += char(value);
+    return bytes;
+}
+
+QList<QRgb> Colours(int count) {
+    QList<QRgb> colours;
+    for (int i = 0; i < count; ++i)
+        colours.append(qRgb((i * 53 + 20) & 0xFF, (i * 101) & 0xFF, 255 - i));
+    return colours;
+}
+
 class TestBmpPicture : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
@@ -125,71 +180,313 @@ private slots:
         QCOMPARE(panel.Image, cuts[2].Image);
     }
 
-    // What Qt's decoder takes on its way, the picture it gives, is within what the header
-    // counts; the file is read a row at a time, never held.
-    void countsWhatQtsDecoderTakes_data() {
-        QTest::addColumn<QImage>("picture");
-        QTest::newRow("1 bit") << Mono(37, 23);
-        QTest::newRow("8 bits") << IndexedNoisePicture(37, 23, 256);
-        QTest::newRow("24 bits") << Rows(37, 23);
-        QTest::newRow("32 bits") << Rows(37, 23, true);
+    // Every form gives Qt's own picture pixel for pixel (premultiplied, as kept), whole, in part
+    // and scaled; the decode holds no more than its header counts: a chunk of the file and a row
+    // for the rows read as they lie, the run lengths' pixels in eight bits.
+    void readsEveryFormAsQtDoes_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<bool>("alpha"); // what Qt gives has an alpha channel
+        const QImage mono = Mono(37, 23), sixteen = IndexedNoisePicture(37, 23, 16);
+        const QImage indexed = IndexedNoisePicture(37, 23, 256), full = Rows(37, 23), alpha = Rows(37, 23, true);
+        const QList<quint32> rgb565 = {0xF800, 0x07E0, 0x001F}, argb4444 = {0x0F00, 0x00F0, 0x000F, 0xF000};
+        const QList<quint32> bgr = {0x000000FF, 0x0000FF00, 0x00FF0000};
+        const QList<quint32> argb = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+        QTest::newRow("as Qt writes it: 1 bit") << BmpBytes(mono) << false;
+        QTest::newRow("as Qt writes it: 8 bits") << BmpBytes(indexed) << false;
+        QTest::newRow("as Qt writes it: 24 bits") << BmpBytes(full) << false;
+        QTest::newRow("as Qt writes it: 32 bits") << BmpBytes(alpha) << false;
+        QTest::newRow("1 bit") << BmpOf(mono, Form(1)) << false;
+        QTest::newRow("4 bits") << BmpOf(sixteen, Form(4)) << false;
+        QTest::newRow("8 bits") << BmpOf(indexed, Form(8)) << false;
+        TBmpForm fewer = Form(8);
+        fewer.coloursUsed = 200;
+        QTest::newRow("8 bits, a table of 200 colours") << BmpOf(IndexedNoisePicture(37, 23, 200), fewer) << false;
+        QTest::newRow("16 bits, five a channel") << BmpOf(full, Form(16)) << false;
+        QTest::newRow("16 bits, masks 5-6-5 after the header")
+            << BmpOf(full, Form(16, kBitFields, 40, rgb565)) << false;
+        QTest::newRow("16 bits, masks 5-6-5 in a header of 108 bytes")
+            << BmpOf(full, Form(16, kBitFields, 108, rgb565 + QList<quint32>{0})) << false;
+        QTest::newRow("16 bits, masks 4-4-4-4 with alpha") << BmpOf(alpha, Form(16, kBitFields, 108, argb4444)) << true;
+        QTest::newRow("24 bits") << BmpOf(full, Form(24)) << false;
+        QTest::newRow("24 bits, a header of 124 bytes") << BmpOf(full, Form(24, kRgb, 124)) << false;
+        QTest::newRow("32 bits, alpha unused") << BmpOf(alpha, Form(32)) << false;
+        QTest::newRow("32 bits, masks blue-green-red after the header")
+            << BmpOf(full, Form(32, kBitFields, 40, bgr)) << false;
+        QTest::newRow("32 bits, masks with alpha in a header of 124 bytes")
+            << BmpOf(alpha, Form(32, kBitFields, 124, argb)) << true;
+        QTest::newRow("32 bits, an alpha mask in a header of 108 bytes")
+            << BmpOf(alpha, Form(32, kRgb, 108, argb)) << true;
+        QTest::newRow("OS/2: 1 bit") << BmpOf(mono, Form(1, kRgb, 12)) << false;
+        QTest::newRow("OS/2: 4 bits") << BmpOf(sixteen, Form(4, kRgb, 12)) << false;
+        QTest::newRow("OS/2: 8 bits") << BmpOf(indexed, Form(8, kRgb, 12)) << false;
+        QTest::newRow("OS/2: 24 bits") << BmpOf(full, Form(24, kRgb, 12)) << false;
+        QTest::newRow("8-bit run lengths") << BmpOf(indexed, Form(8, kRle8)) << false;
+        QTest::newRow("8-bit run lengths of few colours") << BmpOf(sixteen, Form(8, kRle8)) << false;
+        QTest::newRow("4-bit run lengths") << BmpOf(sixteen, Form(4, kRle4)) << false;
+        QTest::newRow("4-bit run lengths, width even")
+            << BmpOf(IndexedNoisePicture(40, 23, 16), Form(4, kRle4)) << false;
+        QTest::newRow("top down: 1 bit") << BmpOf(mono, TopDownForm(Form(1))) << false;
+        QTest::newRow("top down: 8 bits") << BmpOf(indexed, TopDownForm(Form(8))) << false;
+        QTest::newRow("top down: 16 bits") << BmpOf(full, TopDownForm(Form(16, kBitFields, 40, rgb565))) << false;
+        QTest::newRow("top down: 24 bits") << TopDown(BmpBytes(full)) << false;
+        QTest::newRow("top down: 32 bits with alpha")
+            << BmpOf(alpha, TopDownForm(Form(32, kBitFields, 124, argb))) << true;
+        QTest::newRow("top down: 8-bit run lengths") << BmpOf(indexed, TopDownForm(Form(8, kRle8))) << false;
+        QTest::newRow("top down: 4-bit run lengths") << BmpOf(sixteen, TopDownForm(Form(4, kRle4))) << false;
     }
-    void countsWhatQtsDecoderTakes() {
-        QFETCH(QImage, picture);
-        const QByteArray bytes = BmpBytes(picture);
-        const TPictureHeader header = ReadPictureHeader(bytes);
+    void readsEveryFormAsQtDoes() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(bool, alpha);
+        const QImage qts = QtsOwn(bmp);
+        QVERIFY(!qts.isNull());
+        QCOMPARE(qts.hasAlphaChannel(), alpha);
+        const TPictureHeader header = ReadPictureHeader(bmp);
         QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(header.Size, qts.size());
         QVERIFY(header.Piecewise);
-        const QImage qts = QtsOwn(bytes);
-        QCOMPARE(qts.size(), picture.size());
-        QVERIFY(qts.sizeInBytes() + RowBytes(bytes) <= header.WorkBytes);
-        const TDecodeResult decoded = DecodePicture(bytes, header, {});
-        QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
-        QVERIFY(decoded.Image.sizeInBytes() <= header.WorkBytes);
-        QCOMPARE(decoded.Image, qts);
-        QVERIFY(!decoded.Damaged);
+        const qint64 dataBytes = bmp.size() - BmpDataOffset(bmp);
+        const bool runLengths = quint8(bmp[14]) != 12 && (bmp[30] == kRle8 || bmp[30] == kRle4);
+        const std::int64_t pixels = std::int64_t(qts.width()) * qts.height();
+        QVERIFY(header.WorkBytes >= dataBytes + (runLengths ? pixels : 0));
+        QVERIFY(header.WorkBytes <= dataBytes + qts.width() * 32 + 16 * 1024 + (runLengths ? pixels * 2 : 0));
+
+        const TDecodeResult whole = DecodePicture(bmp, header, {});
+        QCOMPARE(whole.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!whole.Damaged);
+        QCOMPARE(whole.Image.hasAlphaChannel(), alpha);
+        QCOMPARE(Premultiplied(whole.Image), Premultiplied(qts));
+
+        TDecodeAsk part;
+        part.part = QRect(5, 3, 21, 17);
+        const TDecodeResult inPart = DecodePicture(bmp, header, part);
+        QCOMPARE(inPart.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(Premultiplied(inPart.Image), Premultiplied(qts.copy(part.part)));
+
+        TDecodeAsk scaled;
+        scaled.scaledTo = QSize(10, 7);
+        const TDecodeResult smaller = DecodePicture(bmp, header, scaled);
+        QCOMPARE(smaller.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(Premultiplied(smaller.Image), Reduced(qts, qts.rect(), scaled.scaledTo));
     }
 
-    // The rows that the file holds are shown, and the file is said to be damaged, whatever the
-    // rows' form; a file that holds every row (and anything after them) is whole.
+    // Run lengths as the format has them, beyond what a writer of whole pictures makes: the pixels
+    // an end of line, a jump or the end of the picture skip are the table's first colour, a run
+    // stops at the row's end, a jump past the picture lands on its last column or row.
+    void readsRunLengthsByTheirEscapes_data() {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QList<QByteArray>>("rows"); // the picture's indices, top row first
+        QTest::newRow("8 bits: a jump, an early end of line, the end of the picture")
+            << 8 << Bytes({3, 5, 0, 2, 2, 1, 1, 7, 0, 0, 1, 9, 0, 1})
+            << QList<QByteArray>{Bytes({9, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0, 7}), Bytes({5, 5, 5, 0, 0, 0})};
+        QTest::newRow("8 bits: runs past the row's end, a jump past the picture")
+            << 8 << Bytes({9, 5, 2, 6, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 200, 200, 1, 8, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 8}), Bytes({1, 2, 3, 0}), Bytes({5, 5, 5, 5})};
+        QTest::newRow("8 bits: absolute runs padded, and one past the row's end")
+            << 8 << Bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 5, 4, 5, 6, 7, 8, 0, 2, 9, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({4, 5, 6, 7}), Bytes({1, 2, 3, 0})};
+        QTest::newRow("4 bits: two colours taking turns, an odd absolute run")
+            << 4 << Bytes({5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 2, 0x66, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 5, 6, 6}), Bytes({1, 2, 1, 2, 1})};
+        QTest::newRow("4 bits: a jump, the end of the picture")
+            << 4 << Bytes({2, 0xAB, 0, 2, 0, 1, 3, 0xCC, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0xC, 0xC, 0xC}), Bytes({0xA, 0xB, 0, 0, 0})};
+    }
+    void readsRunLengthsByTheirEscapes() {
+        QFETCH(int, bits);
+        QFETCH(QByteArray, data);
+        QFETCH(QList<QByteArray>, rows);
+        const QList<QRgb> colours = Colours(1 << bits);
+        const QImage expected = IndexedRows(rows, colours);
+        const QByteArray bmp = BmpFile(Form(bits, bits == 8 ? kRle8 : kRle4), expected.size(), colours, data);
+        const TPictureHeader header = ReadPictureHeader(bmp);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        const TDecodeResult decoded = DecodePicture(bmp, header, {});
+        QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!decoded.Damaged);
+        QVERIFY(!decoded.Image.hasAlphaChannel());
+        QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
+    }
+
+    // Cut anywhere in its pixels, every form is shown as far as its data goes and said to be
+    // damaged, the rest as Qt's decoder left it in a picture cleared to zero (the colour table's
+    // first colour, black, or transparent where there is alpha); a file that holds every pixel (and
+    // anything after them) is whole; one cut before its first pixel is refused as cut short.
     void showsAFileCutShortAsFarAsItGoes_data() {
-        QTest::addColumn<QImage>("picture"); // as it was written
-        QTest::addColumn<QByteArray>("bmp");
-        QTest::addColumn<qsizetype>("kept"); // the bytes of it the file holds
+        QTest::addColumn<QByteArray>("bmp");           // the whole file
+        QTest::addColumn<QList<qsizetype>>("rowEnds"); // where its stored rows end in its data
+        QTest::addColumn<qsizetype>("kept");           // the bytes of it the file holds
+        QTest::addColumn<int>("statusCode");           // a TPictureFileStatus
         QTest::addColumn<bool>("damaged");
-        const QImage eight = IndexedNoisePicture(101, 60, 256), full = Rows(101, 60), alpha = Rows(101, 60, true);
-        const QImage mono = Mono(101, 60);
-        const QByteArray eightBmp = BmpBytes(eight), fullBmp = BmpBytes(full);
-        QTest::newRow("8 bits, whole") << eight << eightBmp << eightBmp.size() << false;
-        QTest::newRow("8 bits, with more after its rows")
-            << eight << eightBmp + QByteArray(100, 'x') << eightBmp.size() + 100 << false;
-        QTest::newRow("8 bits, cut in its rows") << eight << eightBmp << eightBmp.size() * 2 / 3 << true;
-        QTest::newRow("8 bits, its last byte missing") << eight << eightBmp << eightBmp.size() - 1 << true;
-        QTest::newRow("24 bits, whole") << full << fullBmp << fullBmp.size() << false;
-        QTest::newRow("24 bits, cut in its rows") << full << fullBmp << fullBmp.size() / 3 << true;
-        QTest::newRow("24 bits top down, whole") << full << TopDown(fullBmp) << fullBmp.size() << false;
-        QTest::newRow("24 bits top down, cut in its rows") << full << TopDown(fullBmp) << fullBmp.size() / 2 << true;
-        QTest::newRow("32 bits, cut in its rows") << alpha << BmpBytes(alpha) << BmpBytes(alpha).size() / 2 << true;
-        QTest::newRow("1 bit, cut in its rows") << mono << BmpBytes(mono) << BmpBytes(mono).size() / 2 << true;
+        const QImage indexed = IndexedNoisePicture(101, 60, 256), sixteen = IndexedNoisePicture(101, 60, 16);
+        const QImage full = Rows(101, 60), alpha = Rows(101, 60, true), mono = Mono(101, 60);
+        struct TCase {
+            const char* name;
+            QImage picture;
+            TBmpForm form;
+        };
+        const TCase cases[] = {
+            {"8 bits", indexed, Form(8)},
+            {"24 bits", full, Form(24)},
+            {"24 bits top down", full, TopDownForm(Form(24))},
+            {"32 bits with alpha", alpha, Form(32, kBitFields, 124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000})},
+            {"16 bits", full, Form(16, kBitFields, 40, {0xF800, 0x07E0, 0x001F})},
+            {"1 bit", mono, Form(1)},
+            {"OS/2, 4 bits", sixteen, Form(4, kRgb, 12)},
+            {"8-bit run lengths", indexed, Form(8, kRle8)},
+            {"8-bit run lengths top down", indexed, TopDownForm(Form(8, kRle8))},
+            {"4-bit run lengths", sixteen, Form(4, kRle4)},
+        };
+        for (const TCase& c : cases) {
+            QList<qsizetype> ends;
+            const QByteArray bmp = BmpOf(c.picture, c.form, &ends);
+            const qsizetype data = BmpDataOffset(bmp), h = ends.size();
+            const bool runs = c.form.compression == kRle8 || c.form.compression == kRle4;
+            const auto row = [&](const char* what, qsizetype kept, TPictureFileStatus status, bool damaged) {
+                QTest::addRow("%s, %s", c.name, what) << bmp << ends << kept << int(status) << damaged;
+            };
+            row("whole", bmp.size(), TPictureFileStatus::Loaded, false);
+            row("with more after its data", bmp.size() + 100, TPictureFileStatus::Loaded, false);
+            row("cut in its header", 30, TPictureFileStatus::CutShort, false);
+            if (c.form.bits <= 8)
+                row("cut in its colour table", data - 5, TPictureFileStatus::CutShort, false);
+            row("its header alone", data, TPictureFileStatus::CutShort, false);
+            row("cut in its first row", data + ends[0] / 2, TPictureFileStatus::Loaded, true);
+            row("cut in the middle", data + ends[h / 2] - ends[0] / 3, TPictureFileStatus::Loaded, true);
+            row("cut in its last row", data + (ends[h - 2] + ends[h - 1]) / 2, TPictureFileStatus::Loaded, true);
+            if (runs) {
+                row("cut in its first run", data + 1, TPictureFileStatus::CutShort, false);
+                row("cut in an end of line", data + ends[h / 3] - 1, TPictureFileStatus::Loaded, true);
+                row("cut after a run's count", data + ends[h / 3] + 1, TPictureFileStatus::Loaded, true);
+                row("without its end of picture", bmp.size() - 2, TPictureFileStatus::Loaded, false);
+            } else {
+                row("its last byte missing", bmp.size() - 1, TPictureFileStatus::Loaded, true);
+            }
+        }
     }
     void showsAFileCutShortAsFarAsItGoes() {
-        QFETCH(QImage, picture);
         QFETCH(QByteArray, bmp);
+        QFETCH(QList<qsizetype>, rowEnds);
         QFETCH(qsizetype, kept);
+        QFETCH(int, statusCode);
+        const auto status = TPictureFileStatus(statusCode);
         QFETCH(bool, damaged);
-        const QImage qts = QtsOwn(bmp);
-        QCOMPARE(qts.size(), picture.size());
-        const TPictureFileResult loaded = LoadPictureFile(Write(QStringLiteral("cut.bmp"), bmp.left(kept)));
-        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
-        QCOMPARE(loaded.Image.size(), picture.size());
+        const QImage qts = Premultiplied(QtsOwn(bmp));
+        QVERIFY(!qts.isNull());
+        const QByteArray file = kept <= bmp.size() ? bmp.left(kept) : bmp + QByteArray(kept - bmp.size(), 'x');
+        const QString path = Write(QStringLiteral("cut.bmp"), file);
+        QCOMPARE(ReadPictureFileHeader(path).Status,
+                 status == TPictureFileStatus::CutShort ? status : TPictureFileStatus::Loaded);
+        const TPictureFileResult loaded = LoadPictureFile(path);
+        QCOMPARE(loaded.Status, status);
+        if (status != TPictureFileStatus::Loaded)
+            return;
+        QCOMPARE(loaded.Image.size(), qts.size());
         QCOMPARE(loaded.Damaged, damaged);
-        // The rows whole in the file: the last ones of a picture stored bottom up.
-        const qint64 offset = LittleEndianAt(bmp, 10), row = RowBytes(bmp);
-        const int rows = int(std::min<qint64>((std::min<qint64>(kept, bmp.size()) - offset) / row, picture.height()));
-        QVERIFY(rows > 0);
+        // The stored rows whose data the file holds whole are the picture's; those it holds none of
+        // are the missing pixel, and the row between shows the picture's pixels or that.
+        QImage cleared = QtsOwn(bmp);
+        cleared.fill(0);
+        const QRgb missing = Premultiplied(cleared).pixel(0, 0);
+        const qsizetype data = std::min(kept, bmp.size()) - BmpDataOffset(bmp);
+        const int held = int(std::count_if(rowEnds.begin(), rowEnds.end(), [&](qsizetype end) { return end <= data; }));
+        QVERIFY(held > 0 || damaged);
         const bool topDown = qint32(LittleEndianAt(bmp, 22)) < 0;
-        const QRect whole(0, topDown ? 0 : picture.height() - rows, picture.width(), rows);
-        QCOMPARE(loaded.Image.copy(whole), Premultiplied(qts.copy(whole)));
+        const int h = qts.height();
+        const QImage shown = Premultiplied(loaded.Image);
+        for (int stored = 0; stored < h; ++stored) {
+            const int y = PictureRow(stored, h, topDown);
+            const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* own = reinterpret_cast<const QRgb*>(qts.constScanLine(y));
+            for (int x = 0; x < qts.width(); ++x) {
+                if (stored < held)
+                    QCOMPARE(line[x], own[x]);
+                else if (stored > held)
+                    QCOMPARE(line[x], missing);
+                else
+                    QVERIFY(line[x] == own[x] || line[x] == missing);
+            }
+        }
+        // An opaque picture stays opaque.
+        QCOMPARE(loaded.Image.hasAlphaChannel(), qts.hasAlphaChannel());
+    }
+
+    // A file of a header that claims the largest picture and no data, or little, is answered at
+    // once: refused from its header when it holds no pixel, counted by what its data can fill
+    // when it holds some, never by what its header claims.
+    void countsWhatTheDataCanFill_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<int>("statusCode"); // a TPictureFileStatus
+        QTest::addColumn<qint64>("mostWork");
+        const QSize largest(8192, 8192);
+        const QList<QRgb> colours = Colours(256);
+        const auto header = [&](const TBmpForm& form, const QByteArray& data = {}) {
+            return BmpFile(form, largest, form.bits <= 8 ? colours.mid(0, 1 << form.bits) : QList<QRgb>{}, data);
+        };
+        constexpr qint64 kNone = 0;
+        QTest::newRow("32 bits, no data") << header(Form(32)) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("32 bits with masks in a header of 124 bytes, no data")
+            << header(Form(32, kBitFields, 124, {0xFF0000, 0xFF00, 0xFF, 0xFF000000}))
+            << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("24 bits, OS/2, no data")
+            << header(Form(24, kRgb, 12)) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8 bits, no data") << header(Form(8)) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8-bit run lengths, no data")
+            << header(Form(8, kRle8)) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("4-bit run lengths, no data")
+            << header(Form(4, kRle4)) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8-bit run lengths, end of lines alone")
+            << header(Form(8, kRle8), QByteArray(40, '\0')) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("32 bits, a row of data")
+            << header(Form(32), QByteArray(8192 * 4, '\x40')) << int(TPictureFileStatus::Loaded) << qint64(512 * 1024);
+        QTest::newRow("8-bit run lengths, 1000 bytes of data")
+            << header(Form(8, kRle8), QByteArray(1000, '\x05')) << int(TPictureFileStatus::Loaded)
+            << qint64(251 * 8192 + 512 * 1024);
+    }
+    void countsWhatTheDataCanFill() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(int, statusCode);
+        const auto status = TPictureFileStatus(statusCode);
+        QFETCH(qint64, mostWork);
+        const QString path = Write(QStringLiteral("claims.bmp"), bmp);
+        QElapsedTimer timer;
+        timer.start();
+        const TPictureFileHeader header = ReadPictureFileHeader(path);
+        QCOMPARE(header.Status, status);
+        QVERIFY(header.WorkBytes <= mostWork);
+        // A panel's picture: what is decoded and kept of it comes on top, a few MB.
+        const TPictureShowLimit panel{TPictureShowLimit::TKeep::Fit, QSize(640, 480)};
+        QVERIFY(PictureDecodeBytes(header, {panel}) <= mostWork + 8 * 1024 * 1024);
+        const TPictureFileResult loaded = LoadPictureFile(path, panel);
+        QCOMPARE(loaded.Status, status);
+        QCOMPARE(loaded.Damaged, status == TPictureFileStatus::Loaded);
+        // Generous: Qt's decoder made and cleared the whole picture claimed, a second and more.
+        if (status == TPictureFileStatus::CutShort)
+            QVERIFY2(timer.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    }
+
+    // A picture of one colour in 8-bit run lengths is a small file of the largest size: an ordinary
+    // picture, shown whole.
+    void showsALargePictureOfOneColour() {
+        QImage picture(8192, 8000, QImage::Format_Indexed8);
+        picture.setColorTable(Colours(256));
+        picture.fill(77);
+        const QByteArray bmp = BmpOf(picture, Form(8, kRle8));
+        picture = QImage();
+        QVERIFY(bmp.size() < 1024 * 1024);
+        const QString path = Write(QStringLiteral("plain.bmp"), bmp);
+        const TPictureFileHeader header = ReadPictureFileHeader(path);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(header.Size, QSize(8192, 8000));
+        QVERIFY(header.WorkBytes <= 8192LL * 8000 + 1024 * 1024);
+        const TPictureFileResult loaded = LoadPictureFile(path, {TPictureShowLimit::TKeep::Fit, QSize(1920, 1080)});
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image.size(),
+                 KeptPictureSize(QSize(8192, 8000), {TPictureShowLimit::TKeep::Fit, QSize(1920, 1080)}));
+        QImage plain(loaded.Image.size(), QImage::Format_ARGB32_Premultiplied);
+        plain.fill(Colours(256)[77]);
+        QCOMPARE(loaded.Image, plain);
     }
 };
 

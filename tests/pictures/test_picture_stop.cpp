@@ -1,7 +1,9 @@
 // A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
-// few rows (Qt's at every read it makes of the file, the file read whole a megabyte at a time), so
-// that a picture worker is free again at once, whatever the picture's size or format.
+// few rows (Qt's at every read it makes of the file, the BMP decoder's at every row and chunk, the
+// file read whole a megabyte at a time), so that a picture worker is free again at once, whatever
+// the picture's size or format.
 #include "pictures/PictureDecode.h"
+#include "tests/support/BmpFiles.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
@@ -34,8 +36,9 @@ constexpr double kStopReturnMs = 100;
 constexpr double kStopReturnMs = 100;
 #endif
 
-// The bytes of a file as a decoder reads them, with how far it has read; the stop flag is set by
-// the read that reaches `stopAt`.
+// The bytes of a file as a decoder reads them, with how far it has read and how much it read once
+// stopped; the stop flag is set by the read that brings what was read, wherever in the file (a
+// BMP stored bottom up is read from its end), to `stopAt` bytes.
 class TWatchedInput final : public TPictureInput {
 public:
     explicit TWatchedInput(const QByteArray& bytes, std::atomic<bool>* stop = nullptr, qint64 stopAt = -1)
@@ -48,17 +51,22 @@ public:
         std::memcpy(into, m_bytes.constData() + at, size_t(n));
         for (qint64 seen = m_furthest; at + n > seen && !m_furthest.compare_exchange_weak(seen, at + n);) {
         }
-        if (m_stop && m_stopAt >= 0 && at + n >= m_stopAt)
+        if (m_stop && *m_stop)
+            m_readAfterStop += n;
+        if (m_stop && m_stopAt >= 0 && (m_read += n) >= m_stopAt)
             *m_stop = true;
         return n;
     }
     qint64 Furthest() const { return m_furthest; }
+    qint64 ReadAfterStop() const { return m_readAfterStop; }
 
 private:
     const QByteArray& m_bytes;
     std::atomic<bool>* m_stop;
     qint64 m_stopAt;
     mutable std::atomic<qint64> m_furthest{0};
+    mutable std::atomic<qint64> m_read{0};
+    mutable std::atomic<qint64> m_readAfterStop{0};
 };
 
 // Full colour, every row and column telling itself apart.
@@ -115,6 +123,11 @@ QByteArray LargestPicture(const QString& kind) {
     // Near the file limit.
     if (kind == QLatin1String("bmp24"))
         return EncodedPicture(Colours(8192, 2730), "BMP");
+    // Short runs: some 22 MB of run lengths.
+    if (kind == QLatin1String("bmp rle8"))
+        return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6);
+    if (kind == QLatin1String("bmp rle4"))
+        return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6, true);
     return {};
 }
 
@@ -123,8 +136,9 @@ class TestPictureStop : public QObject {
 
 private slots:
     // The flag set by a read in the middle of a file: the decode ends having read little more (a
-    // row of a BMP, a chunk of Qt's GIF reader, a megabyte of a file read whole), and gives
-    // nothing. Unstopped, each decodes whole.
+    // chunk of Qt's GIF reader, a megabyte of a file read whole; nothing of a BMP, whose decoder
+    // looks at the flag before each row and each chunk it reads), and gives nothing. Unstopped,
+    // each decodes whole.
     void endsWithinAFewRowsOfTheStop_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("stopAt");
@@ -133,6 +147,10 @@ private slots:
         QTest::newRow("BMP of 8 bits, in its rows") << eight << qint64(eight.size() / 2) << qint64(1024);
         const QByteArray full = EncodedPicture(Colours(1024, 512), "BMP");
         QTest::newRow("BMP of 24 bits, in its rows") << full << qint64(full.size() / 3) << qint64(3 * 1024);
+        const QByteArray rle8 = BmpFiles::BmpOfShortRuns(QSize(1024, 1024), 6);
+        QTest::newRow("BMP of 8-bit run lengths, in its runs") << rle8 << qint64(rle8.size() / 2) << qint64(0);
+        const QByteArray rle4 = BmpFiles::BmpOfShortRuns(QSize(1024, 1024), 3, true);
+        QTest::newRow("BMP of 4-bit run lengths, in its runs") << rle4 << qint64(rle4.size() / 2) << qint64(0);
         // A frame smaller than its screen with a colour table of its own: Qt's decoder reads it.
         TGifOptions qts;
         qts.screen = QSize(1100, 1100);
@@ -163,8 +181,8 @@ private slots:
         QVERIFY(result.Stopped);
         QCOMPARE(result.Status, TPictureFileStatus::Undecodable);
         QVERIFY(result.Image.isNull());
-        QVERIFY2(input.Furthest() <= stopAt + mostPast,
-                 qPrintable(QStringLiteral("read %1 bytes past the stop").arg(input.Furthest() - stopAt)));
+        QVERIFY2(input.ReadAfterStop() <= mostPast,
+                 qPrintable(QStringLiteral("read %1 bytes after the stop").arg(input.ReadAfterStop())));
     }
 
     // A picture of the largest size, its decode stopped shortly after it starts (once it reads
@@ -181,6 +199,8 @@ private slots:
         QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
         QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;
         QTest::newRow("BMP of 24 bits, 8192 x 2730") << QStringLiteral("bmp24") << 0.1 << 0;
+        QTest::newRow("BMP of 8-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle8") << 0.1 << 0;
+        QTest::newRow("BMP of 4-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle4") << 0.1 << 0;
     }
     void aStoppedDecodeOfTheLargestSizeReturnsAtOnce() {
         QFETCH(QString, kind);

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Writes the BMP seeds of the picture reader's fuzz target (fuzz/corpus/fuzz_picture_reader/):
+small files of the forms the BMP decoder reads (run lengths with every escape, colour masks,
+the OS/2 header, top down) and of the ways a file ends early. Made here, never taken from
+elsewhere. Run from anywhere: python3 fuzz/make_bmp_seeds.py"""
+
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.join(HERE, "corpus", "fuzz_picture_reader")
+
+
+def colours(count):
+    return [((i * 53 + 20) & 0xFF, (i * 101) & 0xFF, 255 - i) for i in range(count)]
+
+
+def bmp(width, height, bits, data, compression=0, info=40, table=(), masks=(), masks_after=False):
+    """A file: its header, the info header (masks in it from 52 bytes on), masks after a header of
+    40 bytes, the colour table (blue, green, red, and a fourth byte but in the OS/2 form), data."""
+    entry = 3 if info == 12 else 4
+    offset = 14 + info + (12 if masks_after else 0) + len(table) * entry
+    if info == 12:
+        head = struct.pack("<IHHHH", 12, width, height & 0xFFFF, 1, bits)
+    else:
+        head = struct.pack("<IiiHHIIiiII", info, width, height, 1, bits, compression, len(data), 2835, 2835, 0, 0)
+        fields = list(masks) + [0] * 4
+        extra = b"".join(struct.pack("<I", fields[i]) for i in range(4))
+        head = (head + extra + bytes(124))[:info]
+    after = b"".join(struct.pack("<I", m) for m in masks[:3]) if masks_after else b""
+    palette = b"".join(bytes((b, g, r)) + (b"" if info == 12 else b"\0") for (r, g, b) in table)
+    return b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset) + head + after + palette + data
+
+
+def rows(width, height, bits, pixel):
+    """Uncompressed rows, bottom up, each padded to four bytes; `pixel(x, y)` gives a pixel's bytes
+    (an index for 1 to 8 bits)."""
+    out = b""
+    stride = (width * bits + 31) // 32 * 4
+    for y in reversed(range(height)):
+        if bits < 8:
+            row = bytearray(stride)
+            for x in range(width):
+                bit = x * bits
+                row[bit // 8] |= pixel(x, y) << (8 - bits - bit % 8)
+            out += bytes(row)
+        else:
+            row = b"".join(pixel(x, y) for x in range(width))
+            out += row + bytes(stride - len(row))
+    return out
+
+
+def write(name, content):
+    with open(os.path.join(OUT, name), "wb") as f:
+        f.write(content)
+
+
+def main():
+    # Every escape of 8-bit run lengths: runs, an absolute run padded to two bytes, a jump, an early
+    # end of line, a run past the row's end, the end of the picture.
+    rle8 = bytes([3, 5, 0, 3, 1, 2, 3, 0, 0, 2, 2, 1, 9, 7, 0, 0, 0, 4, 8, 9, 10, 11, 2, 6, 0, 0, 4, 1, 0, 1])
+    write("rle8.bmp", bmp(7, 4, 8, rle8, compression=1, table=colours(256)))
+    write("rle8-top-down.bmp", bmp(7, -4, 8, rle8, compression=1, table=colours(256)))
+    # 4-bit: two colours taking turns, an odd absolute run, a jump.
+    rle4 = bytes([5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 2, 0x66, 0, 2, 1, 1, 3, 0xCC, 0, 1])
+    write("rle4.bmp", bmp(6, 4, 4, rle4, compression=2, table=colours(16)))
+    # Cut short: in a run, in an escape, in an absolute run.
+    write("rle8-cut-in-a-run.bmp", bmp(7, 4, 8, rle8[:13], compression=1, table=colours(256)))
+    write("rle8-cut-in-an-escape.bmp", bmp(7, 4, 8, rle8[:9], compression=1, table=colours(256)))
+    write("rle4-cut-in-an-absolute-run.bmp", bmp(6, 4, 4, rle4[:6], compression=2, table=colours(16)))
+    # Colour masks: 5-6-5 after a header of 40 bytes; four channels with alpha in one of 124.
+    rgb565 = rows(9, 5, 16, lambda x, y: struct.pack("<H", ((x * 3) << 11) | ((y * 9) << 5) | (x + y)))
+    write("bitfields-565.bmp", bmp(9, 5, 16, rgb565, compression=3, masks=(0xF800, 0x07E0, 0x001F), masks_after=True))
+    argb = rows(9, 5, 32, lambda x, y: bytes((x * 20, y * 40, 200, (x * y * 7) & 0xFF)))
+    write("bitfields-alpha.bmp",
+          bmp(9, 5, 32, argb, compression=3, info=124, masks=(0xFF0000, 0xFF00, 0xFF, 0xFF000000)))
+    write("sixteen-bits.bmp", bmp(9, 5, 16, rows(9, 5, 16, lambda x, y: struct.pack("<H", x * 1000 + y * 77))))
+    # The OS/2 header, four bits a pixel; one bit a pixel stored top down.
+    write("os2.bmp", bmp(11, 3, 4, rows(11, 3, 4, lambda x, y: (x + y) % 16), info=12, table=colours(16)))
+    mono = rows(21, 4, 1, lambda x, y: (x // 3 + y) % 2)
+    mono_top_down = b"".join(reversed([mono[i:i + 4] for i in range(0, len(mono), 4)]))
+    write("mono-top-down.bmp", bmp(21, -4, 1, mono_top_down, table=colours(2)))
+    # Ends early: in its rows, in its colour table; a header of the largest picture and no data.
+    full = rows(13, 6, 24, lambda x, y: bytes((x * 19, y * 40, (x + y) * 9)))
+    write("cut-in-its-rows.bmp", bmp(13, 6, 24, full)[:-70])
+    write("cut-in-its-table.bmp", bmp(5, 5, 8, bytes(40), table=colours(256))[:300])
+    write("header-only-largest.bmp", bmp(8192, 8192, 32, b""))
+
+
+if __name__ == "__main__":
+    main()

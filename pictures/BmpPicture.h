@@ -1,0 +1,21 @@
+#pragma once
+
+// BMP pictures by the project's own decoder, in every form the picture dialogs have ever read: the
+// OS/2 header and the Windows ones of 40 to 124 bytes, 1 to 32 bits a pixel, colour masks (in the
+// header or after it), 8-bit and 4-bit run lengths, stored bottom up or top down. The file is read
+// through a buffer of its own a chunk at a time; the rows of an uncompressed picture go straight
+// into the scaling (TPictureReducer) in the order it wants them, only those of the part asked for
+// read; a run-length picture, whose rows come in the file's order, is kept in eight bits a pixel
+// and only the rows it writes. What a decode takes follows what the file's bytes can fill: a file
+// whose data ends before any pixel is refused from its header (CutShort), one that ends before its
+// last pixel is shown as far as it goes (Damaged), the rest of it as Qt's decoder left it (the
+// colour table's first colour, black, or transparent in a picture with alpha).
+
+#include "pictures/PictureDecode.h"
+
+// The header of a BMP file from its first bytes (all of them, or the first 256 KB of a longer
+// file); `fileBytes` is the whole file's size (-1: `head` is the whole file).
+TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes = -1);
+
+// Decodes a BMP file as `ask` says (see DecodePicture), reading it a chunk at a time.
+TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header, const TDecodeAsk& ask);
