@@ -39,8 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TGifFirstFrame frame = InspectGifFirstFrame(bytes, kSideLimit);
     FuzzRequire(frame.complete, "no final answer from the whole file");
     FuzzRequire(facts.pixels <= frame.mostPixels, "decoded more pixels than the data can give");
-    FuzzRequire((frame.status == TPictureFileStatus::Loaded) == (shown || end == TGifReadEnd::CutShort),
-                "the look and the read disagree on a frame to decode");
+    const bool refused = frame.status == TPictureFileStatus::Undecodable || frame.status == TPictureFileStatus::TooManyPixels;
+    FuzzRequire(refused == (end == TGifReadEnd::Undecodable), "the look and the read disagree on a picture");
+    FuzzRequire(!shown || frame.status == TPictureFileStatus::Loaded, "a picture of a file the look refused");
     if (frame.status == TPictureFileStatus::CutShort)
         FuzzRequire(end == TGifReadEnd::CutShort, "a file cut short before its data was read");
     if (!shown)

@@ -317,11 +317,12 @@ TGifDecoded DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, ucha
             }
             previous = code;
             previousAt = done;
+            decoded.pastThem = n > room;
             done += std::min<qsizetype>(n, room);
         }
     }
     const int after = in.Next(bits);
-    decoded.pastThem = after >= 0 && after != end;
+    decoded.pastThem = decoded.pastThem || (after >= 0 && after != end);
     return decoded;
 }
 
@@ -676,8 +677,6 @@ TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint6
     frame.status = needed > 0 && most < std::min<std::int64_t>(walked.frame.width(), needed)
                        ? TPictureFileStatus::CutShort
                        : TPictureFileStatus::Loaded;
-    if (frame.status != TPictureFileStatus::Loaded)
-        frame.mostPixels = 0;
     return frame;
 }
 

@@ -217,6 +217,13 @@ private slots:
         const QByteArray gif = GifBytes(picture);
         QTest::newRow("pixels past the frame: dropped")
             << GifOfShape(gif, TGifShape::PixelsPastTheFrame) << Kept(picture.copy(0, 0, 40, 29));
+        // Where the screen goes on below the frame, Qt's decoder draws them there.
+        TGifOptions taller;
+        taller.screen = QSize(13, 50);
+        QByteArray pastSmaller = GifBytes(Indexed(13, 12, 4), taller);
+        pastSmaller[GifDescriptorAt(pastSmaller) + 7] = char(11);
+        QTest::newRow("pixels past a frame above the screen's bottom: dropped")
+            << pastSmaller << Composed(QSize(13, 50), Indexed(13, 12, 4).color(0), Indexed(13, 11, 4), QPoint());
         QTest::newRow("a graphic control block of five bytes")
             << GifOfShape(gif, TGifShape::OtherControlBlock) << Kept(picture);
         QTest::newRow("a graphic control block with a further block")
