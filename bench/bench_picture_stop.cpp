@@ -8,11 +8,21 @@
 //                            starts. Counters: stop_return_ms, from the stop to
 //                            the decode's return (mean of the runs; stop_return_max_ms the
 //                            longest); stopped, the share of the stopped decodes that said so;
-//                            decode_ms, a whole decode that nobody stops (mean).
+//                            decode_ms, a whole decode that nobody stops (mean); kept_ms, that
+//                            decode and its picture turned into what an item keeps at its own
+//                            size (32-bit premultiplied: a conversion of a picture decoded in
+//                            eight bits a pixel, nothing for one composed in 32 bits).
 //   The pictures, made before the first run:
 //     gif          8192 x 8000, 256 colours of noise between bands of one colour (59 MB)
 //     gif_qt       the same picture as a frame one row short of its screen, with a colour table of
-//                  its own: a GIF that Qt's decoder reads
+//                  its own (a GIF that Qt's decoder once read)
+//     gif_<shape>  the gif picture in the other shapes Qt's decoder once read (GifShapes.h): past
+//                  (a row of pixels past the frame), control (a graphic control block of five
+//                  bytes), restores (a frame that puts the screen back), off_screen (its last row
+//                  and column off its screen), no_table (no colour table), beyond_table (half the
+//                  pixels naming colours past the table); interlaced_rows, an interlaced frame of
+//                  four rows across an 8192 x 8192 screen; one_pixel, one pixel on an 8192 x 8192
+//                  screen (35 bytes)
 //     png          8192 x 8192, full colour, smooth with a little grain (58 MB)
 //     progressive  8192 x 8192, full colour, smooth with more grain, as a progressive JPEG of
 //                  quality 90 (13 MB)
@@ -22,9 +32,15 @@
 //     bmp_rle4     8192 x 8000, 4-bit run lengths in runs of 6 pixels of 16 colours (22 MB)
 //     bmp_rle8_file, bmp8_file  the same as bmp_rle8 and bmp8, read from a file as the picture
 //                  workers read it (a read of the file system for each read the decoder makes)
+//
+//   BM_PictureAnswer/gif_no_data  a GIF of an 8192 x 8192 screen whose one frame puts the screen
+//                            back and holds no data: its header read and, where the header lets it
+//                            through, its decode. Counters: answer_ms (mean), work_mb (what the
+//                            header counts for the decode), loaded (whether a picture came of it).
 
 #include "pictures/PictureDecode.h"
 #include "tests/support/BmpFiles.h"
+#include "tests/support/GifShapes.h"
 #include "tests/support/TestPictures.h"
 
 #include <QFile>
@@ -88,10 +104,26 @@ struct TStopCase {
 };
 
 bool FromFile(const std::string& name) { return name.size() > 5 && name.compare(name.size() - 5, 5, "_file") == 0; }
+const TStopCase& CaseOf(const std::string& name);
 
 QByteArray Made(const std::string& name) {
     if (name == "gif")
         return GifBytes(IndexedNoisePicture(8192, 8000, 256));
+    static const std::map<std::string, TGifShape> shapes = {
+        {"gif_past", TGifShape::PixelsPastTheFrame},   {"gif_control", TGifShape::OtherControlBlock},
+        {"gif_restores", TGifShape::RestoresTheScreen}, {"gif_off_screen", TGifShape::OffItsScreen},
+        {"gif_no_table", TGifShape::NoColourTable},     {"gif_beyond_table", TGifShape::ColourBeyondTable},
+    };
+    if (const auto shape = shapes.find(name); shape != shapes.end())
+        return GifOfShape(CaseOf("gif").bytes, shape->second);
+    if (name == "gif_interlaced_rows") {
+        TGifOptions options;
+        options.screen = QSize(8192, 8192);
+        options.interlaced = true;
+        return GifBytes(IndexedNoisePicture(8192, 4, 256), options);
+    }
+    if (name == "gif_one_pixel")
+        return GifScreenPastItsFrame(8192);
     if (name == "gif_qt") {
         TGifOptions options;
         options.screen = QSize(8192, 8000);
@@ -154,7 +186,7 @@ void PictureStop(benchmark::State& state, const std::string& name) {
     }
     const TPictureBytes inMemory(picture.bytes);
     const TPictureInput& input = file ? static_cast<const TPictureInput&>(*file) : inMemory;
-    double decode = 0, stopReturn = 0, stopReturnMax = 0;
+    double decode = 0, kept = 0, stopReturn = 0, stopReturnMax = 0;
     int stopped = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
@@ -164,6 +196,9 @@ void PictureStop(benchmark::State& state, const std::string& name) {
             state.SkipWithError("the picture was not decoded");
             return;
         }
+        QImage keptPicture = KeptPicture(whole.Image, {});
+        kept += Ms(Clock::now() - start);
+        keptPicture = {};
         whole = {};
 
         std::atomic<bool> stop{false};
@@ -186,21 +221,52 @@ void PictureStop(benchmark::State& state, const std::string& name) {
     }
     using benchmark::Counter;
     state.counters["decode_ms"] = Counter(decode, Counter::kAvgIterations);
+    state.counters["kept_ms"] = Counter(kept, Counter::kAvgIterations);
     state.counters["stop_return_ms"] = Counter(stopReturn, Counter::kAvgIterations);
     state.counters["stop_return_max_ms"] = stopReturnMax;
     state.counters["stopped"] = Counter(stopped, Counter::kAvgIterations);
     state.counters["file_mb"] = double(picture.bytes.size()) / (1024 * 1024);
+}
+// A screen of 8192 x 8192, a graphic control block that asks for the screen to be put back, the
+// frame's descriptor and code size, and an empty data block: some forty bytes.
+QByteArray GifOfNoData() {
+    return QByteArray::fromHex("474946383961002000208000000000001020ff"
+                               "21f9040c0000000000"
+                               "2c000000000020002000"
+                               "02003b");
+}
+
+void PictureAnswer(benchmark::State& state) {
+    const QByteArray bytes = GifOfNoData();
+    double answer = 0, work = 0;
+    int loaded = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const TPictureHeader header = ReadPictureHeader(bytes);
+        work = double(header.WorkBytes + header.FallbackWorkBytes) / (1024 * 1024);
+        if (header.Status == TPictureFileStatus::Loaded)
+            loaded += DecodePicture(bytes, header, TDecodeAsk()).Status == TPictureFileStatus::Loaded ? 1 : 0;
+        answer += Ms(Clock::now() - start);
+    }
+    using benchmark::Counter;
+    state.counters["answer_ms"] = Counter(answer, Counter::kAvgIterations);
+    state.counters["work_mb"] = work;
+    state.counters["loaded"] = Counter(loaded, Counter::kAvgIterations);
 }
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    for (const char* name :
-         {"gif", "gif_qt", "png", "progressive", "bmp8", "bmp24", "bmp_rle8", "bmp_rle4", "bmp_rle8_file", "bmp8_file"})
+    for (const char* name : {"gif", "gif_qt", "gif_past", "gif_control", "gif_restores", "gif_off_screen", "gif_no_table",
+                              "gif_beyond_table", "gif_interlaced_rows", "gif_one_pixel", "png", "progressive", "bmp8",
+                              "bmp24", "bmp_rle8", "bmp_rle4", "bmp_rle8_file", "bmp8_file"})
         benchmark::RegisterBenchmark((std::string("BM_PictureStop/") + name).c_str(), PictureStop, std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
+    benchmark::RegisterBenchmark("BM_PictureAnswer/gif_no_data", PictureAnswer)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

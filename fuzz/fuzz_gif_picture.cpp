@@ -1,6 +1,7 @@
-// The GIF decoder of large pictures against Qt's own: any bytes are read or left to Qt's decoder
-// (and the read says which); what it reads is a picture of eight bits a pixel within the size
-// limit, pixel for pixel what Qt's decoder shows of the same bytes.
+// The GIF decoder over any bytes: it reads every file itself, never past what the file's data can
+// fill, and says how its read ended in agreement with the look at the file's first bytes; a
+// picture is within the size limit at the size asked. Where it keeps Qt's look (the usual shapes
+// read whole, GifPicture.h), what it gives is pixel for pixel what Qt's decoder shows.
 //
 // Input: the bytes of a GIF file.
 
@@ -26,14 +27,44 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const TPictureBytes input(bytes);
     TGifReadEnd end = TGifReadEnd::Stopped;
-    const QImage read = ReadGifFirstPicture(TPictureBytes(bytes), kSideLimit, nullptr, &end);
+    TGifReadFacts facts;
+    const QImage read = ReadGifFirstPicture(input, kSideLimit, TDecodeAsk(), &end, &facts);
     FuzzRequire(end != TGifReadEnd::Stopped, "stopped with no stop asked");
-    FuzzRequire(read.isNull() == (end != TGifReadEnd::Picture), "a picture and its end disagree");
-    if (read.isNull())
+    const bool shown = end == TGifReadEnd::Picture || end == TGifReadEnd::Damaged;
+    FuzzRequire(read.isNull() != shown, "a picture and its end disagree");
+
+    // The look before the decode says what it does, and counts no less than it takes.
+    const TGifFirstFrame frame = InspectGifFirstFrame(bytes, kSideLimit);
+    FuzzRequire(frame.complete, "no final answer from the whole file");
+    FuzzRequire(facts.pixels <= frame.mostPixels, "decoded more pixels than the data can give");
+    const bool refused = frame.status == TPictureFileStatus::Undecodable || frame.status == TPictureFileStatus::TooManyPixels;
+    FuzzRequire(refused == (end == TGifReadEnd::Undecodable), "the look and the read disagree on a picture");
+    FuzzRequire(!shown || frame.status == TPictureFileStatus::Loaded, "a picture of a file the look refused");
+    if (frame.status == TPictureFileStatus::CutShort)
+        FuzzRequire(end == TGifReadEnd::CutShort, "a file cut short before its data was read");
+    if (!shown)
         return 0;
-    FuzzRequire(read.format() == QImage::Format_Indexed8, "not eight bits a pixel");
+
+    FuzzRequire(read.format() == QImage::Format_Indexed8 || read.format() == QImage::Format_RGB32 ||
+                    read.format() == QImage::Format_ARGB32_Premultiplied,
+                "neither eight bits a pixel nor 32");
+    FuzzRequire(read.size() == facts.screen && read.size() == frame.screen, "not its screen's size");
     FuzzRequire(read.width() <= kSideLimit && read.height() <= kSideLimit, "past the size limit");
+    // A part and a smaller size, as asked.
+    TDecodeAsk part;
+    part.part = QRect(read.width() / 3, read.height() / 2, (read.width() + 1) / 2, (read.height() + 2) / 3);
+    FuzzRequire(ReadGifFirstPicture(input, kSideLimit, part).size() == part.part.size(), "another part than asked");
+    TDecodeAsk scaled;
+    scaled.scaledTo = QSize((read.width() + 2) / 3, (read.height() + 1) / 2);
+    const QImage smaller = ReadGifFirstPicture(input, kSideLimit, scaled);
+    FuzzRequire(smaller.width() >= scaled.scaledTo.width() && smaller.height() >= scaled.scaledTo.height() &&
+                    smaller.width() <= read.width() && smaller.height() <= read.height(),
+                "scaled to another size than asked");
+    if (!facts.qtLook)
+        return 0;
+    FuzzRequire(end == TGifReadEnd::Picture, "Qt's look of a picture cut short");
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

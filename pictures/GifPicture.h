@@ -10,52 +10,102 @@
 #include <atomic>
 #include <cstdint>
 
-// The first picture of a GIF file, decoded into eight bits a pixel with the file's colours in the
-// picture's colour table (the transparent colour, where the file names one, with no alpha), on
-// its logical screen: what Qt's own decoder shows of the file, in a quarter of the memory and a
-// fraction of the time, which counts for a picture of the largest size that is only to be cut
-// down. The file is read a piece at a time (its compressed data through a buffer of 64 KB), so
-// that a decode holds about the frame and never the whole file.
+// The first picture of a GIF file, whatever its shape, on its logical screen. The file is read a
+// piece at a time (its compressed data through a buffer of 64 KB); the frame's pixels are decoded
+// in eight bits each into memory mapped no larger than what the data present can give (LZW's
+// greatest expansion, GifMostPixels) and taken only as the rows are reached; the screen around
+// the frame is a plain fill, never a buffer of its own. Every step looks at the stop flag every
+// few rows' worth of pixels.
 //
-// Null for a file it does not read whole as a well-formed picture with no side longer than
-// `sideLimit` (cut short, damaged, unreadable, a frame off its screen, colours beyond its table,
-// …): the caller decodes such a file the general way, which has its own answers for each of them.
-// `stop`, when given, is looked at every few rows' worth of pixels: once set, the read ends there
-// and gives nothing. `end`, when given, says how the read ended.
+// What is given: the usual picture, one frame over the whole screen row after row, its width a
+// multiple of four, whole, as decoded (Format_Indexed8, the file's colours in the picture's colour
+// table, the transparent colour with no alpha), what Qt's own decoder shows of it in a quarter of
+// the memory; any other is composed row by row at the size asked (the part, or the whole scaled
+// down by whole factors, in 32-bit premultiplied pixels), so that a small frame on a large screen
+// takes no more than the picture kept.
+//
+// What each shape shows. Qt's look where it is sensible, each of them tested:
+// - Around a frame smaller than its screen: the frame's transparent colour, else the background
+//   colour of the file's table, else nothing (transparent). Qt's look, but for a frame with a table
+//   of its own, where Qt takes the colour from that table before reading it.
+// - A frame reaching past its screen: the part on the screen (Qt moves the frame onto the screen
+//   and reads its rows at another width). Pixels past the frame's last row: dropped (Qt puts them
+//   into the rows below the frame).
+// - An interlaced frame: its rows where its four passes put them, three or four rows included
+//   (Qt puts one of those twice and leaves another).
+// - A pixel naming a colour past its table, or a frame with no table at all: nothing
+//   (transparent), as Qt shows them.
+// - A graphic control extension of another size: its transparent colour read where it holds the
+//   four bytes, anything past them skipped. Whatever the frame asks done with the screen after it
+//   (put it back, clear it) is nothing to a first frame alone.
+// - Data that ends (the file cut short) or turns to codes that name nothing, before the frame is
+//   full: the rows it gives, the rest transparent (Qt's look), Damaged; before the frame's first
+//   row is whole: no picture, CutShort.
 enum class TGifReadEnd {
     Picture,
-    // The file holds something the decoder leaves to Qt's.
-    Left,
-    // The file, or the first frame's data, ends before the frame's pixels are all there (or the
-    // file cannot be read on): what Qt's decoder shows of it is the picture cut short.
+    // The frame's data ends before its pixels are all there: what it gives is the picture.
+    Damaged,
+    // The file, or the frame's data, ends before the frame's first row: no picture.
     CutShort,
+    // Not a GIF picture: no frame before the file's end marker, a block of no known kind, an empty
+    // frame, an LZW code size outside 2..8, a screen or frame with a side past the limit.
+    Undecodable,
     Stopped,
 };
+
+// What a read met beyond its end.
+struct TGifReadFacts {
+    // The logical screen (empty when the read ended before it).
+    QSize screen;
+    // The picture is what Qt's own decoder shows of the file: none of the shapes above where the
+    // looks part.
+    bool qtLook = false;
+    // The frame's pixels decoded, never more than InspectGifFirstFrame's mostPixels for the file.
+    std::int64_t pixels = 0;
+};
+
+// The picture the ask wants (its part, or the whole scaled down to no less than asked), null unless
+// the read ends Picture or Damaged. No side of the screen or the frame may be longer than
+// `sideLimit`.
+QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
+                           TGifReadEnd* end = nullptr, TGifReadFacts* facts = nullptr);
+// The whole picture at its own size.
 QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit, const std::atomic<bool>* stop = nullptr,
                            TGifReadEnd* end = nullptr);
 QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit);
 
 // What a GIF file's first bytes say of its first frame, read as ReadGifFirstPicture reads them.
 struct TGifFirstFrame {
-    // The answer is final: the bytes reach the frame's descriptor, its colour table and its LZW
-    // minimum code size, or show before them that the file is not ours. False when they end
-    // first: read more and ask again (a whole file that ends there is cut short, and not ours).
+    // The answer is final: the bytes reach the frame's LZW code size, or show before it that the
+    // file holds no picture, or are the whole file. False when they end first in a longer file:
+    // read more and ask again.
     bool complete = false;
-    // ReadGifFirstPicture would decode the file, as far as anything before the frame's LZW data
-    // says (what that data holds may still leave it to Qt's decoder); false when it leaves the file
-    // to Qt's decoder for what it has seen already.
-    bool ours = false;
+    // Loaded: a frame to decode. CutShort: the file ends before the frame's data, or its data can
+    // give no whole row. TooManyPixels: the screen or the frame has a side past the limit.
+    // Undecodable: no picture (TGifReadEnd::Undecodable).
+    TPictureFileStatus status = TPictureFileStatus::Undecodable;
     // The logical screen and the frame on it, as far as the bytes reach.
     QSize screen;
     QRect frame;
     bool interlaced = false;
+    // The most pixels of the frame a decode holds: those of its rows that reach the screen, no
+    // more than its data can give (GifMostPixels of the bytes its blocks hold, or of all the
+    // file's bytes past the frame's head where the bytes seen do not reach the data's end).
+    std::int64_t mostPixels = 0;
 };
 
-// The walk up to the first frame's LZW data over a file's first bytes (any number of them).
-TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit);
+// The walk up to the first frame's LZW data over a file's first bytes (any number of them) of a
+// file of `fileBytes` bytes (-1: the bytes are the whole file).
+TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint64 fileBytes = -1);
 
-// The most memory ReadGifFirstPicture takes for such a file, in bytes, besides its read buffer:
-// the frame's pixels, and the screen where it copies them into a screen of its own. Nothing for a
-// file it leaves to Qt's decoder before decoding; for an answer not yet final, the most any frame
-// on that screen could take (nothing while even the screen is unknown).
+// The most memory ReadGifFirstPicture takes for such a file besides its read buffers and the
+// picture it gives, in bytes: the frame's pixels, and the rows it composes through. Nothing for a
+// file it gives no picture of; for an answer not yet final, the most a frame on that screen could
+// take.
 std::int64_t GifDecodeBytes(const TGifFirstFrame& frame);
+
+// The most pixels LZW data of `dataBytes` bytes (its blocks' length bytes not counted) gives at a
+// minimum code size: the n-th code after a clear names a string of at most n pixels (and never
+// more than 4096), a code takes at least `minimumCodeSize + 1` bits, and a code of w bits names at
+// most 2^w pixels.
+std::int64_t GifMostPixels(std::int64_t dataBytes, int minimumCodeSize);

@@ -40,27 +40,22 @@ TPictureHeader Sized(TPictureFormat format, qint64 width, qint64 height, std::in
     return header;
 }
 
-// A GIF is counted by its logical screen, which its first picture fills. The project's decoder
-// reads the file a piece at a time into the frame's eight-bit pixels; a file it leaves to Qt's
-// decoder, from the start or on the way, is read by that a chunk at a time into 32-bit pixels.
+// A GIF is read by the project's decoder whatever its shape, a piece at a time: a decode takes the
+// frame's pixels, no more than its data can give, and a few rows; the picture it gives is the
+// caller's to count. A file whose data ends before the frame's first row (a header and a frame's
+// descriptor, say, and no data) is answered here, with nothing to decode.
 TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileBytes) {
-    Q_UNUSED(fileBytes);
-    if (head.size() < 13)
-        return {};
-    TPictureHeader header = Sized(TPictureFormat::Gif, LittleEndian(head, 6, 2), LittleEndian(head, 8, 2), 0);
-    if (header.Status != TPictureFileStatus::Loaded)
-        return header;
-    header.Piecewise = true;
-    const TGifFirstFrame frame = InspectGifFirstFrame(head, PictureSideLimit);
+    const TGifFirstFrame frame = InspectGifFirstFrame(head, PictureSideLimit, fileBytes);
+    TPictureHeader header;
+    header.Format = TPictureFormat::Gif;
+    header.Status = frame.status;
     if (!frame.complete && more)
         *more = true;
-    if (frame.complete && frame.ours) {
-        header.WorkBytes = GifDecodeBytes(frame);
-        header.FallbackWorkBytes = QtGifWorkBytes(header.Size);
-    } else {
-        header.QtDecodes = true;
-        header.WorkBytes = QtGifWorkBytes(header.Size);
-    }
+    if (frame.status != TPictureFileStatus::Loaded)
+        return header;
+    header.Size = frame.screen;
+    header.Piecewise = true;
+    header.WorkBytes = GifDecodeBytes(frame);
     return header;
 }
 
@@ -110,8 +105,6 @@ TDecodeResult Asked(QImage whole, const TDecodeAsk& ask) {
 }
 
 } // namespace
-
-std::int64_t QtGifWorkBytes(QSize screen) { return 2 * std::int64_t(screen.width()) * screen.height() * 4; }
 
 void AllowLargestPicturesInQt() {
     static std::once_flag once;
@@ -178,20 +171,23 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
     case TPictureFormat::Jpeg: result = DecodeJpeg(WholeFile(file, ask), header, ask); break;
     case TPictureFormat::Png: result = DecodePng(WholeFile(file, ask), header, ask); break;
     case TPictureFormat::Gif: {
-        TGifReadEnd end = TGifReadEnd::Left;
-        QImage gif = header.QtDecodes ? QImage() : ReadGifFirstPicture(file, PictureSideLimit, ask.stop, &end);
-        if (gif.isNull() && end != TGifReadEnd::Stopped && !StopAsked(ask)) {
-            // Qt's decoder reads the file into a screen of its own: the memory for that is the
-            // fallback's.
-            if (!header.QtDecodes && !ask.mayFallBack) {
-                result.NeedsFallback = true;
-                return result;
-            }
-            gif = QtDecoded(file, "gif", header, ask);
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        TGifReadFacts facts;
+        QImage gif = ReadGifFirstPicture(file, PictureSideLimit, ask, &end, &facts);
+        switch (end) {
+        case TGifReadEnd::Picture:
+        case TGifReadEnd::Damaged:
+            // Another screen than the header's is another file.
+            if (facts.screen != header.Size)
+                break;
+            result.Status = TPictureFileStatus::Loaded;
+            result.Image = std::move(gif);
+            result.Damaged = end == TGifReadEnd::Damaged;
+            break;
+        case TGifReadEnd::CutShort: result.Status = TPictureFileStatus::CutShort; break;
+        case TGifReadEnd::Stopped: result.Stopped = true; break;
+        case TGifReadEnd::Undecodable: break;
         }
-        result = Asked(gif.size() == header.Size ? gif : QImage(), ask);
-        // What Qt's decoder shows of a first frame whose data ends early.
-        result.Damaged = result.Status == TPictureFileStatus::Loaded && end == TGifReadEnd::CutShort;
         break;
     }
     case TPictureFormat::Bmp: result = DecodeBmp(file, header, ask); break;

@@ -46,7 +46,8 @@ TPictureFormat SniffPictureFormat(const QByteArray& head);
 // What a file says of its picture before any pixel is decoded.
 struct TPictureHeader {
     // Loaded: the header was read and the picture may be decoded. TooManyPixels: a side longer
-    // than PictureSideLimit. Undecodable: not one of the four formats, or a damaged header.
+    // than PictureSideLimit. CutShort: the file ends before the picture's first row (a GIF with no
+    // data for it). Undecodable: not one of the four formats, or a damaged header.
     TPictureFileStatus Status = TPictureFileStatus::Undecodable;
     TPictureFormat Format = TPictureFormat::None;
     // The picture's size as shown: a JPEG's turn (its EXIF orientation) applied, a GIF's logical
@@ -54,29 +55,21 @@ struct TPictureHeader {
     QSize Size;
     // The most memory a decode takes on its way besides the file's bytes and what it gives, in
     // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's frame
-    // in eight bits a pixel, the rows a run-length BMP's data can write (or the picture Qt's
-    // decoder makes of a GIF it reads from the start). The picture workers run decodes side by
-    // side within a cap on these.
+    // in eight bits a pixel (no more than its data can give), the rows a run-length BMP's data can
+    // write. The picture workers run decodes side by side within a cap on these.
     std::int64_t WorkBytes = 0;
     // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
     // GIF, a BMP; Qt's GIF decoder reads them through TPictureInputDevice).
     bool Piecewise = false;
     // What a decode takes more when the format's own decoder leaves the file to the general one,
-    // which it finds only on the way (a GIF whose data Qt's decoder reads its own way: see
-    // QtGifWorkBytes); 0 where it never does.
+    // which it finds only on the way; 0 where it never does (every format now).
     std::int64_t FallbackWorkBytes = 0;
-    // Qt's decoder reads the file from the start: a GIF of a form the project's decoder leaves to
-    // it.
+    // Qt's decoder reads the file from the start: a BMP.
     bool QtDecodes = false;
     // Where the picture's data ends in the file, as its header says (an uncompressed BMP's rows);
     // 0 where the header does not say. A shorter file is shown as far as it goes, Damaged.
     std::int64_t DataEnd = 0;
 };
-
-// What Qt's decoder takes of a GIF on its way, the picture it gives included: the logical screen
-// in 32-bit pixels, and as much again for the part of it that a first frame meant to be put back
-// afterwards covers (Qt's decoder copies it aside before drawing the frame).
-std::int64_t QtGifWorkBytes(QSize screen);
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie
 // beyond them (a JPEG whose frame header follows large markers): read more and ask again.
@@ -103,6 +96,8 @@ struct TDecodeAsk {
 };
 
 struct TDecodeResult {
+    // Loaded; CutShort, a file whose data ends before the picture's first row (a GIF); otherwise
+    // Undecodable.
     TPictureFileStatus Status = TPictureFileStatus::Undecodable;
     // The picture, or its part, turned as shown. Any 32-bit or 8-bit format (Format_RGB32,
     // Format_ARGB32_Premultiplied, Format_Indexed8); no side smaller than asked, none larger than

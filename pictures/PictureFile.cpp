@@ -438,12 +438,13 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         plans.append(PlanCut(header.Size, limit));
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
     bool fallBack = false;
-    bool damaged = false;
+    bool damaged = false, cutShort = false;
     const auto decodeAs = [&](TDecodeAsk ask) -> std::optional<QImage> {
         ask.stop = stop;
         ask.mayFallBack = mayFallBack;
         TDecodeResult result = DecodePicture(source, now, ask);
         fallBack = fallBack || result.NeedsFallback;
+        cutShort = cutShort || result.Status == TPictureFileStatus::CutShort;
         if (result.Status != TPictureFileStatus::Loaded || !DecodedAsAsked(result.Image, header.Size, ask))
             return std::nullopt;
         // One file: damaged for every item that shows it, a part above where its data ends too.
@@ -454,7 +455,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     const auto failed = [&] {
         if (fallBack && needsFallback)
             *needsFallback = true;
-        return all(TPictureFileStatus::Undecodable);
+        return all(cutShort ? TPictureFileStatus::CutShort : TPictureFileStatus::Undecodable);
     };
     std::optional<QImage> scaled, part;
     if (decode.scaled) {

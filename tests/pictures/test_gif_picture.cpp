@@ -1,8 +1,9 @@
-// The GIF decoder of large pictures: what it reads is what Qt's own decoder shows of the file,
-// pixel for pixel; what it does not read (damaged files, odd forms) it leaves to Qt's decoder,
-// and a picture file loads as Qt shows it either way.
+// The GIF decoder: it reads every GIF itself. The usual shapes come out pixel for pixel as Qt's
+// own decoder shows them; the others as GifPicture.h says; a file cut short as far as its rows go,
+// or, with no row, not at all; and nothing takes more than the file's data can fill.
 #include "pictures/GifPicture.h"
 #include "pictures/PictureFile.h"
+#include "tests/support/GifShapes.h"
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
@@ -32,6 +33,9 @@ QImage OneColour(int width, int height) {
     image.fill(0);
     return image;
 }
+
+// A picture as the program keeps it: a transparent pixel is nothing, whatever colour it names.
+QImage Kept(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 } // namespace
 
 namespace test_gif_picture {
@@ -79,6 +83,19 @@ QByteArray PlainGif() { return GifBytes(IndexedNoisePicture(40, 30, 4)); }
 constexpr int kPlainDescriptor = 25;
 constexpr int kPlainCodeSize = 35;
 
+// A picture of its own colours, every pixel opaque, with the row `y` of `shown` put at `at` for
+// each row of the picture: the expected look of a frame on a screen, the rest filled.
+QImage Composed(QSize screen, QRgb around, const QImage& frame, QPoint at) {
+    QImage expected(screen, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(qPremultiply(around));
+    const QImage pixels = Kept(frame);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (QRect(QPoint(), screen).contains(at + QPoint(x, y)))
+                expected.setPixel(at + QPoint(x, y), pixels.pixel(x, y));
+    return expected;
+}
+
 // A file with bytes put before its frame's descriptor (an extension, say).
 QByteArray BeforeTheFrame(QByteArray gif, int descriptor, const QByteArray& bytes) {
     return gif.insert(descriptor, bytes);
@@ -106,6 +123,10 @@ using namespace test_gif_picture;
 class TestGifPicture : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+
+    TPictureFileResult Load(const QByteArray& gif, const TPictureShowLimit& limit = {}) {
+        return LoadPictureFile(WriteTestFile(m_dir, QStringLiteral("read.gif"), gif), limit);
+    }
 
 private slots:
     void readsWhatQtShows_data() {
@@ -141,6 +162,8 @@ private slots:
         QTest::newRow("each pixel a code of its own") << GifOfPixelCodes(Indexed(300, 200, 256));
         QTest::newRow("each pixel a code of its own, 16 colours") << GifOfPixelCodes(Indexed(301, 199, 16));
         QTest::newRow("each pixel a code of its own, 4 colours") << GifOfPixelCodes(Indexed(33, 17, 4));
+        QTest::newRow("a frame that puts the screen back after it")
+            << GifOfShape(GifBytes(Indexed(64, 48, 16)), TGifShape::RestoresTheScreen);
 
         TGifOptions aroundTransparent;
         aroundTransparent.screen = QSize(50, 40);
@@ -157,13 +180,20 @@ private slots:
         QFETCH(QByteArray, gif);
         const QImage qts = QtsOwn(gif);
         QVERIFY(!qts.isNull());
-        TGifReadEnd end = TGifReadEnd::Left;
-        const QImage read = ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, nullptr, &end);
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        TGifReadFacts facts;
+        const QImage read = ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, TDecodeAsk(), &end, &facts);
         QVERIFY(!read.isNull());
         QCOMPARE(end, TGifReadEnd::Picture);
-        QCOMPARE(read.format(), QImage::Format_Indexed8);
+        QVERIFY(facts.qtLook);
+        QCOMPARE(facts.screen, qts.size());
+        // The usual picture as decoded, in eight bits a pixel; any other composed in 32 bits.
+        const TGifFirstFrame frame = InspectGifFirstFrame(gif, PictureSideLimit);
+        const bool asDecoded = frame.frame == QRect(QPoint(), frame.screen) && !frame.interlaced &&
+                               frame.frame.width() % 4 == 0;
+        QCOMPARE(read.format() == QImage::Format_Indexed8, asDecoded);
         QCOMPARE(read.size(), qts.size());
-        QVERIFY(SamePixels(read, qts));
+        QCOMPARE(Kept(read), Kept(qts));
         // Whatever pieces the file comes in, and never more than a buffer's worth at a time.
         const TGifTestInput whole(gif);
         QCOMPARE(ReadGifFirstPicture(whole, PictureSideLimit), read);
@@ -171,135 +201,408 @@ private slots:
         for (qint64 piece : {1, 3})
             QCOMPARE(ReadGifFirstPicture(TGifTestInput(gif, piece), PictureSideLimit), read);
         // And so does the picture file.
-        QFile file(m_dir.filePath(QStringLiteral("shown.gif")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(gif);
-        file.close();
-        const TPictureFileResult loaded = LoadPictureFile(file.fileName());
+        const TPictureFileResult loaded = Load(gif);
         QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
-        // Premultiplied, as every picture is kept: a transparent pixel is nothing at all.
-        QCOMPARE(loaded.Image, qts.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QCOMPARE(loaded.Image, Kept(qts));
         QVERIFY(!loaded.Damaged);
     }
 
-    // Files it does not read whole: the picture file loads them as Qt shows them, or not at all
-    // where Qt shows nothing. What Qt shows of a file whose first frame's data ends early (the
-    // file cut short, or the data ending in good order) is said to be damaged.
-    void leavesTheRestToQt_data() {
+    // The shapes Qt's decoder once read for the program: each read here, as GifPicture.h says it
+    // shows them, and never by Qt's decoder (whose look parts from these).
+    void readsTheShapesQtOnceRead_data() {
         QTest::addColumn<QByteArray>("gif");
-        // Whether Qt's decoder shows the same twice: around a smaller frame with a colour table
-        // of its own, it shows memory it never wrote.
-        QTest::addColumn<bool>("steady");
-        QTest::addColumn<TGifReadEnd>("end");
-        using E = TGifReadEnd;
-        const QByteArray whole = GifBytes(Indexed(120, 90, 64));
-        QTest::newRow("cut short in its data") << whole.left(whole.size() * 2 / 3) << true << E::CutShort;
-        QTest::newRow("cut short in its header") << whole.left(20) << true << E::CutShort;
-        QTest::newRow("cut short before its data") << whole.left(13 + 3 * 64 + 10) << true << E::CutShort;
-        QTest::newRow("its data ends before its frame is full")
-            << ClaimingMoreRows(Indexed(120, 90, 64), 7) << true << E::CutShort;
-        QTest::newRow("no picture") << QByteArray("GIF89a\x0A\x00\x0A\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF\x3B", 20)
-                                    << true << E::Left;
-        // Two colours in the table, the pixels naming a third.
-        QImage beyond(16, 16, QImage::Format_Indexed8);
-        beyond.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
-        beyond.fill(3);
-        QTest::newRow("a colour beyond its table") << GifBytes(beyond) << true << E::Left;
+        QTest::addColumn<QImage>("expected");
+        const QRgb none = qRgba(0, 0, 0, 0);
+        const QImage picture = Indexed(40, 30, 16);
+        const QByteArray gif = GifBytes(picture);
+        QTest::newRow("pixels past the frame: dropped")
+            << GifOfShape(gif, TGifShape::PixelsPastTheFrame) << Kept(picture.copy(0, 0, 40, 29));
+        // Where the screen goes on below the frame, Qt's decoder draws them there.
+        TGifOptions taller;
+        taller.screen = QSize(13, 50);
+        QByteArray pastSmaller = GifBytes(Indexed(13, 12, 4), taller);
+        pastSmaller[GifDescriptorAt(pastSmaller) + 7] = char(11);
+        QTest::newRow("pixels past a frame above the screen's bottom: dropped")
+            << pastSmaller << Composed(QSize(13, 50), Indexed(13, 12, 4).color(0), Indexed(13, 11, 4), QPoint());
+        QTest::newRow("a graphic control block of five bytes")
+            << GifOfShape(gif, TGifShape::OtherControlBlock) << Kept(picture);
+        QTest::newRow("a graphic control block with a further block")
+            << GifOfShape(gif, TGifShape::UnendedControlBlock) << Kept(picture);
+        QTest::newRow("a graphic control block of three bytes")
+            << BeforeTheFrame(gif, int(GifDescriptorAt(gif)), QByteArray("\x21\xF9\x03\x01\x00\x00\x00", 7))
+            << Kept(picture);
+        // A transparent colour named in a longer block still counts.
+        QImage clear1 = Kept(picture);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelIndex(x, y) == 1)
+                    clear1.setPixel(x, y, 0);
+        QTest::newRow("a graphic control block of six bytes, a transparent colour")
+            << BeforeTheFrame(gif, int(GifDescriptorAt(gif)), QByteArray("\x21\xF9\x06\x01\x00\x00\x01\x00\x00\x00", 10))
+            << clear1;
+        QTest::newRow("a smaller frame with its own table: nothing around")
+            << GifOfShape(gif, TGifShape::SmallerFrameOwnTable)
+            << Composed(QSize(40, 31), none, picture, QPoint(0, 1));
+        TGifOptions ownTableTransparent;
+        ownTableTransparent.screen = QSize(50, 40);
+        ownTableTransparent.at = QPoint(30, 30);
+        ownTableTransparent.localTable = true;
+        ownTableTransparent.transparent = 2;
+        const QImage small = Indexed(20, 10, 4);
+        QImage smallClear = Kept(small);
+        for (int y = 0; y < small.height(); ++y)
+            for (int x = 0; x < small.width(); ++x)
+                if (small.pixelIndex(x, y) == 2)
+                    smallClear.setPixel(x, y, 0);
+        QTest::newRow("a smaller frame with its own table and a transparent colour")
+            << GifBytes(small, ownTableTransparent) << Composed(QSize(50, 40), none, smallClear, QPoint(30, 30));
+        // The file's own table and a background colour: that around, as Qt shows it. Within a
+        // file whose frame has a table of its own, the background is still the file's colour.
+        QByteArray bothTables = GifOfShape(gif, TGifShape::SmallerFrameOwnTable);
+        const QByteArray global = QByteArray::fromHex("102030405060");
+        bothTables.insert(13, global);
+        bothTables[10] = char(0x80 | 0x70);
+        bothTables[11] = char(1);
+        QTest::newRow("a smaller frame with its own table, the file's background around")
+            << bothTables << Composed(QSize(40, 31), qRgb(0x40, 0x50, 0x60), picture, QPoint(0, 1));
+        TGifOptions noColourAround;
+        noColourAround.screen = QSize(50, 40);
+        noColourAround.at = QPoint(30, 30);
+        noColourAround.background = 7;
+        QTest::newRow("a background colour past the table: nothing around")
+            << GifBytes(small, noColourAround) << Composed(QSize(50, 40), none, small, QPoint(30, 30));
+        QTest::newRow("a row and a column off its screen")
+            << GifOfShape(gif, TGifShape::OffItsScreen) << Composed(QSize(40, 30), picture.color(0), picture, QPoint(1, 1));
         TGifOptions off;
         off.screen = QSize(10, 10);
         off.at = QPoint(5, 5);
+        QTest::newRow("a frame half off its screen")
+            << GifBytes(Indexed(10, 10, 4), off)
+            << Composed(QSize(10, 10), Indexed(10, 10, 4).color(0), Indexed(10, 10, 4), QPoint(5, 5));
+        // Its rows decoded, none of them on the screen.
+        QByteArray below = GifBytes(Indexed(10, 10, 4), off);
+        below[GifDescriptorAt(below) + 3] = char(12);
+        QTest::newRow("a frame below its screen")
+            << below << Composed(QSize(10, 10), Indexed(10, 10, 4).color(0), QImage(), QPoint());
+        QImage transparent(40, 30, QImage::Format_ARGB32_Premultiplied);
+        transparent.fill(0);
+        QTest::newRow("no colour table") << GifOfShape(gif, TGifShape::NoColourTable) << transparent;
+        QImage half = Kept(picture);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixelIndex(x, y) >= 8)
+                    half.setPixel(x, y, 0);
+        QTest::newRow("colours past the table") << GifOfShape(gif, TGifShape::ColourBeyondTable) << half;
         TGifOptions interlaced;
         interlaced.interlaced = true;
         for (int rows : {3, 4})
-            QTest::addRow("interlaced, %d rows", rows) << GifBytes(Indexed(13, rows, 4), interlaced) << true << E::Left;
-        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << true << E::Left;
-        // Data for a row more than the frame holds, which Qt's decoder puts below the frame.
-        TGifOptions lower;
-        lower.screen = QSize(20, 20);
-        lower.at = QPoint(0, 2);
-        QByteArray overfull = GifBytes(Indexed(20, 11, 4), lower);
-        const int descriptor = 13 + 3 * (2 << (uchar(overfull[10]) & 7));
-        QCOMPARE(overfull[descriptor], char(0x2C));
-        overfull[descriptor + 7] = char(10);
-        QTest::newRow("more pixels than the frame holds") << overfull << true << E::Left;
-        TGifOptions aroundOwnTable;
-        aroundOwnTable.screen = QSize(50, 40);
-        aroundOwnTable.at = QPoint(30, 30);
-        aroundOwnTable.localTable = true;
-        QTest::newRow("a smaller frame with its own table")
-            << GifBytes(Indexed(20, 10, 4), aroundOwnTable) << false << E::Left;
-        QByteArray garbled = whole;
+            QTest::addRow("interlaced, %d rows", rows)
+                << GifBytes(Indexed(13, rows, 4), interlaced) << Kept(Indexed(13, rows, 4));
+    }
+    void readsTheShapesQtOnceRead() {
+        QFETCH(QByteArray, gif);
+        QFETCH(QImage, expected);
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        TGifReadFacts facts;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 3), PictureSideLimit, TDecodeAsk(), &end, &facts);
+        QCOMPARE(end, TGifReadEnd::Picture);
+        QVERIFY(!facts.qtLook);
+        QCOMPARE(read.size(), expected.size());
+        QCOMPARE(Kept(read), expected);
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image, expected);
+        // Each part of it as the whole shows it; and as much of it as asked, scaled.
+        for (const QRect& part : {QRect(0, 0, 7, 3), QRect(expected.width() - 5, expected.height() - 2, 5, 2)}) {
+            TDecodeAsk ask;
+            ask.part = part;
+            QCOMPARE(Kept(ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, ask)), expected.copy(part));
+        }
+        TDecodeAsk scaled;
+        scaled.scaledTo = QSize(expected.width() / 3, expected.height() / 3);
+        const QImage smaller = ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, scaled);
+        // The usual frame as decoded, for the caller to scale; any other scaled as it is composed.
+        const bool asDecoded = smaller.format() == QImage::Format_Indexed8;
+        QVERIFY(smaller.width() >= scaled.scaledTo.width() && smaller.width() <= expected.width());
+        QVERIFY(smaller.height() >= scaled.scaledTo.height() && smaller.height() <= expected.height());
+        QCOMPARE(smaller.size() == expected.size(), asDecoded);
+    }
+
+    // A file cut anywhere, in each shape: shown as far as its rows go and named as damaged, or,
+    // with not one row, refused as cut short (from its header where it ends before its data);
+    // never left undecodable. A file that lacks only its end markers is whole.
+    void showsAFileCutShortAsFarAsItsRowsGo_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<int>("statusValue"); // a TPictureFileStatus
+        QTest::addColumn<bool>("fromHeader");
+        using S = TPictureFileStatus;
+        const QImage picture = Indexed(120, 90, 64);
+        TGifOptions interlaced;
+        interlaced.interlaced = true;
+        TGifOptions smaller;
+        smaller.screen = QSize(150, 100);
+        smaller.at = QPoint(10, 5);
+        smaller.transparent = 1;
+        const QByteArray plain = GifBytes(picture);
+        // Each shape, and whether its last data block holds rows it shows (not those of a frame
+        // whose last row lies off its screen, or past its end).
+        const QList<std::tuple<const char*, QByteArray, bool>> shapes = {
+            {"plain", plain, true},
+            {"interlaced", GifBytes(picture, interlaced), true},
+            {"a smaller frame", GifBytes(picture, smaller), true},
+            {"pixels past the frame", GifOfShape(plain, TGifShape::PixelsPastTheFrame), false},
+            {"another control block", GifOfShape(plain, TGifShape::OtherControlBlock), true},
+            {"a smaller frame with its own table", GifOfShape(plain, TGifShape::SmallerFrameOwnTable), true},
+            {"putting the screen back", GifOfShape(plain, TGifShape::RestoresTheScreen), true},
+            {"off its screen", GifOfShape(plain, TGifShape::OffItsScreen), false},
+            {"no colour table", GifOfShape(plain, TGifShape::NoColourTable), true},
+            {"colours past the table", GifOfShape(plain, TGifShape::ColourBeyondTable), true},
+        };
+        for (const auto& [name, gif, lastShown] : shapes) {
+            const qsizetype descriptor = GifDescriptorAt(gif), data = GifDataAt(gif);
+            QTest::addRow("%s, in its screen's descriptor", name) << gif.left(9) << int(S::CutShort) << true;
+            if (uchar(gif[10]) & 0x80)
+                QTest::addRow("%s, in its colour table", name) << gif.left(13 + 20) << int(S::CutShort) << true;
+            QTest::addRow("%s, in its frame's descriptor", name) << gif.left(descriptor + 6) << int(S::CutShort) << true;
+            QTest::addRow("%s, at its code size", name) << gif.left(data - 1) << int(S::CutShort) << true;
+            QTest::addRow("%s, before its data", name) << gif.left(data) << int(S::CutShort) << true;
+            // A few bytes of data can give no row: the header says so.
+            QTest::addRow("%s, in its first data block", name) << gif.left(data + 12) << int(S::CutShort) << true;
+            // Enough for a row by LZW's greatest expansion, too little as the data runs.
+            QTest::addRow("%s, in its first data block, short of a row", name)
+                << gif.left(data + 60) << int(S::CutShort) << false;
+            QTest::addRow("%s, after a few rows", name) << gif.left(data + 1200) << int(S::Loaded) << false;
+            QTest::addRow("%s, in the middle", name) << gif.left(gif.size() / 2) << int(S::Loaded) << false;
+            if (lastShown)
+                QTest::addRow("%s, in its last block", name) << gif.left(gif.size() - 8) << int(S::Loaded) << false;
+        }
+        // The data ending in good order before the frame is full, and with no codes at all.
+        QTest::newRow("the data ends before its frame is full")
+            << ClaimingMoreRows(picture, 7) << int(S::Loaded) << false;
+        QTest::newRow("an empty data block") << plain.left(GifDataAt(plain)) + QByteArray("\x00\x3B", 2)
+                                             << int(S::CutShort) << true;
+        // The end code (65 at a code size of 6) first, in a block long enough for a row.
+        QTest::newRow("an end code first")
+            << plain.left(GifDataAt(plain)) + char(20) + char(65) + QByteArray(19, '\0') + QByteArray("\x00\x3B", 2)
+            << int(S::CutShort) << false;
+        QByteArray garbled = plain;
         for (qsizetype i = 800; i < 900; ++i)
             garbled[i] = char(0xFF);
-        QTest::newRow("garbled codes") << garbled << true << E::Left;
+        QTest::newRow("codes that name nothing") << garbled << int(S::Loaded) << false;
     }
-    void leavesTheRestToQt() {
+    void showsAFileCutShortAsFarAsItsRowsGo() {
         QFETCH(QByteArray, gif);
-        QFETCH(bool, steady);
-        QFETCH(TGifReadEnd, end);
-        QVERIFY(ReadGifFirstPicture(gif, PictureSideLimit).isNull());
-        TGifReadEnd ended = TGifReadEnd::Picture;
-        QVERIFY(ReadGifFirstPicture(TGifTestInput(gif, 3), PictureSideLimit, nullptr, &ended).isNull());
-        QCOMPARE(ended, end);
-        QFile file(m_dir.filePath(QStringLiteral("odd.gif")));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(gif);
-        file.close();
-        const QImage qts = QtsOwn(gif);
-        const TPictureFileResult loaded = LoadPictureFile(file.fileName());
-        QCOMPARE(loaded.Status == TPictureFileStatus::Loaded, !qts.isNull());
-        if (!qts.isNull() && steady)
-            QCOMPARE(loaded.Image, qts.convertToFormat(QImage::Format_ARGB32_Premultiplied));
-        QCOMPARE(loaded.Damaged, !qts.isNull() && end == TGifReadEnd::CutShort);
+        QFETCH(int, statusValue);
+        const auto status = TPictureFileStatus(statusValue);
+        QFETCH(bool, fromHeader);
+        const TPictureHeader header = ReadPictureHeader(gif);
+        QCOMPARE(header.Status, fromHeader ? TPictureFileStatus::CutShort : TPictureFileStatus::Loaded);
+        QCOMPARE(header.FallbackWorkBytes, 0);
+        QVERIFY(!header.QtDecodes);
+        TGifReadEnd end = TGifReadEnd::Picture;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 7), PictureSideLimit, nullptr, &end);
+        QCOMPARE(end, status == TPictureFileStatus::Loaded ? TGifReadEnd::Damaged : TGifReadEnd::CutShort);
+        QCOMPARE(read.isNull(), status != TPictureFileStatus::Loaded);
+
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(loaded.Status, status);
+        QCOMPARE(loaded.Damaged, status == TPictureFileStatus::Loaded);
+        QCOMPARE(PictureFileStatusReason(loaded.Status, loaded.Damaged),
+                 QStringLiteral("画像のデータが途中で終わっています"));
+        if (status != TPictureFileStatus::Loaded)
+            return;
+        // Its first row is there, the end of its last is not: nothing.
+        const QImage shown = loaded.Image;
+        const TGifFirstFrame frame = InspectGifFirstFrame(gif, PictureSideLimit);
+        const int lastRow = std::min(frame.frame.bottom(), frame.screen.height() - 1);
+        const int x = frame.frame.left();
+        QCOMPARE(qAlpha(shown.pixel(std::min(frame.frame.right(), frame.screen.width() - 1), lastRow)), 0);
+        bool anyOpaque = false;
+        for (int column = x; column < std::min(frame.frame.right() + 1, frame.screen.width()); ++column)
+            anyOpaque = anyOpaque || qAlpha(shown.pixel(column, frame.frame.top())) != 0;
+        QVERIFY(anyOpaque || InspectGifFirstFrame(gif, 256).frame.isEmpty() || !(uchar(gif[10]) & 0x80));
+    }
+
+    void readsAFileThatLacksOnlyItsEndMarkers_data() {
+        QTest::addColumn<QByteArray>("gif");
+        const QByteArray plain = GifBytes(Indexed(120, 90, 64));
+        QTest::newRow("no trailer") << plain.left(plain.size() - 1);
+        QTest::newRow("no block terminator") << plain.left(plain.size() - 2);
+        QTest::newRow("no end code") << ClaimingMoreRows(Indexed(120, 90, 64), 0);
+    }
+    void readsAFileThatLacksOnlyItsEndMarkers() {
+        QFETCH(QByteArray, gif);
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image, Kept(Indexed(120, 90, 64)));
+    }
+
+    // A file with no pixels to give is answered from its header: no decode, nothing counted.
+    void answersAFileWithNoDataFromItsHeader_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<int>("statusValue"); // a TPictureFileStatus
+        const QByteArray screen = GifScreenPastItsFrame(8192);
+        const QByteArray head = QByteArray::fromHex("474946383961002000208000000000001020ff");
+        const QByteArray restore = QByteArray::fromHex("21f9040c00000000");
+        const QByteArray descriptor = QByteArray::fromHex("2c000000000020002000");
+        QTest::newRow("a screen and nothing more") << head << int(TPictureFileStatus::CutShort);
+        QTest::newRow("a screen and its end marker") << head + ";" << int(TPictureFileStatus::Undecodable);
+        QTest::newRow("a frame's descriptor, no code size") << head + descriptor << int(TPictureFileStatus::CutShort);
+        QTest::newRow("putting the screen back, a code size, no data")
+            << head + restore + descriptor + QByteArray("\x02", 1) << int(TPictureFileStatus::CutShort);
+        QTest::newRow("putting the screen back, an empty data block")
+            << head + restore + descriptor + QByteArray("\x02\x00\x3B", 3) << int(TPictureFileStatus::CutShort);
+        // Two bytes of data give a few pixels: not a row of 8192.
+        QTest::newRow("putting the screen back, two bytes of data")
+            << head + restore + descriptor + QByteArray("\x02\x02\x44\x01\x00\x3B", 6) << int(TPictureFileStatus::CutShort);
+        QTest::newRow("one pixel on its screen, cut before its data")
+            << screen.left(GifDataAt(screen)) << int(TPictureFileStatus::CutShort);
+    }
+    void answersAFileWithNoDataFromItsHeader() {
+        QFETCH(QByteArray, gif);
+        QFETCH(int, statusValue);
+        const auto status = TPictureFileStatus(statusValue);
+        const TPictureHeader header = ReadPictureHeader(gif);
+        QCOMPARE(header.Status, status);
+        QCOMPARE(header.WorkBytes, 0);
+        QCOMPARE(header.FallbackWorkBytes, 0);
+        const QString path = WriteTestFile(m_dir, QStringLiteral("nothing.gif"), gif);
+        QCOMPARE(ReadPictureFileHeader(path).Status, status);
+        QCOMPARE(LoadPictureFile(path).Status, status);
+    }
+
+    // What a header counts follows what the data can fill, while an ordinary picture of the
+    // largest size, and a frame of a pixel on a screen of it, are shown as ever.
+    void countsNoMoreThanTheDataCanFill() {
+        // A frame of 8192 x 8192 pixels claimed by some 40 bytes of data.
+        QByteArray claiming = GifBytes(OneColour(8192, 1));
+        for (const qsizetype at : {qsizetype(8), GifDescriptorAt(claiming) + 7}) {
+            claiming[at] = char(0x00);
+            claiming[at + 1] = char(0x20);
+        }
+        QVERIFY(claiming.size() < 200);
+        const TPictureHeader header = ReadPictureHeader(claiming);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        QVERIFY2(header.WorkBytes < 2 * 1024 * 1024, qPrintable(QString::number(header.WorkBytes)));
+        const TPictureFileResult shown = Load(claiming, {TPictureShowLimit::TKeep::Whole, QSize(256, 256)});
+        QCOMPARE(shown.Status, TPictureFileStatus::Loaded);
+        QVERIFY(shown.Damaged);
+        QCOMPARE(shown.FullSize, QSize(8192, 8192));
+
+        const QByteArray pixel = GifScreenPastItsFrame(8192);
+        QVERIFY(pixel.size() < 40);
+        const TPictureHeader pixelHeader = ReadPictureHeader(pixel);
+        QCOMPARE(pixelHeader.Status, TPictureFileStatus::Loaded);
+        QVERIFY(pixelHeader.WorkBytes < 1024 * 1024);
+        const TPictureFileResult pixelShown = Load(pixel, {TPictureShowLimit::TKeep::Whole, QSize(512, 512)});
+        QCOMPARE(pixelShown.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!pixelShown.Damaged);
+        QCOMPARE(pixelShown.Image.size(), QSize(512, 512));
+        QCOMPARE(pixelShown.Image.pixel(300, 300), pixelShown.Image.pixel(511, 511));
+
+        // One colour over 8192 x 8192 pixels, the code table kept once full: the data's greatest
+        // expansion, shown whole.
+        TGifOptions keptTable;
+        keptTable.clearWhenFull = false;
+        for (const TGifOptions& options : {TGifOptions(), keptTable}) {
+            const QByteArray solid = GifBytes(OneColour(8192, 8192), options);
+            QVERIFY(solid.size() < 512 * 1024);
+            const TPictureHeader solidHeader = ReadPictureHeader(solid);
+            QCOMPARE(solidHeader.Status, TPictureFileStatus::Loaded);
+            QCOMPARE(solidHeader.WorkBytes, std::int64_t(8192) * 8192 + 32 * 8192);
+            const TPictureFileResult solidShown = Load(solid, {TPictureShowLimit::TKeep::Whole, QSize(1024, 1024)});
+            QCOMPARE(solidShown.Status, TPictureFileStatus::Loaded);
+            QVERIFY(!solidShown.Damaged);
+            QCOMPARE(solidShown.Image.size(), QSize(1024, 1024));
+            QCOMPARE(solidShown.Image.pixel(1023, 1023), qRgb(10, 200, 30));
+        }
+    }
+
+    // No string of LZW data is longer than its bound allows, however it compresses.
+    void boundsWhatTheDataGives_data() {
+        QTest::addColumn<QByteArray>("gif");
+        TGifOptions keptTable;
+        keptTable.clearWhenFull = false;
+        QTest::newRow("one colour, the table kept") << GifBytes(OneColour(2000, 2000), keptTable);
+        QTest::newRow("one colour, the table started afresh") << GifBytes(OneColour(2000, 2000));
+        QTest::newRow("noise") << GifBytes(Indexed(300, 200, 256));
+        QTest::newRow("one colour, 4 x 4") << GifBytes(OneColour(4, 4));
+        QTest::newRow("each pixel a code of its own") << GifOfPixelCodes(Indexed(100, 100, 4));
+    }
+    void boundsWhatTheDataGives() {
+        QFETCH(QByteArray, gif);
+        std::int64_t data = 0;
+        for (qsizetype at = GifDataAt(gif); uchar(gif[at]) != 0; at += 1 + uchar(gif[at]))
+            data += uchar(gif[at]);
+        const TGifFirstFrame frame = InspectGifFirstFrame(gif, PictureSideLimit);
+        const std::int64_t pixels = std::int64_t(frame.frame.width()) * frame.frame.height();
+        QVERIFY2(GifMostPixels(data, uchar(gif[GifDataAt(gif) - 1])) >= pixels,
+                 qPrintable(QStringLiteral("%1 bytes, %2 pixels").arg(data).arg(pixels)));
+        QCOMPARE(frame.mostPixels, pixels);
+        QVERIFY(GifMostPixels(0, 2) == 0);
+        QVERIFY(GifMostPixels(1, 2) <= 3);
     }
 
     void refusesScreensPastTheLimit() {
         const QByteArray gif = GifBytes(Indexed(40, 30, 4));
         QVERIFY(!ReadGifFirstPicture(gif, 40).isNull());
         QVERIFY(ReadGifFirstPicture(gif, 39).isNull());
+        // A frame of a side past the limit, on a screen within it.
+        TGifOptions wide;
+        wide.screen = QSize(30, 30);
+        QByteArray frame = GifBytes(Indexed(50, 30, 4), wide);
+        TGifReadEnd end = TGifReadEnd::Picture;
+        QVERIFY(ReadGifFirstPicture(TPictureBytes(frame), 40, nullptr, &end).isNull());
+        QCOMPARE(end, TGifReadEnd::Undecodable);
+        QCOMPARE(InspectGifFirstFrame(frame, 40).status, TPictureFileStatus::TooManyPixels);
     }
 
-    // A file that cannot be read on from some byte is left to the general decoder, whatever part
-    // the failure falls in; one that fails only past its end reads as a whole file.
+    // A file that cannot be read on from some byte is cut short where it fails, whatever part the
+    // failure falls in; one that fails only past its end reads as a whole file.
     void stopsWhereTheFileCannotBeRead_data() {
         QTest::addColumn<qint64>("failAt");
         QTest::addColumn<qint64>("piece");
-        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<TGifReadEnd>("end");
+        using E = TGifReadEnd;
         const qint64 size = GifBytes(Indexed(400, 300, 256)).size();
-        QTest::newRow("at once") << qint64(0) << qint64(1 << 30) << false;
-        QTest::newRow("in the screen's descriptor") << qint64(9) << qint64(1 << 30) << false;
-        QTest::newRow("in the colour table") << qint64(100) << qint64(1 << 30) << false;
-        QTest::newRow("in the frame's descriptor") << qint64(13 + 768 + 4) << qint64(1 << 30) << false;
-        QTest::newRow("in the first data block") << qint64(13 + 768 + 20) << qint64(1 << 30) << false;
-        QTest::newRow("past the first buffer") << qint64(64 * 1024 + 10) << qint64(1 << 30) << false;
-        QTest::newRow("near the end, a few bytes a read") << size - 40 << qint64(5) << false;
-        QTest::newRow("past its end") << size << qint64(1 << 30) << true;
+        QTest::newRow("at once") << qint64(0) << qint64(1 << 30) << E::CutShort;
+        QTest::newRow("in the screen's descriptor") << qint64(9) << qint64(1 << 30) << E::CutShort;
+        QTest::newRow("in the colour table") << qint64(100) << qint64(1 << 30) << E::CutShort;
+        QTest::newRow("in the frame's descriptor") << qint64(13 + 768 + 4) << qint64(1 << 30) << E::CutShort;
+        QTest::newRow("in the first data block") << qint64(13 + 768 + 20) << qint64(1 << 30) << E::CutShort;
+        QTest::newRow("past the first buffer") << qint64(64 * 1024 + 10) << qint64(1 << 30) << E::Damaged;
+        QTest::newRow("near the end, a few bytes a read") << size - 40 << qint64(5) << E::Damaged;
+        QTest::newRow("past its end") << size << qint64(1 << 30) << E::Picture;
     }
     void stopsWhereTheFileCannotBeRead() {
         QFETCH(qint64, failAt);
         QFETCH(qint64, piece);
-        QFETCH(bool, decodes);
+        QFETCH(TGifReadEnd, end);
         const QByteArray gif = GifBytes(Indexed(400, 300, 256));
         QVERIFY(gif.size() > 64 * 1024 + 10);
-        TGifReadEnd end = TGifReadEnd::Left;
-        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, piece, failAt), PictureSideLimit, nullptr, &end);
-        // A file that cannot be read on is cut short where it fails, as far as a decoder can tell.
-        QCOMPARE(end, decodes ? TGifReadEnd::Picture : TGifReadEnd::CutShort);
-        if (decodes)
+        TGifReadEnd ended = TGifReadEnd::Undecodable;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, piece, failAt), PictureSideLimit, nullptr, &ended);
+        QCOMPARE(ended, end);
+        if (end == TGifReadEnd::Picture)
             QCOMPARE(read, ReadGifFirstPicture(gif, PictureSideLimit));
-        else
-            QVERIFY(read.isNull());
+        QCOMPARE(read.isNull(), end == TGifReadEnd::CutShort);
     }
 
     // The flag set by a read in the middle of the data: the decode ends within a few rows (it
-    // reads at most a buffer more), and gives nothing; set by the last read, the copy onto a
-    // screen of its own, or the filling of the screen around a smaller frame, ends it.
+    // reads at most a buffer more), and gives nothing; set by the last read, the composing of the
+    // screen ends it.
     void stopsWithinAFewRowsOfTheStop_data() {
         QTest::addColumn<QByteArray>("gif");
         QTest::addColumn<qint64>("stopAt");
         QTest::addColumn<qint64>("mostPast");
         const QByteArray codes = GifOfPixelCodes(Indexed(1024, 1024, 16));
         QTest::newRow("in its data") << codes << qint64(codes.size() / 3) << qint64(2 * 64 * 1024);
+        // A shape Qt's decoder once read, which it read to its end whatever the flag said.
+        const QByteArray own = GifOfShape(codes, TGifShape::SmallerFrameOwnTable);
+        QTest::newRow("a smaller frame with its own table, in its data")
+            << own << qint64(own.size() / 3) << qint64(2 * 64 * 1024);
         TGifOptions interlaced;
         interlaced.interlaced = true;
         const QByteArray rows = GifBytes(Indexed(200, 150, 16), interlaced);
@@ -332,140 +635,167 @@ private slots:
         QTest::addColumn<int>("head"); // the first bytes looked at; all of them when negative
         QTest::addColumn<int>("sideLimit");
         QTest::addColumn<bool>("complete");
-        QTest::addColumn<bool>("ours");
+        QTest::addColumn<int>("statusValue"); // a TPictureFileStatus
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QRect>("frame");
+        using S = TPictureFileStatus;
         const int limit = PictureSideLimit;
         const QByteArray plain = PlainGif();
         const QRect plainFrame(0, 0, 40, 30);
         QCOMPARE(plain[kPlainDescriptor], char(0x2C));
         QCOMPARE(int(plain[kPlainCodeSize]), 2);
 
-        QTest::newRow("a frame over its screen") << plain << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+        QTest::newRow("a frame over its screen") << plain << -1 << limit << true << int(S::Loaded) << QSize(40, 30)
+                                                 << plainFrame;
         QTest::newRow("up to its code size")
-            << plain << kPlainCodeSize + 1 << limit << true << true << QSize(40, 30) << plainFrame;
+            << plain << kPlainCodeSize + 1 << limit << true << int(S::Loaded) << QSize(40, 30) << plainFrame;
         QTest::newRow("cut before its code size")
-            << plain << kPlainCodeSize << limit << false << false << QSize(40, 30) << plainFrame;
+            << plain << kPlainCodeSize << limit << false << int(S::Loaded) << QSize(40, 30) << plainFrame;
         QTest::newRow("cut before its descriptor")
-            << plain << kPlainDescriptor << limit << false << false << QSize(40, 30) << QRect();
-        QTest::newRow("cut in its screen") << plain << 9 << limit << false << false << QSize() << QRect();
+            << plain << kPlainDescriptor << limit << false << int(S::Loaded) << QSize(40, 30) << QRect();
+        QTest::newRow("cut in its screen") << plain << 9 << limit << false << int(S::Loaded) << QSize() << QRect();
         const QByteArray comment = BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xFE\x05hello\x00", 9));
-        QTest::newRow("a comment first") << comment << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+        QTest::newRow("a comment first") << comment << -1 << limit << true << int(S::Loaded) << QSize(40, 30) << plainFrame;
         QTest::newRow("cut in a comment")
-            << comment << kPlainDescriptor + 5 << limit << false << false << QSize(40, 30) << QRect();
+            << comment << kPlainDescriptor + 5 << limit << false << int(S::Loaded) << QSize(40, 30) << QRect();
         TGifOptions local;
         local.localTable = true;
-        QTest::newRow("cut in its own colour table")
-            << GifBytes(Indexed(40, 30, 4), local) << 30 << limit << false << false << QSize(40, 30) << plainFrame;
+        QTest::newRow("cut in its own colour table") << GifBytes(Indexed(40, 30, 4), local) << 30 << limit << false
+                                                     << int(S::Loaded) << QSize(40, 30) << plainFrame;
         TGifOptions transparent;
         transparent.transparent = 2;
-        QTest::newRow("a transparent colour")
-            << GifBytes(Indexed(40, 30, 4), transparent) << -1 << limit << true << true << QSize(40, 30) << plainFrame;
+        QTest::newRow("a transparent colour") << GifBytes(Indexed(40, 30, 4), transparent) << -1 << limit << true
+                                              << int(S::Loaded) << QSize(40, 30) << plainFrame;
         TGifOptions interlaced;
         interlaced.interlaced = true;
-        QTest::newRow("interlaced") << GifBytes(Indexed(40, 12, 4), interlaced) << -1 << limit << true << true
+        QTest::newRow("interlaced") << GifBytes(Indexed(40, 12, 4), interlaced) << -1 << limit << true << int(S::Loaded)
                                     << QSize(40, 12) << QRect(0, 0, 40, 12);
         TGifOptions smaller;
         smaller.screen = QSize(50, 40);
         smaller.at = QPoint(30, 30);
         smaller.background = 2;
-        QTest::newRow("a smaller frame") << GifBytes(Indexed(20, 10, 4), smaller) << -1 << limit << true << true
+        QTest::newRow("a smaller frame") << GifBytes(Indexed(20, 10, 4), smaller) << -1 << limit << true << int(S::Loaded)
                                          << QSize(50, 40) << QRect(30, 30, 20, 10);
-        QTest::newRow("the first of two frames")
-            << GifOfTwoFrames(Indexed(40, 30, 4)) << -1 << limit << true << true << QSize(40, 30) << plainFrame;
-
-        // Each thing that leaves a file to Qt's decoder before its data.
-        QByteArray notGif = plain;
-        notGif[4] = '0';
-        QTest::newRow("not a GIF") << notGif << -1 << limit << true << false << QSize() << QRect();
-        QTest::newRow("a side past the limit") << plain << -1 << 39 << true << false << QSize(40, 30) << QRect();
+        QTest::newRow("the first of two frames") << GifOfTwoFrames(Indexed(40, 30, 4)) << -1 << limit << true
+                                                 << int(S::Loaded) << QSize(40, 30) << plainFrame;
+        // The shapes Qt's decoder once read.
         QTest::newRow("another graphic control form")
             << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xF9\x03\x00\x00\x00\x00", 7)) << -1 << limit
-            << true << false << QSize(40, 30) << QRect();
+            << true << int(S::Loaded) << QSize(40, 30) << plainFrame;
         QTest::newRow("a graphic control block unended")
-            << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xF9\x04\x01\x00\x00\x01\x07", 8)) << -1 << limit
-            << true << false << QSize(40, 30) << QRect();
-        QTest::newRow("a block of no known kind") << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x01", 1))
-                                                  << -1 << limit << true << false << QSize(40, 30) << QRect();
+            << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x21\xF9\x04\x01\x00\x00\x01\x01\x07\x00", 10))
+            << -1 << limit << true << int(S::Loaded) << QSize(40, 30) << plainFrame;
         TGifOptions off;
         off.screen = QSize(10, 10);
         off.at = QPoint(5, 5);
-        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << -1 << limit << true << false
-                                                << QSize(10, 10) << QRect(5, 5, 10, 10);
+        QTest::newRow("a frame off its screen") << GifBytes(Indexed(10, 10, 4), off) << -1 << limit << true
+                                                << int(S::Loaded) << QSize(10, 10) << QRect(5, 5, 10, 10);
         TGifOptions ownTable = smaller;
         ownTable.localTable = true;
         QTest::newRow("a smaller frame with its own table") << GifBytes(Indexed(20, 10, 4), ownTable) << -1 << limit
-                                                            << true << false << QSize(50, 40) << QRect(30, 30, 20, 10);
+                                                            << true << int(S::Loaded) << QSize(50, 40)
+                                                            << QRect(30, 30, 20, 10);
         TGifOptions noColourAround = smaller;
         noColourAround.background = 7;
-        QTest::newRow("no colour around a smaller frame") << GifBytes(Indexed(20, 10, 4), noColourAround) << -1 << limit
-                                                          << true << false << QSize(50, 40) << QRect(30, 30, 20, 10);
+        QTest::newRow("no colour around a smaller frame") << GifBytes(Indexed(20, 10, 4), noColourAround) << -1
+                                                          << limit << true << int(S::Loaded) << QSize(50, 40)
+                                                          << QRect(30, 30, 20, 10);
         QTest::newRow("interlaced, three rows") << GifBytes(Indexed(13, 3, 4), interlaced) << -1 << limit << true
-                                                << false << QSize(13, 3) << QRect(0, 0, 13, 3);
+                                                << int(S::Loaded) << QSize(13, 3) << QRect(0, 0, 13, 3);
+        QByteArray noTable = plain;
+        noTable[10] = char(noTable[10] & 0x7F);
+        noTable.remove(13, kPlainDescriptor - 13);
+        QTest::newRow("no colour table") << noTable << -1 << limit << true << int(S::Loaded) << QSize(40, 30) << plainFrame;
+
+        // No picture to read, or none within the limits.
+        QByteArray notGif = plain;
+        notGif[4] = '0';
+        QTest::newRow("not a GIF") << notGif << -1 << limit << true << int(S::Undecodable) << QSize() << QRect();
+        QTest::newRow("a side past the limit")
+            << plain << -1 << 39 << true << int(S::TooManyPixels) << QSize(40, 30) << QRect();
+        QTest::newRow("a block of no known kind")
+            << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x01", 1)) << -1 << limit << true
+            << int(S::Undecodable) << QSize(40, 30) << QRect();
+        QTest::newRow("its end marker before any frame")
+            << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x3B", 1)) << -1 << limit << true
+            << int(S::Undecodable) << QSize(40, 30) << QRect();
         for (int size : {1, 9}) {
             QByteArray codeSize = plain;
             codeSize[kPlainCodeSize] = char(size);
             QTest::addRow("a code size of %d", size)
-                << codeSize << -1 << limit << true << false << QSize(40, 30) << plainFrame;
+                << codeSize << -1 << limit << true << int(S::Undecodable) << QSize(40, 30) << plainFrame;
         }
-        QByteArray noTable = plain;
-        noTable[10] = char(noTable[10] & 0x7F);
-        noTable.remove(13, kPlainDescriptor - 13);
-        QTest::newRow("no colour table") << noTable << -1 << limit << true << false << QSize(40, 30) << plainFrame;
+        // A whole file that ends before the frame's data: cut short.
+        QTest::newRow("a whole file ending before its code size")
+            << plain.left(kPlainCodeSize) << -1 << limit << true << int(S::CutShort) << QSize(40, 30) << plainFrame;
     }
     void inspectsAsTheDecoderReads() {
         QFETCH(QByteArray, gif);
         QFETCH(int, head);
         QFETCH(int, sideLimit);
         QFETCH(bool, complete);
-        QFETCH(bool, ours);
+        QFETCH(int, statusValue);
+        const auto status = TPictureFileStatus(statusValue);
         QFETCH(QSize, screen);
         QFETCH(QRect, frame);
-        const TGifFirstFrame seen = InspectGifFirstFrame(head < 0 ? gif : gif.left(head), sideLimit);
+        const TGifFirstFrame seen = InspectGifFirstFrame(head < 0 ? gif : gif.left(head), sideLimit, gif.size());
         QCOMPARE(seen.complete, complete);
-        QCOMPARE(seen.ours, ours);
+        QCOMPARE(seen.status, status);
         QCOMPARE(seen.screen, screen);
         QCOMPARE(seen.frame, frame);
         // The whole file: a final answer, and the decoder's.
         const TGifFirstFrame whole = InspectGifFirstFrame(gif, sideLimit);
         QVERIFY(whole.complete);
-        QCOMPARE(whole.ours, !ReadGifFirstPicture(gif, sideLimit).isNull());
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        const QImage read = ReadGifFirstPicture(TPictureBytes(gif), sideLimit, nullptr, &end);
+        QCOMPARE(whole.status == TPictureFileStatus::Loaded, !read.isNull());
+        QCOMPARE(whole.status == TPictureFileStatus::CutShort, end == TGifReadEnd::CutShort);
         if (complete) {
-            QCOMPARE(whole.ours, seen.ours);
+            QCOMPARE(whole.status, seen.status);
             QCOMPARE(whole.frame, seen.frame);
             QCOMPARE(whole.interlaced, seen.interlaced);
         }
     }
 
+    // What a decode takes besides what it gives: the frame's pixels it holds (those on the screen,
+    // no more than the data can give), and the rows it composes through.
     void countsWhatTheDecodeTakes_data() {
         QTest::addColumn<QByteArray>("gif");
-        QTest::addColumn<qint64>("bytes");
-        QTest::newRow("a frame over its screen, kept as decoded") << PlainGif() << qint64(40 * 30);
-        QTest::newRow("a width not a multiple of four") << GifBytes(Indexed(37, 20, 4)) << qint64(37 * 20 + 40 * 20);
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<int>("screenWidth");
+        QTest::newRow("a frame over its screen") << PlainGif() << qint64(40 * 30) << 40;
         TGifOptions interlaced;
         interlaced.interlaced = true;
-        QTest::newRow("interlaced") << GifBytes(Indexed(40, 12, 4), interlaced) << qint64(40 * 12 + 40 * 12);
-        // The screen's rows are four-byte aligned.
+        QTest::newRow("interlaced") << GifBytes(Indexed(40, 12, 4), interlaced) << qint64(40 * 12) << 40;
         TGifOptions smaller;
         smaller.screen = QSize(50, 40);
         smaller.at = QPoint(5, 7);
         smaller.transparent = 1;
-        QTest::newRow("a smaller frame") << GifBytes(Indexed(20, 10, 4), smaller) << qint64(20 * 10 + 52 * 40);
+        QTest::newRow("a smaller frame") << GifBytes(Indexed(20, 10, 4), smaller) << qint64(20 * 10) << 50;
         TGifOptions off;
         off.screen = QSize(10, 10);
         off.at = QPoint(5, 5);
-        QTest::newRow("left to Qt's decoder") << GifBytes(Indexed(10, 10, 4), off) << qint64(0);
-        // Not yet seen: as much as any frame on the screen could take.
-        QTest::newRow("before its frame") << PlainGif().left(kPlainDescriptor) << qint64(40 * 30 + 40 * 30);
+        QTest::newRow("half off its screen: the rows on it")
+            << GifBytes(Indexed(10, 10, 4), off) << qint64(10 * 5) << 10;
+        // Not yet seen in a file of some 300 bytes: as much as any frame on the screen could take.
+        const QByteArray plain = PlainGif();
+        QTest::newRow("before its frame") << plain.left(kPlainDescriptor)
+                                          << qint64(std::min<std::int64_t>(8192 * 30, GifMostPixels(plain.size(), 2)))
+                                          << 40;
+        // More rows claimed than the data holds: what the data's bytes can give.
+        const QByteArray claiming = ClaimingMoreRows(OneColour(400, 2), 4000);
+        const qsizetype data = GifDataAt(claiming);
+        QTest::newRow("more rows than the data holds")
+            << claiming << qint64(GifMostPixels(uchar(claiming[data]), 2)) << 400;
     }
     void countsWhatTheDecodeTakes() {
         QFETCH(QByteArray, gif);
-        QFETCH(qint64, bytes);
-        const TGifFirstFrame frame = InspectGifFirstFrame(gif, PictureSideLimit);
-        QCOMPARE(GifDecodeBytes(frame), bytes);
-        const QImage read = ReadGifFirstPicture(gif, PictureSideLimit);
-        if (frame.complete && frame.ours)
-            QVERIFY(read.sizeInBytes() <= bytes);
+        QFETCH(qint64, pixels);
+        QFETCH(int, screenWidth);
+        const TGifFirstFrame frame =
+            InspectGifFirstFrame(gif, PictureSideLimit, gif.size() < 100 ? PlainGif().size() : gif.size());
+        QCOMPARE(frame.mostPixels, pixels);
+        QCOMPARE(GifDecodeBytes(frame), pixels + 32 * screenWidth);
     }
 };
 

@@ -142,9 +142,9 @@ private slots:
         QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
     }
 
-    // A GIF whose data the project's decoder leaves to Qt's (cut short: Qt shows what it holds)
-    // is read again by Qt's decoder, with the memory that takes, and shown all the same.
-    void aGifLeftToTheGeneralDecoderIsShown() {
+    // A GIF cut short is shown as far as it goes by the project's decoder, in one read: no
+    // general decoder takes it over, and none is counted.
+    void aGifCutShortIsShownInOneRead() {
         TPictureQueue queue;
         const QByteArray whole = GifBytes(IndexedNoisePicture(64, 48, 16));
         const QString path = m_dir.filePath(QStringLiteral("cut.gif"));
@@ -154,13 +154,14 @@ private slots:
         file.close();
         const TPictureFileHeader header = ReadPictureFileHeader(path);
         QVERIFY(header.Piecewise);
-        QVERIFY(PictureDecodeBytes(header, {{}}, true) > PictureDecodeBytes(header, {{}}));
+        QCOMPARE(PictureDecodeBytes(header, {{}}, true), PictureDecodeBytes(header, {{}}));
         TAnswers answers;
         queue.Ask(answers.Ask(path));
         QVERIFY(queue.WaitForPictures());
         QCOMPARE(answers.got.size(), 1);
         QCOMPARE(answers.got[0].second.Status, TPictureFileStatus::Loaded);
         QCOMPARE(answers.got[0].second.Image.size(), QSize(64, 48));
+        QVERIFY(answers.got[0].second.Damaged);
     }
 
     // A load's problems are handed over once, when its last ask is answered: each file once

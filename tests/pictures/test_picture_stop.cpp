@@ -4,6 +4,7 @@
 // the picture's size or format.
 #include "pictures/PictureDecode.h"
 #include "tests/support/BmpFiles.h"
+#include "tests/support/GifShapes.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
@@ -113,6 +114,32 @@ QByteArray PngOfSteps(int side) {
 QByteArray LargestPicture(const QString& kind) {
     if (kind == QLatin1String("gif"))
         return GifOfPixelCodes(IndexedNoisePicture(8192, 8000, 16));
+    // The shapes of GIF that Qt's decoder once read, which it read to their end whatever the flag
+    // said, its screen made and cleared in one go.
+    static const QList<std::pair<QString, TGifShape>> shapes = {
+        {QStringLiteral("gif pixels past the frame"), TGifShape::PixelsPastTheFrame},
+        {QStringLiteral("gif another control block"), TGifShape::OtherControlBlock},
+        {QStringLiteral("gif unended control block"), TGifShape::UnendedControlBlock},
+        {QStringLiteral("gif smaller frame, own table"), TGifShape::SmallerFrameOwnTable},
+        {QStringLiteral("gif restores the screen"), TGifShape::RestoresTheScreen},
+        {QStringLiteral("gif off its screen"), TGifShape::OffItsScreen},
+        {QStringLiteral("gif no colour table"), TGifShape::NoColourTable},
+        {QStringLiteral("gif colours past the table"), TGifShape::ColourBeyondTable},
+    };
+    for (const auto& [name, shape] : shapes)
+        if (kind == name)
+            return GifOfShape(GifOfPixelCodes(IndexedNoisePicture(8192, 8000, 16)), shape);
+    if (kind == QLatin1String("gif interlaced rows")) {
+        TGifOptions options;
+        options.screen = QSize(8192, 8192);
+        options.interlaced = true;
+        return GifBytes(IndexedNoisePicture(8192, 4, 16), options);
+    }
+    if (kind == QLatin1String("gif one pixel"))
+        return GifScreenPastItsFrame(8192);
+    if (kind == QLatin1String("gif cut short"))
+        return GifOfShape(GifOfPixelCodes(IndexedNoisePicture(8192, 8000, 16)), TGifShape::SmallerFrameOwnTable)
+            .first(20 * 1024 * 1024);
     if (kind == QLatin1String("png"))
         return PngOfSteps(8192);
     // Grey: a third of the coefficients to make and to keep.
@@ -151,13 +178,15 @@ private slots:
         QTest::newRow("BMP of 8-bit run lengths, in its runs") << rle8 << qint64(rle8.size() / 2) << qint64(0);
         const QByteArray rle4 = BmpFiles::BmpOfShortRuns(QSize(1024, 1024), 3, true);
         QTest::newRow("BMP of 4-bit run lengths, in its runs") << rle4 << qint64(rle4.size() / 2) << qint64(0);
-        // A frame smaller than its screen with a colour table of its own: Qt's decoder reads it.
+        // A frame smaller than its screen with a colour table of its own, which Qt's decoder once
+        // read: the project's reads 64 KB at a time.
         TGifOptions qts;
         qts.screen = QSize(1100, 1100);
         qts.at = QPoint(40, 40);
         qts.localTable = true;
         const QByteArray gif = GifBytes(IndexedNoisePicture(1024, 1024, 256), qts);
-        QTest::newRow("GIF left to Qt's decoder, in its data") << gif << qint64(gif.size() / 3) << qint64(4096);
+        QTest::newRow("GIF, a smaller frame with its own table, in its data")
+            << gif << qint64(gif.size() / 3) << qint64(2 * 64 * 1024);
         const QByteArray png = EncodedPicture(NoisePicture(1200, 1200), "PNG");
         QTest::newRow("PNG, as the file is read") << png << qint64(1) << qint64(1024 * 1024);
         const QByteArray jpeg = EncodedPicture(NoisePicture(1200, 1200), "JPEG", 100);
@@ -187,7 +216,8 @@ private slots:
 
     // A picture of the largest size, its decode stopped shortly after it starts (once it reads
     // its file, or has read all of it where the decoder reads it whole first), returns within
-    // 100 ms of the stop (where it took seconds, a GIF's or a BMP's running on to its end). The
+    // 100 ms of the stop (where it took seconds, a BMP's, or a GIF's that Qt's decoder read, running
+    // on to its end). The
     // decoding thread may wait for a processor on a loaded machine past any such bound, so the
     // best of three stops counts; each of them must have stopped a decode still under way.
     void aStoppedDecodeOfTheLargestSizeReturnsAtOnce_data() {
@@ -195,6 +225,15 @@ private slots:
         QTest::addColumn<double>("readFirst"); // the share of the file read before the stop
         QTest::addColumn<int>("pause");        // ms after that
         QTest::newRow("GIF, 8192 x 8000") << QStringLiteral("gif") << 0.1 << 0;
+        for (const char* shape : {"pixels past the frame", "another control block", "unended control block",
+                                  "smaller frame, own table", "restores the screen", "off its screen",
+                                  "no colour table", "colours past the table", "cut short"})
+            QTest::addRow("GIF, %s, 8192 x 8000", shape) << QStringLiteral("gif %1").arg(QLatin1String(shape)) << 0.1 << 0;
+        // A few bytes for a screen of 8192 x 8192: the decode composes the screen once it has read
+        // them all.
+        QTest::newRow("GIF, an interlaced frame of four rows across 8192 x 8192")
+            << QStringLiteral("gif interlaced rows") << 1.0 << 20;
+        QTest::newRow("GIF, one pixel on 8192 x 8192") << QStringLiteral("gif one pixel") << 1.0 << 20;
         QTest::newRow("PNG, 8192 x 8192") << QStringLiteral("png") << 1.0 << 20;
         QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
         QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;

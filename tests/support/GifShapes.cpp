@@ -1,0 +1,77 @@
+#include "tests/support/GifShapes.h"
+
+namespace {
+int GlobalTableBytes(const QByteArray& gif) { return (uchar(gif[10]) & 0x80) ? 3 * (2 << (uchar(gif[10]) & 7)) : 0; }
+
+void PutWordAt(QByteArray& gif, qsizetype at, int value) {
+    gif[at] = char(value & 0xFF);
+    gif[at + 1] = char((value >> 8) & 0xFF);
+}
+
+int WordAt(const QByteArray& gif, qsizetype at) { return uchar(gif[at]) | (uchar(gif[at + 1]) << 8); }
+} // namespace
+
+qsizetype GifDescriptorAt(const QByteArray& gif) {
+    qsizetype at = 13 + GlobalTableBytes(gif);
+    while (at < gif.size() && gif[at] == char(0x21)) {
+        at += 2;
+        while (at < gif.size() && gif[at] != 0)
+            at += 1 + uchar(gif[at]);
+        ++at;
+    }
+    return at;
+}
+
+qsizetype GifDataAt(const QByteArray& gif) {
+    const qsizetype descriptor = GifDescriptorAt(gif);
+    const uchar flags = uchar(gif[descriptor + 9]);
+    return descriptor + 10 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0) + 1;
+}
+
+QByteArray GifOfShape(QByteArray gif, TGifShape shape) {
+    const qsizetype descriptor = GifDescriptorAt(gif);
+    const int width = WordAt(gif, descriptor + 5), height = WordAt(gif, descriptor + 7);
+    switch (shape) {
+    case TGifShape::PixelsPastTheFrame:
+        PutWordAt(gif, 8, height - 1);
+        PutWordAt(gif, descriptor + 7, height - 1);
+        break;
+    case TGifShape::OtherControlBlock:
+        gif.insert(descriptor, QByteArray("\x21\xF9\x05\x00\x00\x00\x00\x00\x00", 9));
+        break;
+    case TGifShape::UnendedControlBlock:
+        gif.insert(descriptor, QByteArray("\x21\xF9\x04\x00\x00\x00\x00\x02\x00\x00\x00", 11));
+        break;
+    case TGifShape::SmallerFrameOwnTable: {
+        PutWordAt(gif, 8, height + 1);
+        PutWordAt(gif, descriptor + 3, 1);
+        const int tableBytes = GlobalTableBytes(gif);
+        const QByteArray table = gif.mid(13, tableBytes);
+        const uchar bits = uchar(gif[10]) & 7;
+        gif[descriptor + 9] = char(uchar(gif[descriptor + 9]) | 0x80 | bits);
+        gif.insert(descriptor + 10, table);
+        gif.remove(13, tableBytes);
+        gif[10] = char(uchar(gif[10]) & 0x7F);
+        break;
+    }
+    case TGifShape::RestoresTheScreen:
+        // Disposal 3: what the frame covers is put back as it was before it.
+        gif.insert(descriptor, QByteArray("\x21\xF9\x04\x0C\x00\x00\x00\x00", 8));
+        break;
+    case TGifShape::OffItsScreen:
+        PutWordAt(gif, descriptor + 1, 1);
+        PutWordAt(gif, descriptor + 3, 1);
+        break;
+    case TGifShape::NoColourTable:
+        gif.remove(13, GlobalTableBytes(gif));
+        gif[10] = char(uchar(gif[10]) & 0x7F);
+        break;
+    case TGifShape::ColourBeyondTable: {
+        const int tableBytes = GlobalTableBytes(gif);
+        gif.remove(13 + tableBytes / 2, tableBytes / 2);
+        gif[10] = char(uchar(gif[10]) - 1);
+        break;
+    }
+    }
+    return gif;
+}
