@@ -556,8 +556,6 @@ TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes) {
     header.Size = QSize(layout.width, layout.height);
     header.WorkBytes = BmpWorkBytes(layout, fileBytes);
     header.Piecewise = true;
-    if (!layout.RunLengths())
-        header.DataEnd = layout.dataOffset + layout.rowBytes * layout.height;
     return header;
 }
 

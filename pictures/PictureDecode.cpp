@@ -4,40 +4,14 @@
 #include "pictures/GifPicture.h"
 #include "pictures/JpegPicture.h"
 #include "pictures/PngPicture.h"
-#include "pictures/TPictureInputDevice.h"
-
-#include <QImageReader>
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 
 namespace {
 
 bool StartsWith(const QByteArray& bytes, const char* lead, qsizetype length) {
     return bytes.size() >= length && std::memcmp(bytes.constData(), lead, size_t(length)) == 0;
-}
-
-std::uint32_t LittleEndian(const QByteArray& bytes, qsizetype at, int width) {
-    std::uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i)
-        value = (value << 8) | std::uint8_t(bytes[at + i]);
-    return value;
-}
-
-TPictureHeader Sized(TPictureFormat format, qint64 width, qint64 height, std::int64_t bytesPerPixel) {
-    TPictureHeader header;
-    header.Format = format;
-    if (width < 1 || height < 1)
-        return header;
-    if (width > PictureSideLimit || height > PictureSideLimit) {
-        header.Status = TPictureFileStatus::TooManyPixels;
-        return header;
-    }
-    header.Status = TPictureFileStatus::Loaded;
-    header.Size = QSize(int(width), int(height));
-    header.WorkBytes = width * height * bytesPerPixel;
-    return header;
 }
 
 // A GIF is read by the project's decoder whatever its shape, a piece at a time: a decode takes the
@@ -79,43 +53,7 @@ QByteArray WholeFile(const TPictureInput& input, const TDecodeAsk& ask) {
     return bytes;
 }
 
-// A picture Qt decodes from the file, through the one handler the content names, reading it a
-// piece at a time where the handler asks.
-QImage QtDecoded(const TPictureInput& file, const char* format, const TPictureHeader& header, const TDecodeAsk& ask) {
-    AllowLargestPicturesInQt();
-    TPictureInputDevice device(file, ask.stop);
-    QImageReader reader(&device, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    QImage image;
-    if (!reader.read(&image) || image.size() != header.Size)
-        return {};
-    return image;
-}
-
-// What an ask takes of a picture decoded whole at its own size: the part, or all of it (the
-// scaling is the caller's, from the colour table where the picture has one).
-TDecodeResult Asked(QImage whole, const TDecodeAsk& ask) {
-    TDecodeResult result;
-    if (whole.isNull())
-        return result;
-    result.Status = TPictureFileStatus::Loaded;
-    result.Image = ask.part.isNull() ? std::move(whole) : whole.copy(ask.part);
-    return result;
-}
-
 } // namespace
-
-void AllowLargestPicturesInQt() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        constexpr std::int64_t kLargestPicture = std::int64_t(PictureSideLimit) * PictureSideLimit * 4;
-        constexpr int kLargestPictureMb = int((kLargestPicture + (1 << 20) - 1) >> 20);
-        const int limit = QImageReader::allocationLimit();
-        if (limit > 0 && limit < kLargestPictureMb)
-            QImageReader::setAllocationLimit(kLargestPictureMb);
-    });
-}
 
 qint64 TPictureBytes::ReadAt(qint64 at, char* into, qint64 most) const {
     if (at < 0 || most < 0)

@@ -59,16 +59,11 @@ struct TPictureHeader {
     // write. The picture workers run decodes side by side within a cap on these.
     std::int64_t WorkBytes = 0;
     // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
-    // GIF, a BMP; Qt's GIF decoder reads them through TPictureInputDevice).
+    // GIF, a BMP).
     bool Piecewise = false;
     // What a decode takes more when the format's own decoder leaves the file to the general one,
     // which it finds only on the way; 0 where it never does (every format now).
     std::int64_t FallbackWorkBytes = 0;
-    // Qt's decoder reads the file from the start: a BMP.
-    bool QtDecodes = false;
-    // Where the picture's data ends in the file, as its header says (an uncompressed BMP's rows);
-    // 0 where the header does not say. A shorter file is shown as far as it goes, Damaged.
-    std::int64_t DataEnd = 0;
 };
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie
@@ -85,7 +80,7 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr, q
 struct TDecodeAsk {
     QSize scaledTo;
     QRect part;
-    // Checked as the decoder goes (every few rows, every scan, every read Qt's decoders make):
+    // Checked as the decoder goes (every few rows, every scan, every chunk of the file read):
     // once set, the decode stops within a few rows and gives nothing (Status Undecodable, Stopped
     // true).
     const std::atomic<bool>* stop = nullptr;
@@ -119,13 +114,3 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
 inline TDecodeResult DecodePicture(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
     return DecodePicture(TPictureBytes(file), header, ask);
 }
-
-// Qt's image readers refuse a picture whose 32-bit pixels would pass a process-wide allocation
-// limit (128 MB by default, width x height x 4 whatever the picture's own format: a GIF of 8192 x
-// 8000 passes it). What a decode takes is counted from its file's header before it starts,
-// so the limit is raised, once, to what the largest picture within the file limits takes (8192 x
-// 8192 x 4 bytes); a higher limit, or none, is kept. Every decode through Qt calls this before it
-// reads. The limit is a plain variable of Qt's: a thread reading pictures through Qt elsewhere at
-// the moment of the first call races with it, so a program calls this early on its
-// user-interface thread, before the picture workers start. Thread-safe.
-void AllowLargestPicturesInQt();

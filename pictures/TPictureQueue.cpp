@@ -96,8 +96,6 @@ TPictureQueue::TPictureQueue(QObject* parent) : QObject(parent) {
     m_pool.setObjectName(QStringLiteral("PictureWorkers"));
     // One processor stays for the user-interface thread and the counting.
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 6));
-    // Before any worker reads a picture through Qt, on the thread that makes the queue.
-    AllowLargestPicturesInQt();
     if (!g_instance)
         g_instance = this;
     // Nothing more is read for a program that closes.

@@ -399,7 +399,6 @@ private slots:
         const TPictureHeader header = ReadPictureHeader(gif);
         QCOMPARE(header.Status, fromHeader ? TPictureFileStatus::CutShort : TPictureFileStatus::Loaded);
         QCOMPARE(header.FallbackWorkBytes, 0);
-        QVERIFY(!header.QtDecodes);
         TGifReadEnd end = TGifReadEnd::Picture;
         const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 7), PictureSideLimit, nullptr, &end);
         QCOMPARE(end, status == TPictureFileStatus::Loaded ? TGifReadEnd::Damaged : TGifReadEnd::CutShort);

@@ -30,7 +30,7 @@ qsizetype GifDataAt(const QByteArray& gif) {
 
 QByteArray GifOfShape(QByteArray gif, TGifShape shape) {
     const qsizetype descriptor = GifDescriptorAt(gif);
-    const int width = WordAt(gif, descriptor + 5), height = WordAt(gif, descriptor + 7);
+    const int height = WordAt(gif, descriptor + 7);
     switch (shape) {
     case TGifShape::PixelsPastTheFrame:
         PutWordAt(gif, 8, height - 1);
