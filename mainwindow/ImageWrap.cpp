@@ -22,24 +22,66 @@ TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& area) {
 }
 
 void TPictureFromFile::Took(const QString& fromFile, const TPictureFileResult& picture,
-                            const TPictureShowLimit& limit) {
+                            const TPictureShowLimit& readWith) {
     Clear();
     if (picture.Status != TPictureFileStatus::Loaded || !picture.Reduced)
         return;
     file = fromFile;
     fullSize = picture.FullSize;
-    cutTo = limit;
+    cutTo = readWith;
 }
 
 bool TPictureFromFile::NeedsReading(const QSize& held, const TPictureShowLimit& now) const {
     if (file.isEmpty())
         return false;
+    if (now.keep != cutTo.keep)
+        return true;
+    // A smaller picture of the same kind is drawn from what is held.
     const QSize wanted = KeptPictureSize(fullSize, now);
-    if (wanted == held)
-        return false;
-    // A part of another place, or the proportions of another placement, are other pixels; a
-    // smaller picture of the same kind is drawn from what is held.
-    return now.keep != cutTo.keep || wanted.width() > held.width() || wanted.height() > held.height();
+    return wanted.width() > held.width() || wanted.height() > held.height();
+}
+
+namespace {
+// The part of a picture of `full` size that a cut of `keep` to `kept` pixels shows, in the
+// picture's own pixels: the whole where the cut scales it.
+QRect ShownPart(const QSize& full, TPictureShowLimit::TKeep keep, const QSize& kept) {
+    switch (keep) {
+    case TPictureShowLimit::TKeep::TopLeft: return QRect(QPoint(0, 0), kept);
+    case TPictureShowLimit::TKeep::Centre:
+        return QRect(QPoint((full.width() - kept.width()) / 2, (full.height() - kept.height()) / 2), kept);
+    case TPictureShowLimit::TKeep::Whole:
+    case TPictureShowLimit::TKeep::Fit:
+    case TPictureShowLimit::TKeep::EachSide: break;
+    }
+    return QRect(QPoint(0, 0), full);
+}
+} // namespace
+
+QImage TPictureFromFile::StandIn(const QImage& held, const TPictureShowLimit& now) const {
+    if (file.isEmpty() || held.isNull() || fullSize.isEmpty())
+        return {};
+    const QRect heldPart = ShownPart(fullSize, cutTo.keep, held.size());
+    const QSize wanted = KeptPictureSize(fullSize, now);
+    const QRect wantedPart = ShownPart(fullSize, now.keep, wanted);
+    const bool samePart = now.keep == cutTo.keep;
+    if (wanted.isEmpty() || (samePart && heldPart == wantedPart))
+        return held;
+    if (!samePart && !heldPart.contains(wantedPart))
+        return {};
+    QImage standIn(wanted, QImage::Format_ARGB32_Premultiplied);
+    standIn.fill(Qt::transparent);
+    QPainter painter(&standIn);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (samePart) {
+        painter.drawImage(heldPart.topLeft() - wantedPart.topLeft(), held);
+        return standIn;
+    }
+    const double sx = double(held.width()) / heldPart.width(), sy = double(held.height()) / heldPart.height();
+    const QRectF from((wantedPart.x() - heldPart.x()) * sx, (wantedPart.y() - heldPart.y()) * sy,
+                      wantedPart.width() * sx, wantedPart.height() * sy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(wanted)), held, from);
+    return standIn;
 }
 
 QRectF WrappedImageRect(const QSizeF& image, const QRectF& area, TImageWrapMode mode) {

@@ -30,15 +30,24 @@ TPictureShowLimit WrappedPictureLimit(TImageWrapMode mode, const QSize& area);
 // Where an item's picture came from when it holds less of its file than the file has: what the
 // item must read again when it needs more of it (a larger area, another placement).
 struct TPictureFromFile {
-    QString file;          // empty: the picture holds all there is (or came from memory)
-    QSize fullSize;        // the file's picture
+    QString file;   // empty: the picture holds all there is (or came from memory)
+    QSize fullSize; // the file's picture
     TPictureShowLimit cutTo;
 
-    // Set from a picture the queue gave for `file` with `limit`.
-    void Took(const QString& fromFile, const TPictureFileResult& picture, const TPictureShowLimit& limit);
+    // Set from a picture the queue gave for `file`, read with `readWith`.
+    void Took(const QString& fromFile, const TPictureFileResult& picture, const TPictureShowLimit& readWith);
     void Clear() { *this = {}; }
-    // Whether a picture cut to `cutTo` (holding `held`) misses what `now` keeps of the file.
+    // Whether a picture cut to `cutTo` (holding `held`) misses what `now` keeps of the file. Two
+    // placements that keep pictures of one size keep other pixels all the same (a part at its own
+    // size, the whole scaled): only the same kind of cut, as large, serves.
     bool NeedsReading(const QSize& held, const TPictureShowLimit& now) const;
+    // What stands in for the picture `now` keeps while the file is read again (NeedsReading):
+    // for the same kind of cut, what is held (a part padded with nothing to the size the read
+    // will give, so that tiles fall where they will); for another kind, the part of `held` that
+    // shows the same part of the file, scaled to the size the read will give (coarser where the
+    // held picture was scaled down further), or null when `held` lacks some of that part (a part
+    // of the picture held, and another part or the whole needed).
+    QImage StandIn(const QImage& held, const TPictureShowLimit& now) const;
 };
 
 // Where a picture of `image` size lies in `area` (for iwTile: the first tile). An empty

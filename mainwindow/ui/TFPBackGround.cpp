@@ -8,7 +8,11 @@
 
 #include <algorithm>
 
-TFPBackGround::TFPBackGround(QGraphicsItem* parent) : TDisplayItem(QSizeF(100, 100), parent) {
+// The item's own asks take slot 0 (as the editor's picker does), its reads again slot 1.
+TFPBackGround::TFPBackGround(QGraphicsItem* parent)
+    : TDisplayItem(QSizeF(100, 100), parent),
+      m_frontPicture(
+          this, 0, 1, [this] { return FrontPictureLimit(); }, [this] { FrontPictureChanged(); }) {
     m_frameLine = new TFrameBoxItem(this);
     m_frameLine->setZValue(1);
     FrameResized();
@@ -39,49 +43,23 @@ void TFPBackGround::SetFrameBoxLineThickness(int thickness) {
     ShadowRefresh();
 }
 
-void TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) {
-    TPictureQueue::TAsk ask;
-    ask.path = ImageFileName;
-    ask.limit = [this] { return FrontPictureLimit(); };
-    ask.receiver = this;
-    ask.done = [this, ImageFileName](const TPictureFileResult& picture) {
-        if (picture.Status != TPictureFileStatus::Loaded)
-            return;
-        SetBackGroundImage_FrontPicture(ImageFileName, picture);
-        // The item may have grown while the picture was read.
-        ReadAgainWhenCut();
-    };
-    TPictureQueue::Instance().Ask(std::move(ask));
-}
-
-bool TFPBackGround::FrontPicturePending() const { return TPictureQueue::Instance().Pending(this, 0); }
+void TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) { m_frontPicture.Ask(ImageFileName); }
 
 void TFPBackGround::SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture) {
-    TPictureQueue::Instance().Forget(this, 0);
-    PutFrontImage(picture.Image);
-    m_frontFile.Took(ImageFileName, picture, FrontPictureLimit());
+    m_frontPicture.Take(ImageFileName, picture, FrontPictureLimit());
 }
 
-void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) {
-    TPictureQueue::Instance().Forget(this, 0);
-    PutFrontImage(image);
-}
+void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) { m_frontPicture.SetImage(image); }
 
-void TFPBackGround::PutFrontImage(const QImage& image) {
-    m_frontFile.Clear();
-    m_front.SetImage(image);
+void TFPBackGround::FrontPictureChanged() {
+    m_front.SetImage(m_frontPicture.Image());
     update();
     ShadowRefresh();
 }
 
-void TFPBackGround::ReadAgainWhenCut() {
-    if (m_frontFile.NeedsReading(m_front.Image().size(), FrontPictureLimit()) && !FrontPicturePending())
-        SetBackGroundImage_Front(m_frontFile.file);
-}
-
 void TFPBackGround::SetBackGroundImageWrapMode_Front(TImageWrapMode mode) {
     m_front.SetMode(mode);
-    ReadAgainWhenCut();
+    m_frontPicture.Refit();
     update();
     ShadowRefresh();
 }
@@ -94,5 +72,5 @@ void TFPBackGround::SetUseBackGroundImage_Front(bool use) {
 
 void TFPBackGround::FrameResized() {
     SetFrameBoxLineThickness(workFrameBoxLineThickness);
-    ReadAgainWhenCut();
+    m_frontPicture.Refit();
 }

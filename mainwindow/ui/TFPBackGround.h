@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/ImageWrap.h"
+#include "mainwindow/TFilePicture.h"
 #include "mainwindow/ui/TDisplayItem.h"
 
 #include <QRgb>
@@ -28,16 +29,18 @@ public:
     // that is missing, refused or cannot be decoded leaves the picture as it is (one that exists
     // is named on the status line).
     void SetBackGroundImage_Front(const QString& ImageFileName);
-    // Whether a picture asked for has yet to come.
-    bool FrontPicturePending() const;
-    // The front picture a file gave (read with this item's limit): a picture cut down to the
-    // placement and the size is read again when another placement or a larger size needs more.
+    // Whether a picture asked for, or read again for a new placement or size, has yet to come.
+    bool FrontPicturePending() const { return m_frontPicture.Pending(); }
+    // The front picture a file gave, read with this item's limit as it is now: a picture cut down
+    // to the placement and the size is read again when another placement or a larger size needs
+    // more.
     void SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture);
     // The front picture from a picture in memory (the program's own pictures, or none); a picture
     // still asked for of a file does not come any more.
     void SetBackGroundImage_FrontImage(const QImage& image);
     // What the item needs of a picture in its placement and size.
     TPictureShowLimit FrontPictureLimit() const { return WrappedPictureLimit(m_front.Mode(), Size().toSize()); }
+    // The picture drawn: while one for a new placement or size is read, what stands in for it.
     const QImage& BackGroundImage_Front() const { return m_front.Image(); }
     TImageWrapMode BackGroundImageWrapMode_Front() const { return m_front.Mode(); }
     void SetBackGroundImageWrapMode_Front(TImageWrapMode mode);
@@ -48,14 +51,13 @@ public:
     QPainterPath OpaqueCoverage() const override { return OpaqueBackgroundCoverage(workBackGroundColor); }
 
 private:
-    void PutFrontImage(const QImage& image);
-    // A picture cut down for the placement and size before is read again when they need more.
-    void ReadAgainWhenCut();
+    // The picture to draw changed.
+    void FrontPictureChanged();
 
     QRgb workBackGroundColor = 0xFFE0E0E0;
     int workFrameBoxLineThickness = 0;
     TWrappedImage m_front;
-    TPictureFromFile m_frontFile;
+    TFilePicture m_frontPicture;
     bool m_useFront = true;
     TFrameBoxItem* m_frameLine = nullptr;
 };

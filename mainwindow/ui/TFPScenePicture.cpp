@@ -14,6 +14,10 @@ TFPScenePicture::TFPScenePicture(QGraphicsItem* parent) : TDisplayItem(QSizeF(10
     workScenePicture.fill(workScenePictureBitmapNull);
     m_front.SetImage(workScenePictureBitmapNull);
     m_rear.SetImage(workScenePictureBitmapNull);
+    for (int type = 0; type < ScenePictureTypeCount; ++type)
+        m_files[size_t(type)] = std::make_unique<TFilePicture>(
+            this, type, ScenePictureTypeCount + type, [this] { return PictureLimit(); },
+            [this, type] { PictureChanged(TScenePictureType(type)); });
 
     FloatAnimation_Opacity = new QVariantAnimation(this);
     FloatAnimation_Opacity->setStartValue(0.0);
@@ -64,53 +68,35 @@ void TFPScenePicture::ScenePictureLoad(TScenePictureType ScenePictureType, const
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
     ScenePictureSetImage(ScenePictureType, QImage());
-    AskPicture(ScenePictureType, PictureFileName);
-}
-
-void TFPScenePicture::AskPicture(TScenePictureType ScenePictureType, const QString& PictureFileName) {
-    TPictureQueue::TAsk ask;
-    ask.path = PictureFileName;
-    ask.limit = [this] { return PictureLimit(); };
-    ask.receiver = this;
-    ask.slot = int(ScenePictureType);
-    ask.done = [this, ScenePictureType, PictureFileName](const TPictureFileResult& picture) {
-        if (picture.Status != TPictureFileStatus::Loaded)
-            return;
-        ScenePictureSetPicture(ScenePictureType, PictureFileName, picture);
-        // The mode on show now fades to its new picture.
-        if (ChooseScenePicture(NowBonusFlag, workShowPictureEnableFlag) == std::optional(ScenePictureType))
-            ScenePictureRefresh();
-        // The item may have grown while the picture was read.
-        ReadAgainWhenCut();
-    };
-    TPictureQueue::Instance().Ask(std::move(ask));
+    m_files[ScenePictureType]->Ask(PictureFileName);
 }
 
 bool TFPScenePicture::ScenePicturePending(TScenePictureType ScenePictureType) const {
-    return TPictureQueue::Instance().Pending(this, int(ScenePictureType));
+    return int(ScenePictureType) < ScenePictureTypeCount && m_files[ScenePictureType]->Pending();
 }
 
 void TFPScenePicture::ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
                                              const TPictureFileResult& picture) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
-    TPictureQueue::Instance().Forget(this, int(ScenePictureType));
-    const bool loaded = picture.Status == TPictureFileStatus::Loaded;
-    PutPicture(ScenePictureType, loaded ? picture.Image : QImage());
-    if (loaded)
-        m_fromFiles[ScenePictureType].Took(PictureFileName, picture, PictureLimit());
+    m_files[ScenePictureType]->Take(PictureFileName, picture, PictureLimit());
 }
 
 void TFPScenePicture::ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
-    TPictureQueue::Instance().Forget(this, int(ScenePictureType));
-    PutPicture(ScenePictureType, image);
+    m_settingImage = true;
+    m_files[ScenePictureType]->SetImage(image);
+    m_settingImage = false;
 }
 
-void TFPScenePicture::PutPicture(TScenePictureType ScenePictureType, const QImage& image) {
-    m_fromFiles[ScenePictureType].Clear();
+void TFPScenePicture::PictureChanged(TScenePictureType ScenePictureType) {
+    const QImage& image = m_files[ScenePictureType]->Image();
     workScenePicture[ScenePictureType] = image.isNull() ? workScenePictureBitmapNull : image;
+    // The mode on show fades to its new picture.
+    if (!m_settingImage &&
+        ChooseScenePicture(NowBonusFlag, workShowPictureEnableFlag) == std::optional(ScenePictureType))
+        ScenePictureRefresh();
 }
 
 void TFPScenePicture::ScenePictureClear(TScenePictureType ScenePictureType) {
@@ -121,12 +107,8 @@ void TFPScenePicture::ScenePictureClear(TScenePictureType ScenePictureType) {
 }
 
 void TFPScenePicture::ReadAgainWhenCut() {
-    // The picture held stays on show until the larger one comes.
-    for (int type = 0; type < ScenePictureTypeCount; ++type)
-        if (const TPictureFromFile& from = m_fromFiles[size_t(type)];
-            from.NeedsReading(workScenePicture[size_t(type)].size(), PictureLimit()) &&
-            !ScenePicturePending(TScenePictureType(type)))
-            AskPicture(TScenePictureType(type), from.file);
+    for (const std::unique_ptr<TFilePicture>& file : m_files)
+        file->Refit();
 }
 
 const QImage& TFPScenePicture::ScenePicture(TScenePictureType ScenePictureType) const {

@@ -2,11 +2,13 @@
 
 #include "mainwindow/ImageWrap.h"
 #include "mainwindow/ScenePictureRules.h"
+#include "mainwindow/TFilePicture.h"
 #include "mainwindow/ui/TDisplayItem.h"
 
 #include <QRgb>
 
 #include <array>
+#include <memory>
 
 class QVariantAnimation;
 
@@ -32,10 +34,12 @@ public:
     // TPictureQueue), and shows at once when the mode is on show. A missing, refused or
     // undecodable file leaves the mode empty (one that exists is named on the status line).
     void ScenePictureLoad(TScenePictureType ScenePictureType, const QString& PictureFileName);
-    // Whether a mode's picture asked for has yet to come.
+    // Whether a mode's picture asked for, or read again for a new placement or size, has yet to
+    // come.
     bool ScenePicturePending(TScenePictureType ScenePictureType) const;
-    // One mode's picture as a file gave it (read with this item's limit): a picture cut down to
-    // the placement and size is read again when another placement or a larger size needs more.
+    // One mode's picture as a file gave it (read with this item's limit as it is now): a picture
+    // cut down to the placement and size is read again when another placement or a larger size
+    // needs more; meanwhile the mode shows what stands in for it, or nothing.
     void ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
                                 const TPictureFileResult& picture);
     // What the item needs of a picture in its placement and size.
@@ -71,17 +75,20 @@ public:
     const QImage& RearImage() const { return m_rear.Image(); }
 
 private:
-    void PutPicture(TScenePictureType ScenePictureType, const QImage& image);
-    void AskPicture(TScenePictureType ScenePictureType, const QString& PictureFileName);
-    // Pictures cut down for the placement and size before are read again when they need more.
+    // A mode's picture to show changed.
+    void PictureChanged(TScenePictureType ScenePictureType);
+    // The pictures held serve the placement and size, stand in, or give way.
     void ReadAgainWhenCut();
 
     QRgb workBackGroundColor = 0xFFE0E0E0;
     QImage workScenePictureBitmapNull;
     std::array<QImage, ScenePictureTypeCount> workScenePicture;
     std::array<bool, ScenePictureTypeCount> workShowPictureEnableFlag{};
-    // Where cut-down pictures came from.
-    std::array<TPictureFromFile, ScenePictureTypeCount> m_fromFiles;
+    // Each mode's picture as its file gave it (asks in the mode's slot, reads again in the slot
+    // after the last mode's).
+    std::array<std::unique_ptr<TFilePicture>, ScenePictureTypeCount> m_files;
+    // A picture from memory takes the mode's place without a change of what is on show.
+    bool m_settingImage = false;
     TWrappedImage m_front;
     TWrappedImage m_rear;
     TScenePictureOpacities m_opacity;

@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <cstdlib>
+
 namespace {
 
 QImage Plain(QRgb color, int width = 20, int height = 20) {
@@ -32,6 +35,35 @@ QImage Plain(QRgb color, int width = 20, int height = 20) {
     image.fill(QColor::fromRgba(color));
     return image;
 }
+
+// Smooth enough to be scaled, different in every part, wider than high.
+QImage Gradient(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = qRgb(x * 255 / (width - 1), y * 255 / (height - 1),
+                          int(127.5 + 127 * std::sin(x / 50.0) * std::cos(y / 35.0)));
+    }
+    return image;
+}
+
+// The mean difference of two pictures of one size, in levels of a colour channel.
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size() || x.isNull())
+        return 255;
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return double(sum) / (3.0 * x.width() * x.height());
+}
+
+const TImageWrapMode kPlacements[] = {iwFit, iwStretch, iwTile, iwCenter, iwOriginal};
+const char* const kPlacementNames[] = {"fit", "stretch", "tile", "centre", "top left"};
 
 struct TFakeCaptionPage : ICaptionSettingPage {
     QStringList fonts;
@@ -61,6 +93,16 @@ class TestDisplayItems : public QObject {
         const QString path = m_dir.filePath(name);
         image.save(path, "PNG");
         return path;
+    }
+    // A picture larger than the items in both directions, and its file, made once.
+    QImage m_gradient;
+    QString m_gradientFile;
+    const QString& GradientFile() {
+        if (m_gradientFile.isEmpty()) {
+            m_gradient = Gradient(1200, 900);
+            m_gradientFile = WritePng(QStringLiteral("gradient.png"), m_gradient);
+        }
+        return m_gradientFile;
     }
 
 private slots:
@@ -337,6 +379,149 @@ private slots:
         scene.SetImageWrapMode(iwStretch);
         QVERIFY(pictures.WaitForPictures());
         QCOMPARE(scene.ScenePicture(sptREG).size(), QSize(300, 200));
+    }
+
+    // A picture larger than the item in a new placement: the picture of the new placement, as a
+    // fresh read gives it, once it has come; meanwhile nothing, or a stand-in of what the new
+    // placement shows, never what another placement keeps (a part at its own size and the whole
+    // scaled can have one size).
+    void placementChangeShowsTheNewPlacement_data() {
+        QTest::addColumn<bool>("scene");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (const bool scene : {false, true})
+            for (int from = 0; from < 5; ++from)
+                for (int to = 0; to < 5; ++to)
+                    if (from != to)
+                        QTest::addRow("%s: %s to %s", scene ? "scene picture" : "background", kPlacementNames[from],
+                                      kPlacementNames[to])
+                            << scene << from << to;
+    }
+    void placementChangeShowsTheNewPlacement() {
+        QFETCH(bool, scene);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const QString file = GradientFile();
+        const QImage& source = m_gradient;
+        TFPBackGround bg;
+        TFPScenePicture sp;
+        const auto setMode = [&](int placement) {
+            if (scene)
+                sp.SetImageWrapMode(kPlacements[placement]);
+            else
+                bg.SetBackGroundImageWrapMode_Front(kPlacements[placement]);
+        };
+        const auto picture = [&] { return scene ? sp.ScenePicture(sptNormal) : bg.BackGroundImage_Front(); };
+        const auto limit = [&] { return scene ? sp.PictureLimit() : bg.FrontPictureLimit(); };
+        bg.SetSize(QSizeF(300, 200));
+        sp.SetSize(QSizeF(300, 200));
+        setMode(from);
+        if (scene)
+            sp.ScenePictureLoad(sptNormal, file);
+        else
+            bg.SetBackGroundImage_Front(file);
+        QVERIFY(TPictureQueue::Instance().WaitForIdle());
+        QVERIFY(SamePixels(picture(), KeptPicture(source, limit())));
+
+        setMode(to);
+        const QImage want = KeptPicture(source, limit());
+        const QImage meanwhile = picture();
+        if (meanwhile.size() != QSize(1, 1) && !meanwhile.isNull()) {
+            QCOMPARE(meanwhile.size(), want.size());
+            QVERIFY2(MeanDifference(meanwhile, want) < 4,
+                     qPrintable(QStringLiteral("off by %1").arg(MeanDifference(meanwhile, want))));
+        }
+        QVERIFY(TPictureQueue::Instance().WaitForIdle());
+        QVERIFY(SamePixels(picture(), want));
+        QVERIFY(scene ? !sp.ScenePicturePending(sptNormal) : !bg.FrontPicturePending());
+    }
+
+    // One file named by two items in one load, each with its own placement: each keeps its own.
+    void oneFileInTwoPlacements() {
+        const QString file = GradientFile();
+        const QImage& source = m_gradient;
+        TFPBackGround stretched, centred;
+        for (TFPBackGround* item : {&stretched, &centred})
+            item->SetSize(QSizeF(300, 200));
+        stretched.SetBackGroundImageWrapMode_Front(iwStretch);
+        centred.SetBackGroundImageWrapMode_Front(iwCenter);
+        TPictureQueue& queue = TPictureQueue::Instance();
+        queue.BeginLoad();
+        stretched.SetBackGroundImage_Front(file);
+        centred.SetBackGroundImage_Front(file);
+        queue.EndLoad();
+        QVERIFY(queue.WaitForIdle());
+        QCOMPARE(queue.LastLoad().filesRead, 1);
+        QVERIFY(SamePixels(stretched.BackGroundImage_Front(), KeptPicture(source, stretched.FrontPictureLimit())));
+        QVERIFY(SamePixels(centred.BackGroundImage_Front(), KeptPicture(source, centred.FrontPictureLimit())));
+        stretched.SetBackGroundImageWrapMode_Front(iwCenter);
+        centred.SetBackGroundImageWrapMode_Front(iwStretch);
+        QVERIFY(queue.WaitForIdle());
+        QVERIFY(SamePixels(stretched.BackGroundImage_Front(), KeptPicture(source, stretched.FrontPictureLimit())));
+        QVERIFY(SamePixels(centred.BackGroundImage_Front(), KeptPicture(source, centred.FrontPictureLimit())));
+    }
+
+    // Placements changed while a picture is still being read: what lands is what the placement on
+    // show needs, and a placement the picture held serves takes it back at once.
+    void placementChangedWhileThePictureIsRead() {
+        const QString file = GradientFile();
+        const QImage& source = m_gradient;
+        TPictureQueue& queue = TPictureQueue::Instance();
+        TFPBackGround bg;
+        bg.SetSize(QSizeF(300, 200));
+        bg.SetBackGroundImageWrapMode_Front(iwStretch);
+        bg.SetBackGroundImage_Front(file);
+        bg.SetBackGroundImageWrapMode_Front(iwCenter);
+        QVERIFY(queue.WaitForIdle());
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), KeptPicture(source, bg.FrontPictureLimit())));
+        // Two changes before the first one's picture has come.
+        bg.SetBackGroundImageWrapMode_Front(iwTile);
+        bg.SetBackGroundImageWrapMode_Front(iwStretch);
+        QVERIFY(queue.WaitForIdle());
+        QVERIFY(SamePixels(bg.BackGroundImage_Front(), KeptPicture(source, bg.FrontPictureLimit())));
+        // There and back: the picture held, at once, and nothing more to read.
+        const qint64 held = bg.BackGroundImage_Front().cacheKey();
+        bg.SetBackGroundImageWrapMode_Front(iwOriginal);
+        QVERIFY(bg.FrontPicturePending());
+        bg.SetBackGroundImageWrapMode_Front(iwStretch);
+        QVERIFY(!bg.FrontPicturePending());
+        QCOMPARE(bg.BackGroundImage_Front().cacheKey(), held);
+        QVERIFY(queue.WaitForIdle());
+        QCOMPARE(bg.BackGroundImage_Front().cacheKey(), held);
+    }
+
+    // An item that grows while it shows a part of a picture at its own size: the part it holds
+    // stays where it was drawn until the larger part comes, and the rest stays empty (tiles too,
+    // which would otherwise repeat the part held where the picture goes on).
+    void aGrowingItemKeepsThePartItHolds_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QPoint>("held"); // where the part held lies in the larger part
+        QTest::newRow("top left") << int(iwOriginal) << QPoint(0, 0);
+        QTest::newRow("tile") << int(iwTile) << QPoint(0, 0);
+        QTest::newRow("centre") << int(iwCenter) << QPoint(50, 50);
+    }
+    void aGrowingItemKeepsThePartItHolds() {
+        QFETCH(int, mode);
+        QFETCH(QPoint, held);
+        const QString file = GradientFile();
+        QGraphicsScene scene;
+        auto* bg = new TFPBackGround;
+        scene.addItem(bg);
+        bg->SetBackGroundColor(0xFF0000FF);
+        bg->SetSize(QSizeF(300, 200));
+        bg->SetBackGroundImageWrapMode_Front(TImageWrapMode(mode));
+        bg->SetBackGroundImage_Front(file);
+        QVERIFY(TPictureQueue::Instance().WaitForIdle());
+        const QImage part = bg->BackGroundImage_Front();
+        QCOMPARE(part.size(), QSize(300, 200));
+        bg->SetSize(QSizeF(400, 300));
+        QVERIFY(bg->FrontPicturePending());
+        const QImage drawn = RenderScene(scene, QRectF(0, 0, 400, 300)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(SamePixels(drawn.copy(QRect(held, part.size())), part));
+        QCOMPARE(drawn.pixel(held.x() + 320, held.y() + 100), qRgb(0, 0, 255));
+        QCOMPARE(drawn.pixel(held.x() + 100, held.y() + 220), qRgb(0, 0, 255));
+        QVERIFY(TPictureQueue::Instance().WaitForIdle());
+        QVERIFY(SamePixels(bg->BackGroundImage_Front(), KeptPicture(m_gradient, bg->FrontPictureLimit())));
     }
 
     void backgroundDrawsColourPictureAndLine() {
