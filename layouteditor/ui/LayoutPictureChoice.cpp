@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 
+#include <memory>
+
 void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
     const QString file = choice.pick ? choice.pick() : QString();
     if (file.isEmpty())
@@ -18,14 +20,16 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
     chosen.Path = ResolveLayoutPictureName(chosen.StoredName);
     TPictureQueue::TAsk ask;
     ask.path = chosen.Path;
-    ask.limit = choice.limit;
+    const auto readWith = std::make_shared<TPictureShowLimit>();
+    ask.limit = [limit = choice.limit, readWith] { return *readWith = limit ? limit() : TPictureShowLimit(); };
     ask.rank = choice.rank;
     ask.receiver = choice.receiver;
     ask.slot = choice.slot;
     // The message dialog says it.
     ask.reportRefusal = false;
-    ask.done = [choice, chosen](const TPictureFileResult& picture) mutable {
+    ask.done = [choice, chosen, readWith](const TPictureFileResult& picture) mutable {
         chosen.Picture = picture;
+        chosen.ReadWith = *readWith;
         // A file is named as the page's file-name box would show it.
         QString why;
         if (picture.Status != TPictureFileStatus::Loaded) {
@@ -58,7 +62,7 @@ void ChooseBackgroundPicture(const std::function<QString()>& pick, const QString
     choice.receiver = item;
     choice.take = [item, fileName](const TChosenLayoutPicture& chosen) {
         fileName->setText(chosen.StoredName);
-        item->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture);
+        item->SetBackGroundImage_FrontPicture(chosen.Path, chosen.Picture, chosen.ReadWith);
     };
     ChooseLayoutPicture(choice);
 }

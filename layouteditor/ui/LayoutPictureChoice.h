@@ -17,6 +17,9 @@ struct TChosenLayoutPicture {
     QString StoredName;
     QString Path;
     TPictureFileResult Picture;
+    // What the item kept of the picture when it was handed to be read: the placement or size may
+    // have changed since.
+    TPictureShowLimit ReadWith;
 };
 
 // What a page asks for when the user picks a picture for one of its items.

@@ -83,7 +83,7 @@ void TFPLE_Sub_ScenePictureSetting_Detail::Button_ScenePicture_ImageFile_Referen
     choice.slot = int(mode);
     choice.take = [this, item, mode](const TChosenLayoutPicture& chosen) {
         Edit_ScenePicture_ImageFile_FileName->setText(chosen.StoredName);
-        item->ScenePictureSetPicture(mode, chosen.Path, chosen.Picture);
+        item->ScenePictureSetPicture(mode, chosen.Path, chosen.Picture, chosen.ReadWith);
         item->ScenePictureRefresh();
     };
     ChooseLayoutPicture(choice);

@@ -45,8 +45,9 @@ void TFPBackGround::SetFrameBoxLineThickness(int thickness) {
 
 void TFPBackGround::SetBackGroundImage_Front(const QString& ImageFileName) { m_frontPicture.Ask(ImageFileName); }
 
-void TFPBackGround::SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture) {
-    m_frontPicture.Take(ImageFileName, picture, FrontPictureLimit());
+void TFPBackGround::SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture,
+                                                    const std::optional<TPictureShowLimit>& readWith) {
+    m_frontPicture.Take(ImageFileName, picture, readWith.value_or(FrontPictureLimit()));
 }
 
 void TFPBackGround::SetBackGroundImage_FrontImage(const QImage& image) { m_frontPicture.SetImage(image); }

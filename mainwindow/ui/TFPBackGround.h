@@ -6,6 +6,8 @@
 
 #include <QRgb>
 
+#include <optional>
+
 class TFrameBoxItem;
 
 // A coloured area with an optional picture and a frame line on its edge: the main window's own
@@ -31,10 +33,11 @@ public:
     void SetBackGroundImage_Front(const QString& ImageFileName);
     // Whether a picture asked for, or read again for a new placement or size, has yet to come.
     bool FrontPicturePending() const { return m_frontPicture.Pending(); }
-    // The front picture a file gave, read with this item's limit as it is now: a picture cut down
-    // to the placement and the size is read again when another placement or a larger size needs
-    // more.
-    void SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture);
+    // The front picture a file gave, read with `readWith` (this item's limit as it is now when not
+    // given): a picture cut down to the placement and the size is read again when the placement
+    // or size it is shown at needs another cut.
+    void SetBackGroundImage_FrontPicture(const QString& ImageFileName, const TPictureFileResult& picture,
+                                         const std::optional<TPictureShowLimit>& readWith = std::nullopt);
     // The front picture from a picture in memory (the program's own pictures, or none); a picture
     // still asked for of a file does not come any more.
     void SetBackGroundImage_FrontImage(const QImage& image);

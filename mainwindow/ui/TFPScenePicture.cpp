@@ -76,10 +76,11 @@ bool TFPScenePicture::ScenePicturePending(TScenePictureType ScenePictureType) co
 }
 
 void TFPScenePicture::ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
-                                             const TPictureFileResult& picture) {
+                                             const TPictureFileResult& picture,
+                                             const std::optional<TPictureShowLimit>& readWith) {
     if (int(ScenePictureType) >= ScenePictureTypeCount)
         return;
-    m_files[ScenePictureType]->Take(PictureFileName, picture, PictureLimit());
+    m_files[ScenePictureType]->Take(PictureFileName, picture, readWith.value_or(PictureLimit()));
 }
 
 void TFPScenePicture::ScenePictureSetImage(TScenePictureType ScenePictureType, const QImage& image) {

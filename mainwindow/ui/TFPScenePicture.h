@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QVariantAnimation;
 
@@ -37,11 +38,13 @@ public:
     // Whether a mode's picture asked for, or read again for a new placement or size, has yet to
     // come.
     bool ScenePicturePending(TScenePictureType ScenePictureType) const;
-    // One mode's picture as a file gave it (read with this item's limit as it is now): a picture
-    // cut down to the placement and size is read again when another placement or a larger size
-    // needs more; meanwhile the mode shows what stands in for it, or nothing.
+    // One mode's picture as a file gave it, read with `readWith` (this item's limit as it is now
+    // when not given): a picture cut down to the placement and size is read again when the
+    // placement or size it is shown at needs another cut; meanwhile the mode shows what stands in
+    // for it, or nothing.
     void ScenePictureSetPicture(TScenePictureType ScenePictureType, const QString& PictureFileName,
-                                const TPictureFileResult& picture);
+                                const TPictureFileResult& picture,
+                                const std::optional<TPictureShowLimit>& readWith = std::nullopt);
     // What the item needs of a picture in its placement and size.
     TPictureShowLimit PictureLimit() const { return WrappedPictureLimit(m_front.Mode(), Size().toSize()); }
     // One mode's picture from a picture in memory (the program's own pictures, or none); a

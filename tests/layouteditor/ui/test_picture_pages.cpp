@@ -325,6 +325,30 @@ private slots:
             clear->click();
     }
 
+    // A placement chosen while a picked picture is still read: the picture is taken for what it
+    // was read for, and read again for the new placement (stretched and tiled, both keep 200 x 100
+    // of a larger picture, one the whole scaled, the other its corner).
+    void placementChangedWhileAPickIsRead() {
+        TPicturePagesRig rig;
+        QImage picture = PlainPicture(0xFF2040C0, 400, 300);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; x += 7)
+                picture.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+        rig.picture(QStringLiteral("Layout/big.png"), picture);
+        TFPLE_Sub_BackGroundSetting* frame = rig.mask(2);
+        TFPBackGround* item = rig.form.ObjectMask_Mask[1];
+        SetControlValue_Int(frame->NumberBox_BackGround_AreaWidth, 200);
+        SetControlValue_Int(frame->NumberBox_BackGround_AreaHeight, 100);
+        SetControlValue_Int(frame->PopupBox_BackGround_ImageFile_ViewType, 1);
+        TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/big.png"));
+        frame->Button_BackGround_ImageFile_Reference->click();
+        SetControlValue_Int(frame->PopupBox_BackGround_ImageFile_ViewType, 2);
+        QVERIFY(TPictureQueue::Instance().WaitForIdle());
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QCOMPARE(item->BackGroundImageWrapMode_Front(), iwTile);
+        QVERIFY(SamePixels(item->BackGroundImage_Front(), picture.copy(0, 0, 200, 100)));
+    }
+
     // The picture step: a name that leads to no picture here switches picture use off and keeps
     // the name; "クリア" empties everything.
     void backgroundPictureStep_data() {
