@@ -410,6 +410,11 @@ TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
             int size = 0;
             if (!in.Byte(size) || !in.Ensure(size))
                 return TGifWalkEnd::Short;
+            // A terminator at once: an extension of no blocks, over.
+            if (size == 0) {
+                head.qtLook = false;
+                continue;
+            }
             const uchar* block = in.Here();
             transparent = size >= 4 && (block[0] & 1) ? block[3] : -1;
             in.Skip(size);

@@ -231,6 +231,9 @@ private slots:
         QTest::newRow("a graphic control block of three bytes")
             << BeforeTheFrame(gif, int(GifDescriptorAt(gif)), QByteArray("\x21\xF9\x03\x01\x00\x00\x00", 7))
             << Kept(picture);
+        // Its terminator at once: the extension ends there, and the frame follows.
+        QTest::newRow("a graphic control extension with no block")
+            << BeforeTheFrame(gif, int(GifDescriptorAt(gif)), QByteArray("\x21\xF9\x00", 3)) << Kept(picture);
         // A transparent colour named in a longer block still counts.
         QImage clear1 = Kept(picture);
         for (int y = 0; y < picture.height(); ++y)
