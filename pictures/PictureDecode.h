@@ -70,6 +70,10 @@ struct TPictureHeader {
     // Where the picture's data ends in the file, as its header says (an uncompressed BMP's rows);
     // 0 where the header does not say. A shorter file is shown as far as it goes, Damaged.
     std::int64_t DataEnd = 0;
+    // What a decode that scales the picture down takes more on its way: up to twice the bytes of
+    // the 32-bit picture it gives, never more than this (an interlaced PNG sums its passes at the
+    // size it gives, in the rows the file's bytes can reach); 0 where scaling takes nothing more.
+    std::int64_t ScalingWorkBytes = 0;
 };
 
 // What Qt's decoder takes of a GIF on its way, the picture it gives included: the logical screen

@@ -254,7 +254,7 @@ void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
         m_pool.start([this, batch, job] {
             LowerWorkerPriority();
             if (!job->stop)
-                job->header = ReadPictureFileHeader(job->path);
+                job->header = ReadPictureFileHeader(job->path, &job->stop);
             if (batch->headersLeft.fetch_sub(1) == 1)
                 QMetaObject::invokeMethod(
                     this, [this, batch] { HeadersRead(batch); }, Qt::QueuedConnection);
@@ -371,10 +371,16 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
         Pump();
         return;
     }
-    if (job->batch == m_loadBatch && !job->stop)
-        ++m_loadCounts.filesRead;
-    for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
-        Answer(job->ids[i], results[i]);
+    // A read stopped on the way is no answer, and tells nothing of its file: its stop came because
+    // no ask waits for it any more.
+    const bool stopped = job->stop || std::any_of(results.cbegin(), results.cend(),
+                                                  [](const TPictureFileResult& result) { return result.Stopped; });
+    if (!stopped) {
+        if (job->batch == m_loadBatch)
+            ++m_loadCounts.filesRead;
+        for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
+            Answer(job->ids[i], results[i]);
+    }
     Pump();
 }
 
