@@ -53,9 +53,10 @@ struct TPictureHeader {
     // screen.
     QSize Size;
     // The most memory a decode takes on its way besides the file's bytes and what it gives, in
-    // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's frame
-    // in eight bits a pixel, the picture Qt's decoder makes of a BMP (or of a GIF it reads from
-    // the start). The picture workers run decodes side by side within a cap on these.
+    // bytes: a progressive JPEG's coefficients, a GIF's frame in eight bits a pixel, the picture
+    // Qt's decoder makes of a BMP (or of a GIF it reads from the start); each bounded by what the
+    // file's bytes can fill where the format says how much that is. The picture workers run
+    // decodes side by side within a cap on these.
     std::int64_t WorkBytes = 0;
     // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
     // GIF, a BMP; Qt's decoders read them through TPictureInputDevice).

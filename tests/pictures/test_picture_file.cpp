@@ -92,7 +92,6 @@ private slots:
             << Write("wide.png", PngBytes(QImage(8193, 2, QImage::Format_Mono))) << S::TooManyPixels;
         QTest::newRow("8192 a side") << Write("edge.png", PngBytes(QImage(8192, 1, QImage::Format_Mono))) << S::Loaded;
         const QByteArray whole = PngBytes(NoisePicture(64, 64));
-        QTest::newRow("truncated PNG") << Write("cut.png", whole.left(whole.size() * 6 / 10)) << S::Undecodable;
         QTest::newRow("PNG signature only") << Write("sig.png", whole.left(8)) << S::Undecodable;
         QTest::newRow("text") << Write("text.png", "not a picture at all\n") << S::Undecodable;
         // A JPEG of nothing but its start and end: no header to read.
@@ -166,7 +165,8 @@ private slots:
     }
 
     // A file whose data ends before its picture does is shown as far as it goes, and said to be
-    // damaged for every item that shows it; a whole file is not. A PNG cut short is refused.
+    // damaged for every item that shows it; a whole file is not. One whose data ends before any
+    // of its rows is refused as cut short.
     void aFileCutShortIsShownAndSaidToBe_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<TPictureFileStatus>("status");
@@ -175,12 +175,17 @@ private slots:
         const QImage picture = Quarters(200, 150);
         for (const char* format : {"jpeg", "bmp", "gif", "png"}) {
             const QByteArray whole = Encoded(picture, format);
-            const bool png = QByteArray(format) == "png";
             QTest::addRow("%s, whole", format) << Write(QStringLiteral("whole.") + format, whole) << S::Loaded << false;
             QTest::addRow("%s, cut short", format)
-                << Write(QStringLiteral("cut.") + format, whole.left(whole.size() * 2 / 3))
-                << (png ? S::Undecodable : S::Loaded) << !png;
+                << Write(QStringLiteral("cut.") + format, whole.left(whole.size() * 2 / 3)) << S::Loaded << true;
         }
+        const QByteArray noise = PngBytes(NoisePicture(64, 64));
+        QTest::newRow("png, 60% of a file of noise") << Write("noise.png", noise.left(noise.size() * 6 / 10)) << S::Loaded
+                                                    << true;
+        QTest::newRow("png, its header alone")
+            << Write("header.png", PngChunks::kSignature + PngChunks::Ihdr(8192, 8192)) << S::CutShort << false;
+        QTest::newRow("png, cut in its first row") << Write("first.png", noise.left(noise.indexOf("IDAT") + 8))
+                                                  << S::CutShort << false;
     }
     void aFileCutShortIsShownAndSaidToBe() {
         QFETCH(QString, path);
@@ -197,6 +202,10 @@ private slots:
             QCOMPARE(cut.Status, status);
             QCOMPARE(cut.Damaged, damaged);
         }
+        // Named so, refused or shown.
+        const bool cutShort = damaged || status == TPictureFileStatus::CutShort;
+        QCOMPARE(PictureFileStatusReason(result.Status, result.Damaged),
+                 cutShort ? QStringLiteral("画像のデータが途中で終わっています") : QString());
     }
 
     void goodPictureKeepsItsPixels() {
