@@ -1,6 +1,7 @@
 // Picture files named by a layout: only regular files within the limits are decoded; anything
 // else counts as missing and, when the file exists, is reported on the status line.
 #include "pictures/PictureFile.h"
+#include "tests/support/HeaderOnlyPictures.h"
 #include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
@@ -162,6 +163,57 @@ private slots:
             return;
         QCOMPARE(result.FullSize, fullSize);
         QCOMPARE(result.Image.size(), KeptPictureSize(fullSize, panel));
+    }
+
+    // What a decode is counted follows what the file holds, not what its header claims: a file
+    // with no data for a single row is refused as cut short from its header, with nothing counted
+    // and nothing decoded; an interlaced PNG is counted for the rows its bytes can reach; a
+    // picture of the largest size in one colour, a few hundred kilobytes of an ordinary file, is
+    // shown.
+    void whatADecodeTakesFollowsWhatTheFileHolds_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<TPictureFileStatus>("status");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<qint64>("mostCounted"); // for a panel of 1280 x 800, in MB
+        using S = TPictureFileStatus;
+        using namespace HeaderOnlyPictures;
+        QTest::newRow("PNG, IHDR and no IDAT") << Write("header.png", HeaderOnly(TKind::Png, 8192)) << S::CutShort
+                                                << false << qint64(0);
+        QTest::newRow("interlaced PNG, IHDR and no IDAT")
+            << Write("interlaced.png", HeaderOnly(TKind::PngInterlaced, 8192)) << S::CutShort << false << qint64(0);
+        QTest::newRow("progressive JPEG, a frame and no scan")
+            << Write("frame.jpg", HeaderOnly(TKind::JpegFrame, 8192)) << S::CutShort << false << qint64(0);
+        QTest::newRow("progressive JPEG, a scan's header and no data")
+            << Write("scan.jpg", HeaderOnly(TKind::JpegEmptyScan, 8192)) << S::CutShort << false << qint64(0);
+        // A kilobyte of image data (transparent rows) reaches 2000 of its rows at most.
+        const QByteArray start = PngChunks::Deflated(QByteArray(1 << 20, '\0')).left(1024);
+        QTest::newRow("interlaced PNG, a kilobyte of data")
+            << Write("kilobyte.png", PngChunks::PngFile(PngChunks::Ihdr(8192, 8192, 8, 6, 0, 0, 1), start))
+            << S::Loaded << true << qint64(100);
+        QTest::newRow("PNG of one colour, 8192 x 8192")
+            << Write("plain.png", PngBytes(PlainPicture(qRgb(30, 60, 90), 8192, 8192))) << S::Loaded << false << qint64(48);
+        QTest::newRow("progressive JPEG of one colour, 8192 x 8192")
+            << Write("plain.jpg", EncodedPicture(PlainPicture(qRgb(30, 60, 90), 8192, 8192), "JPEG", 90, true))
+            << S::Loaded << false << qint64(300);
+    }
+    void whatADecodeTakesFollowsWhatTheFileHolds() {
+        QFETCH(QString, path);
+        QFETCH(TPictureFileStatus, status);
+        QFETCH(bool, damaged);
+        QFETCH(qint64, mostCounted);
+        const TPictureFileHeader header = ReadPictureFileHeader(path);
+        const TPictureShowLimit panel{TPictureShowLimit::TKeep::Fit, QSize(1280, 800)};
+        const std::int64_t counted = PictureDecodeBytes(header, {panel});
+        QVERIFY2(counted <= mostCounted << 20, qPrintable(QStringLiteral("%1 MB").arg(counted >> 20)));
+        const TPictureFileResult result = LoadPictureFile(path, panel);
+        QCOMPARE(result.Status, status);
+        QCOMPARE(result.Damaged, damaged);
+        if (status == TPictureFileStatus::Loaded) {
+            QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+            QCOMPARE(result.Image.size(), QSize(800, 800));
+            if (!damaged)
+                QVERIFY(Near(result.Image.pixel(400, 400), qRgb(30, 60, 90), 2));
+        }
     }
 
     // A file whose data ends before its picture does is shown as far as it goes, and said to be
