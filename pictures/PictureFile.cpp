@@ -176,12 +176,15 @@ QImage PremultipliedCopy(const QImage& picture, const QRect& rect, const std::at
     if (copy.isNull())
         return copy;
     const size_t bytes = size_t(rect.width()) * sizeof(QRgb);
+    // The rows found once: the bands write into them side by side.
+    uchar* bits = copy.bits();
+    const qsizetype stride = copy.bytesPerLine();
     const bool copied = InBands(rect.height(), std::int64_t(rect.width()) * rect.height(), stop, [&](int from, int to) {
         TPremultipliedRows rows(picture);
         for (int y = from; y < to; ++y) {
             if (Stopping(stop))
                 return false;
-            std::memcpy(copy.scanLine(y), rows.Row(rect.top() + y, rect.left(), rect.width()), bytes);
+            std::memcpy(bits + y * stride, rows.Row(rect.top() + y, rect.left(), rect.width()), bytes);
         }
         return true;
     });
@@ -256,6 +259,8 @@ QImage AreaScaled(const QImage& picture, const QSize& size, const std::atomic<bo
         return scaled;
     const TAreaTaps across(picture.width(), w), down(picture.height(), h);
     const std::int64_t work = std::int64_t(picture.width()) * picture.height();
+    uchar* bits = scaled.bits();
+    const qsizetype stride = scaled.bytesPerLine();
     const bool made = InBands(h, work, stop, [&](int from, int to) {
         constexpr std::uint32_t kEven = 0x00FF00FFu;
         TPremultipliedRows rows(picture);
@@ -299,7 +304,7 @@ QImage AreaScaled(const QImage& picture, const QSize& size, const std::atomic<bo
                 for (size_t k = 0; k < column.size(); ++k)
                     column[k] += widened(sums[k]) * v;
             }
-            auto* out = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+            auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int x = 0; x < w; ++x) {
                 const std::uint64_t rb = column[size_t(x) * 2], ag = column[size_t(x) * 2 + 1];
                 out[x] = (mean(ag >> 32) << 24) | (mean(rb >> 32) << 16) | (mean(ag) << 8) | mean(rb);
@@ -324,6 +329,8 @@ QImage ScaledDown(const QImage& picture, const QSize& size, const std::atomic<bo
     QImage reduced(rw, rh, QImage::Format_ARGB32_Premultiplied);
     if (reduced.isNull())
         return reduced;
+    uchar* bits = reduced.bits();
+    const qsizetype stride = reduced.bytesPerLine();
     const bool made = InBands(rh, std::int64_t(w) * h, stop, [&](int from, int to) {
         TPremultipliedRows rows(picture);
         std::vector<TLanes> sums(static_cast<size_t>(rw));
@@ -335,7 +342,7 @@ QImage ScaledDown(const QImage& picture, const QSize& size, const std::atomic<bo
                     return false;
                 rows.AddRow(top + y, fx, sums.data());
             }
-            auto* out = reinterpret_cast<QRgb*>(reduced.scanLine(ry));
+            auto* out = reinterpret_cast<QRgb*>(bits + ry * stride);
             // A division a channel would be most of the work: each block's mean is a product.
             const double inner = 1.0 / (double(count) * fx);
             for (int rx = 0; rx < rw; ++rx) {

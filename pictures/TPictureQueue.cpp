@@ -78,6 +78,7 @@ struct TPictureQueue::TFileJob {
     // What the decode takes on its way, and what it is charged against the cap while it runs.
     std::int64_t memory = 0;
     std::int64_t charge = 0;
+    bool overCap = false;
     // Asked again with the memory for the general decoder to take the file over.
     bool fallback = false;
     std::atomic<bool> stop{false};
@@ -345,9 +346,9 @@ void TPictureQueue::Pump() {
         m_waiting.erase(next);
         ++m_decodesRunning;
         job->charge = Charge(job->memory);
+        job->overCap = job->memory > m_decodeMemory;
         m_decodeMemoryInUse += job->charge;
-        if (job->memory > m_decodeMemory)
-            m_overCapRunning = true;
+        m_overCapRunning = m_overCapRunning || job->overCap;
         if (job->batch == m_loadBatch) {
             ++m_loadDecodesRunning;
             m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_loadDecodesRunning);
@@ -368,7 +369,7 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
                             bool fallback) {
     --m_decodesRunning;
     m_decodeMemoryInUse -= job->charge;
-    if (job->memory > m_decodeMemory)
+    if (job->overCap)
         m_overCapRunning = false;
     if (job->batch == m_loadBatch)
         --m_loadDecodesRunning;
