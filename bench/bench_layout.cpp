@@ -34,12 +34,17 @@
 //                            8-bit run lengths with their colour table, by turns: 54 to 1,078 bytes);
 //                          bmp_rle8_runs: the 18 panels' keys, 8-bit run-length BMPs of 8192 x 8000
 //                            in runs of 6 pixels (22 MB each).
+//                          header_only: 36 files of a header and nothing more, each claiming 8192 x
+//                            8192 pixels in 28 to 1,100 bytes, by turns a 32-bit BMP with no rows, a
+//                            run-length BMP with no runs, a GIF whose one frame (to be put back
+//                            afterwards) has no data, a PNG with no IDAT (plain and interlaced) and
+//                            a progressive JPEG's frame with no scan, or a scan header and no data.
 //                        Counters: layout_load_menu_ms, from the dialog's accept to the main window
 //                        drawn after the load (which waits for no picture); layout_load_pictures_ms,
 //                        from the same click to the window drawn with every picture the load reads
 //                        (bounds: 1000 for the screen-sized pictures and the phone photos, 2000 for
 //                        the large photos, 5000 for the 8192 pictures, 30000 progressive, 15000 the
-//                        hostile ones); layout_load_answer_ms, the longest the event loop went
+//                        hostile ones and the headers alone); layout_load_answer_ms, the longest the event loop went
 //                        unanswered from the click to then (bound 100); layout_load_refused, the
 //                        pictures the load refused; layout_load_pictures_peak_mib, the most memory
 //                        the program held by then (bound 600).
@@ -50,6 +55,7 @@
 #include "bench/BenchFullPlayFiles.h"
 #include "bench/BenchProgramRun.h"
 #include "tests/support/BmpFiles.h"
+#include "tests/support/HeaderOnlyPictures.h"
 #include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
@@ -243,6 +249,11 @@ const std::vector<TPictureCase>& PictureCases() {
         {"hostile_ico", "png", false, false, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
         {"hostile_bmp_header", "bmp", false, false, [](int key) { return BmpHeaderAlone(key); }},
         {"bmp_rle8_runs", "bmp", true, false, [](int) { return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6); }},
+        {"header_only", "img", false, false,
+         [](int key) {
+             using namespace HeaderOnlyPictures;
+             return HeaderOnly(TKind(key % kKinds), 8192, key);
+         }},
     };
     return cases;
 }

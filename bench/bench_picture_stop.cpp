@@ -37,8 +37,17 @@
 //                            back and holds no data: its header read and, where the header lets it
 //                            through, its decode. Counters: answer_ms (mean), work_mb (what the
 //                            header counts for the decode), loaded (whether a picture came of it).
+//
+//   BM_PictureCutStop/<format>  the same picture read from a file (LoadPictureCuts) for an item
+//                            that keeps it whole within 5000 x 5000: decoded at its own size, then
+//                            scaled down to what is kept. The stop comes 10 ms after the decoder
+//                            has returned (SetPictureDecodedHook), while what is kept is being made.
+//                            Counters: stop_return_ms, stop_return_max_ms and stopped as above;
+//                            cut_ms, the making of what is kept in a whole read (its time less the
+//                            decoder's).
 
 #include "pictures/PictureDecode.h"
+#include "pictures/PictureFile.h"
 #include "tests/support/BmpFiles.h"
 #include "tests/support/GifShapes.h"
 #include "tests/support/TestPictures.h"
@@ -253,6 +262,78 @@ void PictureAnswer(benchmark::State& state) {
     state.counters["work_mb"] = work;
     state.counters["loaded"] = Counter(loaded, Counter::kAvgIterations);
 }
+
+// The moment the decoder returned, for the thread that stops the read.
+struct TDecodedAt {
+    std::atomic<bool> decoded{false};
+    Clock::time_point at;
+};
+
+void NoteDecoded(void* context) {
+    auto* decodedAt = static_cast<TDecodedAt*>(context);
+    decodedAt->at = Clock::now();
+    decodedAt->decoded = true;
+}
+
+void PictureCutStop(benchmark::State& state, const std::string& name) {
+    const TStopCase& picture = CaseOf(name);
+    if (picture.header.Status != TPictureFileStatus::Loaded || picture.bytes.size() > PictureFileSizeLimit) {
+        state.SkipWithError("the picture was not made");
+        return;
+    }
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromStdString(name));
+    QFile file(path);
+    if (!file.exists() && (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size())) {
+        state.SkipWithError("the picture could not be written");
+        return;
+    }
+    file.close();
+    const TPictureFileHeader header = ReadPictureFileHeader(path);
+    const QList<TPictureShowLimit> limits = {{TPictureShowLimit::TKeep::Whole, QSize(5000, 5000)}};
+    double cut = 0, stopReturn = 0, stopReturnMax = 0;
+    int stopped = 0;
+    for (auto _ : state) {
+        TDecodedAt decodedAt;
+        SetPictureDecodedHook(&NoteDecoded, &decodedAt);
+        const Clock::time_point start = Clock::now();
+        QList<TPictureFileResult> whole = LoadPictureCuts(path, header, limits, nullptr);
+        const Clock::time_point end = Clock::now();
+        SetPictureDecodedHook(nullptr, nullptr);
+        if (whole.size() != 1 || whole[0].Status != TPictureFileStatus::Loaded) {
+            state.SkipWithError("the picture was not read");
+            return;
+        }
+        cut += Ms(end - std::max(start, decodedAt.at));
+        whole = {};
+
+        TDecodedAt stoppedAt;
+        std::atomic<bool> stop{false};
+        QList<TPictureFileResult> result;
+        Clock::time_point returned;
+        SetPictureDecodedHook(&NoteDecoded, &stoppedAt);
+        std::thread worker([&] {
+            result = LoadPictureCuts(path, header, limits, &stop);
+            returned = Clock::now();
+        });
+        while (!stoppedAt.decoded)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const Clock::time_point stopAt = Clock::now();
+        stop = true;
+        worker.join();
+        SetPictureDecodedHook(nullptr, nullptr);
+        const double after = std::max(Ms(returned - stopAt), 0.0);
+        stopReturn += after;
+        stopReturnMax = std::max(stopReturnMax, after);
+        stopped += result.size() == 1 && result[0].Stopped ? 1 : 0;
+    }
+    using benchmark::Counter;
+    state.counters["cut_ms"] = Counter(cut, Counter::kAvgIterations);
+    state.counters["stop_return_ms"] = Counter(stopReturn, Counter::kAvgIterations);
+    state.counters["stop_return_max_ms"] = stopReturnMax;
+    state.counters["stopped"] = Counter(stopped, Counter::kAvgIterations);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -267,6 +348,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_PictureAnswer/gif_no_data", PictureAnswer)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
+    for (const char* name : {"png", "progressive", "bmp8"})
+        benchmark::RegisterBenchmark((std::string("BM_PictureCutStop/") + name).c_str(), PictureCutStop,
+                                     std::string(name))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

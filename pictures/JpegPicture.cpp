@@ -477,9 +477,13 @@ int ScaleFor(const QSize& stored, const QSize& target) {
 
 } // namespace
 
-TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more) {
+TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts) {
     if (more)
         *more = false;
+    TJpegHeaderFacts ignored;
+    if (!facts)
+        facts = &ignored;
+    *facts = {};
     TPictureHeader header;
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
     constexpr uchar kStartOfImage = 0xD8;
@@ -489,6 +493,10 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more) {
     PrepareRun(run, nullptr);
     TJpegRunEnd end(run);
     if (!OpenJpeg(run, bytes, head.size(), true)) {
+        // The frame header (it sets the sides) and no scan header after it.
+        facts->endsBeforeItsScans =
+            run.cinfo.image_width > 0 &&
+            (run.ranOut || run.err.msg_code == JERR_SOF_NO_SOS || run.err.msg_code == JERR_NO_IMAGE);
         // The markers up to the first scan run past these bytes: the caller may have more.
         if (run.ranOut && more)
             *more = true;
@@ -507,6 +515,12 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more) {
     header.Format = TPictureFormat::Jpeg;
     header.Size = frame.Shown();
     header.WorkBytes = frame.WorkBytes();
+    if (frame.multiScan) {
+        std::int64_t blocks = 0;
+        for (int ci = 0; ci < run.cinfo.num_components; ++ci)
+            blocks += std::int64_t(run.cinfo.comp_info[ci].width_in_blocks) * run.cinfo.comp_info[ci].height_in_blocks;
+        facts->leastFileBytes = (blocks + 7) / 8;
+    }
     return header;
 }
 

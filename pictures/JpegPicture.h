@@ -13,7 +13,17 @@
 // is set when they run past these bytes: the caller may read more of the file and ask again.
 // WorkBytes counts the library's row buffers and, for a file of several scans (progressive, or a
 // scan a component), the coefficients of every block, which it keeps until the last scan.
-TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more);
+// `facts`, when given, tells what a file's size has to say of it (see ReadPictureHeader).
+struct TJpegHeaderFacts {
+    // The frame header was read, and the markers after it ended (the bytes, or the end marker)
+    // before a scan's header.
+    bool endsBeforeItsScans = false;
+    // The fewest bytes a whole file of this frame holds where a decode keeps every block's
+    // coefficients, whatever the file holds (several scans): the first scans code each block in a
+    // bit at least. 0 for a file of one scan.
+    std::int64_t leastFileBytes = 0;
+};
+TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts = nullptr);
 
 // Decodes a JPEG file's bytes as `ask` says (see DecodePicture): at the smallest of the scales
 // M/8 that still covers `scaledTo`, or `part` (cut to the picture) at the picture's own size, in

@@ -85,7 +85,18 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 file
     switch (SniffPictureFormat(head)) {
     case TPictureFormat::Png: return ReadPngHeader(head, fileBytes);
     case TPictureFormat::Jpeg: {
-        TPictureHeader header = ReadJpegHeader(head, &jpegMore);
+        TJpegHeaderFacts facts;
+        TPictureHeader header = ReadJpegHeader(head, &jpegMore, &facts);
+        const bool whole = head.size() >= fileBytes;
+        // A frame and no scan in the whole file; or a file of several scans too short to code
+        // each block once, whose decode would keep every block's coefficients (hundreds of
+        // megabytes for the largest pictures) for the few it holds. A whole one of a single
+        // colour holds more: 8192 x 8192 pixels in some 200 KB.
+        if ((facts.endsBeforeItsScans && (whole || !jpegMore)) ||
+            (header.Status == TPictureFileStatus::Loaded && fileBytes < facts.leastFileBytes)) {
+            header.Status = TPictureFileStatus::CutShort;
+            jpegMore = false;
+        }
         if (more)
             *more = jpegMore;
         return header;

@@ -54,9 +54,10 @@ struct TPictureHeader {
     // screen.
     QSize Size;
     // The most memory a decode takes on its way besides the file's bytes and what it gives, in
-    // bytes: a progressive JPEG's coefficients, an interlaced PNG's whole picture, a GIF's frame
-    // in eight bits a pixel (no more than its data can give), the rows a run-length BMP's data can
-    // write. The picture workers run decodes side by side within a cap on these.
+    // bytes: a progressive JPEG's coefficients, a GIF's frame in eight bits a pixel, the rows a
+    // run-length BMP's data can write; each bounded by what the file's bytes can fill where the
+    // format says how much that is. The picture workers run decodes side by side within a cap on
+    // these.
     std::int64_t WorkBytes = 0;
     // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
     // GIF, a BMP).
@@ -64,6 +65,10 @@ struct TPictureHeader {
     // What a decode takes more when the format's own decoder leaves the file to the general one,
     // which it finds only on the way; 0 where it never does (every format now).
     std::int64_t FallbackWorkBytes = 0;
+    // What a decode that scales the picture down takes more on its way: up to twice the bytes of
+    // the 32-bit picture it gives, never more than this (an interlaced PNG sums its passes at the
+    // size it gives, in the rows the file's bytes can reach); 0 where scaling takes nothing more.
+    std::int64_t ScalingWorkBytes = 0;
 };
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -37,7 +39,34 @@ private:
     int m_fd;
 };
 
-QImage Premultiplied(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+bool Stopping(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// Work on the rows [0, rows) of a picture, done by `band(from, to)` (false once it saw the stop):
+// a large picture's in a few bands side by side, as Qt's own conversions do, each on a thread of
+// its own that the picture worker starts (and so below the counting's priority, as the worker
+// is). False once stopped.
+template <typename Band> bool InBands(int rows, std::int64_t pixels, const std::atomic<bool>* stop, Band band) {
+    constexpr std::int64_t kPixelsABand = std::int64_t(4) << 20;
+    constexpr int kMostBands = 4;
+    const int bands = int(std::clamp<std::int64_t>(pixels / kPixelsABand, 1, std::min(kMostBands, std::max(rows, 1))));
+    const auto from = [rows, bands](int b) { return int(std::int64_t(rows) * b / bands); };
+    if (bands == 1)
+        return band(0, rows) && !Stopping(stop);
+    std::vector<char> done(size_t(bands), 0);
+    std::vector<std::thread> threads;
+    for (int b = 1; b < bands; ++b) {
+        const auto run = [&done, &band, &from, b] { done[size_t(b)] = band(from(b), from(b + 1)) ? 1 : 0; };
+        try {
+            threads.emplace_back(run);
+        } catch (const std::system_error&) {
+            run();
+        }
+    }
+    done[0] = band(0, from(1)) ? 1 : 0;
+    for (std::thread& thread : threads)
+        thread.join();
+    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; }) && !Stopping(stop);
+}
 
 // A premultiplied pixel's channels spread over two 64-bit words, red and blue, alpha and green,
 // each in a lane of 32 bits: two additions sum a pixel into a block's mean.
@@ -66,84 +95,273 @@ template <typename PixelLanes> void AddBlocks(int w, int fx, TLanes* sums, Pixel
     }
 }
 
-// The rows of a picture summed in 32-bit premultiplied pixels, one at a time: a picture of eight
-// bits a pixel through its colour table, one of 32 bits as it is, any other a row at a time. A
-// picture of the largest size is never held whole in 32 bits so.
+// The rows of a picture in 32-bit premultiplied pixels, one at a time: a picture of eight bits a
+// pixel through its colour table, one of 32 bits as it is (or premultiplied a row at a time), any
+// other converted a row at a time. A picture of the largest size is never turned whole into 32 bits
+// so, and whatever is made of it is made a row at a time, with a look at the stop between rows.
 class TPremultipliedRows {
 public:
     explicit TPremultipliedRows(const QImage& picture) : m_picture(picture) {
         switch (picture.format()) {
         case QImage::Format_Indexed8: {
-            m_colours.fill(Lanes(qPremultiply(qRgb(0, 0, 0))), 256);
+            m_colours.fill(qPremultiply(qRgb(0, 0, 0)), 256);
             const QList<QRgb> table = picture.colorTable();
             for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
-                m_colours[i] = Lanes(qPremultiply(table[i]));
+                m_colours[i] = qPremultiply(table[i]);
+            for (const QRgb colour : std::as_const(m_colours))
+                m_colourLanes.append(Lanes(colour));
             break;
         }
-        case QImage::Format_RGB32:
         case QImage::Format_ARGB32_Premultiplied: m_direct = true; break;
+        // Opaque, whatever its pixels' top bytes hold (Qt's GIF decoder leaves them 0).
+        case QImage::Format_RGB32: m_opaque = true; break;
+        case QImage::Format_ARGB32: m_straight = true; break;
         default: break;
         }
     }
 
+    // Row y, pixels [x, x + w): in the picture itself where it holds them so, else in a row of
+    // its own (valid until the next call).
+    const QRgb* Row(int y, int x, int w) {
+        if (m_direct)
+            return reinterpret_cast<const QRgb*>(m_picture.constScanLine(y)) + x;
+        m_row.resize(w);
+        QRgb* out = m_row.data();
+        if (!m_colours.isEmpty()) {
+            const uchar* line = m_picture.constScanLine(y) + x;
+            const QRgb* colours = m_colours.constData();
+            for (int i = 0; i < w; ++i)
+                out[i] = colours[line[i]];
+        } else if (m_opaque) {
+            const auto* line = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y)) + x;
+            for (int i = 0; i < w; ++i)
+                out[i] = line[i] | 0xFF000000u;
+        } else if (m_straight) {
+            const auto* line = reinterpret_cast<const QRgb*>(m_picture.constScanLine(y)) + x;
+            for (int i = 0; i < w; ++i)
+                out[i] = qPremultiply(line[i]);
+        } else {
+            const QImage converted = m_picture.copy(x, y, w, 1).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            std::memcpy(out, converted.constScanLine(0), size_t(w) * sizeof(QRgb));
+        }
+        return out;
+    }
+
+    // Row y summed into the blocks of `fx` pixels side by side.
     void AddRow(int y, int fx, TLanes* sums) {
         const int w = m_picture.width();
-        if (!m_colours.isEmpty()) {
+        if (!m_colourLanes.isEmpty()) {
             const uchar* line = m_picture.constScanLine(y);
-            const TLanes* colours = m_colours.constData();
+            const TLanes* colours = m_colourLanes.constData();
             AddBlocks(w, fx, sums, [line, colours](int x) { return colours[line[x]]; });
             return;
         }
-        if (!m_direct)
-            m_converted = Premultiplied(m_picture.copy(0, y, w, 1));
-        const auto* line =
-            reinterpret_cast<const QRgb*>(m_direct ? m_picture.constScanLine(y) : m_converted.constScanLine(0));
+        const QRgb* line = Row(y, 0, w);
         AddBlocks(w, fx, sums, [line](int x) { return Lanes(line[x]); });
     }
 
 private:
     const QImage& m_picture;
     bool m_direct = false;
-    QList<TLanes> m_colours;
-    QImage m_converted;
+    bool m_opaque = false;
+    bool m_straight = false;
+    QList<QRgb> m_colours;
+    QList<TLanes> m_colourLanes;
+    QList<QRgb> m_row;
 };
 
+// A part of a picture in 32-bit premultiplied pixels, copied a row at a time; null once stopped.
+QImage PremultipliedCopy(const QImage& picture, const QRect& rect, const std::atomic<bool>* stop) {
+    QImage copy(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    if (copy.isNull())
+        return copy;
+    const size_t bytes = size_t(rect.width()) * sizeof(QRgb);
+    // The rows found once: the bands write into them side by side.
+    uchar* bits = copy.bits();
+    const qsizetype stride = copy.bytesPerLine();
+    const bool copied = InBands(rect.height(), std::int64_t(rect.width()) * rect.height(), stop, [&](int from, int to) {
+        TPremultipliedRows rows(picture);
+        for (int y = from; y < to; ++y) {
+            if (Stopping(stop))
+                return false;
+            std::memcpy(bits + y * stride, rows.Row(rect.top() + y, rect.left(), rect.width()), bytes);
+        }
+        return true;
+    });
+    return copied ? copy : QImage();
+}
+
+// A picture in 32-bit premultiplied pixels: itself where it is so already, or where its pixels
+// are opaque 32-bit ones nobody else holds (made opaque in place, they are premultiplied as they
+// stand); else a copy. Null once stopped.
+QImage Premultiplied(QImage picture, const std::atomic<bool>* stop) {
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied)
+        return picture;
+    if (picture.format() != QImage::Format_RGB32 || !picture.isDetached())
+        return PremultipliedCopy(picture, picture.rect(), stop);
+    const int w = picture.width();
+    uchar* bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    const bool opaque = InBands(picture.height(), std::int64_t(w) * picture.height(), stop, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            if (Stopping(stop))
+                return false;
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = 0; x < w; ++x)
+                line[x] |= 0xFF000000u;
+        }
+        return true;
+    });
+    if (!opaque)
+        return {};
+    picture.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+
+// Where each output pixel along a side takes its source pixels from, and how much of each: the
+// area it covers, in weights of 1/256 that add up to 256 for every output pixel.
+struct TAreaTaps {
+    std::vector<int> first; // an output pixel's first source pixel
+    std::vector<int> count; // and how many
+    std::vector<int> start; // where its weights start in `weights`
+    std::vector<std::uint32_t> weights;
+
+    TAreaTaps(int source, int output) {
+        first.resize(size_t(output));
+        count.resize(size_t(output));
+        start.resize(size_t(output));
+        for (int o = 0; o < output; ++o) {
+            // In units of 1/output of a source pixel: the output pixel covers [from, to).
+            const std::int64_t from = std::int64_t(o) * source, to = std::int64_t(o + 1) * source;
+            const int i0 = int(from / output), i1 = int((to - 1) / output);
+            first[size_t(o)] = i0;
+            count[size_t(o)] = i1 - i0 + 1;
+            start[size_t(o)] = int(weights.size());
+            int given = 0;
+            for (int i = i0; i <= i1; ++i) {
+                const std::int64_t covered = std::min(to, std::int64_t(i + 1) * output) - from;
+                const int upTo = int((covered * 256 + source / 2) / source);
+                weights.push_back(std::uint32_t(upTo - given));
+                given = upTo;
+            }
+        }
+    }
+};
+
+// The picture scaled down to `size` (no side larger than the picture's) by the area each output
+// pixel covers, a row at a time; null once stopped. A row of sums holds red and blue, alpha and
+// green in lanes of 16 bits (a channel times its weight of 1/256 fits one), its column in lanes
+// of 32 bits.
+QImage AreaScaled(const QImage& picture, const QSize& size, const std::atomic<bool>* stop) {
+    const int w = size.width(), h = size.height();
+    QImage scaled(size, QImage::Format_ARGB32_Premultiplied);
+    if (scaled.isNull())
+        return scaled;
+    const TAreaTaps across(picture.width(), w), down(picture.height(), h);
+    const std::int64_t work = std::int64_t(picture.width()) * picture.height();
+    uchar* bits = scaled.bits();
+    const qsizetype stride = scaled.bytesPerLine();
+    const bool made = InBands(h, work, stop, [&](int from, int to) {
+        constexpr std::uint32_t kEven = 0x00FF00FFu;
+        TPremultipliedRows rows(picture);
+        // The rows summed across, the last few kept: consecutive output rows share a source row.
+        constexpr int kKept = 4;
+        std::vector<std::uint32_t> acrossRows[kKept];
+        int keptRow[kKept] = {-1, -1, -1, -1};
+        const auto summedAcross = [&](int y) -> const std::uint32_t* {
+            std::vector<std::uint32_t>& sums = acrossRows[y % kKept];
+            if (keptRow[y % kKept] == y)
+                return sums.data();
+            sums.resize(size_t(w) * 2);
+            const QRgb* line = rows.Row(y, 0, picture.width());
+            for (int x = 0; x < w; ++x) {
+                const QRgb* in = line + across.first[size_t(x)];
+                const std::uint32_t* weight = across.weights.data() + across.start[size_t(x)];
+                std::uint32_t rb = 0, ag = 0;
+                for (int i = 0, n = across.count[size_t(x)]; i < n; ++i) {
+                    rb += (in[i] & kEven) * weight[i];
+                    ag += ((in[i] >> 8) & kEven) * weight[i];
+                }
+                sums[size_t(x) * 2] = rb;
+                sums[size_t(x) * 2 + 1] = ag;
+            }
+            keptRow[y % kKept] = y;
+            return sums.data();
+        };
+        const auto widened = [](std::uint32_t lanes) {
+            return (std::uint64_t(lanes >> 16) << 32) | (lanes & 0xFFFFu);
+        };
+        const auto mean = [](std::uint64_t lane) { return std::uint32_t(((lane & 0xFFFFFFFFu) + 0x8000u) >> 16); };
+        std::vector<std::uint64_t> column(size_t(w) * 2);
+        for (int y = from; y < to; ++y) {
+            if (Stopping(stop))
+                return false;
+            std::fill(column.begin(), column.end(), 0);
+            const std::uint32_t* weight = down.weights.data() + down.start[size_t(y)];
+            for (int i = 0, n = down.count[size_t(y)]; i < n; ++i) {
+                const std::uint32_t* sums = summedAcross(down.first[size_t(y)] + i);
+                const std::uint64_t v = weight[i];
+                for (size_t k = 0; k < column.size(); ++k)
+                    column[k] += widened(sums[k]) * v;
+            }
+            auto* out = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (int x = 0; x < w; ++x) {
+                const std::uint64_t rb = column[size_t(x) * 2], ag = column[size_t(x) * 2 + 1];
+                out[x] = (mean(ag >> 32) << 24) | (mean(rb >> 32) << 16) | (mean(ag) << 8) | mean(rb);
+            }
+        }
+        return true;
+    });
+    return made ? scaled : QImage();
+}
+
 // The picture scaled down to `size` (no side larger than the picture's): first by whole factors,
-// each pixel the mean of its block, a row at a time; then smoothly to the size. A block holds no
-// more pixels than its lanes can sum.
-QImage ScaledDown(const QImage& picture, const QSize& size) {
+// each pixel the mean of its block, a row at a time; then by the area each pixel covers. A block
+// holds no more pixels than its lanes can sum. Null once stopped.
+QImage ScaledDown(const QImage& picture, const QSize& size, const std::atomic<bool>* stop) {
     constexpr int kLargestFactor = 4096;
     const int w = picture.width(), h = picture.height();
     const int fx = std::clamp(w / size.width(), 1, kLargestFactor);
     const int fy = std::clamp(h / size.height(), 1, kLargestFactor);
-    QImage reduced;
-    if (fx == 1 && fy == 1) {
-        reduced = Premultiplied(picture);
-    } else {
-        const int rw = (w + fx - 1) / fx, rh = (h + fy - 1) / fy;
-        reduced = QImage(rw, rh, QImage::Format_ARGB32_Premultiplied);
+    if (fx == 1 && fy == 1)
+        return picture.size() == size ? Premultiplied(picture, stop) : AreaScaled(picture, size, stop);
+    const int rw = (w + fx - 1) / fx, rh = (h + fy - 1) / fy;
+    QImage reduced(rw, rh, QImage::Format_ARGB32_Premultiplied);
+    if (reduced.isNull())
+        return reduced;
+    uchar* bits = reduced.bits();
+    const qsizetype stride = reduced.bytesPerLine();
+    const bool made = InBands(rh, std::int64_t(w) * h, stop, [&](int from, int to) {
         TPremultipliedRows rows(picture);
         std::vector<TLanes> sums(static_cast<size_t>(rw));
-        for (int ry = 0; ry < rh; ++ry) {
+        for (int ry = from; ry < to; ++ry) {
             const int top = ry * fy, count = std::min(fy, h - top);
             std::fill(sums.begin(), sums.end(), TLanes{});
-            for (int y = 0; y < count; ++y)
+            for (int y = 0; y < count; ++y) {
+                if (Stopping(stop))
+                    return false;
                 rows.AddRow(top + y, fx, sums.data());
-            auto* out = reinterpret_cast<QRgb*>(reduced.scanLine(ry));
+            }
+            auto* out = reinterpret_cast<QRgb*>(bits + ry * stride);
             // A division a channel would be most of the work: each block's mean is a product.
             const double inner = 1.0 / (double(count) * fx);
             for (int rx = 0; rx < rw; ++rx) {
                 const int width = std::min(fx, w - rx * fx);
                 const double scale = width == fx ? inner : 1.0 / (double(count) * width);
                 const TLanes& sum = sums[size_t(rx)];
-                const auto mean = [scale](std::uint64_t lane) { return int(double(lane & 0xFFFFFFFFu) * scale + 0.5); };
+                const auto mean = [scale](std::uint64_t lane) {
+                    return int(double(lane & 0xFFFFFFFFu) * scale + 0.5);
+                };
                 out[rx] = qRgba(mean(sum.rb >> 32), mean(sum.ag), mean(sum.rb), mean(sum.ag >> 32));
             }
         }
-    }
+        return true;
+    });
+    if (!made)
+        return {};
     if (reduced.size() == size)
         return reduced;
-    return reduced.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return AreaScaled(reduced, size, stop);
 }
 
 // A picture file opened for reading: only a regular file within the size limit is.
@@ -173,15 +391,24 @@ public:
         return done;
     }
 
-    // The first `most` bytes (the whole file when it is shorter).
-    bool ReadHead(qint64 most, QByteArray& bytes) {
+    // The first `most` bytes (the whole file when it is shorter), a megabyte at a time: a stop
+    // ends the read of the largest file within milliseconds (and leaves the file Unreadable).
+    bool ReadHead(qint64 most, QByteArray& bytes, const std::atomic<bool>* stop) {
+        constexpr qint64 kPiece = 1024 * 1024;
         bytes.resize(qsizetype(std::min(most, m_size)));
-        const qint64 done = ReadAt(0, bytes.data(), bytes.size());
-        if (done < 0) {
-            m_status = TPictureFileStatus::Unreadable;
-            return false;
+        for (qint64 at = 0; at < bytes.size();) {
+            const qint64 piece = std::min<qint64>(kPiece, bytes.size() - at);
+            const qint64 done = Stopping(stop) ? -1 : ReadAt(at, bytes.data() + at, piece);
+            if (done < 0) {
+                m_status = TPictureFileStatus::Unreadable;
+                return false;
+            }
+            at += done;
+            if (done < piece) {
+                bytes.truncate(qsizetype(at));
+                break;
+            }
         }
-        bytes.truncate(qsizetype(done));
         return true;
     }
 
@@ -217,13 +444,14 @@ constexpr qint64 kHeaderBytes = 256 * 1024;
 
 // The header of an open file, read from its first bytes (all of them where the header lies
 // further in).
-TPictureFileHeader ReadHeaderOf(TPictureSource& source, TPictureHeader* picture = nullptr) {
+TPictureFileHeader ReadHeaderOf(TPictureSource& source, const std::atomic<bool>* stop,
+                                TPictureHeader* picture = nullptr) {
     TPictureFileHeader result;
     result.FileBytes = source.Size();
     QByteArray bytes;
     qint64 most = std::min(kHeaderBytes, source.Size());
     for (;;) {
-        if (!source.ReadHead(most, bytes)) {
+        if (!source.ReadHead(most, bytes, stop)) {
             result.Status = source.Status();
             return result;
         }
@@ -239,6 +467,7 @@ TPictureFileHeader ReadHeaderOf(TPictureSource& source, TPictureHeader* picture 
             result.WorkBytes = header.WorkBytes;
             result.Piecewise = header.Piecewise;
             result.FallbackWorkBytes = header.FallbackWorkBytes;
+            result.ScalingWorkBytes = header.ScalingWorkBytes;
         }
         if (picture)
             *picture = header;
@@ -299,16 +528,18 @@ TCutPlan PlanCut(const QSize& picture, const TPictureShowLimit& limit) {
 }
 
 // What a plan keeps of the whole picture decoded at its own size or scaled down; only what is
-// kept is turned into 32-bit premultiplied pixels.
-QImage CutFrom(const QImage& whole, const TCutPlan& plan) {
+// kept is turned into 32-bit premultiplied pixels (the picture itself, where it is so already or
+// nobody else holds its opaque 32-bit pixels). Null once stopped.
+QImage CutFrom(QImage whole, const TCutPlan& plan, const std::atomic<bool>* stop) {
     if (plan.part)
-        return Premultiplied(plan.rect == whole.rect() ? whole : whole.copy(plan.rect));
+        return plan.rect == whole.rect() ? Premultiplied(std::move(whole), stop)
+                                         : PremultipliedCopy(whole, plan.rect, stop);
     if (whole.size() == plan.size)
-        return Premultiplied(whole);
+        return Premultiplied(std::move(whole), stop);
     if (whole.width() >= plan.size.width() && whole.height() >= plan.size.height())
-        return ScaledDown(whole, plan.size);
-    // A decoder that gave less than it was asked for.
-    return Premultiplied(whole).scaled(plan.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return ScaledDown(whole, plan.size, stop);
+    // A picture smaller than the plan (KeptPicture of a picture of another size).
+    return Premultiplied(std::move(whole), stop).scaled(plan.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 TPictureFileResult Refused(TPictureFileStatus status) {
@@ -357,12 +588,35 @@ TDecodePlan PlanDecodes(const QSize& full, const QList<TCutPlan>& plans) {
     return decode;
 }
 
+// Whether a plan keeps a picture just as a decode of `decode` gives it: the whole at its own size,
+// or the very part decoded.
+bool KeepsTheDecode(const TCutPlan& plan, const TDecodePlan& decode, const QSize& full) {
+    if (!plan.part)
+        return decode.scaled && decode.scaledTo == full && plan.size == full;
+    if (decode.parts)
+        return plan.rect == decode.part;
+    return plan.rect == QRect(QPoint(), full);
+}
+
+std::atomic<TPictureDecodedHook> g_decodedHook{nullptr};
+std::atomic<void*> g_decodedHookContext{nullptr};
+
+void PictureDecoded() {
+    if (const TPictureDecodedHook hook = g_decodedHook.load())
+        hook(g_decodedHookContext.load());
+}
+
 } // namespace
+
+void SetPictureDecodedHook(TPictureDecodedHook hook, void* context) {
+    g_decodedHookContext = context;
+    g_decodedHook = hook;
+}
 
 QImage KeptPicture(const QImage& picture, const TPictureShowLimit& limit) {
     if (picture.isNull())
         return {};
-    return CutFrom(picture, PlanCut(picture.size(), limit));
+    return CutFrom(picture, PlanCut(picture.size(), limit), nullptr);
 }
 
 QSize KeptPictureSize(const QSize& picture, const TPictureShowLimit& limit) {
@@ -370,7 +624,7 @@ QSize KeptPictureSize(const QSize& picture, const TPictureShowLimit& limit) {
     return plan.part ? plan.rect.size() : plan.size;
 }
 
-TPictureFileHeader ReadPictureFileHeader(const QString& path) {
+TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<bool>* stop) {
     if (path.isEmpty())
         return {};
     TPictureSource source(path);
@@ -379,7 +633,7 @@ TPictureFileHeader ReadPictureFileHeader(const QString& path) {
         header.Status = source.Status();
         return header;
     }
-    return ReadHeaderOf(source);
+    return ReadHeaderOf(source, stop);
 }
 
 std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits,
@@ -387,26 +641,37 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
     if (header.Status != TPictureFileStatus::Loaded)
         return 0;
     QList<TCutPlan> plans;
-    std::int64_t kept = 0;
-    for (const TPictureShowLimit& limit : limits) {
+    for (const TPictureShowLimit& limit : limits)
         plans.append(PlanCut(header.Size, limit));
-        const QSize size = plans.back().part ? plans.back().rect.size() : plans.back().size;
-        kept += std::int64_t(size.width()) * size.height() * 4;
-    }
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
     // A decoder that scales gives up to twice the size asked in either side.
     std::int64_t decoded = 0;
+    std::int64_t work = header.WorkBytes + (fallback ? header.FallbackWorkBytes : 0);
     if (decode.scaled) {
         const QSize at = decode.scaledTo.boundedTo(header.Size);
-        decoded += std::min<std::int64_t>(std::int64_t(at.width()) * 2, header.Size.width()) *
-                   std::min<std::int64_t>(std::int64_t(at.height()) * 2, header.Size.height()) * 4;
+        const std::int64_t scaled = std::min<std::int64_t>(std::int64_t(at.width()) * 2, header.Size.width()) *
+                                    std::min<std::int64_t>(std::int64_t(at.height()) * 2, header.Size.height()) * 4;
+        decoded += scaled;
+        if (at != header.Size)
+            work += std::min(header.ScalingWorkBytes, 2 * scaled);
     }
     if (decode.parts)
         decoded += std::int64_t(decode.part.width()) * decode.part.height() * 4;
+    // One item that keeps the picture as a decode gives it keeps that very picture (see
+    // LoadPictureCuts): its pixels are counted once.
+    std::int64_t kept = 0;
+    bool shared = false;
+    for (const TCutPlan& plan : plans) {
+        if (!shared && KeepsTheDecode(plan, decode, header.Size)) {
+            shared = true;
+            continue;
+        }
+        const QSize size = plan.part ? plan.rect.size() : plan.size;
+        kept += std::int64_t(size.width()) * size.height() * 4;
+    }
     // Qt's decoders, the general one included, read a file a piece at a time as the project's own
     // do: only the JPEG and PNG decoders hold the file whole.
     const std::int64_t file = header.Piecewise ? 0 : header.FileBytes;
-    const std::int64_t work = header.WorkBytes + (fallback ? header.FallbackWorkBytes : 0);
     return file + work + decoded + kept;
 }
 
@@ -418,18 +683,28 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     const auto all = [&limits](TPictureFileStatus status) {
         return QList<TPictureFileResult>(limits.size(), Refused(status));
     };
+    const auto stopped = [&limits] {
+        TPictureFileResult result = Refused(TPictureFileStatus::Undecodable);
+        result.Stopped = true;
+        return QList<TPictureFileResult>(limits.size(), result);
+    };
     if (header.Status != TPictureFileStatus::Loaded)
         return all(header.Status);
+    if (Stopping(stop))
+        return stopped();
     TPictureSource source(path);
     if (source.Status() != TPictureFileStatus::Loaded)
         return all(source.Status());
     // Read again: a file changed since its header was read is not the picture whose memory was
     // counted.
     TPictureHeader now;
-    const TPictureFileHeader again = ReadHeaderOf(source, &now);
+    const TPictureFileHeader again = ReadHeaderOf(source, stop, &now);
+    if (Stopping(stop))
+        return stopped();
     if (again.Status != TPictureFileStatus::Loaded)
         return all(again.Status);
-    if (again.Size != header.Size || again.WorkBytes > header.WorkBytes || again.FileBytes != header.FileBytes ||
+    if (again.Size != header.Size || again.WorkBytes > header.WorkBytes ||
+        again.ScalingWorkBytes > header.ScalingWorkBytes || again.FileBytes != header.FileBytes ||
         again.Piecewise != header.Piecewise)
         return all(TPictureFileStatus::Undecodable);
 
@@ -443,6 +718,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         ask.stop = stop;
         ask.mayFallBack = mayFallBack;
         TDecodeResult result = DecodePicture(source, now, ask);
+        PictureDecoded();
         fallBack = fallBack || result.NeedsFallback;
         cutShort = cutShort || result.Status == TPictureFileStatus::CutShort;
         if (result.Status != TPictureFileStatus::Loaded || !DecodedAsAsked(result.Image, header.Size, ask))
@@ -453,6 +729,10 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     };
     // A decode the general decoder is to take over is asked again, with the memory for it.
     const auto failed = [&] {
+        if (Stopping(stop))
+            return stopped();
+        if (cutShort)
+            return all(TPictureFileStatus::CutShort);
         if (fallBack && needsFallback)
             *needsFallback = true;
         return all(cutShort ? TPictureFileStatus::CutShort : TPictureFileStatus::Undecodable);
@@ -472,23 +752,49 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
             return failed();
     }
 
-    QList<TPictureFileResult> cuts;
-    for (const TCutPlan& plan : plans) {
-        TPictureFileResult cut;
-        cut.Status = TPictureFileStatus::Loaded;
-        cut.FullSize = header.Size;
+    // The items that keep a decode's picture as it is come last, the last of them taking the
+    // picture itself: an opaque one of the largest size is not copied for it.
+    QList<qsizetype> order;
+    for (const bool asItIs : {false, true})
+        for (qsizetype i = 0; i < plans.size(); ++i)
+            if (KeepsTheDecode(plans[i], decode, header.Size) == asItIs)
+                order.append(i);
+    int scaledUsers = 0, partUsers = 0;
+    for (const TCutPlan& plan : plans)
+        ++(plan.part && part ? partUsers : scaledUsers);
+    const auto take = [](std::optional<QImage>& picture, int& users) -> QImage {
+        if (--users == 0)
+            return std::move(*picture);
+        return *picture;
+    };
+    QList<TPictureFileResult> cuts(plans.size());
+    for (const qsizetype i : order) {
+        const TCutPlan& plan = plans[i];
+        QImage image;
         if (!plan.part) {
-            cut.Image = CutFrom(*scaled, plan);
+            image = CutFrom(take(scaled, scaledUsers), plan, stop);
         } else if (part) {
-            cut.Image = Premultiplied(
-                plan.rect == decode.part ? *part : part->copy(plan.rect.translated(-decode.part.topLeft())));
+            const QRect rect = plan.rect.translated(-decode.part.topLeft());
+            image = rect == part->rect() ? Premultiplied(take(part, partUsers), stop)
+                                         : PremultipliedCopy(*part, rect, stop);
+            if (rect != part->rect())
+                take(part, partUsers);
         } else {
             // The whole was decoded at its own size for a scaled plan.
-            cut.Image = Premultiplied(plan.rect == QRect(QPoint(), header.Size) ? *scaled : scaled->copy(plan.rect));
+            image = CutFrom(take(scaled, scaledUsers), plan, stop);
         }
+        if (Stopping(stop))
+            return stopped();
+        TPictureFileResult& cut = cuts[i];
+        if (image.isNull()) {
+            cut = Refused(TPictureFileStatus::Undecodable);
+            continue;
+        }
+        cut.Status = TPictureFileStatus::Loaded;
+        cut.FullSize = header.Size;
+        cut.Image = std::move(image);
         cut.Reduced = cut.Image.size() != header.Size;
         cut.Damaged = damaged;
-        cuts.append(cut);
     }
     return cuts;
 }

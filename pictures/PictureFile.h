@@ -70,10 +70,13 @@ struct TPictureFileResult {
     // Loaded, but the file's data ends before the picture does: what it holds is shown, the rest
     // as the decoder leaves it. The layout's report names such a file as damaged.
     bool Damaged = false;
+    // The read was stopped on the way (Status Undecodable): nothing is to be said of the file.
+    bool Stopped = false;
 };
 
 // The picture of a file, cut down to `limit`, read and decoded on the calling thread. `stop`, when
-// given, stops the decode from another thread (the result is then Undecodable).
+// given, stops the read from another thread at any step, the decode and the making of what is
+// kept included (the result is then Undecodable, Stopped).
 TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit = {},
                                    const std::atomic<bool>* stop = nullptr);
 
@@ -104,8 +107,10 @@ struct TPictureFileHeader {
     std::int64_t WorkBytes = 0; // what a decode takes on its way (TPictureHeader::WorkBytes)
     bool Piecewise = false;     // the decode does not hold the file's bytes
     std::int64_t FallbackWorkBytes = 0;
+    std::int64_t ScalingWorkBytes = 0; // TPictureHeader::ScalingWorkBytes
 };
-TPictureFileHeader ReadPictureFileHeader(const QString& path);
+// `stop`, when given, ends the read of a file read whole for its header (Unreadable).
+TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<bool>* stop = nullptr);
 
 // The memory decoding a file for these limits takes at most: its bytes (unless it is read a piece
 // at a time), the decoders' work, the pictures decoded and what is cut from them; with the
@@ -115,9 +120,16 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
 
 // The pictures of a file for several items at once, decoded no more often than their limits need
 // (once for those that scale it, once for those that keep a part of it). The file is read anew; one
-// whose picture no longer matches `header` (it changed since) is Undecodable. Without
+// whose picture no longer matches `header` (it changed since) is Undecodable. A stop makes every
+// result Undecodable and Stopped, within a few rows of any step. Without
 // `mayFallBack`, a file the format's own decoder leaves to the general one is Undecodable with
 // `needsFallback` set: it is to be read again with the memory PictureDecodeBytes(..., true) counts.
 QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
                                           const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop,
                                           bool mayFallBack = true, bool* needsFallback = nullptr);
+
+// For the tests and benchmarks of a stop that lands once the decoder is done: called on the
+// reading thread each time a decode has returned within LoadPictureCuts, before what the items
+// keep is cut from its picture. None by default; set it while no picture is being read.
+using TPictureDecodedHook = void (*)(void* context);
+void SetPictureDecodedHook(TPictureDecodedHook hook, void* context);

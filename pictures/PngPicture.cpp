@@ -1,5 +1,6 @@
 #include "pictures/PngPicture.h"
 
+#include "pictures/TInterlacedReducer.h"
 #include "pictures/TPictureReducer.h"
 
 #include <QRgb>
@@ -7,9 +8,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -73,40 +76,85 @@ bool ReadPngIhdr(const QByteArray& head, TPngIhdr* ihdr) {
            PngChannels(ihdr->colourType, ihdr->depth) != 0 && compression == 0 && filter == 0 && interlace <= 1;
 }
 
-// Whether the chunk holding byte `at` of the file lies whole in it, its CRC right. libpng checks
-// the CRC of each chunk once it has read the chunk to its end; the one holding the last row is
-// never read to its end.
-bool PngChunkAroundIsWhole(const unsigned char* bytes, size_t size, size_t at) {
+// The chunk holding byte `at` of the file: whole in it, its CRC right; cut off by the file's end;
+// or damaged (its CRC wrong). libpng checks the CRC of each chunk once it has read the chunk to
+// its end; the one holding the last row is never read to its end.
+enum class TPngChunkEnd { Whole, Cut, Damaged };
+
+TPngChunkEnd PngChunkAround(const unsigned char* bytes, size_t size, size_t at) {
     size_t offset = sizeof kPngSignature;
     while (offset + 8 <= size) {
         const size_t length = PngBigEndian(bytes + offset);
         const size_t end = offset + 12 + length;
         if (at < end) {
             if (end > size)
-                return false;
-            return crc32_z(crc32(0, nullptr, 0), bytes + offset + 4, length + 4) == PngBigEndian(bytes + end - 4);
+                return TPngChunkEnd::Cut;
+            return crc32_z(crc32(0, nullptr, 0), bytes + offset + 4, length + 4) == PngBigEndian(bytes + end - 4)
+                       ? TPngChunkEnd::Whole
+                       : TPngChunkEnd::Damaged;
         }
         offset = end;
+    }
+    return TPngChunkEnd::Cut;
+}
+
+// The most bytes a zlib stream of `compressed` bytes inflates to: deflate's longest match (258
+// bytes) in two bits.
+constexpr std::int64_t kDeflateGreatestExpansion = 1032;
+
+// The bytes of a row of `columns` pixels as stored, its filter byte included.
+std::int64_t PngStoredRow(const TPngIhdr& ihdr, std::int64_t columns) {
+    const int bitsPerPixel = PngChannels(ihdr.colourType, ihdr.depth) * ihdr.depth;
+    return (columns * bitsPerPixel + 7) / 8 + 1;
+}
+
+// How many of the picture's rows the image data of a file of `fileBytes` can reach at most, all of
+// it in IDAT inflated as far as deflate goes: for an interlaced picture, the rows the first pass's
+// rows reach (each stands for the eight rows down to the next), then every row.
+int PngReachableRows(const TPngIhdr& ihdr, qint64 fileBytes) {
+    const std::int64_t compressed = std::max<std::int64_t>(fileBytes - kPngHeadBytes, 0);
+    const std::int64_t inflated = (compressed + 1) * kDeflateGreatestExpansion;
+    const auto height = std::int64_t(ihdr.height);
+    if (!ihdr.interlaced)
+        return int(std::min(height, inflated / PngStoredRow(ihdr, ihdr.width)));
+    const std::int64_t firstPassRow = PngStoredRow(ihdr, TInterlacedReducer::PassColumns(int(ihdr.width), 0));
+    const std::int64_t firstPassRows = TInterlacedReducer::PassRows(int(ihdr.height), 0);
+    const std::int64_t rows = inflated / firstPassRow;
+    return int(rows >= firstPassRows ? height : std::min(height, rows * TInterlacedReducer::RowStep(0)));
+}
+
+// Whether a file all of whose bytes are `head` holds image data: an IDAT chunk before IEND and
+// the file's end. A file that goes on past `head` may.
+bool PngMayHoldImageData(const QByteArray& head, qint64 fileBytes) {
+    if (head.size() < fileBytes)
+        return true;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
+    for (qsizetype offset = sizeof kPngSignature; offset + 8 <= head.size();) {
+        if (std::memcmp(bytes + offset + 4, "IDAT", 4) == 0)
+            return true;
+        if (std::memcmp(bytes + offset + 4, "IEND", 4) == 0)
+            return false;
+        offset += 12 + qsizetype(PngBigEndian(bytes + offset));
     }
     return false;
 }
 
-// The most a decode holds besides the file's bytes and the picture it gives.
-std::int64_t PngWorkBytes(const TPngIhdr& ihdr) {
+// The most a decode holds besides the file's bytes and the picture it gives, whatever it is asked.
+std::int64_t PngWorkBytes(const TPngIhdr& ihdr, int reachableRows) {
     const std::int64_t w = ihdr.width;
-    const int bitsPerPixel = PngChannels(ihdr.colourType, ihdr.depth) * ihdr.depth;
     // libpng's rows: the row before (for the filters) as stored, the row being read at its widest
     // through the transforms (64 bits a pixel before 16-bit channels are scaled), rounded up to
-    // whole groups of eight pixels for the interlaced passes.
-    const std::int64_t storedRow = (w * bitsPerPixel + 7) / 8 + 1;
+    // whole groups of eight pixels.
+    const std::int64_t storedRow = PngStoredRow(ihdr, w);
     const std::int64_t widestRow = (w + 8) * 8 + 128;
     // Ours: the row handed over, and the scaling's sums (two lanes a column, two a block).
     const std::int64_t ownRow = w * 4;
     const std::int64_t sums = w * (8 + 16);
     std::int64_t work = storedRow + widestRow + ownRow + sums + kPngLibraryWork;
-    // The passes of an interlaced picture each cover all of it: it is put together whole.
+    // An interlaced picture's passes summed in blocks of more than 257 pixels: 16 bytes a block,
+    // in the rows the data reaches (see ScalingWorkBytes for the smaller blocks).
     if (ihdr.interlaced)
-        work += w * std::int64_t(ihdr.height) * 4;
+        work += w * (reachableRows + 2) / 16;
     return work;
 }
 
@@ -118,12 +166,20 @@ struct TPngRun {
     const unsigned char* bytes;
     size_t size;
     size_t at;
+    // A file cut off inside a chunk is read as if that chunk ended where the file does (its
+    // length and CRC made to match what is there): libpng reads a chunk a few kilobytes at a
+    // time, and would drop the last of them, rows and all, had it run into the file's end.
+    size_t cutChunk;      // where the cut chunk's length lies; the file's size when none is cut
+    size_t end;           // where reading ends: past the cut chunk's CRC
+    unsigned char cutLength[4];
+    unsigned char cutCrc[4];
     std::uint32_t width;
     std::uint32_t height;
     bool interlaced;
-    // One row, or the whole picture for an interlaced one.
+    // One row: of the picture, or of a pass of an interlaced one.
     std::uint32_t* pixels;
     TPictureReducer* reducer;
+    TInterlacedReducer* passes;
     // The rows and columns of the part kept: only they are premultiplied.
     int partTop;
     int partBottom;
@@ -136,11 +192,23 @@ struct TPngRun {
     std::int64_t rowsToDecode;
     std::int64_t rowsDecoded;
     bool pastLastRow;
+    // The rows handed to the scaling: of the picture, or of the pass being read (`pass`).
     std::uint32_t rowsHanded;
+    int pass;
+    // The file's data ended before the picture did: its bytes, or its image data.
+    bool ranOut;
+    // Shown as far as the data went.
+    bool damaged;
     bool stopped;
 };
 
-[[noreturn]] void PngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void PngFail(png_structp png, png_const_charp message) {
+    // The image data ended before the rows did (its zlib stream, or the IDAT chunks): a file cut
+    // short, as one whose bytes end there.
+    if (message && std::strcmp(message, "Not enough image data") == 0)
+        static_cast<TPngRun*>(png_get_io_ptr(png))->ranOut = true;
+    png_longjmp(png, 1);
+}
 
 // Warnings are of ancillary chunks skipped or of harmless oddities: the picture is read all the
 // same, and nothing is printed.
@@ -152,10 +220,46 @@ void PngReadBytes(png_structp png, png_bytep out, size_t length) {
     // at what follows; however long a hostile file makes it, none of it is wanted.
     if (run->pastLastRow)
         png_error(png, "past the last row");
-    if (length > run->size - run->at)
+    if (length > run->end - run->at) {
+        run->ranOut = true;
         png_error(png, "the file ends early");
-    std::memcpy(out, run->bytes + run->at, length);
-    run->at += length;
+    }
+    // The file's bytes, the cut chunk's own length and CRC laid over them.
+    const size_t from = run->at, to = run->at + length;
+    std::memcpy(out, run->bytes + from, std::min(to, run->size) - std::min(from, run->size));
+    const auto overlay = [&](size_t at, const unsigned char* patch) {
+        for (size_t i = std::max(at, from); i < std::min(at + 4, to); ++i)
+            out[i - from] = patch[i - at];
+    };
+    if (run->cutChunk < run->size) {
+        overlay(run->cutChunk, run->cutLength);
+        overlay(run->end - 4, run->cutCrc);
+    }
+    run->at = to;
+}
+
+// Finds the chunk the file's end cuts off, if any, and how it is read (see TPngRun::cutChunk).
+void PngFindCutChunk(TPngRun* run) {
+    run->cutChunk = run->size;
+    run->end = run->size;
+    for (size_t offset = sizeof kPngSignature; offset + 8 <= run->size;) {
+        const size_t length = PngBigEndian(run->bytes + offset);
+        if (length > 0x7FFFFFFFu)
+            return;
+        const size_t end = offset + 12 + length;
+        if (end > run->size) {
+            const size_t present = std::min(length, run->size - offset - 8);
+            run->cutChunk = offset;
+            run->end = offset + 12 + present;
+            for (int i = 0; i < 4; ++i)
+                run->cutLength[i] = static_cast<unsigned char>(present >> (24 - 8 * i));
+            const auto crc = std::uint32_t(crc32_z(crc32(0, nullptr, 0), run->bytes + offset + 4, present + 4));
+            for (int i = 0; i < 4; ++i)
+                run->cutCrc[i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+            return;
+        }
+        offset = end;
+    }
 }
 
 // Called on each row libpng has decoded, before it is handed over.
@@ -173,38 +277,47 @@ bool PngStopAsked(TPngRun* run) {
     return false;
 }
 
-void PngHandRow(TPngRun* run, int y, std::uint32_t* row) {
-    if (run->alpha && y >= run->partTop && y <= run->partBottom) {
-        std::uint32_t* pixel = row + run->partLeft;
-        for (int x = 0; x < run->partWidth; ++x) {
-            const std::uint32_t p = pixel[x];
-            if (p < 0xFF000000u)
-                pixel[x] = qPremultiply(p);
-        }
+void PngPremultiply(std::uint32_t* pixel, int count) {
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t p = pixel[x];
+        if (p < 0xFF000000u)
+            pixel[x] = qPremultiply(p);
     }
-    run->reducer->AddRow(y, row);
 }
 
-// The rows not yet handed to the scaling: the last one of a picture read a row at a time, or all
-// of an interlaced one.
+// The row just read into `pixels`: row `rowsHanded` of the picture, or of the pass being read.
+void PngHandRow(TPngRun* run) {
+    const int row = int(run->rowsHanded);
+    if (run->interlaced) {
+        const int columns = TInterlacedReducer::PassColumns(int(run->width), run->pass);
+        const int y = TInterlacedReducer::StartRow(run->pass) + row * TInterlacedReducer::RowStep(run->pass);
+        if (run->alpha && y >= run->partTop && y <= run->partBottom)
+            PngPremultiply(run->pixels, columns);
+        run->passes->AddPassRow(run->pass, row, run->pixels);
+    } else {
+        if (run->alpha && row >= run->partTop && row <= run->partBottom)
+            PngPremultiply(run->pixels + run->partLeft, run->partWidth);
+        run->reducer->AddRow(row, run->pixels);
+    }
+    ++run->rowsHanded;
+}
+
+// Whether every row has been decoded and handed, once libpng went past the last one: the last row
+// decoded (left in `pixels`, libpng having gone on to the stream's end) is handed when the chunk
+// that holds it is whole, or cut off by the file's end (then the file is damaged); not when its
+// CRC is wrong.
 bool PngHandRemainingRows(TPngRun* run) {
-    if (run->rowsDecoded < run->rowsToDecode || run->at == 0 ||
-        !PngChunkAroundIsWhole(run->bytes, run->size, run->at - 1))
+    if (run->rowsDecoded < run->rowsToDecode || run->at == 0)
         return false;
-    if (!run->interlaced) {
-        if (run->rowsHanded + 1 == run->height) {
-            PngHandRow(run, int(run->rowsHanded), run->pixels);
-            ++run->rowsHanded;
-        }
-        return run->rowsHanded == run->height;
-    }
-    for (std::uint32_t y = 0; y < run->height; ++y) {
-        if (PngStopAsked(run))
-            return false;
-        PngHandRow(run, int(y), run->pixels + size_t(y) * run->width);
-    }
-    run->rowsHanded = run->height;
-    return true;
+    const TPngChunkEnd chunk =
+        run->at > run->cutChunk ? TPngChunkEnd::Cut : PngChunkAround(run->bytes, run->size, run->at - 1);
+    if (chunk == TPngChunkEnd::Damaged)
+        return false;
+    run->damaged = run->damaged || chunk == TPngChunkEnd::Cut;
+    const int rows = run->interlaced ? TInterlacedReducer::PassRows(int(run->height), run->pass) : int(run->height);
+    if (int(run->rowsHanded) + 1 == rows)
+        PngHandRow(run);
+    return int(run->rowsHanded) == rows;
 }
 
 // The rows libpng decodes: each pass covers the rows and columns of its own (none when the
@@ -213,13 +326,17 @@ std::int64_t PngRowsToDecode(const TPngRun* run) {
     if (!run->interlaced)
         return run->height;
     std::int64_t rows = 0;
-    for (int pass = 0; pass < 7; ++pass)
-        if (PNG_PASS_COLS(run->width, pass) > 0)
-            rows += PNG_PASS_ROWS(run->height, pass);
+    for (int pass = 0; pass < TInterlacedReducer::kPasses; ++pass)
+        if (TInterlacedReducer::PassColumns(int(run->width), pass) > 0)
+            rows += TInterlacedReducer::PassRows(int(run->height), pass);
     return rows;
 }
 
-// Reads the picture into the scaling; false when it cannot be read or was stopped. Only plain
+// Whether anything was handed to the scaling: a row, or a row of the first pass.
+bool PngHandedAny(const TPngRun* run) { return run->interlaced ? run->pass > 0 || run->rowsHanded > 0 : run->rowsHanded > 0; }
+
+// Reads the picture into the scaling; false when it cannot be read or was stopped. A file whose
+// data ends on the way is read as far as it goes (`damaged`; false if no row came). Only plain
 // data lives here: libpng's errors come back through longjmp.
 bool PngReadRows(TPngRun* run) {
     run->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, run, PngFail, PngWarn);
@@ -230,8 +347,16 @@ bool PngReadRows(TPngRun* run) {
         return false;
     png_structp png = run->png;
     png_infop info = run->info;
-    if (setjmp(png_jmpbuf(png)))
-        return run->pastLastRow && !run->stopped && PngHandRemainingRows(run);
+    if (setjmp(png_jmpbuf(png))) {
+        if (run->stopped)
+            return false;
+        if (run->pastLastRow)
+            return PngHandRemainingRows(run);
+        if (!run->ranOut)
+            return false;
+        run->damaged = true;
+        return PngHandedAny(run);
+    }
 
     png_set_read_fn(png, run, PngReadBytes);
     png_set_user_limits(png, PictureSideLimit, PictureSideLimit);
@@ -258,24 +383,35 @@ bool PngReadRows(TPngRun* run) {
     if (!run->alpha)
         png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_read_user_transform_fn(png, PngRowDecoded);
-    const int passes = run->interlaced ? png_set_interlace_handling(png) : 1;
+    // An interlaced picture's passes come as pictures of their own (libpng puts none of them
+    // together): each pixel goes straight to the output pixel it belongs to.
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != size_t(run->width) * 4 || png_get_bit_depth(png, info) != 8 ||
         png_get_channels(png, info) != 4)
         return false;
     run->rowsToDecode = PngRowsToDecode(run);
 
-    for (int pass = 0; pass < passes; ++pass) {
+    if (!run->interlaced) {
         for (std::uint32_t y = 0; y < run->height; ++y) {
             if (PngStopAsked(run))
                 return false;
-            if (run->interlaced) {
-                png_read_row(png, reinterpret_cast<png_bytep>(run->pixels + size_t(y) * run->width), nullptr);
-            } else {
-                png_read_row(png, reinterpret_cast<png_bytep>(run->pixels), nullptr);
-                PngHandRow(run, int(y), run->pixels);
-                run->rowsHanded = y + 1;
-            }
+            png_read_row(png, reinterpret_cast<png_bytep>(run->pixels), nullptr);
+            PngHandRow(run);
+        }
+        return PngHandRemainingRows(run);
+    }
+    // libpng skips the passes a picture is too small for, as this does.
+    for (int pass = 0; pass < TInterlacedReducer::kPasses; ++pass) {
+        const int rows = TInterlacedReducer::PassRows(int(run->height), pass);
+        if (TInterlacedReducer::PassColumns(int(run->width), pass) == 0 || rows == 0)
+            continue;
+        run->pass = pass;
+        run->rowsHanded = 0;
+        for (int row = 0; row < rows; ++row) {
+            if (PngStopAsked(run))
+                return false;
+            png_read_row(png, reinterpret_cast<png_bytep>(run->pixels), nullptr);
+            PngHandRow(run);
         }
     }
     return PngHandRemainingRows(run);
@@ -284,19 +420,32 @@ bool PngReadRows(TPngRun* run) {
 } // namespace
 
 TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes) {
-    Q_UNUSED(fileBytes);
     TPictureHeader header;
     TPngIhdr ihdr;
     if (!ReadPngIhdr(head, &ihdr))
         return header;
+    if (fileBytes < 0)
+        fileBytes = head.size();
     header.Format = TPictureFormat::Png;
     header.Size = QSize(int(ihdr.width), int(ihdr.height));
     if (ihdr.width > std::uint32_t(PictureSideLimit) || ihdr.height > std::uint32_t(PictureSideLimit)) {
         header.Status = TPictureFileStatus::TooManyPixels;
         return header;
     }
+    // A file that holds no image data, or too little to inflate to a row, shows nothing: no decode
+    // is worth its memory.
+    const int reachable = PngReachableRows(ihdr, fileBytes);
+    if (!PngMayHoldImageData(head, fileBytes) || reachable == 0) {
+        header.Status = TPictureFileStatus::CutShort;
+        return header;
+    }
     header.Status = TPictureFileStatus::Loaded;
-    header.WorkBytes = PngWorkBytes(ihdr);
+    header.WorkBytes = PngWorkBytes(ihdr, reachable);
+    // The passes of an interlaced picture summed at the size given (eight bytes a pixel for
+    // blocks of two pixels or more: at most four bytes a pixel of the picture's own), in the rows
+    // the data reaches; at its own size they go into the picture given.
+    if (ihdr.interlaced)
+        header.ScalingWorkBytes = std::int64_t(ihdr.width) * (reachable + 2) * 4 + 64 * 1024;
     return header;
 }
 
@@ -320,20 +469,29 @@ TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, co
     if (part.isEmpty())
         return result;
 
-    TPictureReducer reducer(header.Size, part, ask.scaledTo);
-    const size_t pixels = ihdr.interlaced ? size_t(ihdr.width) * ihdr.height : size_t(ihdr.width);
-    std::unique_ptr<std::uint32_t[]> buffer(new (std::nothrow) std::uint32_t[pixels]);
+    std::optional<TPictureReducer> rows;
+    std::optional<TInterlacedReducer> passes;
+    if (ihdr.interlaced) {
+        passes.emplace(header.Size, part, ask.scaledTo, PngReachableRows(ihdr, file.size()));
+        if (!passes->IsValid())
+            return result;
+    } else {
+        rows.emplace(header.Size, part, ask.scaledTo);
+    }
+    std::unique_ptr<std::uint32_t[]> buffer(new (std::nothrow) std::uint32_t[ihdr.width]);
     if (!buffer)
         return result;
 
     TPngRun run{};
     run.bytes = reinterpret_cast<const unsigned char*>(file.constData());
     run.size = size_t(file.size());
+    PngFindCutChunk(&run);
     run.width = ihdr.width;
     run.height = ihdr.height;
     run.interlaced = ihdr.interlaced;
     run.pixels = buffer.get();
-    run.reducer = &reducer;
+    run.reducer = rows ? &*rows : nullptr;
+    run.passes = passes ? &*passes : nullptr;
     run.partTop = part.top();
     run.partBottom = part.bottom();
     run.partLeft = part.left();
@@ -345,15 +503,22 @@ TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, co
         result.Stopped = true;
         return result;
     }
-    if (!read)
+    if (!read) {
+        // A file whose data ends before any row of it.
+        if (run.ranOut && !PngHandedAny(&run))
+            result.Status = TPictureFileStatus::CutShort;
         return result;
-    QImage image = reducer.Take();
+    }
+    QImage image = passes ? passes->Take(run.damaged ? run.pass : TInterlacedReducer::kPasses, int(run.rowsHanded))
+                          : rows->Take();
     if (image.isNull())
         return result;
-    // An opaque picture says so: it is drawn without blending.
-    if (!run.alpha)
+    // An opaque picture says so: it is drawn without blending. One cut short is transparent below
+    // its rows.
+    if (!run.alpha && !run.damaged)
         image.reinterpretAsFormat(QImage::Format_RGB32);
     result.Status = TPictureFileStatus::Loaded;
     result.Image = image;
+    result.Damaged = run.damaged;
     return result;
 }

@@ -76,8 +76,10 @@ struct TPictureQueue::TFileJob {
     QList<TPictureShowLimit> limits;
     // Written by the worker that reads the header, read after it handed the batch back.
     TPictureFileHeader header;
-    // What the decode takes on its way, counted against the cap while it runs.
+    // What the decode takes on its way, and what it is charged against the cap while it runs.
     std::int64_t memory = 0;
+    std::int64_t charge = 0;
+    bool overCap = false;
     // Asked again with the memory for the general decoder to take the file over.
     bool fallback = false;
     std::atomic<bool> stop{false};
@@ -253,7 +255,7 @@ void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
         m_pool.start([this, batch, job] {
             LowerWorkerPriority();
             if (!job->stop)
-                job->header = ReadPictureFileHeader(job->path);
+                job->header = ReadPictureFileHeader(job->path, &job->stop);
             if (batch->headersLeft.fetch_sub(1) == 1)
                 QMetaObject::invokeMethod(
                     this, [this, batch] { HeadersRead(batch); }, Qt::QueuedConnection);
@@ -323,23 +325,29 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     Pump();
 }
 
+std::int64_t TPictureQueue::Charge(std::int64_t memory) const {
+    return memory > m_decodeMemory ? m_decodeMemory / 2 : memory;
+}
+
 void TPictureQueue::Pump() {
     std::erase_if(m_waiting, [](const std::shared_ptr<TFileJob>& job) { return job->stop.load(); });
     while (!m_waiting.empty() && m_decodesRunning < m_pool.maxThreadCount()) {
-        // The first that fits the room left goes; with nothing running, the first goes whatever
-        // it takes (a decode larger than the cap runs alone).
+        // The first that fits the room left goes. A decode counted past the cap (a progressive
+        // JPEG of the largest size for an item of a large screen) is no queue of one: it is
+        // charged half the cap, one such at a time, and the other half keeps the rest going.
         auto next = std::find_if(m_waiting.begin(), m_waiting.end(), [this](const std::shared_ptr<TFileJob>& job) {
-            return m_decodeMemoryInUse + job->memory <= m_decodeMemory;
+            const bool overCap = job->memory > m_decodeMemory;
+            return m_decodeMemoryInUse + Charge(job->memory) <= m_decodeMemory && !(overCap && m_overCapRunning);
         });
-        if (next == m_waiting.end()) {
-            if (m_decodesRunning > 0)
-                return;
-            next = m_waiting.begin();
-        }
+        if (next == m_waiting.end())
+            return;
         const std::shared_ptr<TFileJob> job = *next;
         m_waiting.erase(next);
         ++m_decodesRunning;
-        m_decodeMemoryInUse += job->memory;
+        job->charge = Charge(job->memory);
+        job->overCap = job->memory > m_decodeMemory;
+        m_decodeMemoryInUse += job->charge;
+        m_overCapRunning = m_overCapRunning || job->overCap;
         if (job->batch == m_loadBatch) {
             ++m_loadDecodesRunning;
             m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_loadDecodesRunning);
@@ -359,7 +367,9 @@ void TPictureQueue::Pump() {
 void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results,
                             bool fallback) {
     --m_decodesRunning;
-    m_decodeMemoryInUse -= job->memory;
+    m_decodeMemoryInUse -= job->charge;
+    if (job->overCap)
+        m_overCapRunning = false;
     if (job->batch == m_loadBatch)
         --m_loadDecodesRunning;
     // The general decoder takes the file over once the memory it takes is free.
@@ -370,10 +380,16 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
         Pump();
         return;
     }
-    if (job->batch == m_loadBatch && !job->stop)
-        ++m_loadCounts.filesRead;
-    for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
-        Answer(job->ids[i], results[i]);
+    // A read stopped on the way is no answer, and tells nothing of its file: its stop came because
+    // no ask waits for it any more.
+    const bool stopped = job->stop || std::any_of(results.cbegin(), results.cend(),
+                                                  [](const TPictureFileResult& result) { return result.Stopped; });
+    if (!stopped) {
+        if (job->batch == m_loadBatch)
+            ++m_loadCounts.filesRead;
+        for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
+            Answer(job->ids[i], results[i]);
+    }
     Pump();
 }
 

@@ -26,7 +26,11 @@
 //   background, masks, scene pictures and backgrounds before digit strips and icons, not by the
 //   order of loading), and each file is decoded once for all the items that name it.
 // - Decodes run side by side within a cap on the memory they take on their way (each counted from
-//   its file's header before it starts), which sets how many run at once.
+//   its file's header before it starts, as far as the file's bytes can fill what the header
+//   claims), which sets how many run at once. The cap is no queue of one: a decode counted past
+//   it (an ordinary picture can be: a progressive JPEG of the largest size in full colour for an
+//   item of a large screen, a picture of the largest size kept whole) runs charged half the cap,
+//   one such at a time, and the others go on beside it in the other half.
 // - A newer ask of an item (a receiver and a slot of it) replaces its older one, and a new load, a
 //   stop or the queue's end drops every ask pending: a decode whose pictures nobody waits for any
 //   more stops at once, even in the middle, and a result never lands on an item that did not ask
@@ -51,7 +55,8 @@ public:
     // What the pictures of a layout may keep in all: far more than any screen shows.
     static constexpr std::int64_t kDefaultKeptBudget = std::int64_t(256) << 20;
     // What the decodes running at once may take on their way: two progressive JPEGs of the
-    // largest size (their coefficients some 200 MB each), or a dozen photos.
+    // largest size (their coefficients some 200 MB each), or a dozen photos; half of it for one
+    // counted past it (see above).
     static constexpr std::int64_t kDefaultDecodeMemory = std::int64_t(448) << 20;
 
     explicit TPictureQueue(QObject* parent = nullptr);
@@ -154,6 +159,8 @@ private:
     void Dispatch(const std::shared_ptr<TBatch>& batch);
     void HeadersRead(const std::shared_ptr<TBatch>& batch);
     void Pump();
+    // What a decode counted `memory` is charged against the cap while it runs.
+    std::int64_t Charge(std::int64_t memory) const;
     void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results, bool fallback);
     // The ask's entry, taken out of the pending ones.
     std::shared_ptr<TEntry> TakeEntry(quint64 id);
@@ -168,6 +175,8 @@ private:
     QThreadPool m_pool;
     std::int64_t m_decodeMemory = kDefaultDecodeMemory;
     std::int64_t m_decodeMemoryInUse = 0;
+    // A decode counted past the cap runs (one at a time).
+    bool m_overCapRunning = false;
     int m_decodesRunning = 0;
     bool m_held = false;
     bool m_gathering = false;

@@ -119,11 +119,9 @@ TPictureReducer::TPictureReducer(QSize source, QRect part, QSize atLeast) {
         return;
     }
     const int w = m_part.width(), h = m_part.height();
-    if (!atLeast.isEmpty()) {
-        // Whole blocks alone cover the size asked for; the last, partial, block comes on top.
-        m_fx = std::clamp(w / atLeast.width(), 1, kReducerLargestFactor);
-        m_fy = std::clamp(h / atLeast.height(), 1, kReducerLargestFactor);
-    }
+    const QSize block = Block(m_part.size(), atLeast);
+    m_fx = block.width();
+    m_fy = block.height();
     m_output = QSize((w + m_fx - 1) / m_fx, (h + m_fy - 1) / m_fy);
     m_picture = QImage(m_output, QImage::Format_ARGB32_Premultiplied);
     if (m_picture.isNull())
@@ -137,6 +135,14 @@ TPictureReducer::TPictureReducer(QSize source, QRect part, QSize atLeast) {
 }
 
 QSize TPictureReducer::OutputSize() const { return m_output; }
+
+QSize TPictureReducer::Block(QSize part, QSize atLeast) {
+    if (atLeast.isEmpty() || part.isEmpty())
+        return {1, 1};
+    // Whole blocks alone cover the size asked for; the last, partial, block comes on top.
+    return {std::clamp(part.width() / atLeast.width(), 1, kReducerLargestFactor),
+            std::clamp(part.height() / atLeast.height(), 1, kReducerLargestFactor)};
+}
 
 void TPictureReducer::AddRow(int y, const std::uint32_t* pixels) {
     if (y < m_part.top() || y > m_part.bottom() || m_picture.isNull())
@@ -192,7 +198,7 @@ void TPictureReducer::FoldColumns() {
 void TPictureReducer::WriteOutputRow() {
     auto* out = reinterpret_cast<std::uint32_t*>(m_picture.scanLine(m_nextOutputRow));
     const int w = m_part.width(), fx = m_fx, outputWidth = m_output.width();
-    const int group = std::max(1, (kReducerColumnRows + 1) / m_columnRows);
+    const int group = std::max(1, (kReducerColumnRows + 1) / std::max(m_columnRows, 1));
     const TReducerDivisor inner(std::uint64_t(m_blockRows) * std::uint64_t(fx));
     const TReducerDivisor last(std::uint64_t(m_blockRows) * std::uint64_t(w - (outputWidth - 1) * fx));
     const std::uint32_t* rb = m_columnsRb.data();
@@ -248,7 +254,10 @@ void TPictureReducer::WriteOutputRowOf(const std::uint32_t* row) {
 }
 
 QImage TPictureReducer::Take() {
-    // Rows that never came (a reading cut short) are left transparent rather than undefined.
+    // The rows of a block that came before a reading cut short make its row.
+    if (m_blockRows > 0 && m_nextOutputRow < m_picture.height())
+        WriteOutputRow();
+    // Rows that never came are left transparent rather than undefined.
     for (int y = m_nextOutputRow; y < m_picture.height(); ++y)
         std::memset(m_picture.scanLine(y), 0, size_t(m_picture.bytesPerLine()));
     m_nextOutputRow = m_picture.height();

@@ -22,10 +22,16 @@ public:
     // premultiplied ARGB (an opaque picture may pass 0xFF alpha RGB32 pixels).
     void AddRow(int y, const std::uint32_t* pixels);
 
-    // The reduced picture (Format_ARGB32_Premultiplied), once every row of the part has come.
+    // The reduced picture (Format_ARGB32_Premultiplied). Rows that never came (a file cut short)
+    // are transparent, but for the output row they were part of, which is the mean of the rows
+    // that did come.
     QImage Take();
 
     QSize OutputSize() const;
+
+    // The block of pixels each output pixel is the mean of, for a part of `part` size and the
+    // smallest size wanted (empty: the part at its own size).
+    static QSize Block(QSize part, QSize atLeast);
 
 private:
     void FoldColumns();

@@ -1,6 +1,7 @@
 // Picture files named by a layout: only regular files within the limits are decoded; anything
 // else counts as missing and, when the file exists, is reported on the status line.
 #include "pictures/PictureFile.h"
+#include "tests/support/HeaderOnlyPictures.h"
 #include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
@@ -92,7 +93,6 @@ private slots:
             << Write("wide.png", PngBytes(QImage(8193, 2, QImage::Format_Mono))) << S::TooManyPixels;
         QTest::newRow("8192 a side") << Write("edge.png", PngBytes(QImage(8192, 1, QImage::Format_Mono))) << S::Loaded;
         const QByteArray whole = PngBytes(NoisePicture(64, 64));
-        QTest::newRow("truncated PNG") << Write("cut.png", whole.left(whole.size() * 6 / 10)) << S::Undecodable;
         QTest::newRow("PNG signature only") << Write("sig.png", whole.left(8)) << S::Undecodable;
         QTest::newRow("text") << Write("text.png", "not a picture at all\n") << S::Undecodable;
         // A JPEG of nothing but its start and end: no header to read.
@@ -165,8 +165,60 @@ private slots:
         QCOMPARE(result.Image.size(), KeptPictureSize(fullSize, panel));
     }
 
+    // What a decode is counted follows what the file holds, not what its header claims: a file
+    // with no data for a single row is refused as cut short from its header, with nothing counted
+    // and nothing decoded; an interlaced PNG is counted for the rows its bytes can reach; a
+    // picture of the largest size in one colour, a few hundred kilobytes of an ordinary file, is
+    // shown.
+    void whatADecodeTakesFollowsWhatTheFileHolds_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<TPictureFileStatus>("status");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<qint64>("mostCounted"); // for a panel of 1280 x 800, in MB
+        using S = TPictureFileStatus;
+        using namespace HeaderOnlyPictures;
+        QTest::newRow("PNG, IHDR and no IDAT") << Write("header.png", HeaderOnly(TKind::Png, 8192)) << S::CutShort
+                                                << false << qint64(0);
+        QTest::newRow("interlaced PNG, IHDR and no IDAT")
+            << Write("interlaced.png", HeaderOnly(TKind::PngInterlaced, 8192)) << S::CutShort << false << qint64(0);
+        QTest::newRow("progressive JPEG, a frame and no scan")
+            << Write("frame.jpg", HeaderOnly(TKind::JpegFrame, 8192)) << S::CutShort << false << qint64(0);
+        QTest::newRow("progressive JPEG, a scan's header and no data")
+            << Write("scan.jpg", HeaderOnly(TKind::JpegEmptyScan, 8192)) << S::CutShort << false << qint64(0);
+        // A kilobyte of image data (transparent rows) reaches 2000 of its rows at most.
+        const QByteArray start = PngChunks::Deflated(QByteArray(1 << 20, '\0')).left(1024);
+        QTest::newRow("interlaced PNG, a kilobyte of data")
+            << Write("kilobyte.png", PngChunks::PngFile(PngChunks::Ihdr(8192, 8192, 8, 6, 0, 0, 1), start))
+            << S::Loaded << true << qint64(100);
+        QTest::newRow("PNG of one colour, 8192 x 8192")
+            << Write("plain.png", PngBytes(PlainPicture(qRgb(30, 60, 90), 8192, 8192))) << S::Loaded << false << qint64(48);
+        QTest::newRow("progressive JPEG of one colour, 8192 x 8192")
+            << Write("plain.jpg", EncodedPicture(PlainPicture(qRgb(30, 60, 90), 8192, 8192), "JPEG", 90, true))
+            << S::Loaded << false << qint64(300);
+    }
+    void whatADecodeTakesFollowsWhatTheFileHolds() {
+        QFETCH(QString, path);
+        QFETCH(TPictureFileStatus, status);
+        QFETCH(bool, damaged);
+        QFETCH(qint64, mostCounted);
+        const TPictureFileHeader header = ReadPictureFileHeader(path);
+        const TPictureShowLimit panel{TPictureShowLimit::TKeep::Fit, QSize(1280, 800)};
+        const std::int64_t counted = PictureDecodeBytes(header, {panel});
+        QVERIFY2(counted <= mostCounted << 20, qPrintable(QStringLiteral("%1 MB").arg(counted >> 20)));
+        const TPictureFileResult result = LoadPictureFile(path, panel);
+        QCOMPARE(result.Status, status);
+        QCOMPARE(result.Damaged, damaged);
+        if (status == TPictureFileStatus::Loaded) {
+            QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+            QCOMPARE(result.Image.size(), QSize(800, 800));
+            if (!damaged)
+                QVERIFY(Near(result.Image.pixel(400, 400), qRgb(30, 60, 90), 2));
+        }
+    }
+
     // A file whose data ends before its picture does is shown as far as it goes, and said to be
-    // damaged for every item that shows it; a whole file is not. A PNG cut short is refused.
+    // damaged for every item that shows it; a whole file is not. One whose data ends before any
+    // of its rows is refused as cut short.
     void aFileCutShortIsShownAndSaidToBe_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<TPictureFileStatus>("status");
@@ -175,12 +227,17 @@ private slots:
         const QImage picture = Quarters(200, 150);
         for (const char* format : {"jpeg", "bmp", "gif", "png"}) {
             const QByteArray whole = Encoded(picture, format);
-            const bool png = QByteArray(format) == "png";
             QTest::addRow("%s, whole", format) << Write(QStringLiteral("whole.") + format, whole) << S::Loaded << false;
             QTest::addRow("%s, cut short", format)
-                << Write(QStringLiteral("cut.") + format, whole.left(whole.size() * 2 / 3))
-                << (png ? S::Undecodable : S::Loaded) << !png;
+                << Write(QStringLiteral("cut.") + format, whole.left(whole.size() * 2 / 3)) << S::Loaded << true;
         }
+        const QByteArray noise = PngBytes(NoisePicture(64, 64));
+        QTest::newRow("png, 60% of a file of noise") << Write("noise.png", noise.left(noise.size() * 6 / 10)) << S::Loaded
+                                                    << true;
+        QTest::newRow("png, its header alone")
+            << Write("header.png", PngChunks::kSignature + PngChunks::Ihdr(8192, 8192)) << S::CutShort << false;
+        QTest::newRow("png, cut in its first row") << Write("first.png", noise.left(noise.indexOf("IDAT") + 8))
+                                                  << S::CutShort << false;
     }
     void aFileCutShortIsShownAndSaidToBe() {
         QFETCH(QString, path);
@@ -197,6 +254,10 @@ private slots:
             QCOMPARE(cut.Status, status);
             QCOMPARE(cut.Damaged, damaged);
         }
+        // Named so, refused or shown.
+        const bool cutShort = damaged || status == TPictureFileStatus::CutShort;
+        QCOMPARE(PictureFileStatusReason(result.Status, result.Damaged),
+                 cutShort ? QStringLiteral("画像のデータが途中で終わっています") : QString());
     }
 
     void goodPictureKeepsItsPixels() {

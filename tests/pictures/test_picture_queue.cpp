@@ -4,6 +4,8 @@
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "pictures/TPictureQueue.h"
+#include "tests/support/HeaderOnlyPictures.h"
+#include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
 #include <QFile>
@@ -140,6 +142,62 @@ private slots:
         QVERIFY(queue.WaitForPictures());
         QCOMPARE(queue.LastLoad().shown, 6);
         QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
+    }
+
+    // A decode counted above the cap (a picture of the largest size, with the cap lowered to half
+    // its count) holds no other back: it runs beside them, charged half the cap, and pictures
+    // asked while it runs are answered before it ends.
+    void aDecodeAboveTheCapHoldsNoOtherBack() {
+        TPictureQueue queue;
+        const QString big = WriteTestFile(m_dir, QStringLiteral("deep.png"), PngChunks::DeepPngOfOneColour(8192));
+        const TPictureShowLimit limit{TPictureShowLimit::TKeep::Fit, QSize(1024, 1024)};
+        const std::int64_t bigCount = PictureDecodeBytes(ReadPictureFileHeader(big), {limit});
+        queue.SetDecodeMemory(bigCount / 2);
+        QList<QString> answered;
+        TAnswers first;
+        TPictureQueue::TAsk ask = first.Ask(big, 0, TPictureQueue::kRankPanel, limit);
+        ask.done = [&answered, big](const TPictureFileResult& result) {
+            QCOMPARE(result.Status, TPictureFileStatus::Loaded);
+            answered.append(big);
+        };
+        queue.Ask(ask);
+        // Its decode under way (its header read takes a moment; the decode, a second or so).
+        QTest::qWait(100);
+        QVERIFY(answered.isEmpty());
+        TAnswers others;
+        QList<QString> small;
+        for (int n = 0; n < 4; ++n) {
+            small.append(Write(QStringLiteral("small%1.png").arg(n), PlainPicture(qRgb(n, 2, 3))));
+            QVERIFY(PictureDecodeBytes(ReadPictureFileHeader(small.back()), {{}}) < bigCount / 4);
+            TPictureQueue::TAsk smallAsk = others.Ask(small.back(), n);
+            smallAsk.done = [&answered, path = small.back()](const TPictureFileResult&) { answered.append(path); };
+            queue.Ask(smallAsk);
+        }
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(answered.size(), 5);
+        QCOMPARE(answered.back(), big);
+    }
+
+    // Files that are a header and nothing more (each claiming 8192 x 8192 pixels) are answered
+    // from their headers, cut short, without a decode.
+    void headerOnlyFilesAreAnsweredFromTheirHeaders() {
+        using namespace HeaderOnlyPictures;
+        TPictureQueue queue;
+        TAnswers answers;
+        queue.BeginLoad();
+        int slot = 0;
+        for (int kind = 0; kind < kKinds; ++kind)
+            for (int seed = 0; seed < 3; ++seed, ++slot)
+                queue.Ask(answers.Ask(
+                    WriteTestFile(m_dir, QStringLiteral("header%1").arg(slot), HeaderOnly(TKind(kind), 8192, seed)), slot));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures(5000));
+        QCOMPARE(answers.got.size(), slot);
+        for (const auto& [path, result] : answers.got)
+            QCOMPARE(result.Status, TPictureFileStatus::CutShort);
+        QCOMPARE(queue.LastLoad().filesRead, 0);
+        QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 0);
+        QCOMPARE(queue.LastLoadProblems().size(), slot);
     }
 
     // A GIF cut short is shown as far as it goes by the project's decoder, in one read: no

@@ -161,6 +161,32 @@ private slots:
                                                   : nullptr);
         QCOMPARE(reducer.Take(), NaiveMeans(picture, part, 3, 2));
     }
+
+    // Rows that never came (a file cut short): the block row they end in is the mean of the rows
+    // that did, those below are transparent; blocks of fewer rows than a column's sums hold
+    // (256), and of more.
+    void aReadingCutShortEndsInTheRowsThatCame_data() {
+        QTest::addColumn<int>("fy");
+        QTest::addColumn<int>("rowsCome");
+        QTest::newRow("blocks of 4 rows, 6 come") << 4 << 6;
+        QTest::newRow("blocks of 300 rows, 556 come") << 300 << 556;
+        QTest::newRow("blocks of 300 rows, 512 come") << 300 << 512;
+    }
+    void aReadingCutShortEndsInTheRowsThatCame() {
+        QFETCH(int, fy);
+        QFETCH(int, rowsCome);
+        const QImage picture = Noise(20, fy * 3, 11);
+        TPictureReducer reducer(picture.size(), QRect(), QSize(10, 3));
+        for (int y = 0; y < rowsCome; ++y)
+            reducer.AddRow(y, reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y)));
+        const QImage reduced = reducer.Take();
+        const QImage came = NaiveMeans(picture.copy(0, 0, 20, rowsCome), QRect(0, 0, 20, rowsCome), 2, fy);
+        QCOMPARE(reduced.size(), QSize(10, 3));
+        QCOMPARE(reduced.copy(0, 0, 10, came.height()), came);
+        for (int y = came.height(); y < reduced.height(); ++y)
+            for (int x = 0; x < reduced.width(); ++x)
+                QCOMPARE(reduced.pixel(x, y), 0u);
+    }
 };
 
 } // namespace test_picture_reducer

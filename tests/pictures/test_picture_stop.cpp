@@ -1,20 +1,27 @@
 // A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
-// few rows (Qt's at every read it makes of the file, the BMP decoder's at every row and chunk, the
-// file read whole a megabyte at a time), so that a picture worker is free again at once, whatever
-// the picture's size or format.
+// A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
+// few rows (the BMP decoder's at every row and chunk, the GIF decoder's every 64K pixels or codes,
+// the file read whole a megabyte at a time), and so does the making of what the items keep once
+// the decoder is done, so that a picture worker is free again at once, whatever the picture's size
+// or format, and the program's close never waits for one.
 #include "pictures/PictureDecode.h"
+#include "pictures/PictureFile.h"
+#include "pictures/TPictureQueue.h"
 #include "tests/support/BmpFiles.h"
 #include "tests/support/GifShapes.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace test_picture_stop {
@@ -158,8 +165,43 @@ QByteArray LargestPicture(const QString& kind) {
     return {};
 }
 
+// What the decoded hook does: notes when the decoder returned, and sets the stop then if asked to.
+struct TAfterTheDecoder {
+    std::atomic<bool>* stopThen = nullptr;
+    std::atomic<bool> decoded{false};
+    Clock::time_point at;
+
+    static void Note(void* context) {
+        auto* self = static_cast<TAfterTheDecoder*>(context);
+        self->at = Clock::now();
+        if (self->stopThen)
+            *self->stopThen = true;
+        self->decoded = true;
+    }
+};
+
+// The hook set for a scope.
+class TDecodedHook {
+public:
+    explicit TDecodedHook(TAfterTheDecoder& after) { SetPictureDecodedHook(&TAfterTheDecoder::Note, &after); }
+    ~TDecodedHook() { SetPictureDecodedHook(nullptr, nullptr); }
+    TDecodedHook(const TDecodedHook&) = delete;
+    TDecodedHook& operator=(const TDecodedHook&) = delete;
+};
+
+double MsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+} // namespace test_picture_stop
+
+Q_DECLARE_METATYPE(QList<TPictureShowLimit>)
+
+namespace test_picture_stop {
+
 class TestPictureStop : public QObject {
     Q_OBJECT
+    QTemporaryDir m_dir;
 
 private slots:
     // The flag set by a read in the middle of a file: the decode ends having read little more (a
@@ -279,6 +321,85 @@ private slots:
             best = std::min(best, std::chrono::duration<double, std::milli>(end - stopped).count());
         }
         QVERIFY2(best <= kStopReturnMs, qPrintable(QStringLiteral("returned %1 ms after the stop").arg(best)));
+    }
+
+    // A stop that lands once the decoder has returned, while what the items keep is made of a
+    // picture of the largest size (scaled down, turned into 32-bit pixels, a part copied out):
+    // the read comes back stopped, within 100 ms and well before the same read left to its end.
+    void aStopAfterTheDecoderEndsTheCut_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<TPictureShowLimit>>("limits");
+        using K = TPictureShowLimit::TKeep;
+        const QList<TPictureShowLimit> scaled = {{K::Whole, QSize(5000, 5000)}};
+        QTest::newRow("PNG decoded at its own size, scaled down") << QStringLiteral("png") << scaled;
+        QTest::newRow("PNG at its own size, a part copied out")
+            << QStringLiteral("png") << QList<TPictureShowLimit>{{}, {K::TopLeft, QSize(8000, 8000)}};
+        QTest::newRow("progressive JPEG at five eighths, scaled down")
+            << QStringLiteral("progressive jpeg") << scaled;
+        QTest::newRow("8-bit BMP turned into 32-bit pixels") << QStringLiteral("bmp") << QList<TPictureShowLimit>{{}};
+        QTest::newRow("8-bit BMP scaled down") << QStringLiteral("bmp") << scaled;
+    }
+    void aStopAfterTheDecoderEndsTheCut() {
+        QFETCH(QString, kind);
+        QFETCH(QList<TPictureShowLimit>, limits);
+        const QString path = WriteTestFile(m_dir, kind, LargestPicture(kind));
+        const TPictureFileHeader header = ReadPictureFileHeader(path);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+
+        double whole = 0;
+        {
+            TAfterTheDecoder after;
+            const TDecodedHook hook(after);
+            const QList<TPictureFileResult> results = LoadPictureCuts(path, header, limits, nullptr);
+            whole = MsBetween(after.at, Clock::now());
+            QCOMPARE(results.size(), limits.size());
+            for (const TPictureFileResult& result : results)
+                QCOMPARE(result.Status, TPictureFileStatus::Loaded);
+        }
+        double best = 1e9;
+        for (int attempt = 0; attempt < 3 && best > kStopReturnMs; ++attempt) {
+            std::atomic<bool> stop{false};
+            TAfterTheDecoder after;
+            after.stopThen = &stop;
+            const TDecodedHook hook(after);
+            const QList<TPictureFileResult> results = LoadPictureCuts(path, header, limits, &stop);
+            best = std::min(best, MsBetween(after.at, Clock::now()));
+            QVERIFY(after.decoded);
+            QCOMPARE(results.size(), limits.size());
+            for (const TPictureFileResult& result : results) {
+                QVERIFY(result.Stopped);
+                QCOMPARE(result.Status, TPictureFileStatus::Undecodable);
+                QVERIFY(result.Image.isNull());
+            }
+        }
+        QVERIFY2(best <= kStopReturnMs && best < whole / 2,
+                 qPrintable(QStringLiteral("returned %1 ms after the stop, %2 ms unstopped").arg(best).arg(whole)));
+    }
+
+    // The program's close while a worker makes what an item keeps of a picture of the largest
+    // size: the queue's end waits no longer for it than a stop takes.
+    void theQueuesEndWaitsForNoCut() {
+        const QString path = WriteTestFile(m_dir, QStringLiteral("close.png"), LargestPicture(QStringLiteral("png")));
+        auto queue = std::make_unique<TPictureQueue>();
+        QObject item;
+        bool answered = false;
+        TPictureQueue::TAsk ask;
+        ask.path = path;
+        ask.limit = [] { return TPictureShowLimit{TPictureShowLimit::TKeep::Whole, QSize(5000, 5000)}; };
+        ask.receiver = &item;
+        ask.done = [&answered](const TPictureFileResult&) { answered = true; };
+        TAfterTheDecoder after;
+        const TDecodedHook hook(after);
+        queue->Ask(ask);
+        const QDeadlineTimer deadline(60000);
+        while (!after.decoded && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QVERIFY(after.decoded);
+        const Clock::time_point closing = Clock::now();
+        queue.reset();
+        const double waited = MsBetween(closing, Clock::now());
+        QVERIFY(!answered);
+        QVERIFY2(waited <= kStopReturnMs, qPrintable(QStringLiteral("the close waited %1 ms").arg(waited)));
     }
 };
 

@@ -311,46 +311,64 @@ class TestPngPicture : public QObject {
 private slots:
     void readsTheHeader_data() {
         QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("fileBytes"); // the whole file's (-1: the head is the whole file)
         QTest::addColumn<int>("status");
         QTest::addColumn<QSize>("size");
         using S = TPictureFileStatus;
         const QByteArray good = PngBytes(NoisePicture(40, 30));
-        QTest::newRow("a picture") << good << int(S::Loaded) << QSize(40, 30);
-        QTest::newRow("the header alone") << kSignature + Ihdr(300, 200) << int(S::Loaded) << QSize(300, 200);
-        QTest::newRow("interlaced") << kSignature + Ihdr(3, 2, 16, 6, 0, 0, 1) << int(S::Loaded) << QSize(3, 2);
-        QTest::newRow("8192 a side") << kSignature + Ihdr(8192, 8192) << int(S::Loaded) << QSize(8192, 8192);
-        QTest::newRow("8193 wide") << kSignature + Ihdr(8193, 2) << int(S::TooManyPixels) << QSize(8193, 2);
-        QTest::newRow("2^31 - 1 tall") << kSignature + Ihdr(1, 0x7FFFFFFF) << int(S::TooManyPixels)
+        const qint64 longer = 1 << 20;
+        QTest::newRow("a picture") << good << qint64(-1) << int(S::Loaded) << QSize(40, 30);
+        QTest::newRow("the head of a longer file") << kSignature + Ihdr(300, 200) << longer << int(S::Loaded)
+                                                   << QSize(300, 200);
+        QTest::newRow("interlaced") << kSignature + Ihdr(3, 2, 16, 6, 0, 0, 1) << longer << int(S::Loaded) << QSize(3, 2);
+        QTest::newRow("8192 a side") << kSignature + Ihdr(8192, 8192) << longer << int(S::Loaded) << QSize(8192, 8192);
+        // No image data, or too little to inflate to a single row: nothing to show, whatever the
+        // header claims.
+        QTest::newRow("the header alone") << kSignature + Ihdr(300, 200) << qint64(-1) << int(S::CutShort)
+                                          << QSize(300, 200);
+        QTest::newRow("8192 a side, IHDR and IEND")
+            << kSignature + Ihdr(8192, 8192) + Chunk("IEND", {}) << qint64(-1) << int(S::CutShort) << QSize(8192, 8192);
+        QTest::newRow("8192 a side, a chunk and no IDAT")
+            << kSignature + Ihdr(8192, 8192) + Chunk("tEXt", QByteArray("Title\0x", 7)) << qint64(-1)
+            << int(S::CutShort) << QSize(8192, 8192);
+        QTest::newRow("8192 of 16-bit RGBA, 60 bytes in all")
+            << kSignature + Ihdr(8192, 8192, 16, 6) + Chunk("IDAT", QByteArray(15, 'x')) << qint64(-1)
+            << int(S::CutShort) << QSize(8192, 8192);
+        QTest::newRow("8193 wide") << kSignature + Ihdr(8193, 2) << qint64(-1) << int(S::TooManyPixels) << QSize(8193, 2);
+        QTest::newRow("2^31 - 1 tall") << kSignature + Ihdr(1, 0x7FFFFFFF) << qint64(-1) << int(S::TooManyPixels)
                                        << QSize(1, 0x7FFFFFFF);
-        QTest::newRow("2^31 wide") << kSignature + Ihdr(0x80000000u, 1) << int(S::Undecodable) << QSize();
-        QTest::newRow("none wide") << kSignature + Ihdr(0, 10) << int(S::Undecodable) << QSize();
-        QTest::newRow("the signature alone") << kSignature << int(S::Undecodable) << QSize();
-        QTest::newRow("cut inside IHDR") << good.left(30) << int(S::Undecodable) << QSize();
+        QTest::newRow("2^31 wide") << kSignature + Ihdr(0x80000000u, 1) << qint64(-1) << int(S::Undecodable) << QSize();
+        QTest::newRow("none wide") << kSignature + Ihdr(0, 10) << qint64(-1) << int(S::Undecodable) << QSize();
+        QTest::newRow("the signature alone") << kSignature << qint64(-1) << int(S::Undecodable) << QSize();
+        QTest::newRow("cut inside IHDR") << good.left(30) << qint64(-1) << int(S::Undecodable) << QSize();
         QTest::newRow("another signature")
-            << QByteArray("\x89PNG\r\n\x1a\r", 8) + Ihdr(3, 3) << int(S::Undecodable) << QSize();
+            << QByteArray("\x89PNG\r\n\x1a\r", 8) + Ihdr(3, 3) << longer << int(S::Undecodable) << QSize();
         QTest::newRow("a chunk before IHDR")
-            << kSignature + Chunk("tEXt", "a\0b") + Ihdr(3, 3) << int(S::Undecodable) << QSize();
+            << kSignature + Chunk("tEXt", "a\0b") + Ihdr(3, 3) << longer << int(S::Undecodable) << QSize();
         QByteArray badCrc = kSignature + Ihdr(3, 3);
         badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 1);
-        QTest::newRow("a wrong IHDR CRC") << badCrc << int(S::Undecodable) << QSize();
+        QTest::newRow("a wrong IHDR CRC") << badCrc << longer << int(S::Undecodable) << QSize();
         QByteArray shortIhdr;
         PutBigEndian(shortIhdr, 3);
         PutBigEndian(shortIhdr, 3);
         shortIhdr += QByteArray("\x08\x06\x00\x00", 4);
         QTest::newRow("IHDR of 12 bytes")
-            << kSignature + Chunk("IHDR", shortIhdr) + Chunk("IEND", {}) << int(S::Undecodable) << QSize();
-        QTest::newRow("RGB of 4 bits") << kSignature + Ihdr(3, 3, 4, 2) << int(S::Undecodable) << QSize();
-        QTest::newRow("palette of 16 bits") << kSignature + Ihdr(3, 3, 16, 3) << int(S::Undecodable) << QSize();
-        QTest::newRow("colour type 5") << kSignature + Ihdr(3, 3, 8, 5) << int(S::Undecodable) << QSize();
-        QTest::newRow("compression 1") << kSignature + Ihdr(3, 3, 8, 6, 1) << int(S::Undecodable) << QSize();
-        QTest::newRow("filter method 1") << kSignature + Ihdr(3, 3, 8, 6, 0, 1) << int(S::Undecodable) << QSize();
-        QTest::newRow("interlace method 2") << kSignature + Ihdr(3, 3, 8, 6, 0, 0, 2) << int(S::Undecodable) << QSize();
+            << kSignature + Chunk("IHDR", shortIhdr) + Chunk("IEND", {}) << qint64(-1) << int(S::Undecodable) << QSize();
+        QTest::newRow("RGB of 4 bits") << kSignature + Ihdr(3, 3, 4, 2) << longer << int(S::Undecodable) << QSize();
+        QTest::newRow("palette of 16 bits") << kSignature + Ihdr(3, 3, 16, 3) << longer << int(S::Undecodable) << QSize();
+        QTest::newRow("colour type 5") << kSignature + Ihdr(3, 3, 8, 5) << longer << int(S::Undecodable) << QSize();
+        QTest::newRow("compression 1") << kSignature + Ihdr(3, 3, 8, 6, 1) << longer << int(S::Undecodable) << QSize();
+        QTest::newRow("filter method 1") << kSignature + Ihdr(3, 3, 8, 6, 0, 1) << longer << int(S::Undecodable)
+                                         << QSize();
+        QTest::newRow("interlace method 2") << kSignature + Ihdr(3, 3, 8, 6, 0, 0, 2) << longer << int(S::Undecodable)
+                                            << QSize();
     }
     void readsTheHeader() {
         QFETCH(QByteArray, head);
+        QFETCH(qint64, fileBytes);
         QFETCH(int, status);
         QFETCH(QSize, size);
-        const TPictureHeader header = ReadPngHeader(head);
+        const TPictureHeader header = ReadPngHeader(head, fileBytes);
         QCOMPARE(int(header.Status), status);
         if (header.Status != TPictureFileStatus::Undecodable) {
             QCOMPARE(header.Format, TPictureFormat::Png);
@@ -358,14 +376,26 @@ private slots:
         }
     }
 
-    // A picture read a row at a time takes a few rows; an interlaced one, its whole picture.
+    // A picture read a row at a time takes a few rows whatever it is asked. An interlaced one sums
+    // its passes at the size it gives (when it scales: never more than its own size in 32-bit
+    // pixels) and only in the rows its file's bytes can reach: its header says so.
     void workBytes() {
-        const std::int64_t rows = ReadPngHeader(kSignature + Ihdr(8192, 8192, 16, 6)).WorkBytes;
-        QVERIFY(rows > 8192 * 16);
-        QVERIFY(rows < 1024 * 1024);
-        const std::int64_t whole = ReadPngHeader(kSignature + Ihdr(1000, 1000, 8, 2, 0, 0, 1)).WorkBytes;
-        QVERIFY(whole >= 4 * 1000 * 1000);
-        QVERIFY(whole < 4 * 1000 * 1000 + 1024 * 1024);
+        const qint64 large = PictureFileSizeLimit;
+        const TPictureHeader deep = ReadPngHeader(kSignature + Ihdr(8192, 8192, 16, 6), large);
+        QVERIFY(deep.WorkBytes > 8192 * 16);
+        QVERIFY(deep.WorkBytes < 1024 * 1024);
+        QCOMPARE(deep.ScalingWorkBytes, 0);
+        const TPictureHeader interlaced = ReadPngHeader(kSignature + Ihdr(1000, 1000, 8, 2, 0, 0, 1), large);
+        QVERIFY(interlaced.WorkBytes < 1024 * 1024);
+        QVERIFY(interlaced.ScalingWorkBytes >= 4 * 1000 * 1000);
+        QVERIFY(interlaced.ScalingWorkBytes < 4 * 1000 * 1000 + 1024 * 1024);
+        // A kilobyte inflates to a megabyte at most: some 250 rows of the first pass, which reach
+        // 2000 of the picture's 8192 rows.
+        const TPictureHeader small = ReadPngHeader(kSignature + Ihdr(8192, 8192, 8, 6, 0, 0, 1), 1024);
+        QCOMPARE(small.Status, TPictureFileStatus::Loaded);
+        QVERIFY(small.ScalingWorkBytes >= std::int64_t(8192) * 1900 * 4);
+        QVERIFY(small.ScalingWorkBytes < std::int64_t(8192) * 2100 * 4);
+        QVERIFY(small.WorkBytes < 2 * 1024 * 1024);
     }
 
     void decodesAsQtDoes_data() { AddKinds(); }
@@ -462,16 +492,12 @@ private slots:
         QCOMPARE(LargestDifference(result.Image, expected), 0);
     }
 
+    // Damaged data is no picture (a file cut short is: see showsAFileCutShortAsFarAsItGoes).
     void refusesBrokenFiles_data() {
         QTest::addColumn<QByteArray>("png");
         const QImage picture = TranslucentNoise(64, 64);
         const QByteArray rows = RgbaRows(picture);
         const QByteArray good = PngFile(Ihdr(64, 64), Deflated(rows));
-        QTest::newRow("60% of a file") << good.left(good.size() * 6 / 10);
-        QTest::newRow("cut before the last IDAT's CRC") << good.left(good.size() - 12 - 2);
-        QTest::newRow("the stream ends a row early") << PngFile(Ihdr(64, 64), Deflated(rows.left(63 * 257)));
-        QTest::newRow("8192 x 8192 of a few bytes") << PngFile(Ihdr(8192, 8192), Deflated(QByteArray(10, '\0')));
-        QTest::newRow("no image data") << kSignature + Ihdr(64, 64) + Chunk("IEND", {});
         QByteArray damagedCrc = good;
         const qsizetype idat = damagedCrc.indexOf("IDAT");
         damagedCrc[idat + 10] = char(damagedCrc.at(idat + 10) ^ 0x40);
@@ -493,6 +519,156 @@ private slots:
         QCOMPARE(result.Status, TPictureFileStatus::Undecodable);
         QVERIFY(result.Image.isNull());
         QVERIFY(!result.Stopped);
+    }
+
+    // A file whose data ends early, wherever it is cut, is shown as far as its rows go and said to
+    // be damaged; the rows past them are transparent. One with no whole row is refused as cut
+    // short; one that lacks only IEND is whole. An interlaced one shows what its passes so far
+    // give: each pixel no pass reached yet as the nearest one beside it that came, or above.
+    void showsAFileCutShortAsFarAsItGoes_data() {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<int>("rowsWhole"); // the rows shown as the whole file shows them, at least
+        using S = TPictureFileStatus;
+        const QList<QPair<const char*, TPngKind>> kinds = {
+            {"RGBA 8", {64, 48, 8, PNG_COLOR_TYPE_RGB_ALPHA}},
+            {"RGB 16", {64, 48, 16, PNG_COLOR_TYPE_RGB}},
+            {"palette 8", {64, 48, 8, PNG_COLOR_TYPE_PALETTE, false, true}},
+            {"gray 1", {200, 48, 1, PNG_COLOR_TYPE_GRAY}},
+            {"interlaced RGBA 8", {64, 48, 8, PNG_COLOR_TYPE_RGB_ALPHA, true}},
+            {"interlaced RGB 16", {64, 48, 16, PNG_COLOR_TYPE_RGB, true}},
+            {"interlaced palette 4", {64, 48, 4, PNG_COLOR_TYPE_PALETTE, true, true}},
+        };
+        for (const auto& [name, kind] : kinds) {
+            const QByteArray whole = LibpngBytes(kind);
+            // Where the image data lies: from the first IDAT's data to the last IDAT's end.
+            qsizetype at = kSignature.size(), firstData = -1, lastEnd = -1;
+            for (const QByteArray& chunk : Chunks(whole)) {
+                if (ChunkType(chunk) == "IDAT") {
+                    if (firstData < 0)
+                        firstData = at + 8;
+                    lastEnd = at + chunk.size();
+                }
+                at += chunk.size();
+            }
+            QVERIFY(firstData > 0 && lastEnd > firstData + 64);
+            const int all = kind.height;
+            // The stream's last bytes: its checksum, and the end of its last row's data.
+            const qsizetype inTheLastRow = lastEnd - 4 - 4 - 8;
+            QTest::addRow("%s, in the first row", name) << whole.left(firstData + 3) << whole << int(S::CutShort)
+                                                         << false << 0;
+            QTest::addRow("%s, in the middle", name)
+                << whole.left((firstData + lastEnd) / 2) << whole << int(S::Loaded) << true << (kind.interlaced ? 0 : 1);
+            QTest::addRow("%s, in the last row", name)
+                << whole.left(inTheLastRow) << whole << int(S::Loaded) << true << all - 1;
+            QTest::addRow("%s, in the last IDAT's CRC", name)
+                << whole.left(lastEnd - 2) << whole << int(S::Loaded) << true << all;
+            QTest::addRow("%s, before IEND", name) << whole.left(lastEnd) << whole << int(S::Loaded) << false << all;
+        }
+        const QImage picture = TranslucentNoise(64, 64);
+        const QByteArray rows = RgbaRows(picture);
+        QTest::newRow("the stream ends a row early")
+            << PngFile(Ihdr(64, 64), Deflated(rows.left(63 * 257))) << PngFile(Ihdr(64, 64), Deflated(rows))
+            << int(S::Loaded) << true << 63;
+        QTest::newRow("8192 x 8192, a stream of less than a row")
+            << PngFile(Ihdr(8192, 8192), Deflated(QByteArray(10, '\0'))) << QByteArray() << int(S::CutShort) << false
+            << 0;
+    }
+    void showsAFileCutShortAsFarAsItGoes() {
+        QFETCH(QByteArray, png);
+        QFETCH(QByteArray, whole);
+        QFETCH(int, status);
+        QFETCH(bool, damaged);
+        QFETCH(int, rowsWhole);
+        const TDecodeResult result = Decoded(png);
+        QCOMPARE(int(result.Status), status);
+        QCOMPARE(result.Damaged, damaged);
+        QVERIFY(!result.Stopped);
+        if (result.Status != TPictureFileStatus::Loaded) {
+            QVERIFY(result.Image.isNull());
+            return;
+        }
+        const QImage expected = QtDecoded(whole);
+        QCOMPARE(result.Image.size(), expected.size());
+        const QImage shown = result.Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const qsizetype rowBytes = qsizetype(shown.width()) * 4;
+        const auto sameRow = [&](int y, int as) {
+            return std::memcmp(shown.constScanLine(y), expected.constScanLine(as), size_t(rowBytes)) == 0;
+        };
+        int same = 0;
+        while (same < shown.height() && sameRow(same, same))
+            ++same;
+        QVERIFY2(same >= rowsWhole, qPrintable(QStringLiteral("%1 rows as the whole file shows them").arg(same)));
+        if (!damaged)
+            return;
+        const bool interlaced = png.at(8 + 8 + 12) == 1;
+        for (int y = same; y < shown.height(); ++y) {
+            if (!interlaced) {
+                // Past the rows that came: transparent.
+                for (int x = 0; x < shown.width(); ++x)
+                    QCOMPARE(shown.pixel(x, y), 0u);
+            } else if (rowsWhole == shown.height() - 1) {
+                // The last row of the last pass missing: the row above it, as the whole shows it.
+                QVERIFY(sameRow(y, y - 1));
+            }
+        }
+        // What the first pass gave, at least the first row of it.
+        if (interlaced)
+            for (int x = 0; x < shown.width(); x += 8)
+                QCOMPARE(shown.pixel(x, 0), expected.pixel(x, 0));
+    }
+
+    // An interlaced picture of one colour cut short in its passes, scaled down (its passes summed
+    // into blocks of 16 and of 850 pixels) or not: every pixel the passes reached, or that takes
+    // one beside it or above, is that colour; the rows below those the first pass reached are
+    // transparent.
+    void scalesAnInterlacedFileCutShort_data() {
+        QTest::addColumn<QSize>("scaledTo");
+        QTest::addColumn<int>("kept"); // bytes of its image data, the rest cut off
+        QTest::addColumn<int>("shownRows");
+        // In the first pass (23 rows of 91 bytes; 1000 bytes hold 10 of them, which reach 80 rows
+        // of the picture), the third, the last.
+        QTest::newRow("blocks of 4 x 4, in the first pass") << QSize(60, 45) << 1000 << 20;
+        QTest::newRow("blocks of 34 x 25, in the first pass") << QSize(7, 7) << 1000 << 4;
+        QTest::newRow("its own size, in the first pass") << QSize() << 1000 << 80;
+        for (const int kept : {5000, 120000}) {
+            QTest::addRow("blocks of 4 x 4, %d bytes", kept) << QSize(60, 45) << kept << 45;
+            QTest::addRow("blocks of 34 x 25, %d bytes", kept) << QSize(7, 7) << kept << 8;
+            QTest::addRow("its own size, %d bytes", kept) << QSize() << kept << 180;
+        }
+    }
+    void scalesAnInterlacedFileCutShort() {
+        QFETCH(QSize, scaledTo);
+        QFETCH(int, kept);
+        QFETCH(int, shownRows);
+        // Its passes' rows stored uncompressed, so that a cut lands where the bytes say.
+        const int width = 240, height = 180;
+        QByteArray raw;
+        for (int pass = 0; pass < 7; ++pass) {
+            const int columns = PNG_PASS_COLS(width, pass), rows = PNG_PASS_ROWS(height, pass);
+            for (int y = 0; columns > 0 && y < rows; ++y) {
+                raw += '\0';
+                for (int x = 0; x < columns; ++x)
+                    raw += QByteArray("\x0A\xC8\x1E", 3);
+            }
+        }
+        QByteArray stream(qsizetype(compressBound(uLong(raw.size()))), '\0');
+        uLongf streamBytes = uLongf(stream.size());
+        QCOMPARE(compress2(reinterpret_cast<Bytef*>(stream.data()), &streamBytes,
+                           reinterpret_cast<const Bytef*>(raw.constData()), uLong(raw.size()), 0),
+                 Z_OK);
+        stream.truncate(qsizetype(streamBytes));
+        const QByteArray whole = PngFile(Ihdr(width, height, 8, PNG_COLOR_TYPE_RGB, 0, 0, 1), stream);
+        const QByteArray cut = whole.left(whole.indexOf("IDAT") + 4 + kept);
+        const TDecodeResult result = Decoded(cut, {}, scaledTo);
+        QCOMPARE(result.Status, TPictureFileStatus::Loaded);
+        QVERIFY(result.Damaged);
+        const QImage& shown = result.Image;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                QCOMPARE(shown.pixel(x, y), y < shownRows ? qRgb(10, 200, 30) : 0u);
     }
 
     // The decoder decodes what its header says: a header of another file, or a refused one, gives

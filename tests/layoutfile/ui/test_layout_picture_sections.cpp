@@ -210,7 +210,8 @@ private slots:
         QTest::newRow("a link to /dev/zero") << "zero" << QStringLiteral("通常のファイルではありません");
         QTest::newRow("a header claiming 100,000 x 100,000")
             << "huge" << QStringLiteral("画像の一辺が8192ピクセルを超えています");
-        QTest::newRow("a truncated PNG") << "truncated" << QStringLiteral("画像として読み込めません");
+        QTest::newRow("a PNG cut before its first row") << "truncated" << QStringLiteral("画像のデータが途中で終わっています");
+        QTest::newRow("text named .png") << "text" << QStringLiteral("画像として読み込めません");
         QTest::newRow("a 70 MB file") << "large" << QStringLiteral("ファイルサイズが64MBを超えています");
     }
     void hostilePictures() {
@@ -227,7 +228,9 @@ private slots:
             app.writeFile(QStringLiteral("Layout/") + name, PngClaiming(100000, 100000));
         } else if (kind == QLatin1String("truncated")) {
             const QByteArray whole = PngBytes(NoisePicture(64, 64));
-            app.writeFile(QStringLiteral("Layout/") + name, whole.left(whole.size() / 2));
+            app.writeFile(QStringLiteral("Layout/") + name, whole.left(whole.indexOf("IDAT") + 8));
+        } else if (kind == QLatin1String("text")) {
+            app.writeFile(QStringLiteral("Layout/") + name, "not a picture at all\n");
         } else {
             app.writeFile(QStringLiteral("Layout/") + name, PngBytes(PlainPicture(0xFF000000, 4, 4)));
             // Sparse: 70 MB that take no room.
