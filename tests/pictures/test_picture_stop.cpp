@@ -336,7 +336,8 @@ private slots:
             << QStringLiteral("png") << QList<TPictureShowLimit>{{}, {K::TopLeft, QSize(8000, 8000)}};
         QTest::newRow("progressive JPEG at five eighths, scaled down")
             << QStringLiteral("progressive jpeg") << scaled;
-        QTest::newRow("8-bit BMP turned into 32-bit pixels") << QStringLiteral("bmp") << QList<TPictureShowLimit>{{}};
+        // The GIF decoder gives the usual frame in eight bits a pixel, as decoded.
+        QTest::newRow("8-bit GIF turned into 32-bit pixels") << QStringLiteral("gif") << QList<TPictureShowLimit>{{}};
         QTest::newRow("8-bit BMP scaled down") << QStringLiteral("bmp") << scaled;
     }
     void aStopAfterTheDecoderEndsTheCut() {
