@@ -252,7 +252,7 @@ void PictureAnswer(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         const TPictureHeader header = ReadPictureHeader(bytes);
-        work = double(header.WorkBytes + header.FallbackWorkBytes) / (1024 * 1024);
+        work = double(header.WorkBytes) / (1024 * 1024);
         if (header.Status == TPictureFileStatus::Loaded)
             loaded += DecodePicture(bytes, header, TDecodeAsk()).Status == TPictureFileStatus::Loaded ? 1 : 0;
         answer += Ms(Clock::now() - start);

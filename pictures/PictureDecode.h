@@ -62,9 +62,6 @@ struct TPictureHeader {
     // The decoder reads the file a piece at a time: a decode does not hold the file's bytes (a
     // GIF, a BMP).
     bool Piecewise = false;
-    // What a decode takes more when the format's own decoder leaves the file to the general one,
-    // which it finds only on the way; 0 where it never does (every format now).
-    std::int64_t FallbackWorkBytes = 0;
     // What a decode that scales the picture down takes more on its way: up to twice the bytes of
     // the 32-bit picture it gives, never more than this (an interlaced PNG sums its passes at the
     // size it gives, in the rows the file's bytes can reach); 0 where scaling takes nothing more.
@@ -89,10 +86,6 @@ struct TDecodeAsk {
     // once set, the decode stops within a few rows and gives nothing (Status Undecodable, Stopped
     // true).
     const std::atomic<bool>* stop = nullptr;
-    // Whether the general decoder may take over a file the format's own decoder leaves to it
-    // (with the memory FallbackWorkBytes counts). When not, such a decode gives nothing, with
-    // NeedsFallback set: it is to be asked again once that memory is free.
-    bool mayFallBack = true;
 };
 
 struct TDecodeResult {
@@ -104,7 +97,6 @@ struct TDecodeResult {
     // the picture's own.
     QImage Image;
     bool Stopped = false;
-    bool NeedsFallback = false;
     // Loaded, but the file's data ends before the picture does (a JPEG cut short in the scans it
     // needs, a BMP whose data ends before its last pixel, a GIF whose first frame's data ends
     // early): the picture holds what the data gives, the rest as the decoder leaves it.

@@ -466,7 +466,6 @@ TPictureFileHeader ReadHeaderOf(TPictureSource& source, const std::atomic<bool>*
             result.Size = header.Size;
             result.WorkBytes = header.WorkBytes;
             result.Piecewise = header.Piecewise;
-            result.FallbackWorkBytes = header.FallbackWorkBytes;
             result.ScalingWorkBytes = header.ScalingWorkBytes;
         }
         if (picture)
@@ -636,8 +635,7 @@ TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<
     return ReadHeaderOf(source, stop);
 }
 
-std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits,
-                                bool fallback) {
+std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits) {
     if (header.Status != TPictureFileStatus::Loaded)
         return 0;
     QList<TCutPlan> plans;
@@ -646,7 +644,7 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
     // A decoder that scales gives up to twice the size asked in either side.
     std::int64_t decoded = 0;
-    std::int64_t work = header.WorkBytes + (fallback ? header.FallbackWorkBytes : 0);
+    std::int64_t work = header.WorkBytes;
     if (decode.scaled) {
         const QSize at = decode.scaledTo.boundedTo(header.Size);
         const std::int64_t scaled = std::min<std::int64_t>(std::int64_t(at.width()) * 2, header.Size.width()) *
@@ -669,17 +667,13 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
         const QSize size = plan.part ? plan.rect.size() : plan.size;
         kept += std::int64_t(size.width()) * size.height() * 4;
     }
-    // Qt's decoders, the general one included, read a file a piece at a time as the project's own
-    // do: only the JPEG and PNG decoders hold the file whole.
+    // Only the JPEG and PNG decoders hold the file whole.
     const std::int64_t file = header.Piecewise ? 0 : header.FileBytes;
     return file + work + decoded + kept;
 }
 
 QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
-                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop,
-                                          bool mayFallBack, bool* needsFallback) {
-    if (needsFallback)
-        *needsFallback = false;
+                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop) {
     const auto all = [&limits](TPictureFileStatus status) {
         return QList<TPictureFileResult>(limits.size(), Refused(status));
     };
@@ -712,14 +706,11 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     for (const TPictureShowLimit& limit : limits)
         plans.append(PlanCut(header.Size, limit));
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
-    bool fallBack = false;
     bool damaged = false, cutShort = false;
     const auto decodeAs = [&](TDecodeAsk ask) -> std::optional<QImage> {
         ask.stop = stop;
-        ask.mayFallBack = mayFallBack;
         TDecodeResult result = DecodePicture(source, now, ask);
         PictureDecoded();
-        fallBack = fallBack || result.NeedsFallback;
         cutShort = cutShort || result.Status == TPictureFileStatus::CutShort;
         if (result.Status != TPictureFileStatus::Loaded || !DecodedAsAsked(result.Image, header.Size, ask))
             return std::nullopt;
@@ -727,14 +718,9 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         damaged = damaged || result.Damaged;
         return std::move(result.Image);
     };
-    // A decode the general decoder is to take over is asked again, with the memory for it.
     const auto failed = [&] {
         if (Stopping(stop))
             return stopped();
-        if (cutShort)
-            return all(TPictureFileStatus::CutShort);
-        if (fallBack && needsFallback)
-            *needsFallback = true;
         return all(cutShort ? TPictureFileStatus::CutShort : TPictureFileStatus::Undecodable);
     };
     std::optional<QImage> scaled, part;

@@ -106,27 +106,21 @@ struct TPictureFileHeader {
     std::int64_t FileBytes = 0; // the file's size
     std::int64_t WorkBytes = 0; // what a decode takes on its way (TPictureHeader::WorkBytes)
     bool Piecewise = false;     // the decode does not hold the file's bytes
-    std::int64_t FallbackWorkBytes = 0;
     std::int64_t ScalingWorkBytes = 0; // TPictureHeader::ScalingWorkBytes
 };
 // `stop`, when given, ends the read of a file read whole for its header (Unreadable).
 TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<bool>* stop = nullptr);
 
 // The memory decoding a file for these limits takes at most: its bytes (unless it is read a piece
-// at a time), the decoders' work, the pictures decoded and what is cut from them; with the
-// general decoder taking over (`fallback`, see TDecodeAsk::mayFallBack), what that takes too.
-std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits,
-                                bool fallback = false);
+// at a time), the decoders' work, the pictures decoded and what is cut from them.
+std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits);
 
 // The pictures of a file for several items at once, decoded no more often than their limits need
 // (once for those that scale it, once for those that keep a part of it). The file is read anew; one
 // whose picture no longer matches `header` (it changed since) is Undecodable. A stop makes every
-// result Undecodable and Stopped, within a few rows of any step. Without
-// `mayFallBack`, a file the format's own decoder leaves to the general one is Undecodable with
-// `needsFallback` set: it is to be read again with the memory PictureDecodeBytes(..., true) counts.
+// result Undecodable and Stopped, within a few rows of any step.
 QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFileHeader& header,
-                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop,
-                                          bool mayFallBack = true, bool* needsFallback = nullptr);
+                                          const QList<TPictureShowLimit>& limits, const std::atomic<bool>* stop);
 
 // For the tests and benchmarks of a stop that lands once the decoder is done: called on the
 // reading thread each time a decode has returned within LoadPictureCuts, before what the items

@@ -80,8 +80,6 @@ struct TPictureQueue::TFileJob {
     std::int64_t memory = 0;
     std::int64_t charge = 0;
     bool overCap = false;
-    // Asked again with the memory for the general decoder to take the file over.
-    bool fallback = false;
     std::atomic<bool> stop{false};
 };
 
@@ -355,31 +353,21 @@ void TPictureQueue::Pump() {
         m_pool.start([this, job] {
             LowerWorkerPriority();
             QList<TPictureFileResult> results;
-            bool fallback = false;
             if (!job->stop)
-                results = LoadPictureCuts(job->path, job->header, job->limits, &job->stop, job->fallback, &fallback);
+                results = LoadPictureCuts(job->path, job->header, job->limits, &job->stop);
             QMetaObject::invokeMethod(
-                this, [this, job, results, fallback] { Decoded(job, results, fallback); }, Qt::QueuedConnection);
+                this, [this, job, results] { Decoded(job, results); }, Qt::QueuedConnection);
         });
     }
 }
 
-void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results,
-                            bool fallback) {
+void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results) {
     --m_decodesRunning;
     m_decodeMemoryInUse -= job->charge;
     if (job->overCap)
         m_overCapRunning = false;
     if (job->batch == m_loadBatch)
         --m_loadDecodesRunning;
-    // The general decoder takes the file over once the memory it takes is free.
-    if (fallback && !job->stop) {
-        job->fallback = true;
-        job->memory = PictureDecodeBytes(job->header, job->limits, true);
-        m_waiting.insert(m_waiting.begin(), job);
-        Pump();
-        return;
-    }
     // A read stopped on the way is no answer, and tells nothing of its file: its stop came because
     // no ask waits for it any more.
     const bool stopped = job->stop || std::any_of(results.cbegin(), results.cend(),

@@ -161,7 +161,7 @@ private:
     void Pump();
     // What a decode counted `memory` is charged against the cap while it runs.
     std::int64_t Charge(std::int64_t memory) const;
-    void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results, bool fallback);
+    void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results);
     // The ask's entry, taken out of the pending ones.
     std::shared_ptr<TEntry> TakeEntry(quint64 id);
     void Answer(quint64 id, const TPictureFileResult& result);

@@ -401,7 +401,6 @@ private slots:
         QFETCH(bool, fromHeader);
         const TPictureHeader header = ReadPictureHeader(gif);
         QCOMPARE(header.Status, fromHeader ? TPictureFileStatus::CutShort : TPictureFileStatus::Loaded);
-        QCOMPARE(header.FallbackWorkBytes, 0);
         TGifReadEnd end = TGifReadEnd::Picture;
         const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 7), PictureSideLimit, nullptr, &end);
         QCOMPARE(end, status == TPictureFileStatus::Loaded ? TGifReadEnd::Damaged : TGifReadEnd::CutShort);
@@ -469,7 +468,6 @@ private slots:
         const TPictureHeader header = ReadPictureHeader(gif);
         QCOMPARE(header.Status, status);
         QCOMPARE(header.WorkBytes, 0);
-        QCOMPARE(header.FallbackWorkBytes, 0);
         const QString path = WriteTestFile(m_dir, QStringLiteral("nothing.gif"), gif);
         QCOMPARE(ReadPictureFileHeader(path).Status, status);
         QCOMPARE(LoadPictureFile(path).Status, status);

@@ -200,8 +200,7 @@ private slots:
         QCOMPARE(queue.LastLoadProblems().size(), slot);
     }
 
-    // A GIF cut short is shown as far as it goes by the project's decoder, in one read: no
-    // general decoder takes it over, and none is counted.
+    // A GIF cut short is shown as far as it goes by the project's decoder, in one read.
     void aGifCutShortIsShownInOneRead() {
         TPictureQueue queue;
         const QByteArray whole = GifBytes(IndexedNoisePicture(64, 48, 16));
@@ -212,7 +211,6 @@ private slots:
         file.close();
         const TPictureFileHeader header = ReadPictureFileHeader(path);
         QVERIFY(header.Piecewise);
-        QCOMPARE(PictureDecodeBytes(header, {{}}, true), PictureDecodeBytes(header, {{}}));
         TAnswers answers;
         queue.Ask(answers.Ask(path));
         QVERIFY(queue.WaitForPictures());
