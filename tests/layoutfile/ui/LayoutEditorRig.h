@@ -29,6 +29,17 @@ inline QByteArray DefaultLayoutBytes() {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The program settings (AppSetting/Environmental.Setting) that name a start-up layout, stored
+// as the settings window stores it.
+inline QByteArray StartupSettings(const QString& layout) {
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
+                          "  <LoadingOnStartup>\r\n"
+                          "    <LoadingOnStartup Name=\"LayoutFile\">%1</LoadingOnStartup>\r\n"
+                          "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
+        .arg(layout)
+        .toUtf8();
+}
+
 // A temporary program folder; as the first base of a rig it exists before the windows.
 struct TAppFolder {
     TTempAppPath app;

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "modeleditor/MachineConfigEditorDefaults.h"
+#include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/Screenshot.h"
@@ -124,14 +125,6 @@ QByteArray Section(const char* name, const QByteArray& keys) {
 }
 QByteArray Key(const char* section, const char* name, const char* value) {
     return QByteArray("<") + section + " Name=\"" + name + "\">" + value + "</" + section + ">";
-}
-QByteArray StartupSettings(const QString& layout) {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
-                          "  <LoadingOnStartup>\r\n"
-                          "    <LoadingOnStartup Name=\"LayoutFile\">%1</LoadingOnStartup>\r\n"
-                          "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
-        .arg(layout)
-        .toUtf8();
 }
 
 // Every value of a layout document: section → key → value text.

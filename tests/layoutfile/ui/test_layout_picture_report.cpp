@@ -125,14 +125,6 @@ QStringList Numbered(const QStringList& told) {
     return lines;
 }
 
-QByteArray EnvironmentalSettingWithLayout(const QString& layout) {
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<EnvironmentalSetting>\r\n"
-                          "  <LoadingOnStartup>\r\n"
-                          "    <LoadingOnStartup Name=\"LayoutFile\">%1</LoadingOnStartup>\r\n"
-                          "  </LoadingOnStartup>\r\n</EnvironmentalSetting>\r\n")
-        .arg(layout)
-        .toUtf8();
-}
 } // namespace
 
 class TestLayoutPictureReport : public QObject {
@@ -183,7 +175,7 @@ private slots:
             WritePictureFiles(program->app);
             WriteReportLayout(program->app, report, statusBar);
             program->app.writeFile(QStringLiteral("AppSetting/Environmental.Setting"),
-                                   EnvironmentalSettingWithLayout(QStringLiteral("report.RWKT_Layout")));
+                                   StartupSettings(QStringLiteral("report.RWKT_Layout")));
             loadLine = QStringLiteral("起動時レイアウトファイル読み込み : report.RWKT_Layout");
         } else {
             rig = std::make_unique<TPictureReportRig>();
