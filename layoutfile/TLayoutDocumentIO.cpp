@@ -191,28 +191,27 @@ void Read(const TSettingsDocument& doc, ILayoutPageSink& sink, const std::functi
 
 QStringList PictureNames(const TSettingsDocument& doc) {
     const int version = SettingVersion(doc);
-    QHash<QString, const TLayoutSection*> byElement;
-    for (const TLayoutSection& s : LayoutSections())
-        byElement.insert(TSettingsDocument::sectionElementName(QString::fromLatin1(s.name)), &s);
+    // Each section's file-name keys, as this document's version names them: most have none.
+    QHash<QString, std::pair<const TLayoutSection*, QStringList>> byElement;
+    for (const TLayoutSection& s : LayoutSections()) {
+        QStringList fileKeys;
+        for (const TLayoutRow& row : LayoutRows(s.kind))
+            if (row.type == TLayoutRowType::Key && row.kind == TLayoutValueKind::FileName && RunsAt(row, version))
+                if (const char* stored = LegacyApplies(row, version) ? row.legacy.key : row.key)
+                    fileKeys << QString::fromLatin1(stored);
+        if (!fileKeys.isEmpty())
+            byElement.insert(TSettingsDocument::sectionElementName(QString::fromLatin1(s.name)), {&s, fileKeys});
+    }
     QStringList names;
     for (const QString& element : doc.sectionElements()) {
-        const TLayoutSection* section = byElement.value(element);
-        if (!section)
+        const auto found = byElement.constFind(element);
+        if (found == byElement.cend())
             continue;
-        const std::span<const TLayoutRow> rows = LayoutRows(section->kind);
-        const QString name = QString::fromLatin1(section->name);
-        for (const QString& key : doc.keys(name)) {
-            const bool isFileName = std::any_of(rows.begin(), rows.end(), [&](const TLayoutRow& row) {
-                if (row.type != TLayoutRowType::Key || row.kind != TLayoutValueKind::FileName || !RunsAt(row, version))
-                    return false;
-                const char* stored = LegacyApplies(row, version) ? row.legacy.key : row.key;
-                return stored != nullptr && key == QLatin1String(stored);
-            });
-            if (!isFileName)
-                continue;
-            if (const QString value = doc.readString(name, key); !value.isEmpty())
-                names << value;
-        }
+        const QString name = QString::fromLatin1(found->first->name);
+        for (const QString& key : doc.keys(name))
+            if (found->second.contains(key))
+                if (const QString value = doc.readString(name, key); !value.isEmpty())
+                    names << value;
     }
     return names;
 }

@@ -250,8 +250,6 @@ std::int64_t BmpWorkBytes(const TBmpLayout& layout, qint64 fileBytes) {
     return work;
 }
 
-bool BmpStopAsked(const TDecodeAsk& ask) { return ask.stop && ask.stop->load(std::memory_order_relaxed); }
-
 // The file's bytes a chunk at a time, from `from` on; no chunk is read once a stop is asked.
 class TBmpChunks {
 public:
@@ -299,7 +297,7 @@ private:
     qint64 Capacity() const { return std::max<qint64>(std::min(kBmpChunk, m_size - m_from), 1); }
 
     bool Fill(qint64 at) {
-        if (BmpStopAsked(m_ask)) {
+        if (PictureStopAsked(m_ask.stop)) {
             m_stopped = true;
             return false;
         }
@@ -391,7 +389,7 @@ TBmpRows BmpReadRows(const TPictureInput& file, const TBmpLayout& layout, const 
                      TPictureReducer& reducer, std::uint32_t* pixels) {
     TBmpChunks chunks(file, layout.dataOffset, ask);
     for (int y = part.top(); y <= part.bottom(); ++y) {
-        if (BmpStopAsked(ask))
+        if (PictureStopAsked(ask.stop))
             return TBmpRows::Stopped;
         const int stored = layout.topDown ? y : layout.height - 1 - y;
         qint64 got = 0;
@@ -457,7 +455,7 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
             }
             if ((sinceStopCheck += n) >= 64 * 1024) {
                 sinceStopCheck = 0;
-                if (BmpStopAsked(ask))
+                if (PictureStopAsked(ask.stop))
                     return TBmpRows::Stopped;
             }
             continue;
@@ -466,7 +464,7 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
         case 0: // the end of a line
             x = 0;
             ++row;
-            if (BmpStopAsked(ask))
+            if (PictureStopAsked(ask.stop))
                 return TBmpRows::Stopped;
             break;
         case 1: ended = true; break;
@@ -479,7 +477,7 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
             }
             x = std::min(x + dx, w - 1);
             row = std::min(row + dy, h - 1);
-            if (BmpStopAsked(ask))
+            if (PictureStopAsked(ask.stop))
                 return TBmpRows::Stopped;
             break;
         }
@@ -523,7 +521,7 @@ TBmpRows BmpHandRuns(const TBmpLayout& layout, const TBmpRunPicture& picture, co
                      TPictureReducer& reducer, std::uint32_t* pixels) {
     const int from = part.left(), to = part.right() + 1;
     for (int y = part.top(); y <= part.bottom(); ++y) {
-        if (BmpStopAsked(ask))
+        if (PictureStopAsked(ask.stop))
             return TBmpRows::Stopped;
         const int stored = layout.topDown ? y : layout.height - 1 - y;
         const std::uint8_t* row = picture.rows[size_t(stored)].get();
@@ -574,7 +572,7 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     const QRect part = ask.part.isNull() ? whole : ask.part.intersected(whole);
     if (part.isEmpty())
         return result;
-    if (BmpStopAsked(ask)) {
+    if (PictureStopAsked(ask.stop)) {
         result.Stopped = true;
         return result;
     }

@@ -236,8 +236,6 @@ constexpr int kGifStopRows = 16;
 // The most codes LZW data holds before its table is full, and the longest string a code names.
 constexpr int kGifCodes = 4096;
 
-bool GifStopping(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
-
 // How the decoding of a frame's data ended, and what it met on its way.
 struct TGifDecoded {
     // Picture: the pixels asked for are all there; CutShort: the data ends before them (or names
@@ -266,7 +264,7 @@ TGifDecoded DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, ucha
     qsizetype previousAt = 0;
     int bits = minimumCodeSize + 1, next = clear + 2, previous = -1;
     while (done < total) {
-        if (GifStopping(stop)) {
+        if (PictureStopAsked(stop)) {
             decoded.end = TGifReadEnd::Stopped;
             return decoded;
         }
@@ -502,7 +500,7 @@ bool ComposeGifScreen(const TGifFrameHead& head, const uchar* pixels, qsizetype 
     const std::vector<std::uint32_t> fill(size_t(screenWidth), head.around);
     std::vector<std::uint32_t> row = fill;
     for (int y = part.top(); y <= part.bottom(); ++y) {
-        if ((y - part.top()) % kGifStopRows == 0 && GifStopping(stop))
+        if ((y - part.top()) % kGifStopRows == 0 && PictureStopAsked(stop))
             return false;
         if (y < frame.top() || y > frame.bottom() || from >= to) {
             reducer.AddRow(y, fill.data());

@@ -130,7 +130,6 @@ struct TJpegRun {
 
 TJpegRun* RunOf(j_common_ptr cinfo) { return static_cast<TJpegRun*>(cinfo->client_data); }
 
-bool Stopping(const TJpegRun& run) { return run.stop && run.stop->load(std::memory_order_relaxed); }
 
 [[noreturn]] void OnError(j_common_ptr cinfo) { std::longjmp(RunOf(cinfo)->jump, 1); }
 
@@ -157,7 +156,7 @@ void OnOutputMessage(j_common_ptr) {}
 // in the middle of a long one.
 void OnProgress(j_common_ptr cinfo) {
     TJpegRun* run = RunOf(cinfo);
-    if (Stopping(*run)) {
+    if (PictureStopAsked(run->stop)) {
         run->stopped = true;
         std::longjmp(run->jump, 1);
     }
@@ -355,7 +354,7 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
         // The first scan's header was read with the frame's.
         AddScannedComponents(run);
         for (bool reading = true; reading;) {
-            if (Stopping(run)) {
+            if (PictureStopAsked(run.stop)) {
                 run.stopped = true;
                 return false;
             }
@@ -393,7 +392,7 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
     if (plan.cutX < 0 || plan.cutX + plan.width > int(cinfo->output_width))
         return false;
     for (JDIMENSION left = JDIMENSION(plan.y); left > 0;) {
-        if (Stopping(run)) {
+        if (PictureStopAsked(run.stop)) {
             run.stopped = true;
             return false;
         }
@@ -447,7 +446,7 @@ bool ReadJpegRows(TJpegRun& run, const TJpegPlan& plan, uchar* image, qsizetype 
     JSAMPARRAY rows = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
                                                   cinfo->output_width * 4, kRowBatch);
     for (int done = 0; done < plan.height;) {
-        if (Stopping(run)) {
+        if (PictureStopAsked(run.stop)) {
             run.stopped = true;
             return false;
         }
@@ -526,7 +525,7 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFac
 
 TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
     TDecodeResult result;
-    if (ask.stop && ask.stop->load(std::memory_order_relaxed)) {
+    if (PictureStopAsked(ask.stop)) {
         result.Stopped = true;
         return result;
     }

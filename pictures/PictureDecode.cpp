@@ -35,25 +35,33 @@ TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileByte
 
 // The file read whole this much at a time: a stop ends the read of the largest file within a few
 // milliseconds.
-constexpr qint64 kWholeFileChunk = 1024 * 1024;
-
-bool StopAsked(const TDecodeAsk& ask) { return ask.stop && ask.stop->load(std::memory_order_relaxed); }
-
-// The whole file, for the decoders that read it whole; nothing once a stop is asked.
+// The whole file, for the decoders that read it whole; nothing once a stop is asked, or when it
+// holds less than its size said.
 QByteArray WholeFile(const TPictureInput& input, const TDecodeAsk& ask) {
-    QByteArray bytes(qsizetype(std::max<qint64>(input.Size(), 0)), Qt::Uninitialized);
-    for (qint64 at = 0; at < bytes.size();) {
-        if (StopAsked(ask))
-            return {};
-        const qint64 most = std::min<qint64>(kWholeFileChunk, bytes.size() - at);
-        if (input.ReadAt(at, bytes.data() + at, most) != most)
-            return {};
-        at += most;
-    }
+    QByteArray bytes;
+    if (!ReadPictureBytes(input, input.Size(), ask.stop, bytes) || bytes.size() != input.Size())
+        return {};
     return bytes;
 }
 
 } // namespace
+
+bool ReadPictureBytes(const TPictureInput& input, qint64 most, const std::atomic<bool>* stop, QByteArray& bytes) {
+    constexpr qint64 kPiece = 1024 * 1024;
+    bytes.resize(qsizetype(std::max<qint64>(std::min(most, input.Size()), 0)));
+    for (qint64 at = 0; at < bytes.size();) {
+        const qint64 piece = std::min<qint64>(kPiece, bytes.size() - at);
+        const qint64 done = PictureStopAsked(stop) ? -1 : input.ReadAt(at, bytes.data() + at, piece);
+        if (done < 0)
+            return false;
+        at += done;
+        if (done < piece) {
+            bytes.truncate(qsizetype(at));
+            break;
+        }
+    }
+    return true;
+}
 
 qint64 TPictureBytes::ReadAt(qint64 at, char* into, qint64 most) const {
     if (at < 0 || most < 0)
@@ -112,7 +120,7 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
     TDecodeResult result;
     if (header.Status != TPictureFileStatus::Loaded)
         return result;
-    if (StopAsked(ask)) {
+    if (PictureStopAsked(ask.stop)) {
         result.Stopped = true;
         return result;
     }
@@ -142,7 +150,7 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
     case TPictureFormat::Bmp: result = DecodeBmp(file, header, ask); break;
     case TPictureFormat::None: break;
     }
-    if (StopAsked(ask)) {
+    if (PictureStopAsked(ask.stop)) {
         result = {};
         result.Stopped = true;
     }

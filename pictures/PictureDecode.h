@@ -29,6 +29,11 @@ public:
     virtual qint64 ReadAt(qint64 at, char* into, qint64 most) const = 0;
 };
 
+// The first `most` bytes of a picture file (all of it when it is shorter) into `bytes`, a
+// megabyte at a time: a stop ends the read of the largest file within milliseconds. False when
+// the file cannot be read or a stop came.
+bool ReadPictureBytes(const TPictureInput& input, qint64 most, const std::atomic<bool>* stop, QByteArray& bytes);
+
 // Bytes in memory as a picture file.
 class TPictureBytes final : public TPictureInput {
 public:

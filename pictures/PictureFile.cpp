@@ -39,8 +39,6 @@ private:
     int m_fd;
 };
 
-bool Stopping(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
-
 // Work on the rows [0, rows) of a picture, done by `band(from, to)` (false once it saw the stop):
 // a large picture's in a few bands side by side, as Qt's own conversions do, each on a thread of
 // its own that the picture worker starts (and so below the counting's priority, as the worker
@@ -51,7 +49,7 @@ template <typename Band> bool InBands(int rows, std::int64_t pixels, const std::
     const int bands = int(std::clamp<std::int64_t>(pixels / kPixelsABand, 1, std::min(kMostBands, std::max(rows, 1))));
     const auto from = [rows, bands](int b) { return int(std::int64_t(rows) * b / bands); };
     if (bands == 1)
-        return band(0, rows) && !Stopping(stop);
+        return band(0, rows) && !PictureStopAsked(stop);
     std::vector<char> done(size_t(bands), 0);
     std::vector<std::thread> threads;
     for (int b = 1; b < bands; ++b) {
@@ -65,7 +63,7 @@ template <typename Band> bool InBands(int rows, std::int64_t pixels, const std::
     done[0] = band(0, from(1)) ? 1 : 0;
     for (std::thread& thread : threads)
         thread.join();
-    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; }) && !Stopping(stop);
+    return std::all_of(done.begin(), done.end(), [](char ok) { return ok != 0; }) && !PictureStopAsked(stop);
 }
 
 // A premultiplied pixel's channels spread over two 64-bit words, red and blue, alpha and green,
@@ -113,7 +111,7 @@ public:
             break;
         }
         case QImage::Format_ARGB32_Premultiplied: m_direct = true; break;
-        // Opaque, whatever its pixels' top bytes hold (Qt's GIF decoder leaves them 0).
+        // Opaque, whatever its pixels' top bytes hold.
         case QImage::Format_RGB32: m_opaque = true; break;
         case QImage::Format_ARGB32: m_straight = true; break;
         default: break;
@@ -182,7 +180,7 @@ QImage PremultipliedCopy(const QImage& picture, const QRect& rect, const std::at
     const bool copied = InBands(rect.height(), std::int64_t(rect.width()) * rect.height(), stop, [&](int from, int to) {
         TPremultipliedRows rows(picture);
         for (int y = from; y < to; ++y) {
-            if (Stopping(stop))
+            if (PictureStopAsked(stop))
                 return false;
             std::memcpy(bits + y * stride, rows.Row(rect.top() + y, rect.left(), rect.width()), bytes);
         }
@@ -204,7 +202,7 @@ QImage Premultiplied(QImage picture, const std::atomic<bool>* stop) {
     const qsizetype stride = picture.bytesPerLine();
     const bool opaque = InBands(picture.height(), std::int64_t(w) * picture.height(), stop, [&](int from, int to) {
         for (int y = from; y < to; ++y) {
-            if (Stopping(stop))
+            if (PictureStopAsked(stop))
                 return false;
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
             for (int x = 0; x < w; ++x)
@@ -294,7 +292,7 @@ QImage AreaScaled(const QImage& picture, const QSize& size, const std::atomic<bo
         const auto mean = [](std::uint64_t lane) { return std::uint32_t(((lane & 0xFFFFFFFFu) + 0x8000u) >> 16); };
         std::vector<std::uint64_t> column(size_t(w) * 2);
         for (int y = from; y < to; ++y) {
-            if (Stopping(stop))
+            if (PictureStopAsked(stop))
                 return false;
             std::fill(column.begin(), column.end(), 0);
             const std::uint32_t* weight = down.weights.data() + down.start[size_t(y)];
@@ -338,7 +336,7 @@ QImage ScaledDown(const QImage& picture, const QSize& size, const std::atomic<bo
             const int top = ry * fy, count = std::min(fy, h - top);
             std::fill(sums.begin(), sums.end(), TLanes{});
             for (int y = 0; y < count; ++y) {
-                if (Stopping(stop))
+                if (PictureStopAsked(stop))
                     return false;
                 rows.AddRow(top + y, fx, sums.data());
             }
@@ -391,25 +389,13 @@ public:
         return done;
     }
 
-    // The first `most` bytes (the whole file when it is shorter), a megabyte at a time: a stop
-    // ends the read of the largest file within milliseconds (and leaves the file Unreadable).
+    // The first `most` bytes (the whole file when it is shorter); a stop ends the read within
+    // milliseconds (and leaves the file Unreadable).
     bool ReadHead(qint64 most, QByteArray& bytes, const std::atomic<bool>* stop) {
-        constexpr qint64 kPiece = 1024 * 1024;
-        bytes.resize(qsizetype(std::min(most, m_size)));
-        for (qint64 at = 0; at < bytes.size();) {
-            const qint64 piece = std::min<qint64>(kPiece, bytes.size() - at);
-            const qint64 done = Stopping(stop) ? -1 : ReadAt(at, bytes.data() + at, piece);
-            if (done < 0) {
-                m_status = TPictureFileStatus::Unreadable;
-                return false;
-            }
-            at += done;
-            if (done < piece) {
-                bytes.truncate(qsizetype(at));
-                break;
-            }
-        }
-        return true;
+        if (ReadPictureBytes(*this, most, stop, bytes))
+            return true;
+        m_status = TPictureFileStatus::Unreadable;
+        return false;
     }
 
 private:
@@ -684,7 +670,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     };
     if (header.Status != TPictureFileStatus::Loaded)
         return all(header.Status);
-    if (Stopping(stop))
+    if (PictureStopAsked(stop))
         return stopped();
     TPictureSource source(path);
     if (source.Status() != TPictureFileStatus::Loaded)
@@ -693,7 +679,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     // counted.
     TPictureHeader now;
     const TPictureFileHeader again = ReadHeaderOf(source, stop, &now);
-    if (Stopping(stop))
+    if (PictureStopAsked(stop))
         return stopped();
     if (again.Status != TPictureFileStatus::Loaded)
         return all(again.Status);
@@ -719,7 +705,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         return std::move(result.Image);
     };
     const auto failed = [&] {
-        if (Stopping(stop))
+        if (PictureStopAsked(stop))
             return stopped();
         return all(cutShort ? TPictureFileStatus::CutShort : TPictureFileStatus::Undecodable);
     };
@@ -761,15 +747,17 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
             image = CutFrom(take(scaled, scaledUsers), plan, stop);
         } else if (part) {
             const QRect rect = plan.rect.translated(-decode.part.topLeft());
-            image = rect == part->rect() ? Premultiplied(take(part, partUsers), stop)
-                                         : PremultipliedCopy(*part, rect, stop);
-            if (rect != part->rect())
+            if (rect == part->rect()) {
+                image = Premultiplied(take(part, partUsers), stop);
+            } else {
+                image = PremultipliedCopy(*part, rect, stop);
                 take(part, partUsers);
+            }
         } else {
             // The whole was decoded at its own size for a scaled plan.
             image = CutFrom(take(scaled, scaledUsers), plan, stop);
         }
-        if (Stopping(stop))
+        if (PictureStopAsked(stop))
             return stopped();
         TPictureFileResult& cut = cuts[i];
         if (image.isNull()) {

@@ -19,6 +19,11 @@
 #include <cstdint>
 
 inline constexpr std::int64_t PictureFileSizeLimit = 64 * 1024 * 1024;
+
+// Whether a read was told to stop (from another thread; no flag: never).
+inline bool PictureStopAsked(const std::atomic<bool>* stop) {
+    return stop && stop->load(std::memory_order_relaxed);
+}
 inline constexpr int PictureSideLimit = 8192;
 
 enum class TPictureFileStatus {

@@ -270,7 +270,7 @@ void PngRowDecoded(png_structp png, png_row_infop, png_bytep) {
 }
 
 bool PngStopAsked(TPngRun* run) {
-    if (run->stop && run->stop->load(std::memory_order_relaxed)) {
+    if (PictureStopAsked(run->stop)) {
         run->stopped = true;
         return true;
     }
