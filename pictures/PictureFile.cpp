@@ -468,12 +468,10 @@ struct TCutPlan {
     QRect rect; // the part kept
 };
 
-// The length of a side cut down to `most`, leaving as many pixels off at either end.
-int CentredCut(int side, int most) {
-    if (side <= most)
-        return side;
-    return (side - most) % 2 == 0 ? most : most - 1;
-}
+// The length of a side cut down to `most` around its centre: the box's whole length, one pixel
+// more off the far end where the margins cannot be equal (a cut one shorter would leave a box of
+// one pixel nothing).
+int CentredCut(int side, int most) { return std::min(side, most); }
 
 TCutPlan PlanCut(const QSize& picture, const TPictureShowLimit& limit) {
     const int w = picture.width(), h = picture.height();

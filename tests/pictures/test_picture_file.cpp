@@ -293,8 +293,24 @@ private slots:
             << QSize(150, 700) << int(K::EachSide) << QSize(6000, 100) << 15 << QRect(0, 0, 150, 0);
         QTest::newRow("top left") << QSize(500, 300) << int(K::TopLeft) << QSize(200, 400) << 1
                                   << QRect(0, 0, 200, 300);
-        QTest::newRow("centre") << QSize(500, 301) << int(K::Centre) << QSize(200, 200) << 1
-                                << QRect(150, 51, 200, 199);
+        // Where the margins cannot be equal the box's size is kept all the same, the pixel more
+        // off the far end: never less, never nothing.
+        const struct {
+            const char* name;
+            QSize picture, box;
+            QRect cut;
+        } centred[] = {
+            {"centre", {500, 301}, {200, 200}, {150, 50, 200, 200}},
+            {"centre, even margins", {500, 300}, {200, 200}, {150, 50, 200, 200}},
+            {"centre, box of one pixel, odd sides", {127, 63}, {1, 1}, {63, 31, 1, 1}},
+            {"centre, box of one pixel, even sides", {128, 64}, {1, 1}, {63, 31, 1, 1}},
+            {"centre, 5 x 1 box", {127, 64}, {5, 1}, {61, 31, 5, 1}},
+            {"centre, 2 x 2 box, odd width", {127, 64}, {2, 2}, {62, 31, 2, 2}},
+            {"centre, 2 x 2 box, even sides", {128, 64}, {2, 2}, {63, 31, 2, 2}},
+            {"centre, one side within the box", {9, 64}, {20, 1}, {0, 31, 9, 1}},
+        };
+        for (const auto& c : centred)
+            QTest::newRow(c.name) << c.picture << int(K::Centre) << c.box << 1 << c.cut;
     }
     void limitsKeepWhatTheItemShows() {
         QFETCH(QSize, picture);
@@ -352,6 +368,9 @@ private slots:
             {"each side", {K::EachSide, QSize(300, 90), 15}},
             {"top left", {K::TopLeft, QSize(500, 400)}},
             {"centre", {K::Centre, QSize(301, 301)}},
+            {"centre, box of one pixel", {K::Centre, QSize(1, 1)}},
+            {"centre, 5 x 1 box", {K::Centre, QSize(5, 1)}},
+            {"centre, 2 x 2 box", {K::Centre, QSize(2, 2)}},
         };
         for (const auto& [format, tolerance] : formats) {
             const QByteArray bytes = Encoded(quarters, format);
