@@ -25,7 +25,9 @@ QString StoreLayoutPictureName(const QString& filePath) {
 QString ResolveLayoutPictureName(const QString& storedName) {
     if (storedName.trimmed().isEmpty() || LayoutPictureNameFromAnotherComputer(storedName))
         return {};
-    QString name = storedName;
+    // Blanks around a hand-edited name are no part of it: the page's box shows the name without
+    // them, and that is the file shown.
+    QString name = storedName.trimmed();
     name.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (QDir::isAbsolutePath(name))
         return QDir::cleanPath(name);

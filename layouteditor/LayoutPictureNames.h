@@ -18,7 +18,8 @@ bool LayoutPictureNameFromAnotherComputer(const QString& storedName);
 
 // The file a stored name stands for, or an empty text when it names none here: an empty name,
 // and a name from another computer (a layout made on Windows), which can only be found on the
-// computer that made it. Such a name stays in its edit and is written back.
+// computer that made it. Such a name stays in its edit and is written back. Blanks around the
+// name are not part of it (a hand-edited layout), as the page's box shows it.
 QString ResolveLayoutPictureName(const QString& storedName);
 
 // Whether a file resolved from a stored name is there (of any kind): a layout turns a picture's

@@ -1,5 +1,6 @@
 #include "layouteditor/ui/LayoutPictureChoice.h"
 
+#include "core/SharedTypes.h"
 #include "core/ui/MessageDialog.h"
 #include "layouteditor/LayoutPictureNames.h"
 #include "layouteditor/LayoutPictureReport.h"
@@ -45,9 +46,10 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
         }
         if (choice.take)
             choice.take(chosen);
-        // Shown as far as its data goes, and kept: said in the words a layout's load uses.
+        // Shown as far as its data goes, and kept: said in the words a layout's load uses, as
+        // information, for nothing was refused.
         if (picture.Damaged)
-            ShowMsgDialog(2, choice.caption,
+            ShowMsgDialog(mmdtInfomation, choice.keptCaption.isEmpty() ? choice.caption : choice.keptCaption,
                           LayoutPictureProblemLine({chosen.StoredName, picture.Status, true, {}}));
     };
     TPictureQueue::Instance().Ask(std::move(ask));

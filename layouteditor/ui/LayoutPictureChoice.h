@@ -28,6 +28,9 @@ struct TLayoutPictureChoice {
     std::function<QString()> pick;
     // The message dialog's caption for a file that is no usable picture.
     QString caption;
+    // Its caption for a picture taken though it is not whole (a file cut short): the page's own
+    // caption where `caption` names the refusal; `caption` when empty.
+    QString keptCaption;
     // What the item keeps of the picture.
     std::function<TPictureShowLimit()> limit;
     // The item's picture the pick replaces (TPictureQueue: a picture it still waits for, from a

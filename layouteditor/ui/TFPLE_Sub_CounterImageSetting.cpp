@@ -126,6 +126,7 @@ void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
             QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")) + QLatin1Char('/'), kFilter);
     };
     choice.caption = QStringLiteral("画像ファイル不適切");
+    choice.keptCaption = Label_SettingTitle->text();
     choice.limit = [this, n] { return StripLimit(n); };
     choice.receiver = this;
     choice.slot = n;

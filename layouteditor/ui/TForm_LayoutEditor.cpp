@@ -370,11 +370,14 @@ TLayoutFileResult TForm_LayoutEditor::WithMenuBarDisabled(const std::function<TL
     return result;
 }
 
-void TForm_LayoutEditor::LayoutReset() {
+void TForm_LayoutEditor::LayoutReset() { ResetToDefaultLayout(); }
+
+bool TForm_LayoutEditor::ResetToDefaultLayout() {
     const TLayoutFileResult result = WithMenuBarDisabled([this] { return m_layoutFile->LoadAppDefaultLayout(); });
     if (!result)
         AddAppStatusMessage(QStringLiteral("レイアウトを初期化できませんでした（") + result.reason +
                             QStringLiteral("）"));
+    return bool(result);
 }
 
 void TForm_LayoutEditor::Action_File_LoadLayoutFile() {
@@ -418,9 +421,13 @@ void TForm_LayoutEditor::Action_Reset_SettingResetExecute() {
     if (ShowMsgDialog(3, QStringLiteral("レイアウト設定リセット"),
                       QStringLiteral("レイアウト設定をリセットしますか？")) != 6)
         return;
-    LayoutReset();
+    if (!ResetToDefaultLayout())
+        return;
     PlayMessageBeep(6);
     ShowActionHint(QStringLiteral("レイアウト設定リセット実施"));
+    // Also on the main window's status line, as a load says it: what an earlier layout's load
+    // said of its pictures is never the newest line under the default layout.
+    AddAppStatusMessage(QStringLiteral("レイアウト設定リセット実施"));
 }
 
 void TForm_LayoutEditor::SetWindowClientSizeBoxes(int width, int height) {
@@ -441,14 +448,32 @@ void TForm_LayoutEditor::ShowLayoutItemSwitch() {
 void TForm_LayoutEditor::ShowActionHint(const QString& text) { ShowActionHint(text, {}); }
 
 void TForm_LayoutEditor::ShowActionHint(const QString& text, const QString& details) {
+    QStringList tip;
     if (text.isEmpty()) {
         Label_StatusBar_FormActionHint->clear();
-        Label_StatusBar_FormActionHint->setToolTip({});
-        return;
+    } else {
+        const QString line = TAppStatusHistory::formatLine(QDateTime::currentDateTime(), text);
+        Label_StatusBar_FormActionHint->setText(line);
+        tip << line;
+        if (!details.isEmpty())
+            tip << details;
     }
-    const QString line = TAppStatusHistory::formatLine(QDateTime::currentDateTime(), text);
-    Label_StatusBar_FormActionHint->setText(line);
-    Label_StatusBar_FormActionHint->setToolTip(details.isEmpty() ? line : line + QStringLiteral("\r\n") + details);
+    if (!m_pictureReport.isEmpty())
+        tip << m_pictureReport;
+    Label_StatusBar_FormActionHint->setToolTip(tip.join(QStringLiteral("\r\n")));
+}
+
+void TForm_LayoutEditor::ShowLayoutPictureReport(const QString& summary, const QString& list) {
+    m_pictureReport.clear();
+    ShowActionHint(summary, list);
+    m_pictureReport = Label_StatusBar_FormActionHint->toolTip();
+}
+
+void TForm_LayoutEditor::ForgetLayoutPictureReport() {
+    if (m_pictureReport.isEmpty())
+        return;
+    m_pictureReport.clear();
+    Label_StatusBar_FormActionHint->setToolTip(Label_StatusBar_FormActionHint->text());
 }
 
 void TForm_LayoutEditor::SetLayoutItemShowHint(bool enabled) {

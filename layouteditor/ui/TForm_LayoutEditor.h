@@ -111,6 +111,12 @@ public:
     void ShowActionHint(const QString& text);
     // The hint line with more than it can show (a list, say) in its tooltip, under the line itself.
     void ShowActionHint(const QString& text, const QString& details);
+    // A layout load's report on its pictures: its summary on the hint line, the whole list in the
+    // tooltip. The tooltip keeps the report, under whatever the line says later, until the next
+    // load drops it (ForgetLayoutPictureReport): the status history's line for a long report
+    // sends the user here for the files it leaves out.
+    void ShowLayoutPictureReport(const QString& summary, const QString& list);
+    void ForgetLayoutPictureReport();
 
     // ---- After a digit strip or a digit-image choice changed ----
     // Every counter page reads its counter again (so that what it shows and saves is what the
@@ -134,6 +140,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The default layout into the pages; false (said on the status line) when it could not be.
+    bool ResetToDefaultLayout();
     void BuildMenus();
     QWidget* BuildObjectMovePanel(QWidget* parent);
     void BuildTree();
@@ -149,5 +157,7 @@ private:
     TFPLayoutPositionGrid* m_grid = nullptr;
     TFPObjectMoveSelection* m_selection = nullptr;
     QList<TFPLE_SettingPageBase*> m_pages;
+    // The last layout load's picture report, as its hint line's tooltip showed it.
+    QString m_pictureReport;
     QStringList m_pageFields;
 };

@@ -3,6 +3,7 @@
 #include "core/AppStatusLine.h"
 #include "core/TSettingsDocument.h"
 #include "core/ui/MessageDialog.h"
+#include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "layouteditor/LayoutPictureNames.h"
@@ -10,6 +11,7 @@
 #include "layoutfile/ui/TLayoutEditorPages.h"
 #include "mainwindow/ui/TForm_Main.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -114,6 +116,7 @@ TLayoutFileResult TForm_LayoutFileManager::LoadLayoutFromStream(const QByteArray
     m_waitingDialog.clear();
     m_dialogWait.stop();
     m_pictureNames = LayoutDocumentIO::PictureNames(doc);
+    m_editor->ForgetLayoutPictureReport();
     {
         const TFlagScope busy(m_busy);
         ReadIntoPages(doc);
@@ -189,7 +192,7 @@ TForm_LayoutFileManager::NamedProblems(const QList<TPictureQueue::TLoadProblem>&
     for (const TPictureQueue::TLoadProblem& problem : problems) {
         // By the first key that names the file, spelt as that key holds it.
         const qsizetype at = resolved.indexOf(problem.path);
-        const QString name = at < 0 ? StoreLayoutPictureName(problem.path) : m_pictureNames[at];
+        const QString name = at < 0 ? StoreLayoutPictureName(problem.path) : m_pictureNames[at].trimmed();
         ordered.append({at < 0 ? resolved.size() : at, {name, problem.status, problem.damaged, problem.reason}});
     }
     std::stable_sort(ordered.begin(), ordered.end(),
@@ -201,22 +204,23 @@ TForm_LayoutFileManager::NamedProblems(const QList<TPictureQueue::TLoadProblem>&
 }
 
 void TForm_LayoutFileManager::TellLoadPictures(const QList<TLayoutPictureProblem>& problems) {
-    const bool editorOpen = m_editor->isVisible();
+    // An editor minimised or behind nothing a user can see is as good as closed.
+    const bool editorSeen = m_editor->isVisible() && !m_editor->isMinimized();
     const QStringList lines = LayoutPictureReportLines(problems);
+    // The whole list stays in the editor's hint line until the next load; the message dialog
+    // shows it at once where the editor cannot be seen.
     const QStringList history = LayoutPictureHistoryLines(
         problems, kReportHistoryRoom,
-        editorOpen ? QStringLiteral("レイアウトエディタのステータスバー") : QStringLiteral("メッセージ画面"));
+        editorSeen ? QStringLiteral("レイアウトエディタのステータスバー")
+                   : QStringLiteral("メッセージ画面とレイアウトエディタのステータスバー"));
     // The first file ends up newest: the status line shows it, its hint lists them in order.
     for (auto line = history.crbegin(); line != history.crend(); ++line)
         AddAppStatusMessage(*line);
     const QString summary = LayoutPictureReportSummary(problems);
     const QString list = lines.join(QStringLiteral("\r\n"));
-    if (editorOpen) {
-        m_editor->ShowActionHint(summary, list);
-        return;
-    }
+    m_editor->ShowLayoutPictureReport(summary, list);
     // The whole list where neither the status line nor its history can show it.
-    if (history == lines && !m_form->Layout_AppStatus->isHidden())
+    if (editorSeen || (history == lines && !m_form->Layout_AppStatus->isHidden()))
         return;
     ShowReportDialog(summary + QStringLiteral("。\r\n") + list);
 }
@@ -232,8 +236,12 @@ void TForm_LayoutFileManager::ShowReportDialog(const QString& text) {
 }
 
 void TForm_LayoutFileManager::ShowWaitingReportDialog() {
-    // A start-up load's report waits until the splash has gone and the main window is there.
-    if (m_waitingDialog.isEmpty() || !m_form->isVisible() || SplashExists())
+    // A start-up load's report waits until the splash has gone and the main window is there, and
+    // any report until the message the load is part of has been answered (a new play's 「機種定義
+    // ファイル読み込み成功」, say): the dialog is one, and a report shown over that message would
+    // take its place.
+    if (m_waitingDialog.isEmpty() || !m_form->isVisible() || SplashExists() ||
+        QApplication::activeModalWidget() || MsgDialog()->isVisible())
         return;
     m_dialogWait.stop();
     ShowMsgDialog(2, QStringLiteral("レイアウトファイルの読み込み"), std::exchange(m_waitingDialog, {}));

@@ -251,7 +251,8 @@ private slots:
     }
 
     // "参照" on every page with a photo whose data ends early: shown as far as it goes, kept under
-    // its name, and said once in the words a layout load uses, the file named as its box shows it.
+    // its name, and said once in the words a layout load uses, the file named as its box shows it:
+    // as information under the page's own caption, for nothing was refused.
     void damagedPictureIsKeptAndTold_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("caption");
@@ -260,7 +261,7 @@ private slots:
         QTest::newRow("mask") << "mask" << "";
         QTest::newRow("background") << "background" << "";
         QTest::newRow("scene picture") << "scene" << "Scene画像（BIG中）";
-        QTest::newRow("digit strip") << "strip" << "画像ファイル不適切";
+        QTest::newRow("digit strip") << "strip" << "カウンタ画像設定";
         QTest::newRow("payout icon") << "icon" << "ユーザー定義2";
     }
     void damagedPictureIsKeptAndTold() {
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(shown());
         const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages[0].type, 2);
+        QCOMPARE(messages[0].type, int(mmdtInfomation));
         QCOMPARE(messages[0].caption, caption);
         QCOMPARE(messages[0].text,
                  QStringLiteral("画像の一部しか表示できません：画像のデータが途中で終わっています「sub\\cut.jpg」"));

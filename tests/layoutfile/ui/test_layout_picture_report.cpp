@@ -4,26 +4,40 @@
 // in the order the layout names them; a file that is not there not at all; wherever the layout
 // leaves the user to look (the main window's status line, the editor's hint line, the message
 // dialog when neither can show them all), after the load's own line.
+#include "capture/MachineConfigFile.h"
+#include "capture/TForm_DataCapture.h"
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "core/TSettingsDocument.h"
+#include "core/ui/MessageDialog.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
 #include "core/ui/StartupProgress.h"
+#include "layouteditor/ui/TFPLE_Setting_CounterImage.h"
+#include "layouteditor/ui/TFPLE_Sub_CounterImageSetting.h"
+#include "layouteditor/ui/TFPLE_Sub_WindowClientSetting.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "pictures/TPictureQueue.h"
+#include "playdata/ui/TForm_DataFileManager.h"
 #include "program/TProgram.h"
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/support/AppStatusLines.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TEngineHarness.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <unistd.h>
@@ -124,6 +138,53 @@ QStringList Numbered(const QStringList& told) {
         lines << line.arg(told.size() > 1 ? QStringLiteral("（%1/%2）").arg(lines.size() + 1).arg(told.size()) : QString());
     return lines;
 }
+
+// The message dialog as a user meets it: shown for real, each read for a while before its button
+// is clicked, in the order they came.
+class TDialogReader : public QObject {
+public:
+    explicit TDialogReader(int readMs) : m_readMs(readMs) {
+        TDialog_MyDialog::answerHook().setEnabled(false);
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, this, [this] { Look(); });
+        m_poll.start();
+    }
+    ~TDialogReader() override { TDialog_MyDialog::answerHook().reset(); }
+    // The captions of the dialogs, as each was first seen, and whether every dialog before it had
+    // been answered by then.
+    QStringList seen;
+    QList<bool> earlierAnswered;
+    int answered = 0;
+
+private:
+    void Look() {
+        TDialog_MyDialog* dialog = MsgDialog();
+        if (!dialog->isVisible()) {
+            m_shownFor.invalidate();
+            return;
+        }
+        if (seen.isEmpty() || m_current != dialog->windowTitle() || !m_shownFor.isValid()) {
+            m_current = dialog->windowTitle();
+            seen << m_current;
+            earlierAnswered << (answered == seen.size() - 1);
+            m_shownFor.start();
+            return;
+        }
+        if (m_shownFor.elapsed() < m_readMs)
+            return;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible()) {
+                ++answered;
+                m_shownFor.invalidate();
+                button->click();
+                return;
+            }
+    }
+    int m_readMs;
+    QTimer m_poll;
+    QString m_current;
+    QElapsedTimer m_shownFor;
+};
 
 } // namespace
 
@@ -226,7 +287,7 @@ private slots:
                                      .arg(count)
                                      .arg(count - inHistory)
                                      .arg(editorOpen ? QStringLiteral("レイアウトエディタのステータスバー")
-                                                     : QStringLiteral("メッセージ画面"));
+                                                     : QStringLiteral("メッセージ画面とレイアウトエディタのステータスバー"));
             QVERIFY2(history.entry(next).endsWith(rest), qPrintable(history.entry(next)));
             ++next;
         }
@@ -261,6 +322,148 @@ private slots:
         QCOMPARE(TDialog_MyDialog::answerHook().pendingAnswers(), 0);
         SaveScreenshot(editorOpen ? static_cast<QWidget*>(editor) : form,
                        QStringLiteral("layout_picture_report_%1").arg(QTest::currentDataTag()).replace(u' ', u'_'));
+    }
+
+    // The paths beside a load, in the whole program: the report reaches the user wherever the
+    // user is, and an earlier layout's report never stands as the newest word on a layout that no
+    // longer names its files.
+    void theReportReachesTheUserBesideTheLoad_data() {
+        QTest::addColumn<QString>("path");
+        for (const char* path : {"editor minimised, three files", "editor minimised, ten files", "reset",
+                                 "long list, after a save", "long list, editor opened later", "name with blanks",
+                                 "new play's model layout", "damaged pick on the digit strip page"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void theReportReachesTheUserBesideTheLoad() {
+        QFETCH(QString, path);
+        TProgramRig program;
+        WritePictureFiles(program.app);
+        TProgram& started = program.create();
+        TForm_Main* form = started.Form_Main;
+        TForm_LayoutEditor* editor = started.Form_LayoutEditor;
+        form->show();
+        QVERIFY(!SplashExists());
+        TDialog_MyDialog::answerHook().setEnabled(true);
+        const auto settle = [] {
+            QVERIFY(TPictureQueue::Instance().WaitForPictures());
+            QTest::qWait(300);
+        };
+        const auto loadFromMainMenu = [&](const TReportLayout& layout, bool statusBar) {
+            TFileDialogs::answerHook().setNextAnswer(WriteReportLayout(program.app, layout, statusBar));
+            form->Action_Tools_LayoutFileSelect->trigger();
+        };
+        const auto toolTip = [editor] { return editor->Label_StatusBar_FormActionHint->toolTip(); };
+        const TReportLayout ten = ReportLayout(QStringLiteral("ten"));
+        const QStringList tenLines = Numbered(ten.told);
+
+        if (path.startsWith(QLatin1String("editor minimised"))) {
+            // Out of sight, as good as closed: the dialog, whole.
+            editor->show();
+            editor->showMinimized();
+            QVERIFY(editor->isMinimized());
+            const bool many = path.endsWith(QLatin1String("ten files"));
+            const TReportLayout layout = many ? ten : ReportLayout(QStringLiteral("all refused"));
+            TDialog_MyDialog::answerHook().setNextAnswer(1);
+            loadFromMainMenu(layout, false);
+            settle();
+            const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].caption, QStringLiteral("レイアウトファイルの読み込み"));
+            QVERIFY(messages[0].text.endsWith(Numbered(layout.told).join(QStringLiteral("\r\n"))));
+            if (many)
+                QVERIFY2(AppStatusHistory().entry(4).endsWith(
+                             QStringLiteral("ほか6個の一覧はメッセージ画面とレイアウトエディタのステータスバーにあります")),
+                         qPrintable(AppStatusHistory().entry(4)));
+        } else if (path == QLatin1String("reset")) {
+            editor->show();
+            loadFromMainMenu(ReportLayout(QStringLiteral("all refused")), true);
+            settle();
+            QVERIFY(AppStatusHistory().entry(0).contains(QStringLiteral("pics/text.png")));
+            TDialog_MyDialog::answerHook().setNextAnswer(6);
+            editor->Action_Reset_SettingResetExecute();
+            settle();
+            QVERIFY2(AppStatusHistory().entry(0).endsWith(QStringLiteral("レイアウト設定リセット実施")),
+                     qPrintable(AppStatusHistory().entry(0)));
+            QVERIFY(form->Label_AppStatsu_AppInfoText->text().endsWith(QStringLiteral("レイアウト設定リセット実施")));
+            // The list of a layout no longer shown is gone from the editor's hint too.
+            QVERIFY2(!toolTip().contains(QStringLiteral("pics/text.png")), qPrintable(toolTip()));
+        } else if (path == QLatin1String("long list, after a save")) {
+            // The history's line sends the user to the editor's hint: a save does not take the
+            // list away from it.
+            editor->show();
+            TFileDialogs::answerHook().setNextAnswer(WriteReportLayout(program.app, ten, true));
+            editor->Action_File_LoadLayoutFile();
+            settle();
+            TFileDialogs::answerHook().setNextAnswer(program.app.path() + QStringLiteral("Layout/saved.RWKT_Layout"));
+            editor->Action_File_SaveLayoutFile();
+            QVERIFY(editor->Label_StatusBar_FormActionHint->text().contains(QStringLiteral("レイアウトファイル保存")));
+            for (const QString& line : tenLines)
+                QVERIFY2(toolTip().contains(line), qPrintable(line));
+        } else if (path == QLatin1String("long list, editor opened later")) {
+            TDialog_MyDialog::answerHook().setNextAnswer(1);
+            loadFromMainMenu(ten, true);
+            settle();
+            QCOMPARE(TDialog_MyDialog::answerHook().takeRequests().size(), 1);
+            editor->ShowLayoutEditor();
+            QVERIFY(editor->Label_StatusBar_FormActionHint->text().endsWith(QStringLiteral("画像10個を表示できません")));
+            for (const QString& line : tenLines)
+                QVERIFY2(toolTip().contains(line), qPrintable(line));
+        } else if (path == QLatin1String("name with blanks")) {
+            // As a hand-edited layout may have them: the box shows the name the picture is found by.
+            const int window = ExtremeLayouts::PictureKeyOf("WindowClient");
+            const int mask = ExtremeLayouts::PictureKeyOf("LayerObjectMask_ObjectMask1");
+            const TReportLayout blanks{[=](int key) {
+                                           return key == window ? QStringLiteral(" pics\\fine.png ")
+                                                : key == mask   ? QStringLiteral("  pics\\text.png\t")
+                                                                : QString();
+                                       },
+                                       {}};
+            loadFromMainMenu(blanks, true);
+            settle();
+            TFPLE_Sub_WindowClientSetting* page = editor->LayerMainWindow_WindowClientSetting();
+            QVERIFY(page->Switch_ClientArea_BG_UseImage->isChecked());
+            QVERIFY(!form->MainFormBackGround->BackGroundImage_Front().isNull());
+            QVERIFY2(AppStatusHistory().entry(0).endsWith(kText.arg(QString(), QStringLiteral("pics\\text.png"))),
+                     qPrintable(AppStatusHistory().entry(0)));
+        } else if (path == QLatin1String("new play's model layout")) {
+            // The success message first, read and answered; the layout's report after it.
+            TXMLMachineConfigSetting model = MakeTestMachineConfig();
+            WriteReportLayout(program.app, ReportLayout(QStringLiteral("all refused")), false);
+            model.AdditionalLoadFiles.LayoutFileName = QStringLiteral("report.RWKT_Layout");
+            QVERIFY(SaveMachineConfigFile(program.app.path() + QStringLiteral("MachineConfig/model.xml"), model));
+            TForm_DataFileManager& manager = *started.Form_DataFileManager;
+            form->Action_File_ShowDataFileManager->trigger();
+            manager.Button_Menu_GoDataNew->click();
+            manager.Label_DataNew_MachineConfig_FolderName->setText(QStringLiteral("MachineConfig\\"));
+            manager.Edit_DataNew_MachineConfig_FileName->setText(QStringLiteral("model.xml"));
+            manager.Switch_DataNew_StartDataCapture->setChecked(false);
+            TDialogReader reader(600);
+            manager.Button_DataNew_GameStart->click();
+            settle();
+            QTRY_COMPARE_WITH_TIMEOUT(reader.answered, 2, 5000);
+            QCOMPARE(reader.seen, (QStringList{QStringLiteral("機種定義ファイル読み込み成功"),
+                                               QStringLiteral("レイアウトファイルの読み込み")}));
+            QCOMPARE(reader.earlierAnswered, (QList<bool>{true, true}));
+        } else {
+            // A strip cut short, taken as far as it goes: said as information under the page's
+            // own caption, not as a refusal.
+            const QByteArray photo = EncodedPicture(NoisePicture(300, 60), "JPEG");
+            program.app.writeFile(QStringLiteral("Layout/pics/cutstrip.jpg"), photo.left(photo.size() / 2));
+            editor->show();
+            TFPLE_Sub_CounterImageSetting* strips =
+                editor->Setting_Layer9_CounterImage->LayoutEditSetting_CounterImageSetting;
+            TFileDialogs::answerHook().setNextAnswer(program.app.path() + QStringLiteral("Layout/pics/cutstrip.jpg"));
+            TDialog_MyDialog::answerHook().setNextAnswer(1);
+            strips->Button_UserImage_Refarence(3)->click();
+            settle();
+            QCOMPARE(strips->Edit_UserImage_FileName(3)->text(), QStringLiteral("pics\\cutstrip.jpg"));
+            const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].type, int(mmdtInfomation));
+            QCOMPARE(messages[0].caption, QStringLiteral("カウンタ画像設定"));
+            strips->Button_UserImage_Clear(3)->click();
+        }
+        QCOMPARE(TDialog_MyDialog::answerHook().pendingAnswers(), 0);
     }
 
     // A layout whose pictures all show, or whose only missing picture turns its switch off, tells
