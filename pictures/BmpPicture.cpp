@@ -34,23 +34,34 @@ std::uint32_t BmpLittleEndian(const QByteArray& bytes, qsizetype at, int width) 
     return value;
 }
 
-// A channel of a masked pixel in eight bits: a narrower one shifted up (as the pictures were
-// always shown: five bits of 31 are 248), a wider one cut to its top eight.
+// A channel of a masked pixel in eight bits: a narrower one scaled to the whole range (five bits
+// of 31 are 255, a single bit of alpha is opaque, not half transparent), a wider one cut to its
+// top eight.
 struct TBmpChannel {
     std::uint32_t mask = 0;
     int shift = 0;
-    int up = 0;
     int down = 0;
+    bool narrow = false;
+    // A narrower channel's values, v of n bits as v * 255 / (2^n - 1) rounded.
+    std::array<std::uint8_t, 128> scaled{};
 
     explicit TBmpChannel(std::uint32_t m = 0) : mask(m) {
         if (mask == 0)
             return;
         shift = std::countr_zero(mask);
         const int bits = std::bit_width(mask >> shift);
-        up = bits < 8 ? 8 - bits : 0;
         down = bits > 8 ? bits - 8 : 0;
+        narrow = bits < 8;
+        if (narrow) {
+            const int top = (1 << bits) - 1;
+            for (int v = 0; v <= top; ++v)
+                scaled[size_t(v)] = std::uint8_t((v * 255 + top / 2) / top);
+        }
     }
-    std::uint32_t Of(std::uint32_t pixel) const { return (((pixel & mask) >> shift) << up >> down) & 0xFF; }
+    std::uint32_t Of(std::uint32_t pixel) const {
+        const std::uint32_t value = (pixel & mask) >> shift;
+        return narrow ? scaled[value] : (value >> down) & 0xFF;
+    }
 };
 
 struct TBmpLayout {
@@ -61,20 +72,15 @@ struct TBmpLayout {
     std::uint32_t compression = kBmpRgb;
     qint64 dataOffset = 0;
     qint64 rowBytes = 0; // of an uncompressed picture
-    // The colour table as pixels, `colourCount` of them; an index past its end is black.
+    // The colour table as pixels; an index past its end is black.
     std::array<std::uint32_t, 256> colours{};
-    int colourCount = 0;
     TBmpChannel red, green, blue, alpha;
     bool hasAlpha = false;
 
-    // A pixel the data does not reach (a file cut short), as Qt's decoder left it in a picture
-    // cleared to zero: the table's first colour (of two colours a bit, the lighter: Qt's picture of
-    // one bit a pixel puts it first), black, or transparent where there is alpha.
-    std::uint32_t Missing() const {
-        if (bits == 1 && colourCount == 2 && qGray(colours[0]) < qGray(colours[1]))
-            return colours[1];
-        return bits <= 8 ? colours[0] : hasAlpha ? 0u : 0xFF000000u;
-    }
+    // A pixel the data does not reach (a file cut short): index 0, the table's first colour, in a
+    // picture of a colour table, as the pixels a run-length picture skips; black, or transparent
+    // where there is alpha, in one of colours.
+    std::uint32_t Missing() const { return bits <= 8 ? colours[0] : hasAlpha ? 0u : 0xFF000000u; }
 
     bool RunLengths() const { return compression == kBmpRle8 || compression == kBmpRle4; }
 };
@@ -194,14 +200,19 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
     }
 
     // The colour table: as many colours as the header says (all that its bits name when it says
-    // none), each of four bytes (three in the OS/2 form), blue first.
+    // none), each of four bytes (three in the OS/2 form), blue first. A file whose data starts
+    // within that holds a shorter table, which ends where the data starts; the colours it leaves
+    // out are black.
+    const qint64 dataAt = BmpLittleEndian(head, 10, 4);
     layout->colours.fill(0xFF000000u);
     if (layout->bits <= 8) {
         const std::uint32_t used = os2 ? 0 : BmpLittleEndian(head, 46, 4);
         if (used > 256)
             return TBmpRead::Undecodable;
-        const qsizetype count = used != 0 ? qsizetype(used) : qsizetype(1) << layout->bits;
+        qsizetype count = used != 0 ? qsizetype(used) : qsizetype(1) << layout->bits;
         const qsizetype entry = os2 ? 3 : 4;
+        if (dataAt >= headersEnd && dataAt < headersEnd + count * entry)
+            count = qsizetype(dataAt - headersEnd) / entry;
         if (head.size() < headersEnd + count * entry)
             return TBmpRead::CutShort;
         for (qsizetype i = 0; i < count; ++i) {
@@ -210,12 +221,11 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
                 qRgb(std::uint8_t(head[at + 2]), std::uint8_t(head[at + 1]), std::uint8_t(head[at]));
         }
         headersEnd += count * entry;
-        layout->colourCount = int(count);
     }
 
     // The data starts where the file header says, unless that lies within the headers or the
     // colour table: then right after them.
-    layout->dataOffset = std::max<qint64>(BmpLittleEndian(head, 10, 4), headersEnd);
+    layout->dataOffset = std::max<qint64>(dataAt, headersEnd);
     layout->rowBytes = (qint64(layout->width) * layout->bits + 31) / 32 * 4;
     const qint64 present = fileBytes - layout->dataOffset;
     if (layout->RunLengths()) {

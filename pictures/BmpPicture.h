@@ -6,10 +6,12 @@
 // through a buffer of its own a chunk at a time; the rows of an uncompressed picture go straight
 // into the scaling (TPictureReducer) in the order it wants them, only those of the part asked for
 // read; a run-length picture, whose rows come in the file's order, is kept in eight bits a pixel
-// and only the rows it writes. What a decode takes follows what the file's bytes can fill: a file
-// whose data ends before any pixel is refused from its header (CutShort), one that ends before its
-// last pixel is shown as far as it goes (Damaged), the rest of it as Qt's decoder left it (the
-// colour table's first colour, black, or transparent in a picture with alpha).
+// and only the rows it writes. Colour channels narrower than eight bits are scaled to the whole
+// range; a colour table that ends where the file header puts the data is as long as that. What a
+// decode takes follows what the file's bytes can fill: a file whose data ends before any pixel is
+// refused from its header (CutShort), one that ends before its last pixel is shown as far as it
+// goes (Damaged), the rest of it index 0 of the colour table, or black, or transparent in a
+// picture with alpha.
 
 #include "pictures/PictureDecode.h"
 
