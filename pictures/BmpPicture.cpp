@@ -87,38 +87,97 @@ struct TBmpLayout {
 
 enum class TBmpRead { Picture, Undecodable, TooManyPixels, CutShort };
 
+// Where run lengths write next, by the rules that the look at a header and the decode both
+// follow. A run (or an absolute run) writes no further than its row's end, a jump right stops
+// there, and nothing lies above the picture's top: a jump there, or a run once the rows are all
+// ended, ends the picture. Each of these notes a cut: the data says more than the picture holds,
+// and the picture is shown as far as it goes and called damaged.
+struct TBmpRunPlace {
+    int w = 0;
+    int h = 0;
+    int x = 0;
+    int row = 0;
+    bool cut = false;
+
+    bool AboveTheTop() const { return row >= h; }
+    // The pixels of a run of `count` that its row holds from here on.
+    int Writable(int count) {
+        if (count > w - x)
+            cut = true;
+        return std::min(count, w - x);
+    }
+    void EndOfLine() {
+        x = 0;
+        row = std::min(row + 1, h);
+    }
+    // False when the jump leaves the picture at its top.
+    bool Jump(int dx, int dy) {
+        if (dy >= h - row) {
+            cut = true;
+            return false;
+        }
+        row += dy;
+        if (dx > w - x) {
+            cut = true;
+            x = w;
+        } else {
+            x += dx;
+        }
+        return true;
+    }
+};
+
+enum class TBmpRunsLook { Pixel, NoPixel, Undecided };
+
 // Whether the run lengths in `data` (the start of a picture's data, `whole` when it is all of it)
-// write a pixel before they end. Undecided (true) when what is here runs out first.
-bool BmpRunsWriteAPixel(const std::uint8_t* data, qint64 size, bool whole, const TBmpLayout& layout) {
-    const int w = layout.width, h = layout.height;
-    int x = 0, row = 0;
-    for (qint64 at = 0; at + 1 < size;) {
+// write a pixel, walked as a decode walks them, without pixels: a file whose data writes none is
+// refused from its header instead of decoded as a whole picture of its first colour. Undecided
+// when what is here runs out first, or a stop comes; the walk goes no further than `size`.
+TBmpRunsLook BmpRunsWriteAPixel(const std::uint8_t* data, qint64 size, bool whole, const TBmpLayout& layout,
+                                const std::atomic<bool>* stop) {
+    TBmpRunPlace place{layout.width, layout.height};
+    const bool four = layout.compression == kBmpRle4;
+    for (qint64 at = 0, steps = 1; at + 2 <= size; ++steps) {
+        if (place.AboveTheTop())
+            return TBmpRunsLook::NoPixel;
+        // A walk of the largest file takes some tens of milliseconds.
+        if (steps % (1 << 20) == 0 && PictureStopAsked(stop))
+            return TBmpRunsLook::Undecided;
         const int count = data[at], code = data[at + 1];
         at += 2;
-        if (count != 0)
-            return x < w;
+        if (count != 0) {
+            if (place.Writable(count) > 0)
+                return TBmpRunsLook::Pixel;
+            continue;
+        }
         if (code == 0) {
-            x = 0;
-            if (++row >= h)
-                return true;
+            place.EndOfLine();
         } else if (code == 1) {
-            return true;
+            return TBmpRunsLook::NoPixel;
         } else if (code == 2) {
-            if (at + 1 >= size)
+            if (at + 2 > size)
                 break;
-            x = std::min(x + data[at], w - 1);
-            row = std::min(row + data[at + 1], h - 1);
+            if (!place.Jump(data[at], data[at + 1]))
+                return TBmpRunsLook::NoPixel;
             at += 2;
         } else {
-            return at < size ? x < w : !whole;
+            // An absolute run writes its first pixel with its first byte.
+            if (at >= size)
+                break;
+            if (place.Writable(code) > 0)
+                return TBmpRunsLook::Pixel;
+            const qint64 bytes = four ? (code + 1) / 2 : code;
+            at += bytes + bytes % 2;
         }
     }
-    return !whole;
+    return whole ? TBmpRunsLook::NoPixel : TBmpRunsLook::Undecided;
 }
 
 // The layout of a BMP file from its first bytes, checked as far as they go; `fileBytes` is the
-// whole file's size.
-TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* layout) {
+// whole file's size. `more` is set when the file's bytes past `head` could tell it apart from
+// one that is cut short (run lengths that write no pixel in `head`).
+TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* layout, bool* more = nullptr,
+                       const std::atomic<bool>* stop = nullptr) {
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
         return TBmpRead::Undecodable;
     const std::uint32_t infoSize = BmpLittleEndian(head, 14, 4);
@@ -223,19 +282,25 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
         headersEnd += count * entry;
     }
 
-    // The data starts where the file header says, unless that lies within the headers or the
-    // colour table: then right after them.
+    // The data starts where the file header says, unless that lies within the headers: then right
+    // after them and the colour table.
     layout->dataOffset = std::max<qint64>(dataAt, headersEnd);
     layout->rowBytes = (qint64(layout->width) * layout->bits + 31) / 32 * 4;
     const qint64 present = fileBytes - layout->dataOffset;
     if (layout->RunLengths()) {
         if (present < 2)
             return TBmpRead::CutShort;
-        const qint64 here = std::min<qint64>(head.size() - layout->dataOffset, present);
-        if (here > 0 &&
-            !BmpRunsWriteAPixel(reinterpret_cast<const std::uint8_t*>(head.constData()) + layout->dataOffset, here,
-                                here == present, *layout))
-            return TBmpRead::CutShort;
+        const qint64 here = std::clamp<qint64>(head.size() - layout->dataOffset, 0, present);
+        const auto* data =
+            reinterpret_cast<const std::uint8_t*>(head.constData()) + std::min<qint64>(layout->dataOffset, head.size());
+        switch (BmpRunsWriteAPixel(data, here, here == present, *layout, stop)) {
+        case TBmpRunsLook::Pixel: break;
+        case TBmpRunsLook::NoPixel: return TBmpRead::CutShort;
+        case TBmpRunsLook::Undecided:
+            if (more && here < present)
+                *more = true;
+            break;
+        }
     } else if (present * 8 < layout->bits) {
         return TBmpRead::CutShort;
     }
@@ -418,11 +483,11 @@ TBmpRows BmpReadRows(const TPictureInput& file, const TBmpLayout& layout, const 
 // A run-length picture's pixels in eight bits, the rows in the file's order, each made when its
 // first pixel is written; the skipped pixels (an end of line or a jump over them, the rows after
 // the end of the picture) are the table's first colour, and so are those after the end of a file
-// cut short.
+// cut short or of data cut where it leaves the picture (TBmpRunPlace).
 struct TBmpRunPicture {
     std::vector<std::unique_ptr<std::uint8_t[]>> rows;
-    // The data ended before the picture did (Damaged).
-    bool cut = false;
+    // The data ended before the picture did, or was cut where it left the picture (Damaged).
+    bool damaged = false;
 };
 
 TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask,
@@ -432,8 +497,9 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
     picture->rows.resize(size_t(h));
     TBmpChunks chunks(file, layout.dataOffset, ask);
     chunks.Seek(layout.dataOffset);
-    int x = 0, row = 0;
-    bool ended = false, cut = false;
+    TBmpRunPlace place{w, h};
+    // The file ends before the data does.
+    bool ended = false, endsEarly = false;
     qint64 sinceStopCheck = 0;
     const auto rowOf = [&](int r) -> std::uint8_t* {
         std::unique_ptr<std::uint8_t[]>& held = picture->rows[size_t(r)];
@@ -441,29 +507,33 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
             held.reset(new (std::nothrow) std::uint8_t[size_t(w)]());
         return held.get();
     };
-    while (row < h && !ended) {
+    while (!ended) {
         const int count = chunks.Next();
         const int code = count < 0 ? -1 : chunks.Next();
         if (code < 0) {
-            cut = true;
+            endsEarly = true;
             break;
         }
         if (count != 0) {
-            // Encoded: `count` pixels of one index, or of two taking turns; none past the row's end.
-            const int n = std::min(count, w - x);
+            // Encoded: `count` pixels of one index, or of two taking turns.
+            if (place.AboveTheTop()) {
+                place.cut = true;
+                break;
+            }
+            const int n = place.Writable(count);
             if (n > 0) {
-                std::uint8_t* pixels = rowOf(row);
+                std::uint8_t* pixels = rowOf(place.row);
                 if (!pixels)
                     return TBmpRows::Failed;
                 if (!four) {
-                    std::memset(pixels + x, code, size_t(n));
+                    std::memset(pixels + place.x, code, size_t(n));
                 } else {
                     for (int i = 0; i < n; ++i)
-                        pixels[x + i] = std::uint8_t(i % 2 == 0 ? code >> 4 : code & 0x0F);
+                        pixels[place.x + i] = std::uint8_t(i % 2 == 0 ? code >> 4 : code & 0x0F);
                 }
-                x += n;
+                place.x += n;
             }
-            if ((sinceStopCheck += n) >= 64 * 1024) {
+            if ((sinceStopCheck += n + 1) >= 64 * 1024) {
                 sinceStopCheck = 0;
                 if (PictureStopAsked(ask.stop))
                     return TBmpRows::Stopped;
@@ -472,49 +542,59 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
         }
         switch (code) {
         case 0: // the end of a line
-            x = 0;
-            ++row;
+            place.EndOfLine();
             if (PictureStopAsked(ask.stop))
                 return TBmpRows::Stopped;
             break;
         case 1: ended = true; break;
-        case 2: { // a jump right and up; one past the picture lands on its last column or row
+        case 2: { // a jump right and up
             const int dx = chunks.Next();
             const int dy = dx < 0 ? -1 : chunks.Next();
             if (dy < 0) {
-                cut = true;
+                endsEarly = true;
+                ended = true;
                 break;
             }
-            x = std::min(x + dx, w - 1);
-            row = std::min(row + dy, h - 1);
+            if (!place.Jump(dx, dy))
+                ended = true;
             if (PictureStopAsked(ask.stop))
                 return TBmpRows::Stopped;
             break;
         }
         default: { // absolute: `code` pixels as they are, padded to two bytes
-            const int n = code;
-            const int bytes = four ? (n + 1) / 2 : n;
-            std::uint8_t* pixels = x < w ? rowOf(row) : nullptr;
-            if (x < w && !pixels)
+            if (place.AboveTheTop()) {
+                place.cut = true;
+                ended = true;
+                break;
+            }
+            const int n = place.Writable(code);
+            const int bytes = four ? (code + 1) / 2 : code;
+            std::uint8_t* pixels = n > 0 ? rowOf(place.row) : nullptr;
+            if (n > 0 && !pixels)
                 return TBmpRows::Failed;
             int b = 0;
-            for (int i = 0; i < n && !cut; ++i) {
+            for (int i = 0; i < code; ++i) {
                 if (!four || i % 2 == 0) {
                     b = chunks.Next();
                     if (b < 0) {
-                        cut = true;
+                        endsEarly = true;
                         break;
                     }
                 }
-                if (x < w)
-                    pixels[x++] = std::uint8_t(!four ? b : i % 2 == 0 ? b >> 4 : b & 0x0F);
+                if (i < n)
+                    pixels[place.x + i] = std::uint8_t(!four ? b : i % 2 == 0 ? b >> 4 : b & 0x0F);
             }
-            if (!cut && bytes % 2 != 0 && chunks.Next() < 0 && !(row == h - 1 && x >= w))
-                cut = true;
+            if (endsEarly) {
+                ended = true;
+                break;
+            }
+            place.x += n;
+            if (bytes % 2 != 0 && chunks.Next() < 0)
+                endsEarly = true;
             break;
         }
         }
-        if (cut)
+        if (endsEarly)
             break;
     }
     if (chunks.Stopped())
@@ -522,7 +602,8 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
     if (chunks.Failed())
         return TBmpRows::Failed;
     // The data may end without its end-of-bitmap escape once the last row is full.
-    picture->cut = cut && !(row == h - 1 && x >= w) && row < h;
+    const bool full = place.AboveTheTop() || (place.row == h - 1 && place.x >= w);
+    picture->damaged = place.cut || (endsEarly && !full);
     return TBmpRows::Read;
 }
 
@@ -548,13 +629,13 @@ TBmpRows BmpHandRuns(const TBmpLayout& layout, const TBmpRunPicture& picture, co
 
 } // namespace
 
-TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes) {
+TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes, bool* more, const std::atomic<bool>* stop) {
     if (fileBytes < 0)
         fileBytes = head.size();
     TPictureHeader header;
     header.Format = TPictureFormat::Bmp;
     TBmpLayout layout;
-    switch (ReadBmpLayout(head, fileBytes, &layout)) {
+    switch (ReadBmpLayout(head, fileBytes, &layout, more, stop)) {
     case TBmpRead::Undecodable: return header;
     case TBmpRead::TooManyPixels: header.Status = TPictureFileStatus::TooManyPixels; return header;
     case TBmpRead::CutShort: header.Status = TPictureFileStatus::CutShort; return header;
@@ -598,7 +679,7 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
         read = BmpReadRuns(file, layout, ask, &picture);
         if (read == TBmpRows::Read)
             read = BmpHandRuns(layout, picture, part, ask, reducer, pixels.get());
-        damaged = picture.cut;
+        damaged = picture.damaged;
     } else {
         read = BmpReadRows(file, layout, part, ask, reducer, pixels.get());
         damaged = file.Size() < layout.dataOffset + layout.rowBytes * layout.height;

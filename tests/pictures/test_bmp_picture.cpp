@@ -398,32 +398,66 @@ private slots:
     }
 
     // Run lengths as the format has them, beyond what a writer of whole pictures makes: the pixels
-    // an end of line, a jump or the end of the picture skip are the table's first colour, a run
-    // stops at the row's end, a jump past the picture lands on its last column or row.
+    // an end of line, a jump or the end of the picture skip are the table's first colour. Data that
+    // leaves the picture is cut where it does, and the picture said to be damaged: a run or an
+    // absolute run past its row's end writes up to it, a jump past the row's end stops there (what
+    // follows on that row is past it too), and a jump past the top, or a run once every row has
+    // ended, ends the picture.
     void readsRunLengthsByTheirEscapes_data() {
         QTest::addColumn<int>("bits");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QList<QByteArray>>("rows"); // the picture's indices, top row first
+        QTest::addColumn<bool>("damaged");
         QTest::newRow("8 bits: a jump, an early end of line, the end of the picture")
             << 8 << Bytes({3, 5, 0, 2, 2, 1, 1, 7, 0, 0, 1, 9, 0, 1})
-            << QList<QByteArray>{Bytes({9, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0, 7}), Bytes({5, 5, 5, 0, 0, 0})};
-        QTest::newRow("8 bits: runs past the row's end, a jump past the picture")
-            << 8 << Bytes({9, 5, 2, 6, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 200, 200, 1, 8, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 8}), Bytes({1, 2, 3, 0}), Bytes({5, 5, 5, 5})};
-        QTest::newRow("8 bits: absolute runs padded, and one past the row's end")
-            << 8 << Bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 5, 4, 5, 6, 7, 8, 0, 2, 9, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({4, 5, 6, 7}), Bytes({1, 2, 3, 0})};
+            << QList<QByteArray>{Bytes({9, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0, 7}), Bytes({5, 5, 5, 0, 0, 0})}
+            << false;
         QTest::newRow("4 bits: two colours taking turns, an odd absolute run")
             << 4 << Bytes({5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 2, 0x66, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 5, 6, 6}), Bytes({1, 2, 1, 2, 1})};
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 5, 6, 6}), Bytes({1, 2, 1, 2, 1})} << false;
         QTest::newRow("4 bits: a jump, the end of the picture")
             << 4 << Bytes({2, 0xAB, 0, 2, 0, 1, 3, 0xCC, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0xC, 0xC, 0xC}), Bytes({0xA, 0xB, 0, 0, 0})};
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0xC, 0xC, 0xC}), Bytes({0xA, 0xB, 0, 0, 0})}
+            << false;
+        QTest::newRow("8 bits: runs past the row's end, a jump past the top")
+            << 8 << Bytes({9, 5, 2, 6, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 200, 200, 1, 8, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({1, 2, 3, 0}), Bytes({5, 5, 5, 5})} << true;
+        QTest::newRow("8 bits: absolute runs padded, and a run past the row's end")
+            << 8 << Bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 5, 4, 5, 6, 7, 8, 0, 2, 9, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({4, 5, 6, 7}), Bytes({1, 2, 3, 0})} << true;
+        QTest::newRow("8 bits: a run past the row's end")
+            << 8 << Bytes({6, 5, 0, 0, 2, 7, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({7, 7, 0, 0}), Bytes({5, 5, 5, 5})} << true;
+        QTest::newRow("8 bits: an absolute run past the row's end")
+            << 8 << Bytes({1, 9, 0, 5, 1, 2, 3, 4, 5, 0, 0, 0, 1, 6, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({6, 0, 0, 0}), Bytes({9, 1, 2, 3})} << true;
+        QTest::newRow("8 bits: a jump past the row's end")
+            << 8 << Bytes({2, 4, 0, 2, 5, 1, 1, 8, 0, 0, 1, 3, 0, 1})
+            << QList<QByteArray>{Bytes({3, 0, 0, 0}), Bytes({0, 0, 0, 0}), Bytes({4, 4, 0, 0})} << true;
+        QTest::newRow("8 bits: a jump past the top")
+            << 8 << Bytes({1, 4, 0, 2, 1, 3, 1, 8, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({0, 0, 0, 0}), Bytes({4, 0, 0, 0})} << true;
+        QTest::newRow("8 bits: a run after the last row's end")
+            << 8 << Bytes({1, 1, 0, 0, 1, 2, 0, 0, 1, 3, 0, 0, 1, 4, 0, 1})
+            << QList<QByteArray>{Bytes({3, 0, 0, 0}), Bytes({2, 0, 0, 0}), Bytes({1, 0, 0, 0})} << true;
+        QTest::newRow("4 bits: a run past the row's end")
+            << 4 << Bytes({7, 0x12, 0, 0, 3, 0x34, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 3, 0, 0}), Bytes({1, 2, 1, 2, 1})} << true;
+        QTest::newRow("4 bits: an absolute run past the row's end")
+            << 4 << Bytes({2, 0x11, 0, 5, 0x23, 0x45, 0x60, 0, 0, 0, 1, 0x70, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({7, 0, 0, 0, 0}), Bytes({1, 1, 2, 3, 4})} << true;
+        QTest::newRow("4 bits: a jump past the row's end")
+            << 4 << Bytes({0, 2, 6, 0, 1, 0x50, 0, 0, 2, 0x99, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({9, 9, 0, 0, 0}), Bytes({0, 0, 0, 0, 0})} << true;
+        QTest::newRow("4 bits: a jump past the top")
+            << 4 << Bytes({2, 0xAB, 0, 2, 0, 5, 3, 0xCC, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0}), Bytes({0xA, 0xB, 0, 0, 0})} << true;
     }
     void readsRunLengthsByTheirEscapes() {
         QFETCH(int, bits);
         QFETCH(QByteArray, data);
         QFETCH(QList<QByteArray>, rows);
+        QFETCH(bool, damaged);
         const QList<QRgb> colours = Colours(1 << bits);
         const QImage expected = IndexedRows(rows, colours);
         const QByteArray bmp = BmpFile(Form(bits, bits == 8 ? kRle8 : kRle4), expected.size(), colours, data);
@@ -431,9 +465,14 @@ private slots:
         QCOMPARE(header.Status, TPictureFileStatus::Loaded);
         const TDecodeResult decoded = DecodePicture(bmp, header, {});
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
-        QVERIFY(!decoded.Damaged);
+        QCOMPARE(decoded.Damaged, damaged);
         QVERIFY(!decoded.Image.hasAlphaChannel());
         QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
+        // As the picture workers read it: a damaged picture is shown, and said to be damaged.
+        const TPictureFileResult loaded = LoadPictureFile(Write(QStringLiteral("runs.bmp"), bmp));
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(loaded.Damaged, damaged);
+        QCOMPARE(loaded.Image, Premultiplied(expected));
     }
 
     // Cut anywhere in its pixels, every form is shown as far as its data goes and said to be
@@ -572,6 +611,24 @@ private slots:
             << header(Form(4, kRle4)) << int(TPictureFileStatus::CutShort) << kNone;
         QTest::newRow("8-bit run lengths, end of lines alone")
             << header(Form(8, kRle8), QByteArray(40, '\0')) << int(TPictureFileStatus::CutShort) << kNone;
+        // Run lengths that write no pixel before they end say no more than no data.
+        QTest::newRow("8-bit run lengths, the end of the picture alone")
+            << header(Form(8, kRle8), Bytes({0, 1})) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("4-bit run lengths, the end of the picture alone")
+            << header(Form(4, kRle4), Bytes({0, 1})) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8-bit run lengths, end of lines, then the end of the picture")
+            << header(Form(8, kRle8), QByteArray(40, '\0') + Bytes({0, 1})) << int(TPictureFileStatus::CutShort)
+            << kNone;
+        QTest::newRow("4-bit run lengths, jumps past the top, then a run")
+            << header(Form(4, kRle4), Bytes({0, 2, 0, 255}).repeated(33) + Bytes({4, 0x12, 0, 1}))
+            << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8-bit run lengths, runs after a jump past the row's end")
+            << header(Form(8, kRle8), Bytes({0, 2, 255, 0}).repeated(33) + Bytes({9, 1, 0, 5, 1, 2, 3, 4, 5, 0}))
+            << int(TPictureFileStatus::CutShort) << kNone;
+        // Past the first bytes the header is read from: the rest of the file is looked at.
+        QTest::newRow("8-bit run lengths, 300 KB of jumps nowhere, then the end of the picture")
+            << header(Form(8, kRle8), Bytes({0, 2, 0, 0}).repeated(75 * 1024) + Bytes({0, 1}))
+            << int(TPictureFileStatus::CutShort) << kNone;
         QTest::newRow("32 bits, a row of data")
             << header(Form(32), QByteArray(8192 * 4, '\x40')) << int(TPictureFileStatus::Loaded) << qint64(512 * 1024);
         QTest::newRow("8-bit run lengths, 1000 bytes of data")
