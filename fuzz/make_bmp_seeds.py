@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the BMP seeds of the picture reader's fuzz target (fuzz/corpus/fuzz_picture_reader/):
-small files of the forms the BMP decoder reads (run lengths with every escape, colour masks,
-the OS/2 header, top down) and of the ways a file ends early. Made here, never taken from
+small files of the forms the BMP decoder reads (run lengths with every escape, colour masks of
+every width, the OS/2 header, short colour tables, top down), of run lengths that leave the
+picture or write no pixel, and of the ways a file ends early. Made here, never taken from
 elsewhere. Run from anywhere: python3 fuzz/make_bmp_seeds.py"""
 
 import os
@@ -80,6 +81,36 @@ def main():
     mono = rows(21, 4, 1, lambda x, y: (x // 3 + y) % 2)
     mono_top_down = b"".join(reversed([mono[i:i + 4] for i in range(0, len(mono), 4)]))
     write("mono-top-down.bmp", bmp(21, -4, 1, mono_top_down, table=colours(2)))
+    # Channels narrower than eight bits: one bit of alpha, four bits a channel, 2-3-1 bits after a
+    # header of 40 bytes; and two bits of alpha beside ten a colour.
+    write("bitfields-1555.bmp", bmp(9, 5, 16, rows(9, 5, 16, lambda x, y: struct.pack("<H", (x * 3000 + y * 77) & 0xFFFF)),
+                                    compression=3, info=108, masks=(0x7C00, 0x03E0, 0x001F, 0x8000)))
+    write("bitfields-4444.bmp", bmp(9, 5, 16, rows(9, 5, 16, lambda x, y: struct.pack("<H", (x * 7001 + y * 131) & 0xFFFF)),
+                                    compression=3, info=108, masks=(0x0F00, 0x00F0, 0x000F, 0xF000)))
+    write("bitfields-231.bmp", bmp(9, 5, 16, rows(9, 5, 16, lambda x, y: struct.pack("<H", (x * 7 + y) & 0x3F)),
+                                   compression=3, masks=(0x30, 0x0E, 0x01), masks_after=True))
+    write("bitfields-10-10-10-2.bmp",
+          bmp(9, 5, 32, rows(9, 5, 32, lambda x, y: struct.pack("<I", (x * 0x1234567 + y * 0x89ABCD) & 0xFFFFFFFF)),
+              compression=3, info=124, masks=(0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000)))
+    # Colour tables shorter than the header implies, the data starting where they end: an OS/2 one of
+    # 252 colours, a Windows one of 200 whose header says none.
+    indexed = rows(11, 4, 8, lambda x, y: bytes([(x * 37 + y * 101) % 256]))
+    write("short-table-os2.bmp", bmp(11, 4, 8, indexed, info=12, table=colours(252)))
+    write("short-table-none-said.bmp", bmp(11, 4, 8, indexed, table=colours(200)))
+    # Run lengths that leave the picture: a run, an absolute run and a jump past a row's end, and a
+    # jump past the top; a run once every row has ended.
+    rle8_bad = bytes([9, 5, 0, 0, 1, 1, 0, 6, 1, 2, 3, 4, 5, 6, 0, 0, 2, 4, 0, 2, 9, 0, 3, 7, 0, 0,
+                      0, 2, 0, 9, 1, 1, 0, 1])
+    write("rle8-past-the-picture.bmp", bmp(5, 4, 8, rle8_bad, compression=1, table=colours(256)))
+    write("rle8-run-above-the-top.bmp",
+          bmp(3, 2, 8, bytes([3, 1, 0, 0, 3, 2, 0, 0, 2, 9, 0, 1]), compression=1, table=colours(256)))
+    rle4_bad = bytes([9, 0x12, 0, 0, 1, 0x30, 0, 7, 0x45, 0x67, 0x89, 0xA0, 0, 0, 0, 2, 8, 1, 2, 0xBB, 0, 0,
+                      0, 2, 1, 7, 1, 0xCC, 0, 1])
+    write("rle4-past-the-picture.bmp", bmp(5, 4, 4, rle4_bad, compression=2, table=colours(16)))
+    # Run lengths that write no pixel: line ends and the end of the picture; the end alone on the
+    # largest picture.
+    write("rle8-no-pixel.bmp", bmp(16, 16, 8, bytes([0, 0] * 5 + [0, 1]), compression=1, table=colours(256)))
+    write("rle4-no-pixel-largest.bmp", bmp(8192, 8192, 4, bytes([0, 1]), compression=2, table=colours(16)))
     # Ends early: in its rows, in its colour table; a header of the largest picture and no data.
     full = rows(13, 6, 24, lambda x, y: bytes((x * 19, y * 40, (x + y) * 9)))
     write("cut-in-its-rows.bmp", bmp(13, 6, 24, full)[:-70])

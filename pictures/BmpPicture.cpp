@@ -34,23 +34,34 @@ std::uint32_t BmpLittleEndian(const QByteArray& bytes, qsizetype at, int width) 
     return value;
 }
 
-// A channel of a masked pixel in eight bits: a narrower one shifted up (as the pictures were
-// always shown: five bits of 31 are 248), a wider one cut to its top eight.
+// A channel of a masked pixel in eight bits: a narrower one scaled to the whole range (five bits
+// of 31 are 255, a single bit of alpha is opaque, not half transparent), a wider one cut to its
+// top eight.
 struct TBmpChannel {
     std::uint32_t mask = 0;
     int shift = 0;
-    int up = 0;
     int down = 0;
+    bool narrow = false;
+    // A narrower channel's values, v of n bits as v * 255 / (2^n - 1) rounded.
+    std::array<std::uint8_t, 128> scaled{};
 
     explicit TBmpChannel(std::uint32_t m = 0) : mask(m) {
         if (mask == 0)
             return;
         shift = std::countr_zero(mask);
         const int bits = std::bit_width(mask >> shift);
-        up = bits < 8 ? 8 - bits : 0;
         down = bits > 8 ? bits - 8 : 0;
+        narrow = bits < 8;
+        if (narrow) {
+            const int top = (1 << bits) - 1;
+            for (int v = 0; v <= top; ++v)
+                scaled[size_t(v)] = std::uint8_t((v * 255 + top / 2) / top);
+        }
     }
-    std::uint32_t Of(std::uint32_t pixel) const { return (((pixel & mask) >> shift) << up >> down) & 0xFF; }
+    std::uint32_t Of(std::uint32_t pixel) const {
+        const std::uint32_t value = (pixel & mask) >> shift;
+        return narrow ? scaled[value] : (value >> down) & 0xFF;
+    }
 };
 
 struct TBmpLayout {
@@ -61,58 +72,112 @@ struct TBmpLayout {
     std::uint32_t compression = kBmpRgb;
     qint64 dataOffset = 0;
     qint64 rowBytes = 0; // of an uncompressed picture
-    // The colour table as pixels, `colourCount` of them; an index past its end is black.
+    // The colour table as pixels; an index past its end is black.
     std::array<std::uint32_t, 256> colours{};
-    int colourCount = 0;
     TBmpChannel red, green, blue, alpha;
     bool hasAlpha = false;
 
-    // A pixel the data does not reach (a file cut short), as Qt's decoder left it in a picture
-    // cleared to zero: the table's first colour (of two colours a bit, the lighter: Qt's picture of
-    // one bit a pixel puts it first), black, or transparent where there is alpha.
-    std::uint32_t Missing() const {
-        if (bits == 1 && colourCount == 2 && qGray(colours[0]) < qGray(colours[1]))
-            return colours[1];
-        return bits <= 8 ? colours[0] : hasAlpha ? 0u : 0xFF000000u;
-    }
+    // A pixel the data does not reach (a file cut short): index 0, the table's first colour, in a
+    // picture of a colour table, as the pixels a run-length picture skips; black, or transparent
+    // where there is alpha, in one of colours.
+    std::uint32_t Missing() const { return bits <= 8 ? colours[0] : hasAlpha ? 0u : 0xFF000000u; }
 
     bool RunLengths() const { return compression == kBmpRle8 || compression == kBmpRle4; }
 };
 
 enum class TBmpRead { Picture, Undecodable, TooManyPixels, CutShort };
 
+// Where run lengths write next, by the rules that the look at a header and the decode both
+// follow. A run (or an absolute run) writes no further than its row's end, a jump right stops
+// there, and nothing lies above the picture's top: a jump there, or a run once the rows are all
+// ended, ends the picture. Each of these notes a cut: the data says more than the picture holds,
+// and the picture is shown as far as it goes and called damaged.
+struct TBmpRunPlace {
+    int w = 0;
+    int h = 0;
+    int x = 0;
+    int row = 0;
+    bool cut = false;
+
+    bool AboveTheTop() const { return row >= h; }
+    // The pixels of a run of `count` that its row holds from here on.
+    int Writable(int count) {
+        if (count > w - x)
+            cut = true;
+        return std::min(count, w - x);
+    }
+    void EndOfLine() {
+        x = 0;
+        row = std::min(row + 1, h);
+    }
+    // False when the jump leaves the picture at its top.
+    bool Jump(int dx, int dy) {
+        if (dy >= h - row) {
+            cut = true;
+            return false;
+        }
+        row += dy;
+        if (dx > w - x) {
+            cut = true;
+            x = w;
+        } else {
+            x += dx;
+        }
+        return true;
+    }
+};
+
+enum class TBmpRunsLook { Pixel, NoPixel, Undecided };
+
 // Whether the run lengths in `data` (the start of a picture's data, `whole` when it is all of it)
-// write a pixel before they end. Undecided (true) when what is here runs out first.
-bool BmpRunsWriteAPixel(const std::uint8_t* data, qint64 size, bool whole, const TBmpLayout& layout) {
-    const int w = layout.width, h = layout.height;
-    int x = 0, row = 0;
-    for (qint64 at = 0; at + 1 < size;) {
+// write a pixel, walked as a decode walks them, without pixels: a file whose data writes none is
+// refused from its header instead of decoded as a whole picture of its first colour. Undecided
+// when what is here runs out first, or a stop comes; the walk goes no further than `size`.
+TBmpRunsLook BmpRunsWriteAPixel(const std::uint8_t* data, qint64 size, bool whole, const TBmpLayout& layout,
+                                const std::atomic<bool>* stop) {
+    TBmpRunPlace place{layout.width, layout.height};
+    const bool four = layout.compression == kBmpRle4;
+    for (qint64 at = 0, steps = 1; at + 2 <= size; ++steps) {
+        if (place.AboveTheTop())
+            return TBmpRunsLook::NoPixel;
+        // A walk of the largest file takes some tens of milliseconds.
+        if (steps % (1 << 20) == 0 && PictureStopAsked(stop))
+            return TBmpRunsLook::Undecided;
         const int count = data[at], code = data[at + 1];
         at += 2;
-        if (count != 0)
-            return x < w;
+        if (count != 0) {
+            if (place.Writable(count) > 0)
+                return TBmpRunsLook::Pixel;
+            continue;
+        }
         if (code == 0) {
-            x = 0;
-            if (++row >= h)
-                return true;
+            place.EndOfLine();
         } else if (code == 1) {
-            return true;
+            return TBmpRunsLook::NoPixel;
         } else if (code == 2) {
-            if (at + 1 >= size)
+            if (at + 2 > size)
                 break;
-            x = std::min(x + data[at], w - 1);
-            row = std::min(row + data[at + 1], h - 1);
+            if (!place.Jump(data[at], data[at + 1]))
+                return TBmpRunsLook::NoPixel;
             at += 2;
         } else {
-            return at < size ? x < w : !whole;
+            // An absolute run writes its first pixel with its first byte.
+            if (at >= size)
+                break;
+            if (place.Writable(code) > 0)
+                return TBmpRunsLook::Pixel;
+            const qint64 bytes = four ? (code + 1) / 2 : code;
+            at += bytes + bytes % 2;
         }
     }
-    return !whole;
+    return whole ? TBmpRunsLook::NoPixel : TBmpRunsLook::Undecided;
 }
 
 // The layout of a BMP file from its first bytes, checked as far as they go; `fileBytes` is the
-// whole file's size.
-TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* layout) {
+// whole file's size. `more` is set when the file's bytes past `head` could tell it apart from
+// one that is cut short (run lengths that write no pixel in `head`).
+TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* layout, bool* more = nullptr,
+                       const std::atomic<bool>* stop = nullptr) {
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
         return TBmpRead::Undecodable;
     const std::uint32_t infoSize = BmpLittleEndian(head, 14, 4);
@@ -194,14 +259,19 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
     }
 
     // The colour table: as many colours as the header says (all that its bits name when it says
-    // none), each of four bytes (three in the OS/2 form), blue first.
+    // none), each of four bytes (three in the OS/2 form), blue first. A file whose data starts
+    // within that holds a shorter table, which ends where the data starts; the colours it leaves
+    // out are black.
+    const qint64 dataAt = BmpLittleEndian(head, 10, 4);
     layout->colours.fill(0xFF000000u);
     if (layout->bits <= 8) {
         const std::uint32_t used = os2 ? 0 : BmpLittleEndian(head, 46, 4);
         if (used > 256)
             return TBmpRead::Undecodable;
-        const qsizetype count = used != 0 ? qsizetype(used) : qsizetype(1) << layout->bits;
+        qsizetype count = used != 0 ? qsizetype(used) : qsizetype(1) << layout->bits;
         const qsizetype entry = os2 ? 3 : 4;
+        if (dataAt >= headersEnd && dataAt < headersEnd + count * entry)
+            count = qsizetype(dataAt - headersEnd) / entry;
         if (head.size() < headersEnd + count * entry)
             return TBmpRead::CutShort;
         for (qsizetype i = 0; i < count; ++i) {
@@ -210,22 +280,27 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
                 qRgb(std::uint8_t(head[at + 2]), std::uint8_t(head[at + 1]), std::uint8_t(head[at]));
         }
         headersEnd += count * entry;
-        layout->colourCount = int(count);
     }
 
-    // The data starts where the file header says, unless that lies within the headers or the
-    // colour table: then right after them.
-    layout->dataOffset = std::max<qint64>(BmpLittleEndian(head, 10, 4), headersEnd);
+    // The data starts where the file header says, unless that lies within the headers: then right
+    // after them and the colour table.
+    layout->dataOffset = std::max<qint64>(dataAt, headersEnd);
     layout->rowBytes = (qint64(layout->width) * layout->bits + 31) / 32 * 4;
     const qint64 present = fileBytes - layout->dataOffset;
     if (layout->RunLengths()) {
         if (present < 2)
             return TBmpRead::CutShort;
-        const qint64 here = std::min<qint64>(head.size() - layout->dataOffset, present);
-        if (here > 0 &&
-            !BmpRunsWriteAPixel(reinterpret_cast<const std::uint8_t*>(head.constData()) + layout->dataOffset, here,
-                                here == present, *layout))
-            return TBmpRead::CutShort;
+        const qint64 here = std::clamp<qint64>(head.size() - layout->dataOffset, 0, present);
+        const auto* data =
+            reinterpret_cast<const std::uint8_t*>(head.constData()) + std::min<qint64>(layout->dataOffset, head.size());
+        switch (BmpRunsWriteAPixel(data, here, here == present, *layout, stop)) {
+        case TBmpRunsLook::Pixel: break;
+        case TBmpRunsLook::NoPixel: return TBmpRead::CutShort;
+        case TBmpRunsLook::Undecided:
+            if (more && here < present)
+                *more = true;
+            break;
+        }
     } else if (present * 8 < layout->bits) {
         return TBmpRead::CutShort;
     }
@@ -408,11 +483,11 @@ TBmpRows BmpReadRows(const TPictureInput& file, const TBmpLayout& layout, const 
 // A run-length picture's pixels in eight bits, the rows in the file's order, each made when its
 // first pixel is written; the skipped pixels (an end of line or a jump over them, the rows after
 // the end of the picture) are the table's first colour, and so are those after the end of a file
-// cut short.
+// cut short or of data cut where it leaves the picture (TBmpRunPlace).
 struct TBmpRunPicture {
     std::vector<std::unique_ptr<std::uint8_t[]>> rows;
-    // The data ended before the picture did (Damaged).
-    bool cut = false;
+    // The data ended before the picture did, or was cut where it left the picture (Damaged).
+    bool damaged = false;
 };
 
 TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask,
@@ -422,8 +497,9 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
     picture->rows.resize(size_t(h));
     TBmpChunks chunks(file, layout.dataOffset, ask);
     chunks.Seek(layout.dataOffset);
-    int x = 0, row = 0;
-    bool ended = false, cut = false;
+    TBmpRunPlace place{w, h};
+    // The file ends before the data does.
+    bool ended = false, endsEarly = false;
     qint64 sinceStopCheck = 0;
     const auto rowOf = [&](int r) -> std::uint8_t* {
         std::unique_ptr<std::uint8_t[]>& held = picture->rows[size_t(r)];
@@ -431,29 +507,33 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
             held.reset(new (std::nothrow) std::uint8_t[size_t(w)]());
         return held.get();
     };
-    while (row < h && !ended) {
+    while (!ended) {
         const int count = chunks.Next();
         const int code = count < 0 ? -1 : chunks.Next();
         if (code < 0) {
-            cut = true;
+            endsEarly = true;
             break;
         }
         if (count != 0) {
-            // Encoded: `count` pixels of one index, or of two taking turns; none past the row's end.
-            const int n = std::min(count, w - x);
+            // Encoded: `count` pixels of one index, or of two taking turns.
+            if (place.AboveTheTop()) {
+                place.cut = true;
+                break;
+            }
+            const int n = place.Writable(count);
             if (n > 0) {
-                std::uint8_t* pixels = rowOf(row);
+                std::uint8_t* pixels = rowOf(place.row);
                 if (!pixels)
                     return TBmpRows::Failed;
                 if (!four) {
-                    std::memset(pixels + x, code, size_t(n));
+                    std::memset(pixels + place.x, code, size_t(n));
                 } else {
                     for (int i = 0; i < n; ++i)
-                        pixels[x + i] = std::uint8_t(i % 2 == 0 ? code >> 4 : code & 0x0F);
+                        pixels[place.x + i] = std::uint8_t(i % 2 == 0 ? code >> 4 : code & 0x0F);
                 }
-                x += n;
+                place.x += n;
             }
-            if ((sinceStopCheck += n) >= 64 * 1024) {
+            if ((sinceStopCheck += n + 1) >= 64 * 1024) {
                 sinceStopCheck = 0;
                 if (PictureStopAsked(ask.stop))
                     return TBmpRows::Stopped;
@@ -462,49 +542,59 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
         }
         switch (code) {
         case 0: // the end of a line
-            x = 0;
-            ++row;
+            place.EndOfLine();
             if (PictureStopAsked(ask.stop))
                 return TBmpRows::Stopped;
             break;
         case 1: ended = true; break;
-        case 2: { // a jump right and up; one past the picture lands on its last column or row
+        case 2: { // a jump right and up
             const int dx = chunks.Next();
             const int dy = dx < 0 ? -1 : chunks.Next();
             if (dy < 0) {
-                cut = true;
+                endsEarly = true;
+                ended = true;
                 break;
             }
-            x = std::min(x + dx, w - 1);
-            row = std::min(row + dy, h - 1);
+            if (!place.Jump(dx, dy))
+                ended = true;
             if (PictureStopAsked(ask.stop))
                 return TBmpRows::Stopped;
             break;
         }
         default: { // absolute: `code` pixels as they are, padded to two bytes
-            const int n = code;
-            const int bytes = four ? (n + 1) / 2 : n;
-            std::uint8_t* pixels = x < w ? rowOf(row) : nullptr;
-            if (x < w && !pixels)
+            if (place.AboveTheTop()) {
+                place.cut = true;
+                ended = true;
+                break;
+            }
+            const int n = place.Writable(code);
+            const int bytes = four ? (code + 1) / 2 : code;
+            std::uint8_t* pixels = n > 0 ? rowOf(place.row) : nullptr;
+            if (n > 0 && !pixels)
                 return TBmpRows::Failed;
             int b = 0;
-            for (int i = 0; i < n && !cut; ++i) {
+            for (int i = 0; i < code; ++i) {
                 if (!four || i % 2 == 0) {
                     b = chunks.Next();
                     if (b < 0) {
-                        cut = true;
+                        endsEarly = true;
                         break;
                     }
                 }
-                if (x < w)
-                    pixels[x++] = std::uint8_t(!four ? b : i % 2 == 0 ? b >> 4 : b & 0x0F);
+                if (i < n)
+                    pixels[place.x + i] = std::uint8_t(!four ? b : i % 2 == 0 ? b >> 4 : b & 0x0F);
             }
-            if (!cut && bytes % 2 != 0 && chunks.Next() < 0 && !(row == h - 1 && x >= w))
-                cut = true;
+            if (endsEarly) {
+                ended = true;
+                break;
+            }
+            place.x += n;
+            if (bytes % 2 != 0 && chunks.Next() < 0)
+                endsEarly = true;
             break;
         }
         }
-        if (cut)
+        if (endsEarly)
             break;
     }
     if (chunks.Stopped())
@@ -512,7 +602,8 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
     if (chunks.Failed())
         return TBmpRows::Failed;
     // The data may end without its end-of-bitmap escape once the last row is full.
-    picture->cut = cut && !(row == h - 1 && x >= w) && row < h;
+    const bool full = place.AboveTheTop() || (place.row == h - 1 && place.x >= w);
+    picture->damaged = place.cut || (endsEarly && !full);
     return TBmpRows::Read;
 }
 
@@ -538,13 +629,13 @@ TBmpRows BmpHandRuns(const TBmpLayout& layout, const TBmpRunPicture& picture, co
 
 } // namespace
 
-TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes) {
+TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes, bool* more, const std::atomic<bool>* stop) {
     if (fileBytes < 0)
         fileBytes = head.size();
     TPictureHeader header;
     header.Format = TPictureFormat::Bmp;
     TBmpLayout layout;
-    switch (ReadBmpLayout(head, fileBytes, &layout)) {
+    switch (ReadBmpLayout(head, fileBytes, &layout, more, stop)) {
     case TBmpRead::Undecodable: return header;
     case TBmpRead::TooManyPixels: header.Status = TPictureFileStatus::TooManyPixels; return header;
     case TBmpRead::CutShort: header.Status = TPictureFileStatus::CutShort; return header;
@@ -588,7 +679,7 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
         read = BmpReadRuns(file, layout, ask, &picture);
         if (read == TBmpRows::Read)
             read = BmpHandRuns(layout, picture, part, ask, reducer, pixels.get());
-        damaged = picture.cut;
+        damaged = picture.damaged;
     } else {
         read = BmpReadRows(file, layout, part, ask, reducer, pixels.get());
         damaged = file.Size() < layout.dataOffset + layout.rowBytes * layout.height;

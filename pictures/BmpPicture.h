@@ -6,16 +6,22 @@
 // through a buffer of its own a chunk at a time; the rows of an uncompressed picture go straight
 // into the scaling (TPictureReducer) in the order it wants them, only those of the part asked for
 // read; a run-length picture, whose rows come in the file's order, is kept in eight bits a pixel
-// and only the rows it writes. What a decode takes follows what the file's bytes can fill: a file
-// whose data ends before any pixel is refused from its header (CutShort), one that ends before its
-// last pixel is shown as far as it goes (Damaged), the rest of it as Qt's decoder left it (the
-// colour table's first colour, black, or transparent in a picture with alpha).
+// and only the rows it writes. Colour channels narrower than eight bits are scaled to the whole
+// range; a colour table that ends where the file header puts the data is as long as that. What a
+// decode takes follows what the file's bytes can fill: a file whose data writes no pixel (it ends
+// first, or its run lengths write none) is refused from its header (CutShort); one that ends
+// before its last pixel, or whose run lengths leave the picture (past a row's end or its top), is
+// shown as far as it goes (Damaged), the rest of it index 0 of the colour table, or black, or
+// transparent in a picture with alpha.
 
 #include "pictures/PictureDecode.h"
 
 // The header of a BMP file from its first bytes (all of them, or the first 256 KB of a longer
-// file); `fileBytes` is the whole file's size (-1: `head` is the whole file).
-TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes = -1);
+// file); `fileBytes` is the whole file's size (-1: `head` is the whole file). Run lengths are
+// walked as far as `head` goes to see whether they write any pixel (`stop` ends the walk
+// undecided); `more` is set when the rest of the file has to tell.
+TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes = -1, bool* more = nullptr,
+                             const std::atomic<bool>* stop = nullptr);
 
 // Decodes a BMP file as `ask` says (see DecodePicture), reading it a chunk at a time.
 TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header, const TDecodeAsk& ask);

@@ -84,6 +84,39 @@ QImage QtsOwn(const QByteArray& bmp) {
     return QImageReader(&buffer, "bmp").read();
 }
 
+// Qt's picture of a file whose colour channels are narrower than eight bits (`bits`: those of
+// red, green, blue and alpha; none: all of eight), each scaled to the whole range as the pictures
+// are shown, v of n bits as v * 255 / (2^n - 1): Qt shifts them up (five bits of 31 are 248).
+QImage ScaledUp(const QImage& qts, const QList<int>& bits) {
+    if (bits.isEmpty())
+        return qts;
+    QImage scaled = qts.convertToFormat(QImage::Format_ARGB32);
+    const auto up = [](int channel, int n) {
+        if (n >= 8)
+            return channel;
+        const int top = (1 << n) - 1;
+        return ((channel >> (8 - n)) * 255 + top / 2) / top;
+    };
+    for (int y = 0; y < scaled.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width(); ++x)
+            line[x] = qRgba(up(qRed(line[x]), bits.value(0, 8)), up(qGreen(line[x]), bits.value(1, 8)),
+                            up(qBlue(line[x]), bits.value(2, 8)), up(qAlpha(line[x]), bits.value(3, 8)));
+    }
+    return scaled.convertToFormat(qts.format());
+}
+
+// The first colour of a file's colour table.
+QRgb FirstTableColour(const QByteArray& bmp) {
+    const int at = 14 + int(LittleEndianAt(bmp, 14));
+    return qRgb(quint8(bmp[at + 2]), quint8(bmp[at + 1]), quint8(bmp[at]));
+}
+
+int BitsOf(const QByteArray& bmp) {
+    const int at = quint8(bmp[14]) == 12 ? 24 : 28;
+    return quint8(bmp[at]) | (quint8(bmp[at + 1]) << 8);
+}
+
 TBmpForm Form(int bits, quint32 compression = kRgb, quint32 infoSize = 40, QList<quint32> masks = {}) {
     TBmpForm form;
     form.bits = bits;
@@ -185,59 +218,65 @@ private slots:
     // for the rows read as they lie, the run lengths' pixels in eight bits.
     void readsEveryFormAsQtDoes_data() {
         QTest::addColumn<QByteArray>("bmp");
-        QTest::addColumn<bool>("alpha"); // what Qt gives has an alpha channel
+        QTest::addColumn<bool>("alpha");        // what Qt gives has an alpha channel
+        QTest::addColumn<QList<int>>("narrow"); // the bits of its channels narrower than eight (ScaledUp)
         const QImage mono = Mono(37, 23), sixteen = IndexedNoisePicture(37, 23, 16);
         const QImage indexed = IndexedNoisePicture(37, 23, 256), full = Rows(37, 23), alpha = Rows(37, 23, true);
         const QList<quint32> rgb565 = {0xF800, 0x07E0, 0x001F}, argb4444 = {0x0F00, 0x00F0, 0x000F, 0xF000};
         const QList<quint32> bgr = {0x000000FF, 0x0000FF00, 0x00FF0000};
         const QList<quint32> argb = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
-        QTest::newRow("as Qt writes it: 1 bit") << BmpBytes(mono) << false;
-        QTest::newRow("as Qt writes it: 8 bits") << BmpBytes(indexed) << false;
-        QTest::newRow("as Qt writes it: 24 bits") << BmpBytes(full) << false;
-        QTest::newRow("as Qt writes it: 32 bits") << BmpBytes(alpha) << false;
-        QTest::newRow("1 bit") << BmpOf(mono, Form(1)) << false;
-        QTest::newRow("4 bits") << BmpOf(sixteen, Form(4)) << false;
-        QTest::newRow("8 bits") << BmpOf(indexed, Form(8)) << false;
+        const QList<int> asIs, five = {5, 5, 5}, bits565 = {5, 6, 5}, bits4444 = {4, 4, 4, 4};
+        QTest::newRow("as Qt writes it: 1 bit") << BmpBytes(mono) << false << asIs;
+        QTest::newRow("as Qt writes it: 8 bits") << BmpBytes(indexed) << false << asIs;
+        QTest::newRow("as Qt writes it: 24 bits") << BmpBytes(full) << false << asIs;
+        QTest::newRow("as Qt writes it: 32 bits") << BmpBytes(alpha) << false << asIs;
+        QTest::newRow("1 bit") << BmpOf(mono, Form(1)) << false << asIs;
+        QTest::newRow("4 bits") << BmpOf(sixteen, Form(4)) << false << asIs;
+        QTest::newRow("8 bits") << BmpOf(indexed, Form(8)) << false << asIs;
         TBmpForm fewer = Form(8);
         fewer.coloursUsed = 200;
-        QTest::newRow("8 bits, a table of 200 colours") << BmpOf(IndexedNoisePicture(37, 23, 200), fewer) << false;
-        QTest::newRow("16 bits, five a channel") << BmpOf(full, Form(16)) << false;
+        QTest::newRow("8 bits, a table of 200 colours")
+            << BmpOf(IndexedNoisePicture(37, 23, 200), fewer) << false << asIs;
+        QTest::newRow("16 bits, five a channel") << BmpOf(full, Form(16)) << false << five;
         QTest::newRow("16 bits, masks 5-6-5 after the header")
-            << BmpOf(full, Form(16, kBitFields, 40, rgb565)) << false;
+            << BmpOf(full, Form(16, kBitFields, 40, rgb565)) << false << bits565;
         QTest::newRow("16 bits, masks 5-6-5 in a header of 108 bytes")
-            << BmpOf(full, Form(16, kBitFields, 108, rgb565 + QList<quint32>{0})) << false;
-        QTest::newRow("16 bits, masks 4-4-4-4 with alpha") << BmpOf(alpha, Form(16, kBitFields, 108, argb4444)) << true;
-        QTest::newRow("24 bits") << BmpOf(full, Form(24)) << false;
-        QTest::newRow("24 bits, a header of 124 bytes") << BmpOf(full, Form(24, kRgb, 124)) << false;
-        QTest::newRow("32 bits, alpha unused") << BmpOf(alpha, Form(32)) << false;
+            << BmpOf(full, Form(16, kBitFields, 108, rgb565 + QList<quint32>{0})) << false << bits565;
+        QTest::newRow("16 bits, masks 4-4-4-4 with alpha")
+            << BmpOf(alpha, Form(16, kBitFields, 108, argb4444)) << true << bits4444;
+        QTest::newRow("24 bits") << BmpOf(full, Form(24)) << false << asIs;
+        QTest::newRow("24 bits, a header of 124 bytes") << BmpOf(full, Form(24, kRgb, 124)) << false << asIs;
+        QTest::newRow("32 bits, alpha unused") << BmpOf(alpha, Form(32)) << false << asIs;
         QTest::newRow("32 bits, masks blue-green-red after the header")
-            << BmpOf(full, Form(32, kBitFields, 40, bgr)) << false;
+            << BmpOf(full, Form(32, kBitFields, 40, bgr)) << false << asIs;
         QTest::newRow("32 bits, masks with alpha in a header of 124 bytes")
-            << BmpOf(alpha, Form(32, kBitFields, 124, argb)) << true;
+            << BmpOf(alpha, Form(32, kBitFields, 124, argb)) << true << asIs;
         QTest::newRow("32 bits, an alpha mask in a header of 108 bytes")
-            << BmpOf(alpha, Form(32, kRgb, 108, argb)) << true;
-        QTest::newRow("OS/2: 1 bit") << BmpOf(mono, Form(1, kRgb, 12)) << false;
-        QTest::newRow("OS/2: 4 bits") << BmpOf(sixteen, Form(4, kRgb, 12)) << false;
-        QTest::newRow("OS/2: 8 bits") << BmpOf(indexed, Form(8, kRgb, 12)) << false;
-        QTest::newRow("OS/2: 24 bits") << BmpOf(full, Form(24, kRgb, 12)) << false;
-        QTest::newRow("8-bit run lengths") << BmpOf(indexed, Form(8, kRle8)) << false;
-        QTest::newRow("8-bit run lengths of few colours") << BmpOf(sixteen, Form(8, kRle8)) << false;
-        QTest::newRow("4-bit run lengths") << BmpOf(sixteen, Form(4, kRle4)) << false;
+            << BmpOf(alpha, Form(32, kRgb, 108, argb)) << true << asIs;
+        QTest::newRow("OS/2: 1 bit") << BmpOf(mono, Form(1, kRgb, 12)) << false << asIs;
+        QTest::newRow("OS/2: 4 bits") << BmpOf(sixteen, Form(4, kRgb, 12)) << false << asIs;
+        QTest::newRow("OS/2: 8 bits") << BmpOf(indexed, Form(8, kRgb, 12)) << false << asIs;
+        QTest::newRow("OS/2: 24 bits") << BmpOf(full, Form(24, kRgb, 12)) << false << asIs;
+        QTest::newRow("8-bit run lengths") << BmpOf(indexed, Form(8, kRle8)) << false << asIs;
+        QTest::newRow("8-bit run lengths of few colours") << BmpOf(sixteen, Form(8, kRle8)) << false << asIs;
+        QTest::newRow("4-bit run lengths") << BmpOf(sixteen, Form(4, kRle4)) << false << asIs;
         QTest::newRow("4-bit run lengths, width even")
-            << BmpOf(IndexedNoisePicture(40, 23, 16), Form(4, kRle4)) << false;
-        QTest::newRow("top down: 1 bit") << BmpOf(mono, TopDownForm(Form(1))) << false;
-        QTest::newRow("top down: 8 bits") << BmpOf(indexed, TopDownForm(Form(8))) << false;
-        QTest::newRow("top down: 16 bits") << BmpOf(full, TopDownForm(Form(16, kBitFields, 40, rgb565))) << false;
-        QTest::newRow("top down: 24 bits") << TopDown(BmpBytes(full)) << false;
+            << BmpOf(IndexedNoisePicture(40, 23, 16), Form(4, kRle4)) << false << asIs;
+        QTest::newRow("top down: 1 bit") << BmpOf(mono, TopDownForm(Form(1))) << false << asIs;
+        QTest::newRow("top down: 8 bits") << BmpOf(indexed, TopDownForm(Form(8))) << false << asIs;
+        QTest::newRow("top down: 16 bits")
+            << BmpOf(full, TopDownForm(Form(16, kBitFields, 40, rgb565))) << false << bits565;
+        QTest::newRow("top down: 24 bits") << TopDown(BmpBytes(full)) << false << asIs;
         QTest::newRow("top down: 32 bits with alpha")
-            << BmpOf(alpha, TopDownForm(Form(32, kBitFields, 124, argb))) << true;
-        QTest::newRow("top down: 8-bit run lengths") << BmpOf(indexed, TopDownForm(Form(8, kRle8))) << false;
-        QTest::newRow("top down: 4-bit run lengths") << BmpOf(sixteen, TopDownForm(Form(4, kRle4))) << false;
+            << BmpOf(alpha, TopDownForm(Form(32, kBitFields, 124, argb))) << true << asIs;
+        QTest::newRow("top down: 8-bit run lengths") << BmpOf(indexed, TopDownForm(Form(8, kRle8))) << false << asIs;
+        QTest::newRow("top down: 4-bit run lengths") << BmpOf(sixteen, TopDownForm(Form(4, kRle4))) << false << asIs;
     }
     void readsEveryFormAsQtDoes() {
         QFETCH(QByteArray, bmp);
         QFETCH(bool, alpha);
-        const QImage qts = QtsOwn(bmp);
+        QFETCH(QList<int>, narrow);
+        const QImage qts = ScaledUp(QtsOwn(bmp), narrow);
         QVERIFY(!qts.isNull());
         QCOMPARE(qts.hasAlphaChannel(), alpha);
         const TPictureHeader header = ReadPictureHeader(bmp);
@@ -269,33 +308,156 @@ private slots:
         QCOMPARE(Premultiplied(smaller.Image), Reduced(qts, qts.rect(), scaled.scaledTo));
     }
 
+    // Colour channels narrower than eight bits are scaled to the whole range, v of n bits to
+    // v * 255 / (2^n - 1) rounded: five bits of 31 are 255, and one bit of alpha is opaque. Those of
+    // eight bits and more are cut to their top eight.
+    void scalesNarrowChannelsToTheWholeRange_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<QList<QRgb>>("pixels"); // the picture's one row, not premultiplied
+        const auto row = [](const TBmpForm& form, const QList<quint32>& values) {
+            QByteArray data;
+            for (const quint32 value : values)
+                for (int i = 0; i < form.bits / 8; ++i)
+                    data += char((value >> (8 * i)) & 0xFF);
+            data += QByteArray(-data.size() & 3, '\0');
+            return BmpFile(form, QSize(int(values.size()), 1), {}, data);
+        };
+        QTest::newRow("1-5-5-5 with alpha")
+            << row(Form(16, kBitFields, 108, {0x7C00, 0x03E0, 0x001F, 0x8000}),
+                   {0xFFFF, 0x8000 | (16 << 10) | (8 << 5) | 1, 0x7FFF})
+            << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(132, 66, 8, 255), qRgba(255, 255, 255, 0)};
+        QTest::newRow("4-4-4-4 with alpha")
+            << row(Form(16, kBitFields, 108, {0x0F00, 0x00F0, 0x000F, 0xF000}), {0xFFFF, 0x8421, 0x0FFF})
+            << QList<QRgb>{qRgba(255, 255, 255, 255), qRgba(68, 34, 17, 136), qRgba(255, 255, 255, 0)};
+        QTest::newRow("2-3-1") << row(Form(16, kBitFields, 40, {0x30, 0x0E, 0x01}), {0x3F, 0x25, 0x12})
+                               << QList<QRgb>{qRgb(255, 255, 255), qRgb(170, 73, 255), qRgb(85, 36, 0)};
+        QTest::newRow("7-3-5") << row(Form(16, kBitFields, 40, {0x7F00, 0x00E0, 0x001F}),
+                                      {0x7FFF, (64 << 8) | (4 << 5) | 16})
+                               << QList<QRgb>{qRgb(255, 255, 255), qRgb(129, 146, 132)};
+        QTest::newRow("5-6-5") << row(Form(16, kBitFields, 40, {0xF800, 0x07E0, 0x001F}),
+                                      {0xFFFF, (16 << 11) | (32 << 5) | 16})
+                               << QList<QRgb>{qRgb(255, 255, 255), qRgb(132, 130, 132)};
+        QTest::newRow("16 bits without masks: five a channel")
+            << row(Form(16), {0x7FFF, 0x4210, 0x0421})
+            << QList<QRgb>{qRgb(255, 255, 255), qRgb(132, 132, 132), qRgb(8, 8, 8)};
+        QTest::newRow("10-10-10-2") << row(Form(32, kBitFields, 124, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}),
+                                           {(3u << 30) | (0x3FFu << 20) | (0x200u << 10) | 0x001,
+                                            (1u << 30) | (0x100u << 20) | 0x3FF, (2u << 30) | (0x3FFu << 10)})
+                                    << QList<QRgb>{qRgba(255, 128, 0, 255), qRgba(64, 0, 255, 85),
+                                                   qRgba(0, 255, 0, 170)};
+    }
+    void scalesNarrowChannelsToTheWholeRange() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(QList<QRgb>, pixels);
+        QImage expected(int(pixels.size()), 1, QImage::Format_ARGB32);
+        for (int x = 0; x < expected.width(); ++x)
+            expected.setPixel(x, 0, pixels[x]);
+        const TPictureHeader header = ReadPictureHeader(bmp);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        const TDecodeResult decoded = DecodePicture(bmp, header, {});
+        QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!decoded.Damaged);
+        QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
+    }
+
+    // A colour table shorter than the header says (an OS/2 header names none, a Windows one may
+    // say none to mean all that its bits name) ends where the file header puts the data: the
+    // pixels are read from there, and the colours left out are black.
+    void readsAColourTableAsFarAsTheDataStarts_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<QImage>("expected");
+        struct TCase {
+            const char* name;
+            TBmpForm form;
+            int colours;
+        };
+        const TCase cases[] = {
+            {"OS/2, 8 bits, 252 colours", Form(8, kRgb, 12), 252},
+            {"8 bits, 200 colours, the header saying none", Form(8), 200},
+            {"OS/2, 4 bits, 5 colours", Form(4, kRgb, 12), 5},
+            {"4 bits, 5 colours, the header saying none", Form(4), 5},
+            {"1 bit, 1 colour", Form(1), 1},
+        };
+        for (const TCase& c : cases) {
+            const QImage picture = IndexedNoisePicture(37, 23, 1 << c.form.bits);
+            const QList<QRgb> colours = Colours(c.colours);
+            QImage expected = picture.convertToFormat(QImage::Format_Indexed8);
+            QList<QRgb> table = colours;
+            table.resize(expected.colorCount(), qRgb(0, 0, 0));
+            expected.setColorTable(table);
+            QTest::newRow(c.name) << BmpFile(c.form, picture.size(), colours, BmpData(picture, c.form)) << expected;
+        }
+    }
+    void readsAColourTableAsFarAsTheDataStarts() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(QImage, expected);
+        const TPictureFileResult loaded = LoadPictureFile(Write(QStringLiteral("table.bmp"), bmp));
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image, Premultiplied(expected));
+    }
+
     // Run lengths as the format has them, beyond what a writer of whole pictures makes: the pixels
-    // an end of line, a jump or the end of the picture skip are the table's first colour, a run
-    // stops at the row's end, a jump past the picture lands on its last column or row.
+    // an end of line, a jump or the end of the picture skip are the table's first colour. Data that
+    // leaves the picture is cut where it does, and the picture said to be damaged: a run or an
+    // absolute run past its row's end writes up to it, a jump past the row's end stops there (what
+    // follows on that row is past it too), and a jump past the top, or a run once every row has
+    // ended, ends the picture.
     void readsRunLengthsByTheirEscapes_data() {
         QTest::addColumn<int>("bits");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QList<QByteArray>>("rows"); // the picture's indices, top row first
+        QTest::addColumn<bool>("damaged");
         QTest::newRow("8 bits: a jump, an early end of line, the end of the picture")
             << 8 << Bytes({3, 5, 0, 2, 2, 1, 1, 7, 0, 0, 1, 9, 0, 1})
-            << QList<QByteArray>{Bytes({9, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0, 7}), Bytes({5, 5, 5, 0, 0, 0})};
-        QTest::newRow("8 bits: runs past the row's end, a jump past the picture")
-            << 8 << Bytes({9, 5, 2, 6, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 200, 200, 1, 8, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 8}), Bytes({1, 2, 3, 0}), Bytes({5, 5, 5, 5})};
-        QTest::newRow("8 bits: absolute runs padded, and one past the row's end")
-            << 8 << Bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 5, 4, 5, 6, 7, 8, 0, 2, 9, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({4, 5, 6, 7}), Bytes({1, 2, 3, 0})};
+            << QList<QByteArray>{Bytes({9, 0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0, 7}), Bytes({5, 5, 5, 0, 0, 0})}
+            << false;
         QTest::newRow("4 bits: two colours taking turns, an odd absolute run")
             << 4 << Bytes({5, 0x12, 0, 0, 0, 3, 0x34, 0x50, 2, 0x66, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 5, 6, 6}), Bytes({1, 2, 1, 2, 1})};
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 5, 6, 6}), Bytes({1, 2, 1, 2, 1})} << false;
         QTest::newRow("4 bits: a jump, the end of the picture")
             << 4 << Bytes({2, 0xAB, 0, 2, 0, 1, 3, 0xCC, 0, 1})
-            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0xC, 0xC, 0xC}), Bytes({0xA, 0xB, 0, 0, 0})};
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0xC, 0xC, 0xC}), Bytes({0xA, 0xB, 0, 0, 0})}
+            << false;
+        QTest::newRow("8 bits: runs past the row's end, a jump past the top")
+            << 8 << Bytes({9, 5, 2, 6, 0, 0, 0, 3, 1, 2, 3, 0, 0, 2, 200, 200, 1, 8, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({1, 2, 3, 0}), Bytes({5, 5, 5, 5})} << true;
+        QTest::newRow("8 bits: absolute runs padded, and a run past the row's end")
+            << 8 << Bytes({0, 3, 1, 2, 3, 0, 0, 0, 0, 5, 4, 5, 6, 7, 8, 0, 2, 9, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({4, 5, 6, 7}), Bytes({1, 2, 3, 0})} << true;
+        QTest::newRow("8 bits: a run past the row's end")
+            << 8 << Bytes({6, 5, 0, 0, 2, 7, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({7, 7, 0, 0}), Bytes({5, 5, 5, 5})} << true;
+        QTest::newRow("8 bits: an absolute run past the row's end")
+            << 8 << Bytes({1, 9, 0, 5, 1, 2, 3, 4, 5, 0, 0, 0, 1, 6, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({6, 0, 0, 0}), Bytes({9, 1, 2, 3})} << true;
+        QTest::newRow("8 bits: a jump past the row's end")
+            << 8 << Bytes({2, 4, 0, 2, 5, 1, 1, 8, 0, 0, 1, 3, 0, 1})
+            << QList<QByteArray>{Bytes({3, 0, 0, 0}), Bytes({0, 0, 0, 0}), Bytes({4, 4, 0, 0})} << true;
+        QTest::newRow("8 bits: a jump past the top")
+            << 8 << Bytes({1, 4, 0, 2, 1, 3, 1, 8, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0}), Bytes({0, 0, 0, 0}), Bytes({4, 0, 0, 0})} << true;
+        QTest::newRow("8 bits: a run after the last row's end")
+            << 8 << Bytes({1, 1, 0, 0, 1, 2, 0, 0, 1, 3, 0, 0, 1, 4, 0, 1})
+            << QList<QByteArray>{Bytes({3, 0, 0, 0}), Bytes({2, 0, 0, 0}), Bytes({1, 0, 0, 0})} << true;
+        QTest::newRow("4 bits: a run past the row's end")
+            << 4 << Bytes({7, 0x12, 0, 0, 3, 0x34, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({3, 4, 3, 0, 0}), Bytes({1, 2, 1, 2, 1})} << true;
+        QTest::newRow("4 bits: an absolute run past the row's end")
+            << 4 << Bytes({2, 0x11, 0, 5, 0x23, 0x45, 0x60, 0, 0, 0, 1, 0x70, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({7, 0, 0, 0, 0}), Bytes({1, 1, 2, 3, 4})} << true;
+        QTest::newRow("4 bits: a jump past the row's end")
+            << 4 << Bytes({0, 2, 6, 0, 1, 0x50, 0, 0, 2, 0x99, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({9, 9, 0, 0, 0}), Bytes({0, 0, 0, 0, 0})} << true;
+        QTest::newRow("4 bits: a jump past the top")
+            << 4 << Bytes({2, 0xAB, 0, 2, 0, 5, 3, 0xCC, 0, 1})
+            << QList<QByteArray>{Bytes({0, 0, 0, 0, 0}), Bytes({0, 0, 0, 0, 0}), Bytes({0xA, 0xB, 0, 0, 0})} << true;
     }
     void readsRunLengthsByTheirEscapes() {
         QFETCH(int, bits);
         QFETCH(QByteArray, data);
         QFETCH(QList<QByteArray>, rows);
+        QFETCH(bool, damaged);
         const QList<QRgb> colours = Colours(1 << bits);
         const QImage expected = IndexedRows(rows, colours);
         const QByteArray bmp = BmpFile(Form(bits, bits == 8 ? kRle8 : kRle4), expected.size(), colours, data);
@@ -303,39 +465,50 @@ private slots:
         QCOMPARE(header.Status, TPictureFileStatus::Loaded);
         const TDecodeResult decoded = DecodePicture(bmp, header, {});
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
-        QVERIFY(!decoded.Damaged);
+        QCOMPARE(decoded.Damaged, damaged);
         QVERIFY(!decoded.Image.hasAlphaChannel());
         QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
+        // As the picture workers read it: a damaged picture is shown, and said to be damaged.
+        const TPictureFileResult loaded = LoadPictureFile(Write(QStringLiteral("runs.bmp"), bmp));
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(loaded.Damaged, damaged);
+        QCOMPARE(loaded.Image, Premultiplied(expected));
     }
 
     // Cut anywhere in its pixels, every form is shown as far as its data goes and said to be
-    // damaged, the rest as Qt's decoder left it in a picture cleared to zero (the colour table's
-    // first colour, black, or transparent where there is alpha); a file that holds every pixel (and
-    // anything after them) is whole; one cut before its first pixel is refused as cut short.
+    // damaged, the rest in the colour table's first colour (of one bit a pixel too), or as Qt's
+    // decoder left it in a picture cleared to zero (black, or transparent where there is alpha); a
+    // file that holds every pixel (and anything after them) is whole; one cut before its first
+    // pixel is refused as cut short.
     void showsAFileCutShortAsFarAsItGoes_data() {
         QTest::addColumn<QByteArray>("bmp");           // the whole file
         QTest::addColumn<QList<qsizetype>>("rowEnds"); // where its stored rows end in its data
         QTest::addColumn<qsizetype>("kept");           // the bytes of it the file holds
         QTest::addColumn<int>("statusCode");           // a TPictureFileStatus
         QTest::addColumn<bool>("damaged");
+        QTest::addColumn<QList<int>>("narrow"); // as in readsEveryFormAsQtDoes
         const QImage indexed = IndexedNoisePicture(101, 60, 256), sixteen = IndexedNoisePicture(101, 60, 16);
         const QImage full = Rows(101, 60), alpha = Rows(101, 60, true), mono = Mono(101, 60);
         struct TCase {
             const char* name;
             QImage picture;
             TBmpForm form;
+            QList<int> narrow;
         };
         const TCase cases[] = {
-            {"8 bits", indexed, Form(8)},
-            {"24 bits", full, Form(24)},
-            {"24 bits top down", full, TopDownForm(Form(24))},
-            {"32 bits with alpha", alpha, Form(32, kBitFields, 124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000})},
-            {"16 bits", full, Form(16, kBitFields, 40, {0xF800, 0x07E0, 0x001F})},
-            {"1 bit", mono, Form(1)},
-            {"OS/2, 4 bits", sixteen, Form(4, kRgb, 12)},
-            {"8-bit run lengths", indexed, Form(8, kRle8)},
-            {"8-bit run lengths top down", indexed, TopDownForm(Form(8, kRle8))},
-            {"4-bit run lengths", sixteen, Form(4, kRle4)},
+            {"8 bits", indexed, Form(8), {}},
+            {"24 bits", full, Form(24), {}},
+            {"24 bits top down", full, TopDownForm(Form(24)), {}},
+            {"32 bits with alpha",
+             alpha,
+             Form(32, kBitFields, 124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}),
+             {}},
+            {"16 bits", full, Form(16, kBitFields, 40, {0xF800, 0x07E0, 0x001F}), {5, 6, 5}},
+            {"1 bit", mono, Form(1), {}},
+            {"OS/2, 4 bits", sixteen, Form(4, kRgb, 12), {}},
+            {"8-bit run lengths", indexed, Form(8, kRle8), {}},
+            {"8-bit run lengths top down", indexed, TopDownForm(Form(8, kRle8)), {}},
+            {"4-bit run lengths", sixteen, Form(4, kRle4), {}},
         };
         for (const TCase& c : cases) {
             QList<qsizetype> ends;
@@ -343,7 +516,7 @@ private slots:
             const qsizetype data = BmpDataOffset(bmp), h = ends.size();
             const bool runs = c.form.compression == kRle8 || c.form.compression == kRle4;
             const auto row = [&](const char* what, qsizetype kept, TPictureFileStatus status, bool damaged) {
-                QTest::addRow("%s, %s", c.name, what) << bmp << ends << kept << int(status) << damaged;
+                QTest::addRow("%s, %s", c.name, what) << bmp << ends << kept << int(status) << damaged << c.narrow;
             };
             row("whole", bmp.size(), TPictureFileStatus::Loaded, false);
             row("with more after its data", bmp.size() + 100, TPictureFileStatus::Loaded, false);
@@ -371,7 +544,8 @@ private slots:
         QFETCH(int, statusCode);
         const auto status = TPictureFileStatus(statusCode);
         QFETCH(bool, damaged);
-        const QImage qts = Premultiplied(QtsOwn(bmp));
+        QFETCH(QList<int>, narrow);
+        const QImage qts = Premultiplied(ScaledUp(QtsOwn(bmp), narrow));
         QVERIFY(!qts.isNull());
         const QByteArray file = kept <= bmp.size() ? bmp.left(kept) : bmp + QByteArray(kept - bmp.size(), 'x');
         const QString path = Write(QStringLiteral("cut.bmp"), file);
@@ -387,7 +561,7 @@ private slots:
         // are the missing pixel, and the row between shows the picture's pixels or that.
         QImage cleared = QtsOwn(bmp);
         cleared.fill(0);
-        const QRgb missing = Premultiplied(cleared).pixel(0, 0);
+        const QRgb missing = BitsOf(bmp) <= 8 ? FirstTableColour(bmp) : Premultiplied(cleared).pixel(0, 0);
         const qsizetype data = std::min(kept, bmp.size()) - BmpDataOffset(bmp);
         const int held = int(std::count_if(rowEnds.begin(), rowEnds.end(), [&](qsizetype end) { return end <= data; }));
         QVERIFY(held > 0 || damaged);
@@ -437,6 +611,24 @@ private slots:
             << header(Form(4, kRle4)) << int(TPictureFileStatus::CutShort) << kNone;
         QTest::newRow("8-bit run lengths, end of lines alone")
             << header(Form(8, kRle8), QByteArray(40, '\0')) << int(TPictureFileStatus::CutShort) << kNone;
+        // Run lengths that write no pixel before they end say no more than no data.
+        QTest::newRow("8-bit run lengths, the end of the picture alone")
+            << header(Form(8, kRle8), Bytes({0, 1})) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("4-bit run lengths, the end of the picture alone")
+            << header(Form(4, kRle4), Bytes({0, 1})) << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8-bit run lengths, end of lines, then the end of the picture")
+            << header(Form(8, kRle8), QByteArray(40, '\0') + Bytes({0, 1})) << int(TPictureFileStatus::CutShort)
+            << kNone;
+        QTest::newRow("4-bit run lengths, jumps past the top, then a run")
+            << header(Form(4, kRle4), Bytes({0, 2, 0, 255}).repeated(33) + Bytes({4, 0x12, 0, 1}))
+            << int(TPictureFileStatus::CutShort) << kNone;
+        QTest::newRow("8-bit run lengths, runs after a jump past the row's end")
+            << header(Form(8, kRle8), Bytes({0, 2, 255, 0}).repeated(33) + Bytes({9, 1, 0, 5, 1, 2, 3, 4, 5, 0}))
+            << int(TPictureFileStatus::CutShort) << kNone;
+        // Past the first bytes the header is read from: the rest of the file is looked at.
+        QTest::newRow("8-bit run lengths, 300 KB of jumps nowhere, then the end of the picture")
+            << header(Form(8, kRle8), Bytes({0, 2, 0, 0}).repeated(75 * 1024) + Bytes({0, 1}))
+            << int(TPictureFileStatus::CutShort) << kNone;
         QTest::newRow("32 bits, a row of data")
             << header(Form(32), QByteArray(8192 * 4, '\x40')) << int(TPictureFileStatus::Loaded) << qint64(512 * 1024);
         QTest::newRow("8-bit run lengths, 1000 bytes of data")

@@ -4,6 +4,7 @@
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "pictures/TPictureQueue.h"
+#include "tests/support/BmpFiles.h"
 #include "tests/support/HeaderOnlyPictures.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
@@ -198,6 +199,37 @@ private slots:
         QCOMPARE(queue.LastLoad().filesRead, 0);
         QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 0);
         QCOMPARE(queue.LastLoadProblems().size(), slot);
+    }
+
+    // Run-length BMPs of the largest size whose data writes no pixel (the end of the picture
+    // alone, ends of lines and then it, a jump past the top) are answered from their headers, cut
+    // short, without a decode.
+    void runLengthsOfNoPixelAreAnsweredFromTheirHeaders() {
+        using namespace BmpFiles;
+        const auto runs = [](int bits, const QByteArray& data) {
+            TBmpForm form;
+            form.bits = bits;
+            form.compression = bits == 8 ? kRle8 : kRle4;
+            QList<QRgb> colours;
+            for (int i = 0; i < (1 << bits); ++i)
+                colours.append(qRgb(i, 255 - i, 7));
+            return BmpFile(form, QSize(8192, 8192), colours, data);
+        };
+        const QByteArray end("\0\1", 2), endOfLine(2, '\0'), jump("\0\2\0\377", 4);
+        const QList<QByteArray> files = {runs(8, end), runs(4, end), runs(8, endOfLine.repeated(300) + end),
+                                         runs(4, jump.repeated(40) + QByteArray("\5\1", 2) + end)};
+        TPictureQueue queue;
+        TAnswers answers;
+        queue.BeginLoad();
+        for (int slot = 0; slot < files.size(); ++slot)
+            queue.Ask(answers.Ask(WriteTestFile(m_dir, QStringLiteral("runs%1.bmp").arg(slot), files[slot]), slot));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures(5000));
+        QCOMPARE(answers.got.size(), files.size());
+        for (const auto& [path, result] : answers.got)
+            QCOMPARE(result.Status, TPictureFileStatus::CutShort);
+        QCOMPARE(queue.LastLoad().filesRead, 0);
+        QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 0);
     }
 
     // A GIF cut short is shown as far as it goes by the project's decoder, in one read.
