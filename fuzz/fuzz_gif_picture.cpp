@@ -41,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TGifFirstFrame frame = InspectGifFirstFrame(bytes, kSideLimit);
     FuzzRequire(frame.complete, "no final answer from the whole file");
     FuzzRequire(facts.pixels <= frame.mostPixels, "decoded more pixels than the data can give");
-    // Its frame's pixels, or the band it composes frames in (a row at the least), beside its rows.
+    // Its frame's pixels, or the band it composes frames in (a row at the least), beside its rows;
+    // a file whose header is refused is never decoded.
     const std::int64_t rows = 32 * std::int64_t(frame.screen.width());
-    FuzzRequire(facts.workBytes <= std::max(GifDecodeBytes(frame) - rows, rows / 8), "held more than its header counts");
+    FuzzRequire(frame.status != TPictureFileStatus::Loaded ||
+                    facts.workBytes <= std::max(GifDecodeBytes(frame) - rows, rows / 8),
+                "held more than its header counts");
     const bool refused = frame.status == TPictureFileStatus::Undecodable || frame.status == TPictureFileStatus::TooManyPixels;
     FuzzRequire(refused == (end == TGifReadEnd::Undecodable), "the look and the read disagree on a picture");
     FuzzRequire(!shown || frame.status == TPictureFileStatus::Loaded, "a picture of a file the look refused");

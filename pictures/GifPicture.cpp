@@ -386,7 +386,11 @@ template <typename Row>
 TGifDecoded DecodeGifRows(TGifCodes& in, int minimumCodeSize, int width, qsizetype total, TGifRowTables& tables,
                           const std::atomic<bool>* stop, Row&& row) {
     const int clear = 1 << minimumCodeSize, end = clear + 1;
-    auto& [prefix, suffix, first, string, line] = tables;
+    auto& prefix = tables.prefix;
+    auto& suffix = tables.suffix;
+    auto& first = tables.first;
+    auto& string = tables.string;
+    auto& line = tables.line;
     if (line.size() < size_t(width))
         line.resize(size_t(width));
     const auto firstOf = [&](int code) { return code < clear ? std::uint16_t(code) : first[size_t(code)]; };
@@ -920,12 +924,12 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
         pixels.emplace(most);
         if (!pixels->Data())
             return {};
-        facts.workBytes = most;
         in.Widen(kGifDataBuffer);
         codes.emplace(in);
         decoded = DecodeGifFrame(*codes, head.minimumCodeSize, int(head.colours.size()), pixels->Data(), most, ask.stop);
     }
-    facts.pixels = decoded.done;
+    // The pixels' memory is taken from the system as far as they are decoded.
+    facts.pixels = facts.workBytes = decoded.done;
     if (decoded.end == TGifReadEnd::Stopped) {
         end = TGifReadEnd::Stopped;
         return {};

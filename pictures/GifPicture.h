@@ -81,7 +81,7 @@ struct TGifReadFacts {
     // file.
     std::int64_t pixels = 0;
     // The most the decode held at once of what GifDecodeBytes counts besides its rows: the first
-    // frame's pixels in a byte each, or the band of the screen composed at a time.
+    // frame's pixels decoded, a byte each, or the band of the screen composed at a time.
     std::int64_t workBytes = 0;
 };
 
