@@ -23,6 +23,9 @@
 //                  pixels naming colours past the table); interlaced_rows, an interlaced frame of
 //                  four rows across an 8192 x 8192 screen; one_pixel, one pixel on an 8192 x 8192
 //                  screen (35 bytes)
+//     gif_halves   8192 x 8000 as two frames of 8192 x 4000 one under the other, each its own
+//                  colour table, no delay between them: composed in 32 bits once the first frame
+//                  is read, the file read again
 //     png          8192 x 8192, full colour, smooth with a little grain (58 MB)
 //     progressive  8192 x 8192, full colour, smooth with more grain, as a progressive JPEG of
 //                  quality 90 (13 MB)
@@ -133,6 +136,10 @@ QByteArray Made(const std::string& name) {
     }
     if (name == "gif_one_pixel")
         return GifScreenPastItsFrame(8192);
+    if (name == "gif_halves") {
+        const QImage half = IndexedNoisePicture(8192, 4000, 256);
+        return GifOfFrames(QSize(8192, 8000), {TGifFrame{half, QPoint(0, 0)}, TGifFrame{half, QPoint(0, 4000)}});
+    }
     if (name == "gif_qt") {
         TGifOptions options;
         options.screen = QSize(8192, 8000);
@@ -340,7 +347,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     for (const char* name : {"gif", "gif_qt", "gif_past", "gif_control", "gif_restores", "gif_off_screen", "gif_no_table",
-                              "gif_beyond_table", "gif_interlaced_rows", "gif_one_pixel", "png", "progressive", "bmp8",
+                              "gif_beyond_table", "gif_interlaced_rows", "gif_one_pixel", "gif_halves", "png",
+                              "progressive", "bmp8",
                               "bmp24", "bmp_rle8", "bmp_rle4", "bmp_rle8_file", "bmp8_file"})
         benchmark::RegisterBenchmark((std::string("BM_PictureStop/") + name).c_str(), PictureStop, std::string(name))
             ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,7 @@
 // The GIF decoder over any bytes: it reads every file itself, never past what the file's data can
-// fill, and says how its read ended in agreement with the look at the file's first bytes; a
-// picture is within the size limit at the size asked. Where it keeps Qt's look (the usual shapes
+// fill nor beyond the memory its header counts, and says how its read ended in agreement with the
+// look at the file's first bytes; a picture is within the size limit at the size asked, and the
+// same composed a few rows at a time. Where it keeps Qt's look (the usual shapes
 // read whole, GifPicture.h), what it gives is pixel for pixel what Qt's decoder shows.
 //
 // Input: the bytes of a GIF file.
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -39,6 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TGifFirstFrame frame = InspectGifFirstFrame(bytes, kSideLimit);
     FuzzRequire(frame.complete, "no final answer from the whole file");
     FuzzRequire(facts.pixels <= frame.mostPixels, "decoded more pixels than the data can give");
+    // Its frame's pixels, or the band it composes frames in (a row at the least), beside its rows;
+    // a file whose header is refused is never decoded.
+    const std::int64_t rows = 32 * std::int64_t(frame.screen.width());
+    FuzzRequire(frame.status != TPictureFileStatus::Loaded ||
+                    facts.workBytes <= std::max(GifDecodeBytes(frame) - rows, rows / 8),
+                "held more than its header counts");
     const bool refused = frame.status == TPictureFileStatus::Undecodable || frame.status == TPictureFileStatus::TooManyPixels;
     FuzzRequire(refused == (end == TGifReadEnd::Undecodable), "the look and the read disagree on a picture");
     FuzzRequire(!shown || frame.status == TPictureFileStatus::Loaded, "a picture of a file the look refused");
@@ -62,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRequire(smaller.width() >= scaled.scaledTo.width() && smaller.height() >= scaled.scaledTo.height() &&
                     smaller.width() <= read.width() && smaller.height() <= read.height(),
                 "scaled to another size than asked");
+    // Composed a few rows at a time, the file read again for each band: the same picture.
+    TGifReadEnd bandedEnd = TGifReadEnd::Stopped;
+    const QImage banded = ReadGifFirstPicture(input, kSideLimit, TDecodeAsk(), &bandedEnd, nullptr, rows + rows / 8 * 3);
+    FuzzRequire(bandedEnd == end && banded.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                                        read.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                "another picture composed in bands");
     if (!facts.qtLook)
         return 0;
     FuzzRequire(end == TGifReadEnd::Picture, "Qt's look of a picture cut short");

@@ -2,7 +2,8 @@
 """Writes the seeds of the GIF decoder's fuzz target (fuzz/corpus/fuzz_gif_picture/): small files
 of each shape the decoder reads its own way (frames smaller than their screen or reaching past it,
 interlaced frames of three and four rows, colour tables missing or too short, odd graphic control
-extensions), of the ways a file ends early, and of the sizes the target refuses. The target reads
+extensions, still pictures of several frames drawn one over another, codes wider than a byte), of
+the ways a file ends early, and of the sizes the target refuses. The target reads
 with a side limit of 512: the large screen is that size and the frame past the limit a little more.
 The LZW encoder is this script's own. Made here, never taken from elsewhere.
 Run from anywhere: python3 fuzz/make_gif_seeds.py"""
@@ -160,8 +161,8 @@ def main():
     four = colours(4)
     eight = colours(8)
 
-    # Plain shapes: two frames (the second with a table of its own, never read), a frame reaching
-    # past its screen, noise in 256 colours whose codes fill the LZW table and clear it.
+    # Plain shapes: two frames (the second with a table of its own, drawn over the first), a frame
+    # reaching past its screen, noise in 256 colours whose codes fill the LZW table and clear it.
     first = pixels(10, 10, lambda x, y: 1 if y >= 8 else 0)
     second = pixels(10, 10, lambda x, y: (x + y) % 2)
     write("two-frames.gif",
@@ -236,6 +237,39 @@ def main():
     write("no-data-restores-the-screen.gif",
           screen(SIDE_LIMIT, SIDE_LIMIT, [(0, 0, 0), (0x10, 0x20, 0xFF)], resolution=0) + control(disposal=3) +
           frame(0, 0, SIDE_LIMIT, SIDE_LIMIT, b"\0", 2) + trailer)
+
+    # A still picture of frames drawn one over another with no delay between them: four tiles, each
+    # its own table; the same cut in the third tile's data; over stripes a tile with a transparent
+    # colour, one put back to the background, one put back as it was, one shown for a while and a
+    # frame after it never drawn.
+    def tile(t):
+        return frame(8 * (t % 2), 8 * (t // 2), 8, 8, blocks(lzw(pixels(8, 8, lambda x, y: (x * 3 + y + t) % 4), 2)), 2,
+                     table=[((t * 60 + i * 20) & 0xFF, (i * 70) & 0xFF, (200 - t * 40) & 0xFF) for i in range(4)])
+    tiles = screen(16, 16) + b"".join(tile(t) for t in range(4)) + trailer
+    write("four-tiles.gif", tiles)
+    third = len(screen(16, 16) + tile(0) + tile(1))
+    write("four-tiles-cut-in-the-third.gif", tiles[:third + 10 + 12 + 1 + 6])
+    stripes16 = pixels(16, 16, lambda x, y: (x // 4 + y // 4) % 2)
+    write("frames-drawn-over.gif",
+          screen(16, 16, four, background=3) + frame(0, 0, 16, 16, blocks(lzw(stripes16, 2)), 2) +
+          control(transparent=1) + frame(4, 4, 8, 8, blocks(lzw(pixels(8, 8, lambda x, y: (x + y) % 3), 2)), 2, table=four) +
+          control(disposal=2) + frame(0, 8, 8, 8, blocks(lzw(pixels(8, 8, stripes), 2)), 2) +
+          control(disposal=3) + frame(8, 0, 8, 8, blocks(lzw(pixels(8, 8, lambda x, y: 2), 2)), 2, table=eight) +
+          control(delay=10) + frame(2, 2, 4, 4, blocks(lzw(pixels(4, 4, lambda x, y: 3), 2)), 2) +
+          frame(0, 0, 16, 16, blocks(lzw(stripes16, 2)), 2) + trailer)
+
+    # Codes wider than a byte: code sizes of 9 to 11, some pixels past the 256 colours of the
+    # table; interlaced at 10, and a code size of 12, which no reader takes.
+    for size in (9, 10, 11):
+        wide = pixels(24, 16, lambda x, y: (x * 37 + y * 101) % (1 << size) if (x + y) % 5 == 0 else (x * y) % 256)
+        write("code-size-%d.gif" % size,
+              screen(24, 16) + frame(0, 0, 24, 16, blocks(lzw(wide, size)), size, table=colours(256)) + trailer)
+    wide = pixels(24, 11, lambda x, y: (x * 37 + y * 11) % 1024)
+    write("code-size-10-interlaced.gif",
+          screen(24, 11) + frame(0, 0, 24, 11, blocks(lzw(interlace(wide, 24, 11), 10)), 10, table=colours(256),
+                                 interlaced=True) + trailer)
+    write("code-size-12.gif",
+          screen(24, 16) + frame(0, 0, 24, 16, blocks(lzw(pixels(24, 16, stripes), 11)), 12, table=colours(256)) + trailer)
 
     # Sizes: one pixel on the largest screen the target reads; a frame with a side past its limit
     # on a small screen, its data whole.

@@ -63,6 +63,12 @@ public:
         m_capacity = m_buffer ? capacity : 0;
     }
 
+    // Reads on from `position` of the file.
+    void Seek(qint64 position) {
+        m_offset = position;
+        m_at = m_end = 0;
+    }
+
     const uchar* Here() const { return m_buffer.get() + m_at; }
     // Where the next byte lies in the file.
     qint64 Position() const { return m_offset + m_at; }
@@ -165,16 +171,24 @@ public:
         return code;
     }
 
+    // Past the rest of the data, up to and after its terminator, the bits read ahead dropped: the
+    // source reads on from there. False where the file ends first.
+    bool Finish() {
+        m_source.MoveTo(m_at);
+        m_bits = 0;
+        m_count = 0;
+        return m_source.Skip(std::exchange(m_blockLeft, 0)) && m_source.SkipDataBlocks();
+    }
+
 private:
     // Rare beside the codes: kept out of their loop.
     [[gnu::noinline]] bool Refill() {
         m_source.MoveTo(m_at);
-        if (!m_source.Ensure(1))
-            return false;
+        const bool more = m_source.Ensure(1);
         m_data = m_source.Data();
         m_at = m_source.At();
         m_end = m_source.End();
-        return true;
+        return more;
     }
 
     TGifSource& m_source;
@@ -235,6 +249,10 @@ constexpr int kGifStopCodes = 64 * 1024;
 constexpr int kGifStopRows = 16;
 // The most codes LZW data holds before its table is full, and the longest string a code names.
 constexpr int kGifCodes = 4096;
+// The widest LZW minimum code size: its codes start at twelve bits, the most a code takes.
+constexpr int kGifMostCodeSize = 11;
+// The widest whose codes name no more than the 256 colours a pixel of eight bits holds.
+constexpr int kGifByteCodeSize = 8;
 
 // How the decoding of a frame's data ended, and what it met on its way.
 struct TGifDecoded {
@@ -347,55 +365,163 @@ bool KeepsGifFramePixels(QSize screen, const QRect& frame, bool interlaced) {
     return frame == QRect(QPoint(0, 0), screen) && !interlaced && frame.width() % 4 == 0;
 }
 
-// How the walk to the first frame's data ended: at the data, with a frame to decode; at the end
-// of the bytes (or a read that failed) before that; at something that is no picture; at a side
-// past the limit.
+// What the decoder of a row at a time works in, kept from one frame to the next so that a frame
+// costs nothing before its codes: each code's string (the code before its last pixel, its last
+// pixel, its first pixel; a root code is its own pixel), a string written out last pixel first,
+// and a row of pixels.
+struct TGifRowTables {
+    std::array<std::uint16_t, kGifCodes> prefix;
+    std::array<std::uint16_t, kGifCodes> suffix;
+    std::array<std::uint16_t, kGifCodes> first;
+    std::array<std::uint16_t, kGifCodes + 1> string;
+    std::vector<std::uint16_t> line;
+};
+
+// The frame's LZW data code by code, its first `total` pixels handed out a row of `width` at a
+// time in the file's order, `row(pixels, count)` (the last row as far as the data reaches): for
+// codes that name more than the 256 colours a byte holds, and for the frames composed one over
+// another, whose pixels are drawn as they come and never held. Each code's string is walked back
+// through the table.
+template <typename Row>
+TGifDecoded DecodeGifRows(TGifCodes& in, int minimumCodeSize, int width, qsizetype total, TGifRowTables& tables,
+                          const std::atomic<bool>* stop, Row&& row) {
+    const int clear = 1 << minimumCodeSize, end = clear + 1;
+    auto& prefix = tables.prefix;
+    auto& suffix = tables.suffix;
+    auto& first = tables.first;
+    auto& string = tables.string;
+    auto& line = tables.line;
+    if (line.size() < size_t(width))
+        line.resize(size_t(width));
+    const auto firstOf = [&](int code) { return code < clear ? std::uint16_t(code) : first[size_t(code)]; };
+    int filled = 0;
+
+    TGifDecoded decoded;
+    qsizetype& done = decoded.done;
+    int bits = minimumCodeSize + 1, next = clear + 2, previous = -1;
+    const auto ended = [&](TGifReadEnd how) {
+        if (filled > 0)
+            row(line.data(), filled);
+        decoded.end = how;
+        return decoded;
+    };
+    while (done < total) {
+        if (PictureStopAsked(stop))
+            return ended(TGifReadEnd::Stopped);
+        const qsizetype until = std::min(total, done + kGifStopStride);
+        for (int codes = 0; done < until && codes < kGifStopCodes; ++codes) {
+            const int code = in.Next(bits);
+            if (code < 0 || code == end || (code > clear && (previous < 0 || code > next)))
+                return ended(TGifReadEnd::CutShort);
+            if (code == clear) {
+                bits = minimumCodeSize + 1;
+                next = clear + 2;
+                previous = -1;
+                continue;
+            }
+            // The code being made: the previous string and its own first pixel. A string's codes
+            // each name a shorter one: the walk ends at a root within the table's length.
+            int n = 0;
+            if (code == next)
+                string[size_t(n++)] = firstOf(previous);
+            for (int at = code == next ? previous : code; n <= kGifCodes; at = prefix[size_t(at)]) {
+                if (at < clear) {
+                    string[size_t(n++)] = std::uint16_t(at);
+                    break;
+                }
+                string[size_t(n++)] = suffix[size_t(at)];
+            }
+            if (previous >= 0 && next < kGifCodes) {
+                prefix[size_t(next)] = std::uint16_t(previous);
+                suffix[size_t(next)] = string[size_t(n - 1)];
+                first[size_t(next)] = firstOf(previous);
+                ++next;
+                if (next == (1 << bits) && bits < 12)
+                    ++bits;
+            }
+            previous = code;
+            // The last string may reach past the pixels asked for: only its head is given.
+            const int given = int(std::min<qsizetype>(n, total - done));
+            for (int i = n - 1; i >= n - given; --i) {
+                line[size_t(filled++)] = string[size_t(i)];
+                if (filled == width) {
+                    row(line.data(), width);
+                    filled = 0;
+                }
+            }
+            done += given;
+        }
+    }
+    return ended(TGifReadEnd::Picture);
+}
+
+// The rows of a frame in its file's order: where each lies in the frame, an interlaced frame's
+// after its four passes.
+class TGifRowOrder {
+public:
+    TGifRowOrder(int height, bool interlaced) : m_height(height), m_interlaced(interlaced) { Settle(); }
+    int Row() const { return m_row; }
+    void Next() {
+        m_row += m_interlaced ? kGifPassStep[m_pass] : 1;
+        Settle();
+    }
+
+private:
+    void Settle() {
+        while (m_interlaced && m_row >= m_height && m_pass < 3)
+            m_row = kGifPassStart[++m_pass];
+    }
+
+    int m_height;
+    bool m_interlaced;
+    int m_pass = 0;
+    int m_row = 0;
+};
+
+// How the walk to a frame's data ended: at the data, with a frame to decode; at the end of the
+// bytes (or a read that failed) before that; at something that is no picture; at a side past the
+// limit.
 enum class TGifWalkEnd { Frame, Short, NoPicture, TooLarge };
 
-// What the file says up to the first frame's data.
+// What the file says up to a frame's data: the screen and the file's colour table, then the
+// frame's own (a graphic control extension speaks for the one frame after it).
 struct TGifFrameHead {
     QSize screen;
+    QList<QRgb> global;
+    int background = 0;
     QRect frame;
     bool interlaced = false;
     // The frame's colours, opaque (the frame's own table, else the file's; empty with neither).
     QList<QRgb> colours;
+    bool ownTable = false;
     int transparent = -1;
+    // What is done with the screen after the frame (2: its rectangle back to the background, 3:
+    // back to what it was before it), and how long the frame is shown, in hundredths of a second.
+    int disposal = 0;
+    int delay = 0;
     // The colour around a frame smaller than its screen, premultiplied (0: nothing).
     QRgb around = 0;
     int minimumCodeSize = 0;
+    // The walk met the frame's descriptor.
+    bool described = false;
     // Nothing so far where the looks of this decoder and Qt's part.
     bool qtLook = true;
 };
 
-// The header, the global colour table and the extensions up to the first frame's descriptor, its
-// colour table and its LZW minimum code size: the one walk of both the decoder and the look
-// before it.
-TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
-    if (!in.Ensure(6))
-        return TGifWalkEnd::Short;
-    if (std::memcmp(in.Here(), "GIF87a", 6) != 0 && std::memcmp(in.Here(), "GIF89a", 6) != 0)
-        return TGifWalkEnd::NoPicture;
-    in.Skip(6);
-    int screenWidth = 0, screenHeight = 0, flags = 0, background = 0, aspect = 0;
-    if (!in.Word(screenWidth) || !in.Word(screenHeight) || !in.Byte(flags) || !in.Byte(background) || !in.Byte(aspect))
-        return TGifWalkEnd::Short;
-    head.screen = QSize(screenWidth, screenHeight);
-    if (screenWidth < 1 || screenHeight < 1)
-        return TGifWalkEnd::NoPicture;
-    if (screenWidth > sideLimit || screenHeight > sideLimit)
-        return TGifWalkEnd::TooLarge;
-    QList<QRgb> global;
-    if ((flags & 0x80) && !in.ColourTable(2 << (flags & 7), global))
-        return TGifWalkEnd::Short;
-
-    int transparent = -1;
+// The extensions before a frame, its descriptor, its colour table and its LZW minimum code size,
+// from where a frame may begin (after the screen's description, or after a frame's data).
+TGifWalkEnd WalkToGifBlock(TGifSource& in, int sideLimit, TGifFrameHead& head) {
+    head.transparent = -1;
+    head.disposal = 0;
+    head.delay = 0;
+    head.described = false;
     for (int kind = 0;;) {
         if (!in.Byte(kind))
             return TGifWalkEnd::Short;
         if (kind == 0x2C)
             break;
         int label = 0;
-        // The file's end marker before any frame, or a block of no known kind.
+        // The file's end marker, or a block of no known kind.
         if (kind != 0x21)
             return TGifWalkEnd::NoPicture;
         if (!in.Byte(label))
@@ -414,7 +540,9 @@ TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
                 continue;
             }
             const uchar* block = in.Here();
-            transparent = size >= 4 && (block[0] & 1) ? block[3] : -1;
+            head.transparent = size >= 4 && (block[0] & 1) ? block[3] : -1;
+            head.disposal = (block[0] >> 2) & 7;
+            head.delay = size >= 3 ? block[1] | (block[2] << 8) : 0;
             in.Skip(size);
             int more = 0;
             if (!in.Byte(more))
@@ -430,10 +558,10 @@ TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
             return TGifWalkEnd::Short;
     }
 
+    head.described = true;
     int left = 0, top = 0, width = 0, height = 0, frameFlags = 0;
     if (!in.Word(left) || !in.Word(top) || !in.Word(width) || !in.Word(height) || !in.Byte(frameFlags))
         return TGifWalkEnd::Short;
-    const QRect screenRect(QPoint(0, 0), head.screen);
     head.frame = QRect(left, top, width, height);
     head.interlaced = frameFlags & 0x40;
     if (head.frame.isEmpty())
@@ -441,27 +569,65 @@ TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
     if (width > sideLimit || height > sideLimit)
         return TGifWalkEnd::TooLarge;
     QList<QRgb> local;
-    const bool ownTable = frameFlags & 0x80;
-    if (ownTable && !in.ColourTable(2 << (frameFlags & 7), local))
+    head.ownTable = frameFlags & 0x80;
+    if (head.ownTable && !in.ColourTable(2 << (frameFlags & 7), local))
         return TGifWalkEnd::Short;
     if (!in.Byte(head.minimumCodeSize))
         return TGifWalkEnd::Short;
-    if (head.minimumCodeSize < 2 || head.minimumCodeSize > 8)
+    // Codes stay within twelve bits.
+    if (head.minimumCodeSize < 2 || head.minimumCodeSize > kGifMostCodeSize)
         return TGifWalkEnd::NoPicture;
+    head.colours = head.ownTable ? local : head.global;
+    return TGifWalkEnd::Frame;
+}
 
-    head.colours = ownTable ? local : global;
-    head.transparent = transparent;
+// What a frame after `head` starts from before the walk to it: the screen and the file's colour
+// table.
+TGifFrameHead GifScreenOf(const TGifFrameHead& head) {
+    TGifFrameHead next;
+    next.screen = head.screen;
+    next.global = head.global;
+    next.background = head.background;
+    return next;
+}
+
+// The header, the global colour table and the extensions up to the first frame's descriptor, its
+// colour table and its LZW minimum code size: the one walk of both the decoder and the look
+// before it.
+TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head) {
+    if (!in.Ensure(6))
+        return TGifWalkEnd::Short;
+    if (std::memcmp(in.Here(), "GIF87a", 6) != 0 && std::memcmp(in.Here(), "GIF89a", 6) != 0)
+        return TGifWalkEnd::NoPicture;
+    in.Skip(6);
+    int screenWidth = 0, screenHeight = 0, flags = 0, aspect = 0;
+    if (!in.Word(screenWidth) || !in.Word(screenHeight) || !in.Byte(flags) || !in.Byte(head.background) ||
+        !in.Byte(aspect))
+        return TGifWalkEnd::Short;
+    head.screen = QSize(screenWidth, screenHeight);
+    if (screenWidth < 1 || screenHeight < 1)
+        return TGifWalkEnd::NoPicture;
+    if (screenWidth > sideLimit || screenHeight > sideLimit)
+        return TGifWalkEnd::TooLarge;
+    if ((flags & 0x80) && !in.ColourTable(2 << (flags & 7), head.global))
+        return TGifWalkEnd::Short;
+    const TGifWalkEnd walked = WalkToGifBlock(in, sideLimit, head);
+    if (walked != TGifWalkEnd::Frame)
+        return walked;
+
     // Around a smaller frame: its transparent colour, else the background colour of the file's
     // table, else nothing. Qt's decoder takes that colour from the frame's own table where it has
     // one, before it has read it, and from past the file's table for a background colour beyond
     // it: neither is a colour the file names.
-    const bool hasBackground = background < global.size();
-    head.around = transparent < 0 && hasBackground ? qPremultiply(global[background]) : 0;
-    if (head.frame != screenRect && (ownTable || (transparent < 0 && !hasBackground)))
+    const QRect screenRect(QPoint(0, 0), head.screen);
+    const bool hasBackground = head.background < head.global.size();
+    head.around = head.transparent < 0 && hasBackground ? qPremultiply(head.global[head.background]) : 0;
+    if (head.frame != screenRect && (head.ownTable || (head.transparent < 0 && !hasBackground)))
         head.qtLook = false;
     // Qt's decoder moves a frame off its screen onto it, shows nothing where a frame names no
     // colour table, and puts an interlaced frame of three or four rows into other rows than its
     // passes name.
+    const int height = head.frame.height();
     if (!screenRect.contains(head.frame) || head.colours.isEmpty() || (head.interlaced && (height == 3 || height == 4)))
         head.qtLook = false;
     return TGifWalkEnd::Frame;
@@ -519,9 +685,206 @@ bool ComposeGifScreen(const TGifFrameHead& head, const uchar* pixels, qsizetype 
     return true;
 }
 
+// A row of a band, as 32-bit pixels.
+std::uint32_t* GifBandLine(QImage& band, int row) { return reinterpret_cast<std::uint32_t*>(band.scanLine(row)); }
+
+// One frame's data through the decoder that holds a row at a time, drawn into `band` (the rows of
+// `rect` of the screen) where it is given, only read where it is not: each pixel of a colour of
+// its table over what lies beneath, the transparent colour and a colour past the table leaving
+// that as it is. Its rows off the screen, or below it, are not decoded. `past`: the source reads
+// on after the data (false where the file ends first, or the frame's pixels are not all there).
+TGifDecoded DecodeGifFrameInto(TGifSource& in, const TGifFrameHead& head, const QRect& rect, QImage* band,
+                               TGifRowTables& tables, const std::atomic<bool>* stop, bool& past) {
+    const qsizetype needed = GifPixelsOnScreen(head);
+    TGifDecoded decoded;
+    if (needed == 0) {
+        past = in.SkipDataBlocks();
+        return decoded;
+    }
+    // The file's colours are opaque: each is its own premultiplied value.
+    const QRgb* colours = head.colours.constData();
+    const qsizetype count = head.colours.size();
+    const int transparent = head.transparent;
+    const QRect& frame = head.frame;
+    TGifRowOrder order(frame.height(), head.interlaced);
+    TGifCodes codes(in);
+    decoded = DecodeGifRows(codes, head.minimumCodeSize, frame.width(), needed, tables, stop,
+                            [&](const std::uint16_t* pixels, int given) {
+                                const int r = order.Row(), y = frame.top() + r;
+                                order.Next();
+                                if (!band || r >= frame.height() || y < rect.top() || y > rect.bottom())
+                                    return;
+                                const int from = std::max(frame.left(), rect.left());
+                                const int to = std::min({frame.left() + given - 1, frame.right(), rect.right()});
+                                std::uint32_t* out = GifBandLine(*band, y - rect.top());
+                                for (int x = from; x <= to; ++x) {
+                                    const int pixel = pixels[x - frame.left()];
+                                    if (pixel < count && pixel != transparent)
+                                        out[x - rect.left()] = colours[pixel];
+                                }
+                            });
+    past = decoded.end == TGifReadEnd::Picture && codes.Finish();
+    return decoded;
+}
+
+// How a pass over the frames for one band of the screen ended: Picture; Damaged, a frame's data
+// ends before its pixels, or a frame is begun and cannot be read; CutShort, the first frame gives
+// no row; Stopped; Undecodable, the file is no longer the picture it was.
+struct TGifBand {
+    TGifReadEnd end = TGifReadEnd::Picture;
+    qsizetype firstPixels = 0;
+};
+
+// The first picture's rows in `rect` into `band`, read from the file's start: the first frame over
+// the screen as it is shown alone (the colour around it, nothing within it), each frame after it
+// drawn over those before, up to the first shown for a while (a delay), one cut short, or the last
+// of the file. A frame's disposal acts before the next is drawn: the background (the colour
+// around the first frame) over its rectangle, or its rectangle as it was before it (the frame not
+// drawn at all). Such a frame is decoded unseen, and once more to be drawn where it turns out to
+// be the last, whose disposal is never seen.
+TGifBand ComposeGifBand(const TPictureInput& input, int sideLimit, const QRect& rect, QImage& band,
+                        const std::atomic<bool>* stop) {
+    TGifBand result;
+    TGifSource in(input, kGifHeadBuffer);
+    TGifFrameHead head;
+    if (WalkToGifFrame(in, sideLimit, head) != TGifWalkEnd::Frame) {
+        result.end = TGifReadEnd::Undecodable;
+        return result;
+    }
+    in.Widen(kGifDataBuffer);
+    const auto tables = std::make_unique<TGifRowTables>();
+    const QRgb background = head.around;
+    const auto fill = [&](const QRect& area, QRgb colour) {
+        const QRect on = area.intersected(rect);
+        for (int y = on.top(); y <= on.bottom(); ++y) {
+            if ((y - on.top()) % kGifStopRows == 0 && PictureStopAsked(stop))
+                return false;
+            std::uint32_t* out = GifBandLine(band, y - rect.top());
+            std::fill(out + (on.left() - rect.left()), out + (on.right() + 1 - rect.left()), colour);
+        }
+        return true;
+    };
+    if (!fill(rect, background) || !fill(head.frame, 0)) {
+        result.end = TGifReadEnd::Stopped;
+        return result;
+    }
+    for (bool first = true;; first = false) {
+        const qint64 dataAt = in.Position();
+        bool last = head.delay > 0;
+        const bool undone = !last && (head.disposal == 2 || head.disposal == 3);
+        bool past = false;
+        const TGifDecoded decoded =
+            PictureStopAsked(stop) ? TGifDecoded{TGifReadEnd::Stopped}
+                                   : DecodeGifFrameInto(in, head, rect, undone ? nullptr : &band, *tables, stop, past);
+        if (decoded.end == TGifReadEnd::Stopped) {
+            result.end = TGifReadEnd::Stopped;
+            return result;
+        }
+        const qsizetype needed = GifPixelsOnScreen(head);
+        if (first) {
+            result.firstPixels = decoded.done;
+            if (decoded.done < std::min<qsizetype>(head.frame.width(), needed)) {
+                result.end = TGifReadEnd::CutShort;
+                return result;
+            }
+        }
+        if (decoded.done < needed) {
+            result.end = TGifReadEnd::Damaged;
+            last = true;
+        }
+        TGifFrameHead next = GifScreenOf(head);
+        if (!last && !(past && WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame)) {
+            last = true;
+            if (next.described)
+                result.end = TGifReadEnd::Damaged;
+        }
+        if (last) {
+            if (undone) {
+                in.Seek(dataAt);
+                if (DecodeGifFrameInto(in, head, rect, &band, *tables, stop, past).end == TGifReadEnd::Stopped)
+                    result.end = TGifReadEnd::Stopped;
+            }
+            return result;
+        }
+        if (head.disposal == 2 && !fill(head.frame, background)) {
+            result.end = TGifReadEnd::Stopped;
+            return result;
+        }
+        head = std::move(next);
+    }
+}
+
+// The first picture composed of its frames, as asked, a band of rows at a time within
+// `bandBytes`: the file read once for each band.
+QImage ComposeGifFrames(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask, QSize screen,
+                        std::int64_t bandBytes, TGifReadEnd& end, TGifReadFacts& facts) {
+    end = TGifReadEnd::Undecodable;
+    facts.qtLook = false;
+    const QRect screenRect(QPoint(0, 0), screen);
+    const QRect part = ask.part.isNull() ? screenRect : ask.part.intersected(screenRect);
+    if (part.isEmpty())
+        return {};
+    const std::int64_t rowBytes = std::int64_t(part.width()) * 4;
+    const int bandRows = int(std::clamp<std::int64_t>(bandBytes / rowBytes, 1, part.height()));
+    QImage band(part.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull())
+        return {};
+    facts.workBytes = std::max<std::int64_t>(facts.workBytes, band.sizeInBytes());
+    // One band at the size asked is the picture itself.
+    const QSize scaledTo = ask.part.isNull() ? ask.scaledTo : QSize();
+    std::optional<TPictureReducer> reducer;
+    if (bandRows < part.height() || TPictureReducer::Block(part.size(), scaledTo) != QSize(1, 1))
+        reducer.emplace(part.size(), QRect(QPoint(0, 0), part.size()), scaledTo);
+    bool damaged = false;
+    for (int top = part.top(); top <= part.bottom(); top += bandRows) {
+        const QRect rect(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
+        const TGifBand pass = ComposeGifBand(input, sideLimit, rect, band, ask.stop);
+        if (top == part.top())
+            facts.pixels = pass.firstPixels;
+        switch (pass.end) {
+        case TGifReadEnd::Picture: break;
+        case TGifReadEnd::Damaged: damaged = true; break;
+        case TGifReadEnd::CutShort:
+        case TGifReadEnd::Stopped:
+        case TGifReadEnd::Undecodable: end = pass.end; return {};
+        }
+        if (!reducer)
+            continue;
+        for (int y = 0; y < rect.height(); ++y) {
+            if (y % kGifStopRows == 0 && PictureStopAsked(ask.stop)) {
+                end = TGifReadEnd::Stopped;
+                return {};
+            }
+            reducer->AddRow(top - part.top() + y, GifBandLine(band, y));
+        }
+    }
+    end = damaged ? TGifReadEnd::Damaged : TGifReadEnd::Picture;
+    if (!reducer)
+        return band;
+    QImage picture = reducer->Take();
+    if (picture.isNull())
+        end = TGifReadEnd::Undecodable;
+    return picture;
+}
+
+// The most memory a band of a composed picture takes: the whole screen where the file holds
+// several frames; a quarter of it where that is not yet known (a first frame whose data reaches
+// past the bytes looked at), or where one frame's codes are wider than a byte: at most four reads
+// of the file.
+std::int64_t GifBandBytes(QSize screen, TGifBlocks blocks, bool wideCodes) {
+    const std::int64_t pixels = std::int64_t(screen.width()) * screen.height();
+    if (blocks == TGifBlocks::Several)
+        return 4 * pixels;
+    return blocks == TGifBlocks::Unseen || wideCodes ? pixels : 0;
+}
+
+// The rows a decode composes through besides its frame's pixels or its band: a row of 32-bit
+// pixels, and a reducer's sums of as many columns and the output row.
+std::int64_t GifRowBytes(QSize screen) { return 32 * std::int64_t(screen.width()); }
+
 // The first picture, as asked, and how its read ended.
-QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask, TGifReadEnd& end,
-               TGifReadFacts& facts) {
+QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask, std::int64_t workBytes,
+               TGifReadEnd& end, TGifReadFacts& facts) {
     end = TGifReadEnd::Undecodable;
     TGifSource in(input, kGifHeadBuffer);
     TGifFrameHead head;
@@ -533,6 +896,21 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
     case TGifWalkEnd::NoPicture:
     case TGifWalkEnd::TooLarge: return {};
     }
+    // The band of the screen composed at a time: what the header counted, or what it would count
+    // for the whole file.
+    const auto bandBytes = [&](TGifBlocks blocks) {
+        return workBytes >= 0 ? workBytes - GifRowBytes(head.screen)
+                              : GifBandBytes(head.screen, blocks, head.minimumCodeSize > kGifByteCodeSize);
+    };
+    // A frame shown with no delay may be followed by more, drawn over it into the one picture.
+    TGifFrameHead next = GifScreenOf(head);
+    if (head.minimumCodeSize > kGifByteCodeSize) {
+        const bool several = head.delay == 0 && in.SkipDataBlocks() &&
+                             WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame;
+        return ComposeGifFrames(input, sideLimit, ask, head.screen,
+                                bandBytes(several ? TGifBlocks::Several : TGifBlocks::One), end, facts);
+    }
+
     const QRect& frame = head.frame;
     const int width = frame.width();
     // What the data can give at most, whatever the frame claims: the frame's pixels are mapped
@@ -540,16 +918,18 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
     const qsizetype needed = GifPixelsOnScreen(head);
     const qsizetype most = std::min<qsizetype>(needed, GifMostPixels(input.Size() - in.Position(), head.minimumCodeSize));
     std::optional<TGifFramePixels> pixels;
+    std::optional<TGifCodes> codes;
     TGifDecoded decoded;
     if (most > 0) {
         pixels.emplace(most);
         if (!pixels->Data())
             return {};
         in.Widen(kGifDataBuffer);
-        TGifCodes codes(in);
-        decoded = DecodeGifFrame(codes, head.minimumCodeSize, int(head.colours.size()), pixels->Data(), most, ask.stop);
+        codes.emplace(in);
+        decoded = DecodeGifFrame(*codes, head.minimumCodeSize, int(head.colours.size()), pixels->Data(), most, ask.stop);
     }
-    facts.pixels = decoded.done;
+    // The pixels' memory is taken from the system as far as they are decoded.
+    facts.pixels = facts.workBytes = decoded.done;
     if (decoded.end == TGifReadEnd::Stopped) {
         end = TGifReadEnd::Stopped;
         return {};
@@ -559,8 +939,17 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
         return {};
     }
     const bool whole = decoded.done >= needed;
-    facts.qtLook = head.qtLook && whole && !decoded.beyondTable && !decoded.pastThem;
-    end = whole ? TGifReadEnd::Picture : TGifReadEnd::Damaged;
+    bool damaged = !whole;
+    if (whole && head.delay == 0 && (codes ? codes->Finish() : in.SkipDataBlocks())) {
+        if (WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame) {
+            pixels.reset();
+            return ComposeGifFrames(input, sideLimit, ask, head.screen, bandBytes(TGifBlocks::Several), end, facts);
+        }
+        // A frame begun after it that cannot be read.
+        damaged = next.described;
+    }
+    facts.qtLook = head.qtLook && !damaged && !decoded.beyondTable && !decoded.pastThem;
+    end = damaged ? TGifReadEnd::Damaged : TGifReadEnd::Picture;
 
     if (whole && KeepsGifFramePixels(head.screen, frame, head.interlaced)) {
         uchar* bits = pixels->Release();
@@ -596,10 +985,10 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
 } // namespace
 
 QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask, TGifReadEnd* end,
-                           TGifReadFacts* facts) {
+                           TGifReadFacts* facts, std::int64_t workBytes) {
     TGifReadEnd ended = TGifReadEnd::Undecodable;
     TGifReadFacts met;
-    QImage picture = ReadGif(input, sideLimit, ask, ended, met);
+    QImage picture = ReadGif(input, sideLimit, ask, workBytes, ended, met);
     if (end)
         *end = ended;
     if (facts)
@@ -680,13 +1069,28 @@ TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint6
     frame.status = needed > 0 && most < std::min<std::int64_t>(walked.frame.width(), needed)
                        ? TPictureFileStatus::CutShort
                        : TPictureFileStatus::Loaded;
+    frame.wideCodes = walked.minimumCodeSize > kGifByteCodeSize;
+    // Whether more frames follow the first, to be drawn over it: not after a frame shown for a
+    // while; then as the walk after its data finds them, or does not reach so far.
+    if (walked.delay == 0) {
+        TGifFrameHead next = GifScreenOf(walked);
+        const bool past = in.SkipDataBlocks();
+        const TGifWalkEnd later = past ? WalkToGifBlock(in, sideLimit, next) : TGifWalkEnd::Short;
+        if (later == TGifWalkEnd::Frame || next.described)
+            frame.blocks = TGifBlocks::Several;
+        else if (later == TGifWalkEnd::Short && head.size() < size)
+            frame.blocks = TGifBlocks::Unseen;
+    }
     return frame;
 }
 
 std::int64_t GifDecodeBytes(const TGifFirstFrame& frame) {
     if (frame.screen.isEmpty() || (frame.complete && frame.status != TPictureFileStatus::Loaded))
         return 0;
-    // The frame's pixels, and the rows composed (a row of 32-bit pixels, and a reducer's sums of
-    // as many columns and the output row).
-    return frame.mostPixels + 32 * std::int64_t(frame.screen.width());
+    if (!frame.complete)
+        return frame.mostPixels + GifRowBytes(frame.screen);
+    // The frame's pixels in a byte each, or the band of the screen composed at a time once they
+    // are given back.
+    const std::int64_t pixels = frame.wideCodes ? 0 : frame.mostPixels;
+    return std::max(pixels, GifBandBytes(frame.screen, frame.blocks, frame.wideCodes)) + GifRowBytes(frame.screen);
 }

@@ -15,8 +15,9 @@ bool StartsWith(const QByteArray& bytes, const char* lead, qsizetype length) {
 }
 
 // A GIF is read by the project's decoder whatever its shape, a piece at a time: a decode takes the
-// frame's pixels, no more than its data can give, and a few rows; the picture it gives is the
-// caller's to count. A file whose data ends before the frame's first row (a header and a frame's
+// frame's pixels, no more than its data can give, and a few rows, or for frames drawn one over
+// another a band of the screen within what is counted here; the picture it gives is the caller's
+// to count. A file whose data ends before the frame's first row (a header and a frame's
 // descriptor, say, and no data) is answered here, with nothing to decode.
 TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileBytes) {
     const TGifFirstFrame frame = InspectGifFirstFrame(head, PictureSideLimit, fileBytes);
@@ -130,7 +131,7 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
     case TPictureFormat::Gif: {
         TGifReadEnd end = TGifReadEnd::Undecodable;
         TGifReadFacts facts;
-        QImage gif = ReadGifFirstPicture(file, PictureSideLimit, ask, &end, &facts);
+        QImage gif = ReadGifFirstPicture(file, PictureSideLimit, ask, &end, &facts, header.WorkBytes);
         switch (end) {
         case TGifReadEnd::Picture:
         case TGifReadEnd::Damaged:

@@ -3,6 +3,7 @@
 // or, with no row, not at all; and nothing takes more than the file's data can fill.
 #include "pictures/GifPicture.h"
 #include "pictures/PictureFile.h"
+#include "pictures/TPictureReducer.h"
 #include "tests/support/GifShapes.h"
 #include "tests/support/TestPictures.h"
 
@@ -15,6 +16,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace {
 QImage QtsOwn(const QByteArray& bytes) {
@@ -114,9 +118,155 @@ QByteArray ClaimingMoreRows(const QImage& picture, int rows) {
     }
     return gif;
 }
+
+// A picture of eight bits a pixel whose pixel (x, y) names colour `index(x, y)` of `colours`.
+QImage Pattern(QSize size, const QList<QRgb>& colours, const std::function<int(int, int)>& index) {
+    QImage image(size, QImage::Format_Indexed8);
+    image.setColorTable(colours);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, uint(index(x, y)));
+    return image;
+}
+
+// Colours of a table all its own: table `t`, colour `i`.
+QRgb TableColour(int t, int i) { return qRgb(40 + 50 * t, 30 * i, 250 - 20 * i - 5 * t); }
+QList<QRgb> TableOf(int t, int count) {
+    QList<QRgb> table;
+    for (int i = 0; i < count; ++i)
+        table << TableColour(t, i);
+    return table;
+}
+
+// A still picture of four tiles of `side` pixels on a screen of twice that, a tile after another
+// row by row, each its own colour table of 16 and no delay between them: tile t's pixel (x, y)
+// names its colour TileIndex(t, x, y).
+int TileIndex(int t, int x, int y) { return ((x * 7 + y * 13 + t * 5) ^ (x * y)) % 16; }
+QList<TGifFrame> FourTiles(int side) {
+    QList<TGifFrame> tiles;
+    for (int t = 0; t < 4; ++t) {
+        TGifFrame tile;
+        tile.picture = Pattern(QSize(side, side), TableOf(t, 16), [t](int x, int y) { return TileIndex(t, x, y); });
+        tile.at = QPoint(side * (t % 2), side * (t / 2));
+        tiles << tile;
+    }
+    return tiles;
+}
+// The four tiles as they are drawn, each in its own colours, tiles before `shown` only.
+QImage FourTilesShown(int side, int shown = 4) {
+    QImage expected(2 * side, 2 * side, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(0);
+    for (int y = 0; y < 2 * side; ++y)
+        for (int x = 0; x < 2 * side; ++x) {
+            const int t = x / side + 2 * (y / side);
+            if (t < shown)
+                expected.setPixel(x, y, TableColour(t, TileIndex(t, x % side, y % side)));
+        }
+    return expected;
+}
+
+// A picture of one colour, and the same as the program keeps it.
+QImage Solid(QSize size, QRgb colour) { return Pattern(size, {colour}, [](int, int) { return 0; }); }
+QImage Filled(QSize size, QRgb colour) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(qPremultiply(colour));
+    return image;
+}
+QImage With(QImage image, const QRect& rect, QRgb colour) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            image.setPixel(x, y, qPremultiply(colour));
+    return image;
+}
+
+// The LZW data of colour indices at a code size of up to 11, as writers pack it: a clear code
+// first, codes widening as the table grows up to twelve bits, a clear code again when it is full,
+// the end code; after the code size, in blocks of 255 bytes and a terminator.
+QByteArray LzwOf(const std::vector<int>& pixels, int codeSize) {
+    const int clear = 1 << codeSize;
+    QByteArray data;
+    quint32 pending = 0;
+    int count = 0, width = codeSize + 1, next = clear + 2;
+    const auto put = [&](int code) {
+        pending |= quint32(code) << count;
+        for (count += width; count >= 8; count -= 8, pending >>= 8)
+            data += char(pending & 0xFF);
+    };
+    std::map<std::pair<int, int>, int> table;
+    put(clear);
+    int prefix = pixels.front();
+    for (size_t i = 1; i < pixels.size(); ++i) {
+        const auto known = table.find({prefix, pixels[i]});
+        if (known != table.end()) {
+            prefix = known->second;
+            continue;
+        }
+        put(prefix);
+        if (next < 4096) {
+            table[{prefix, pixels[i]}] = next++;
+            if (next > (1 << width) && width < 12)
+                ++width;
+        } else {
+            put(clear);
+            table.clear();
+            next = clear + 2;
+            width = codeSize + 1;
+        }
+        prefix = pixels[i];
+    }
+    put(prefix);
+    // The decoder makes one more entry before it reads the end.
+    if (next < 4096 && next + 1 > (1 << width) && width < 12)
+        ++width;
+    put(clear + 1);
+    if (count > 0)
+        data += char(pending & 0xFF);
+    QByteArray blocks(1, char(codeSize));
+    for (qsizetype at = 0; at < data.size(); at += 255)
+        blocks += char(data.mid(at, 255).size()) + data.mid(at, 255);
+    return blocks + char(0);
+}
+
+// A GIF of one frame of `frame` on `screen` whose pixel (x, y) is colour index `index(x, y)`, at
+// an LZW code size of `codeSize`, in a table of its own of 256 colours: indices past them name
+// none.
+QByteArray GifOfCodeSize(QSize screen, const QRect& frame, int codeSize, bool interlaced,
+                         const std::function<int(int, int)>& index) {
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif += char(value & 0xFF);
+        gif += char(value >> 8);
+    };
+    word(screen.width());
+    word(screen.height());
+    gif += QByteArray("\x70\x00\x00", 3);
+    gif += char(0x2C);
+    word(frame.left());
+    word(frame.top());
+    word(frame.width());
+    word(frame.height());
+    gif += char(0x87 | (interlaced ? 0x40 : 0));
+    for (int i = 0; i < 256; ++i) {
+        const QRgb colour = TableColour(1, i);
+        gif += char(qRed(colour));
+        gif += char(qGreen(colour));
+        gif += char(qBlue(colour));
+    }
+    std::vector<int> rows;
+    for (const auto& [start, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}})
+        for (int y = start; y < frame.height(); y += interlaced ? step : 1)
+            if (interlaced || start == 0)
+                rows.push_back(y);
+    std::vector<int> pixels;
+    for (int y : rows)
+        for (int x = 0; x < frame.width(); ++x)
+            pixels.push_back(index(x, y));
+    return gif + LzwOf(pixels, codeSize) + char(0x3B);
+}
 } // namespace test_gif_picture
 
 Q_DECLARE_METATYPE(TGifReadEnd)
+Q_DECLARE_METATYPE(TGifBlocks)
 
 using namespace test_gif_picture;
 
@@ -719,7 +869,7 @@ private slots:
         QTest::newRow("its end marker before any frame")
             << BeforeTheFrame(plain, kPlainDescriptor, QByteArray("\x3B", 1)) << -1 << limit << true
             << int(S::Undecodable) << QSize(40, 30) << QRect();
-        for (int size : {1, 9}) {
+        for (int size : {1, 12}) {
             QByteArray codeSize = plain;
             codeSize[kPlainCodeSize] = char(size);
             QTest::addRow("a code size of %d", size)
@@ -796,6 +946,211 @@ private slots:
             InspectGifFirstFrame(gif, PictureSideLimit, gif.size() < 100 ? PlainGif().size() : gif.size());
         QCOMPARE(frame.mostPixels, pixels);
         QCOMPARE(GifDecodeBytes(frame), pixels + 32 * screenWidth);
+    }
+
+    // A still picture written as several frames with no delay between them: each drawn over those
+    // before, by its transparent colour and the disposal of the one before, up to the first shown
+    // for a while; read whole, in pieces, in parts, scaled, and a few rows at a time.
+    void composesTheFramesOfAStillPicture_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<QImage>("expected");
+        const QSize screen(32, 32);
+        const QRgb a = qRgb(200, 10, 10), b = qRgb(10, 200, 10), c = qRgb(10, 10, 200), d = qRgb(90, 90, 90);
+        QTest::newRow("four tiles, each its own colour table") << GifOfFrames(screen, FourTiles(16)) << FourTilesShown(16);
+
+        // Over stripes of two colours, a tile whose colour 1 is transparent.
+        const auto stripes = [](int x, int y) { return (x / 4 + y / 4) % 2; };
+        const auto over = [](int x, int y) { return (x + y) % 3; };
+        TGifFrame under{Pattern(screen, {a, b}, stripes), {}};
+        TGifFrame clear{Pattern(QSize(16, 16), {c, d, qRgb(250, 250, 250), qRgb(0, 0, 0)}, over), QPoint(8, 8), 1};
+        QImage seeThrough(screen, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const bool inTile = x >= 8 && x < 24 && y >= 8 && y < 24;
+                const int index = inTile ? over(x - 8, y - 8) : -1;
+                seeThrough.setPixel(x, y, index == 0 ? c : index == 2 ? qRgb(250, 250, 250) : stripes(x, y) ? b : a);
+            }
+        QTest::newRow("a transparent colour over the frame before") << GifOfFrames(screen, {under, clear}) << seeThrough;
+
+        // The background is the file's colour 2 around a first frame without a transparent colour.
+        TGifFrame whole{Solid(screen, a), {}};
+        TGifFrame toBackground = whole;
+        toBackground.disposal = 2;
+        TGifFrame corner{Solid(QSize(8, 8), b), QPoint(4, 4)};
+        QTest::newRow("the background put back before the next")
+            << GifOfFrames(screen, {toBackground, corner}, {a, b, c, d}, 2)
+            << With(Filled(screen, c), QRect(4, 4, 8, 8), b);
+        TGifFrame putBack{Solid(QSize(16, 16), b), QPoint(0, 0), -1, 3};
+        TGifFrame last{Solid(QSize(8, 8), c), QPoint(16, 16)};
+        QTest::newRow("a frame put back as it was before the next")
+            << GifOfFrames(screen, {whole, putBack, last}) << With(Filled(screen, a), QRect(16, 16, 8, 8), c);
+        QTest::newRow("the last frame shown, whatever comes after it")
+            << GifOfFrames(screen, {whole, putBack}) << With(Filled(screen, a), QRect(0, 0, 16, 16), b);
+        TGifFrame shownAWhile{Solid(QSize(16, 16), b), QPoint(16, 0), -1, 0, 5};
+        QTest::newRow("a delay on the second frame: the third not drawn")
+            << GifOfFrames(screen, {whole, shownAWhile, TGifFrame{Solid(screen, c), {}}})
+            << With(Filled(screen, a), QRect(16, 0, 16, 16), b);
+    }
+    void composesTheFramesOfAStillPicture() {
+        QFETCH(QByteArray, gif);
+        QFETCH(QImage, expected);
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        TGifReadFacts facts;
+        const QImage read = ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, TDecodeAsk(), &end, &facts);
+        QCOMPARE(end, TGifReadEnd::Picture);
+        QVERIFY(!facts.qtLook);
+        QCOMPARE(Kept(read), expected);
+        QCOMPARE(Kept(ReadGifFirstPicture(TGifTestInput(gif, 3), PictureSideLimit)), expected);
+        // Within what its header counts, and in bands of three rows, the file read for each.
+        const TPictureHeader header = ReadPictureHeader(gif);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        QVERIFY(facts.workBytes + 32 * expected.width() <= header.WorkBytes);
+        const std::int64_t threeRows = 32 * expected.width() + 3 * 4 * expected.width();
+        QCOMPARE(Kept(ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, TDecodeAsk(), nullptr, nullptr, threeRows)),
+                 expected);
+        for (const QRect& part : {QRect(5, 3, 20, 17), QRect(30, 0, 2, 32)}) {
+            TDecodeAsk ask;
+            ask.part = part;
+            QCOMPARE(Kept(ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, ask, nullptr, nullptr, threeRows)),
+                     expected.copy(part));
+        }
+        // Scaled as the reducer scales the picture.
+        TDecodeAsk scaled;
+        scaled.scaledTo = QSize(16, 16);
+        TPictureReducer reducer(expected.size(), QRect(), scaled.scaledTo);
+        for (int y = 0; y < expected.height(); ++y)
+            reducer.AddRow(y, reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y)));
+        QCOMPARE(ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, scaled, nullptr, nullptr, threeRows),
+                 reducer.Take());
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image, expected);
+    }
+
+    // A file of several frames cut short in a later one: the frames before it, and what rows it
+    // gives, called damaged.
+    void showsAPictureOfFramesCutShortAsFarAsItGoes_data() {
+        QTest::addColumn<int>("cut");  // bytes past the start of the third tile's descriptor
+        QTest::addColumn<int>("shown"); // the tiles shown whole
+        QTest::newRow("in the third frame's descriptor") << 6 << 2;
+        QTest::newRow("in its colour table") << 10 + 20 << 2;
+        QTest::newRow("in its data") << 10 + 48 + 1 + 300 << 2;
+        QTest::newRow("in the last frame's data") << -50 << 3;
+    }
+    void showsAPictureOfFramesCutShortAsFarAsItGoes() {
+        QFETCH(int, cut);
+        QFETCH(int, shown);
+        const QList<TGifFrame> tiles = FourTiles(32);
+        const QByteArray whole = GifOfFrames(QSize(64, 64), tiles);
+        const qsizetype third = GifOfFrames(QSize(64, 64), tiles.first(2)).size() - 1;
+        QCOMPARE(whole[third], char(0x2C));
+        const QByteArray gif = whole.left(cut < 0 ? whole.size() + cut : third + cut);
+        TGifReadEnd end = TGifReadEnd::Picture;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 7), PictureSideLimit, nullptr, &end);
+        QCOMPARE(end, TGifReadEnd::Damaged);
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(loaded.Damaged);
+        QCOMPARE(loaded.Image, Kept(read));
+        // The tiles before, whole; the one cut short from its first row, if any, to no further
+        // than its data; nothing of those after.
+        const QImage tilesShown = FourTilesShown(32, shown), all = FourTilesShown(32);
+        QCOMPARE(loaded.Image.copy(0, 0, 64, 32), tilesShown.copy(0, 0, 64, 32));
+        const QRect cutTile(32 * (shown % 2), 32 * (shown / 2), 32, 32);
+        const bool anyRow = loaded.Image.copy(cutTile.left(), cutTile.top(), 32, 1) == all.copy(cutTile.left(), cutTile.top(), 32, 1);
+        QCOMPARE(anyRow, cut > 10 + 48 + 1 || cut < 0);
+        QCOMPARE(qAlpha(loaded.Image.pixel(cutTile.bottomRight())), 0);
+        QCOMPARE(qAlpha(loaded.Image.pixel(63, 63)), 0);
+    }
+
+    // LZW code sizes of 9 to 11 (codes of ten to twelve bits from the start): decoded, a code past
+    // the table's 256 colours naming none. (A size of 12 is refused: inspectsAsTheDecoderReads.)
+    void readsCodeSizesUpToEleven_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<QImage>("expected");
+        // Bands of one colour between noise that fills the table; one pixel in 16 past the colours.
+        const auto index = [](int codeSize) {
+            return [codeSize](int x, int y) {
+                const quint32 noise = quint32(x * 2654435761u) ^ quint32(y * 40503u);
+                const int colours = 1 << codeSize;
+                return (x + y) % 16 == 5 ? 256 + int(noise % quint32(colours - 256)) : (x / 8) % 3 == 0 ? y % 256 : int(noise >> 7) % 256;
+            };
+        };
+        const auto expected = [](QSize screen, const QRect& frame, const std::function<int(int, int)>& at) {
+            QImage image(screen, QImage::Format_ARGB32_Premultiplied);
+            image.fill(0);
+            for (int y = frame.top(); y <= std::min(frame.bottom(), screen.height() - 1); ++y)
+                for (int x = frame.left(); x <= std::min(frame.right(), screen.width() - 1); ++x) {
+                    const int i = at(x - frame.left(), y - frame.top());
+                    if (i < 256)
+                        image.setPixel(x, y, TableColour(1, i));
+                }
+            return image;
+        };
+        const QSize size(120, 70);
+        for (int codeSize : {9, 10, 11})
+            QTest::addRow("code size %d", codeSize)
+                << GifOfCodeSize(size, QRect(QPoint(), size), codeSize, false, index(codeSize))
+                << expected(size, QRect(QPoint(), size), index(codeSize));
+        QTest::newRow("code size 10, interlaced") << GifOfCodeSize(size, QRect(QPoint(), size), 10, true, index(10))
+                                                  << expected(size, QRect(QPoint(), size), index(10));
+        const QRect smaller(30, 20, 100, 60);
+        QTest::newRow("code size 11, a frame reaching past its screen")
+            << GifOfCodeSize(size, smaller, 11, false, index(11)) << expected(size, smaller, index(11));
+    }
+    void readsCodeSizesUpToEleven() {
+        QFETCH(QByteArray, gif);
+        QFETCH(QImage, expected);
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 5), PictureSideLimit, nullptr, &end);
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(end, TGifReadEnd::Picture);
+        QCOMPARE(Kept(read), expected);
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image, expected);
+    }
+
+    // What a header counts where its frames are composed in bands of 32-bit pixels: the whole
+    // screen where the bytes looked at show a second frame; a quarter of it where they end in the
+    // first frame's data, or the codes are wider than a byte. The decode keeps within it.
+    void countsTheBandOfFramesComposed_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<int>("head"); // the first bytes looked at; all of them when negative
+        QTest::addColumn<TGifBlocks>("blocks");
+        QTest::addColumn<qint64>("band");
+        QTest::newRow("four tiles") << GifOfFrames(QSize(64, 64), FourTiles(32)) << -1 << TGifBlocks::Several
+                                    << qint64(4 * 64 * 64);
+        QTest::newRow("four tiles, the second's descriptor looked at")
+            << GifOfFrames(QSize(64, 64), FourTiles(32)) << int(GifOfFrames(QSize(64, 64), FourTiles(32).first(1)).size() + 4)
+            << TGifBlocks::Several << qint64(4 * 64 * 64);
+        TGifOptions smaller;
+        smaller.screen = QSize(300, 200);
+        smaller.at = QPoint(10, 10);
+        QTest::newRow("a smaller frame, its data past the bytes looked at")
+            << GifBytes(Indexed(150, 100, 256), smaller) << 4000 << TGifBlocks::Unseen << qint64(300 * 200);
+        QTest::newRow("codes wider than a byte")
+            << GifOfCodeSize(QSize(120, 70), QRect(0, 0, 12, 7), 9, false, [](int x, int) { return x; }) << -1
+            << TGifBlocks::One << qint64(120 * 70);
+    }
+    void countsTheBandOfFramesComposed() {
+        QFETCH(QByteArray, gif);
+        QFETCH(int, head);
+        QFETCH(TGifBlocks, blocks);
+        QFETCH(qint64, band);
+        const TGifFirstFrame frame = InspectGifFirstFrame(head < 0 ? gif : gif.left(head), PictureSideLimit, gif.size());
+        QVERIFY(frame.complete);
+        QCOMPARE(frame.blocks, blocks);
+        const std::int64_t rows = 32 * frame.screen.width();
+        QCOMPARE(GifDecodeBytes(frame), std::max<std::int64_t>(band, frame.wideCodes ? 0 : frame.mostPixels) + rows);
+        TGifReadFacts facts;
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        QVERIFY(!ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, TDecodeAsk(), &end, &facts,
+                                     GifDecodeBytes(frame))
+                     .isNull());
+        QCOMPARE(end, TGifReadEnd::Picture);
+        QVERIFY(facts.workBytes > 0 && facts.workBytes + rows <= GifDecodeBytes(frame));
     }
 };
 

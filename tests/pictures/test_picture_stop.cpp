@@ -144,6 +144,18 @@ QByteArray LargestPicture(const QString& kind) {
     }
     if (kind == QLatin1String("gif one pixel"))
         return GifScreenPastItsFrame(8192);
+    // A still picture of two frames one under the other, no delay between them: composed once the
+    // first is read, the file read again for it.
+    if (kind == QLatin1String("gif two frames")) {
+        const QByteArray half = GifOfPixelCodes(IndexedNoisePicture(8192, 4000, 16));
+        QByteArray top = half.chopped(1);
+        top[9] = char(8000 >> 8);
+        top[8] = char(8000 & 0xFF);
+        QByteArray bottom = half.mid(GifDescriptorAt(half));
+        bottom[3] = char(4000 & 0xFF);
+        bottom[4] = char(4000 >> 8);
+        return top + bottom;
+    }
     if (kind == QLatin1String("gif cut short"))
         return GifOfShape(GifOfPixelCodes(IndexedNoisePicture(8192, 8000, 16)), TGifShape::SmallerFrameOwnTable)
             .first(20 * 1024 * 1024);
@@ -276,6 +288,8 @@ private slots:
         QTest::newRow("GIF, an interlaced frame of four rows across 8192 x 8192")
             << QStringLiteral("gif interlaced rows") << 1.0 << 20;
         QTest::newRow("GIF, one pixel on 8192 x 8192") << QStringLiteral("gif one pixel") << 1.0 << 20;
+        // In the second frame, drawn over the first.
+        QTest::newRow("GIF, two frames of 8192 x 4000") << QStringLiteral("gif two frames") << 0.75 << 0;
         QTest::newRow("PNG, 8192 x 8192") << QStringLiteral("png") << 1.0 << 20;
         QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
         QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;

@@ -1,5 +1,9 @@
 #include "tests/support/GifShapes.h"
 
+#include "tests/support/TestPictures.h"
+
+#include <algorithm>
+
 namespace {
 int GlobalTableBytes(const QByteArray& gif) { return (uchar(gif[10]) & 0x80) ? 3 * (2 << (uchar(gif[10]) & 7)) : 0; }
 
@@ -74,4 +78,39 @@ QByteArray GifOfShape(QByteArray gif, TGifShape shape) {
     }
     }
     return gif;
+}
+
+QByteArray GifOfFrames(QSize screen, const QList<TGifFrame>& frames, const QList<QRgb>& global, int background) {
+    int tableBits = 0;
+    while (!global.isEmpty() && (2 << tableBits) < global.size())
+        ++tableBits;
+    QByteArray gif("GIF89a");
+    gif += QByteArray(7, '\0');
+    PutWordAt(gif, 6, screen.width());
+    PutWordAt(gif, 8, screen.height());
+    gif[10] = char(global.isEmpty() ? 0x70 : 0x80 | 0x70 | tableBits);
+    gif[11] = char(background);
+    for (int i = 0; !global.isEmpty() && i < (2 << tableBits); ++i) {
+        const QRgb colour = i < global.size() ? global[i] : qRgb(0, 0, 0);
+        gif += char(qRed(colour));
+        gif += char(qGreen(colour));
+        gif += char(qBlue(colour));
+    }
+    for (const TGifFrame& frame : frames) {
+        if (frame.transparent >= 0 || frame.disposal != 0 || frame.delay != 0) {
+            gif += QByteArray("\x21\xF9\x04", 3);
+            gif += char((frame.disposal << 2) | (frame.transparent >= 0 ? 1 : 0));
+            gif += char(frame.delay & 0xFF);
+            gif += char(frame.delay >> 8);
+            gif += char(std::max(frame.transparent, 0));
+            gif += char(0);
+        }
+        TGifOptions own;
+        own.localTable = true;
+        own.at = frame.at;
+        own.trailer = false;
+        // The frame's own file with no table of the file's: its descriptor right after the screen.
+        gif += GifBytes(frame.picture, own).mid(13);
+    }
+    return gif + char(0x3B);
 }

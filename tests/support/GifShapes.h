@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QSize>
 
 // GIF files of the shapes a decoder meets besides the usual one frame over its screen, made from a
 // file that GifBytes or GifOfPixelCodes wrote (a global colour table, one frame over the screen, no
@@ -31,3 +35,18 @@ QByteArray GifOfShape(QByteArray gif, TGifShape shape);
 qsizetype GifDescriptorAt(const QByteArray& gif);
 // Where the first frame's LZW data begins: the length of its first block.
 qsizetype GifDataAt(const QByteArray& gif);
+
+// A frame of a GIF of several: its picture (eight bits a pixel), written with a colour table of
+// its own, where it lies on the screen, and what its graphic control extension says (none when
+// it says nothing: no transparent colour, no disposal, no delay).
+struct TGifFrame {
+    QImage picture;
+    QPoint at;
+    int transparent = -1;
+    int disposal = 0; // 2: its rectangle back to the background after it, 3: back as it was
+    int delay = 0;    // hundredths of a second
+};
+// A GIF file of frames one after another on a screen, with the file's own colour table and
+// background colour where one is given; its end marker after the last frame.
+QByteArray GifOfFrames(QSize screen, const QList<TGifFrame>& frames, const QList<QRgb>& global = {},
+                       int background = 0);

@@ -193,6 +193,8 @@ QByteArray GifBytes(const QImage& picture, const TGifOptions& options) {
 QByteArray GifOfTwoFrames(const QImage& picture) {
     QByteArray first = GifBytes(picture);
     first.chop(1);
+    // Shown for a tenth of a second before the next.
+    first.insert(13 + 3 * (2 << (uchar(first[10]) & 7)), QByteArray("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8));
     QImage second(picture.size(), QImage::Format_Indexed8);
     second.setColorTable({qRgb(0x12, 0x34, 0x56)});
     second.fill(0);

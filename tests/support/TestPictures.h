@@ -37,7 +37,8 @@ struct TGifOptions {
 // A GIF file of a picture of eight bits a pixel (Format_Indexed8, at most 256 colours), its data
 // compressed as GIF writers do, with the table sizes and code widths they use.
 QByteArray GifBytes(const QImage& picture, const TGifOptions& options = {});
-// A GIF of two frames: the picture, then a frame of another colour over all of it.
+// A GIF of two frames, an animation's: the picture shown for a while, then a frame of another
+// colour over all of it.
 QByteArray GifOfTwoFrames(const QImage& picture);
 // A GIF file of a picture of eight bits a pixel whose every pixel is a code of its own, the code
 // table started afresh before its codes grow wider: how the simplest writers store a picture, and
