@@ -90,7 +90,8 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr, q
 struct TDecodeAsk {
     QSize scaledTo;
     QRect part;
-    // Checked as the decoder goes (every few rows, every scan, every chunk of the file read):
+    // Checked as the decoder goes (every few rows, every scan, every chunk of the file read, and
+    // every few milliseconds of what comes before the first row: a JPEG's markers, a PNG's chunks):
     // once set, the decode stops within a few rows and gives nothing (Status Undecodable, Stopped
     // true).
     const std::atomic<bool>* stop = nullptr;

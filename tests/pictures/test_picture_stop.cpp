@@ -1,9 +1,9 @@
 // A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
-// A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
 // few rows (the BMP decoder's at every row and chunk, the GIF decoder's every 64K pixels or codes,
-// the file read whole a megabyte at a time), and so does the making of what the items keep once
-// the decoder is done, so that a picture worker is free again at once, whatever the picture's size
-// or format, and the program's close never waits for one.
+// the file read whole a megabyte at a time), and every few milliseconds of what comes before the
+// first row (a JPEG's markers, a PNG's chunks, as the header read does too), and so does the making
+// of what the items keep once the decoder is done, so that a picture worker is free again at once,
+// whatever the picture's size or format, and the program's close never waits for one.
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
 #include "pictures/TPictureQueue.h"
