@@ -36,6 +36,23 @@
 //     bmp_rle8_file, bmp8_file  the same as bmp_rle8 and bmp8, read from a file as the picture
 //                  workers read it (a read of the file system for each read the decoder makes)
 //
+//   BM_PictureStopBeforeRows/<format>  a decode as above of a picture whose file is mostly what
+//                            comes before its rows, told to stop 10 ms after the decoder has read
+//                            the file's last byte (while it walks what comes first). Counters as
+//                            above.
+//     jpeg_comments  a 64 x 64 JPEG behind 62 MB of empty comment segments (15.5 million markers
+//                  before its frame header)
+//     png_chunks   a 64 x 64 PNG with 65 MB of empty private chunks (5.4 million) between IHDR
+//                  and its image data; png_chunks_after, the same chunks between the image data
+//                  and IEND, which the decoder walks before it starts and libpng never reads
+//
+//   BM_PictureHeaderStop/jpeg_comments  the header read of that JPEG from a file
+//                            (ReadPictureFileHeader, as the picture workers read a header), which
+//                            reads the file whole to find the frame header; told to stop 10 ms
+//                            after the reading thread has read it (the system's count of the bytes
+//                            it read). Counters: header_ms, a header read that nobody stops (mean);
+//                            stop_return_ms, stop_return_max_ms and stopped as above.
+//
 //   BM_PictureAnswer/gif_no_data  a GIF of an 8192 x 8192 screen whose one frame puts the screen
 //                            back and holds no data: its header read and, where the header lets it
 //                            through, its decode. Counters: answer_ms (mean), work_mb (what the
@@ -53,6 +70,8 @@
 #include "pictures/PictureFile.h"
 #include "tests/support/BmpFiles.h"
 #include "tests/support/GifShapes.h"
+#include "tests/support/JpegSegments.h"
+#include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
 #include <QFile>
@@ -70,6 +89,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -107,6 +127,35 @@ private:
     int m_fd;
     qint64 m_size;
 };
+
+// A picture's bytes in memory, noting when a read reached their end.
+class TWatchedBytes final : public TPictureInput {
+public:
+    explicit TWatchedBytes(const QByteArray& bytes) : m_bytes(bytes) {}
+    qint64 Size() const override { return m_bytes.Size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        const qint64 done = m_bytes.ReadAt(at, into, most);
+        if (done >= 0 && at + done >= Size())
+            m_readWhole = true;
+        return done;
+    }
+    bool ReadWhole() const { return m_readWhole; }
+
+private:
+    TPictureBytes m_bytes;
+    mutable std::atomic<bool> m_readWhole{false};
+};
+
+// The bytes a thread has read from files so far, as the system counts them.
+qint64 BytesReadBy(pid_t thread) {
+    QFile io(QStringLiteral("/proc/self/task/%1/io").arg(thread));
+    if (thread == 0 || !io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
 
 struct TStopCase {
     QByteArray bytes;
@@ -160,6 +209,11 @@ QByteArray Made(const std::string& name) {
         return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6);
     if (name == "bmp_rle4")
         return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6, true);
+    if (name == "jpeg_comments")
+        return JpegSegments::WithEmptyComments(EncodedPicture(PhotoPicture(QSize(64, 64), 1), "JPEG"), 62'000'000);
+    if (name == "png_chunks" || name == "png_chunks_after")
+        return PngChunks::WithEmptyChunks(PngBytes(PhotoPicture(QSize(64, 64), 1)), 65'000'000,
+                                          name == "png_chunks_after");
     if (FromFile(name))
         return Made(name.substr(0, name.size() - 5));
     return {};
@@ -270,6 +324,105 @@ void PictureAnswer(benchmark::State& state) {
     state.counters["loaded"] = Counter(loaded, Counter::kAvgIterations);
 }
 
+void PictureHeaderStop(benchmark::State& state, const std::string& name) {
+    const TStopCase& picture = CaseOf(name);
+    if (picture.header.Status != TPictureFileStatus::Loaded || picture.bytes.size() > PictureFileSizeLimit) {
+        state.SkipWithError("the picture was not made");
+        return;
+    }
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromStdString(name));
+    QFile file(path);
+    if (!file.exists() && (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size())) {
+        state.SkipWithError("the picture could not be written");
+        return;
+    }
+    file.close();
+    double read = 0, stopReturn = 0, stopReturnMax = 0;
+    int stopped = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (ReadPictureFileHeader(path).Status != TPictureFileStatus::Loaded) {
+            state.SkipWithError("the header was not read");
+            return;
+        }
+        read += Ms(Clock::now() - start);
+
+        std::atomic<bool> stop{false}, returned{false};
+        std::atomic<pid_t> reader{0};
+        TPictureFileHeader result;
+        Clock::time_point returnedAt;
+        std::thread worker([&] {
+            reader = pid_t(::syscall(SYS_gettid));
+            result = ReadPictureFileHeader(path, &stop);
+            returnedAt = Clock::now();
+            returned = true;
+        });
+        // Its first 256 KB, then the whole file.
+        while (BytesReadBy(reader) < picture.bytes.size() + 256 * 1024 && !returned)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const Clock::time_point stopAt = Clock::now();
+        stop = true;
+        worker.join();
+        const double after = std::max(Ms(returnedAt - stopAt), 0.0);
+        stopReturn += after;
+        stopReturnMax = std::max(stopReturnMax, after);
+        stopped += result.Status == TPictureFileStatus::Unreadable ? 1 : 0;
+    }
+    using benchmark::Counter;
+    state.counters["header_ms"] = Counter(read, Counter::kAvgIterations);
+    state.counters["stop_return_ms"] = Counter(stopReturn, Counter::kAvgIterations);
+    state.counters["stop_return_max_ms"] = stopReturnMax;
+    state.counters["stopped"] = Counter(stopped, Counter::kAvgIterations);
+}
+
+void PictureStopBeforeRows(benchmark::State& state, const std::string& name) {
+    const TStopCase& picture = CaseOf(name);
+    if (picture.header.Status != TPictureFileStatus::Loaded || picture.bytes.size() > PictureFileSizeLimit) {
+        state.SkipWithError("the picture was not made");
+        return;
+    }
+    double decode = 0, stopReturn = 0, stopReturnMax = 0;
+    int stopped = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (DecodePicture(picture.bytes, picture.header, TDecodeAsk()).Status != TPictureFileStatus::Loaded) {
+            state.SkipWithError("the picture was not decoded");
+            return;
+        }
+        decode += Ms(Clock::now() - start);
+
+        const TWatchedBytes input(picture.bytes);
+        std::atomic<bool> stop{false}, returned{false};
+        TDecodeAsk ask;
+        ask.stop = &stop;
+        TDecodeResult result;
+        Clock::time_point returnedAt;
+        std::thread worker([&] {
+            result = DecodePicture(input, picture.header, ask);
+            returnedAt = Clock::now();
+            returned = true;
+        });
+        while (!input.ReadWhole() && !returned)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const Clock::time_point stopAt = Clock::now();
+        stop = true;
+        worker.join();
+        const double after = std::max(Ms(returnedAt - stopAt), 0.0);
+        stopReturn += after;
+        stopReturnMax = std::max(stopReturnMax, after);
+        stopped += result.Stopped ? 1 : 0;
+    }
+    using benchmark::Counter;
+    state.counters["decode_ms"] = Counter(decode, Counter::kAvgIterations);
+    state.counters["stop_return_ms"] = Counter(stopReturn, Counter::kAvgIterations);
+    state.counters["stop_return_max_ms"] = stopReturnMax;
+    state.counters["stopped"] = Counter(stopped, Counter::kAvgIterations);
+    state.counters["file_mb"] = double(picture.bytes.size()) / (1024 * 1024);
+}
+
 // The moment the decoder returned, for the thread that stops the read.
 struct TDecodedAt {
     std::atomic<bool> decoded{false};
@@ -354,6 +507,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
     benchmark::RegisterBenchmark("BM_PictureAnswer/gif_no_data", PictureAnswer)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    for (const char* name : {"jpeg_comments", "png_chunks", "png_chunks_after"})
+        benchmark::RegisterBenchmark((std::string("BM_PictureStopBeforeRows/") + name).c_str(), PictureStopBeforeRows,
+                                     std::string(name))
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    benchmark::RegisterBenchmark("BM_PictureHeaderStop/jpeg_comments", PictureHeaderStop, std::string("jpeg_comments"))
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
     for (const char* name : {"png", "progressive", "bmp8"})

@@ -37,6 +37,12 @@ constexpr int kRowBatch = 16;
 // Rows skipped above a part between two looks at the stop flag: skipping decodes the data of a
 // single-scan file all the same.
 constexpr JDIMENSION kSkipChunk = 256;
+// The file's bytes are handed to the library this much at a time, though they lie whole in memory:
+// it walks the markers before the frame within what it was handed, so the stop is heard between
+// two pieces, however many markers the file holds (millions of empty comments, a few nanoseconds
+// each: a piece of them takes a millisecond or two). Scans are read with a look at the stop every
+// few rows besides.
+constexpr size_t kSourcePiece = 256 * 1024;
 // What libjpeg allocates besides its row buffers and the coefficients: tables, the entropy
 // decoder's state, its pools' headers. Measured at some twenty kilobytes.
 constexpr std::int64_t kLibraryMargin = 256 * 1024;
@@ -126,12 +132,65 @@ struct TJpegRun {
     // a component).
     unsigned scannedComponents;
     bool stopped;
+    // The file's bytes, how far they have been handed to the library, and whether it was handed
+    // the end marker that stands for the bytes past them.
+    jpeg_source_mgr source;
+    const JOCTET* bytes;
+    size_t size;
+    size_t handed;
+    bool pastTheEnd;
 };
 
 TJpegRun* RunOf(j_common_ptr cinfo) { return static_cast<TJpegRun*>(cinfo->client_data); }
 
 
 [[noreturn]] void OnError(j_common_ptr cinfo) { std::longjmp(RunOf(cinfo)->jump, 1); }
+
+[[noreturn]] void Stopped(TJpegRun* run) {
+    run->stopped = true;
+    std::longjmp(run->jump, 1);
+}
+
+void NoSourceWork(j_decompress_ptr) {}
+
+// The next piece of the file's bytes; past their end, as the library's own memory source does, a
+// warning and an end marker, as often as asked.
+boolean FillSource(j_decompress_ptr cinfo) {
+    TJpegRun* run = RunOf(reinterpret_cast<j_common_ptr>(cinfo));
+    if (PictureStopAsked(run->stop))
+        Stopped(run);
+    if (run->handed < run->size) {
+        const size_t piece = std::min(kSourcePiece, run->size - run->handed);
+        run->source.next_input_byte = run->bytes + run->handed;
+        run->source.bytes_in_buffer = piece;
+        run->handed += piece;
+        return TRUE;
+    }
+    static const JOCTET kEnd[2] = {0xFF, JPEG_EOI};
+    WARNMS(cinfo, JWRN_JPEG_EOF);
+    run->pastTheEnd = true;
+    run->source.next_input_byte = kEnd;
+    run->source.bytes_in_buffer = sizeof kEnd;
+    return TRUE;
+}
+
+void SkipSource(j_decompress_ptr cinfo, long count) {
+    jpeg_source_mgr* src = cinfo->src;
+    if (count <= 0)
+        return;
+    while (size_t(count) > src->bytes_in_buffer) {
+        count -= long(src->bytes_in_buffer);
+        (*src->fill_input_buffer)(cinfo);
+    }
+    src->next_input_byte += count;
+    src->bytes_in_buffer -= size_t(count);
+}
+
+// The bytes from the library's place in the file to its end, beyond the piece it was handed.
+std::int64_t BytesAhead(const TJpegRun& run) {
+    const auto inThePiece = std::int64_t(run.source.bytes_in_buffer);
+    return run.pastTheEnd ? inThePiece : inThePiece + std::int64_t(run.size - run.handed);
+}
 
 void OnMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
@@ -156,16 +215,15 @@ void OnOutputMessage(j_common_ptr) {}
 // in the middle of a long one.
 void OnProgress(j_common_ptr cinfo) {
     TJpegRun* run = RunOf(cinfo);
-    if (PictureStopAsked(run->stop)) {
-        run->stopped = true;
-        std::longjmp(run->jump, 1);
-    }
+    if (PictureStopAsked(run->stop))
+        Stopped(run);
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kScanLimit)
         std::longjmp(run->jump, 1);
 }
 
-// An APP1 segment, read in place from the file's bytes: the first that holds EXIF gives the
-// orientation. Nothing is copied, however many segments the file holds.
+// An APP1 segment, read in place from the file's bytes (wherever the piece handed to the library
+// ends): the first that holds EXIF gives the orientation. Nothing is copied, however many
+// segments the file holds.
 boolean ReadApp1(j_decompress_ptr cinfo) {
     TJpegRun* run = RunOf(reinterpret_cast<j_common_ptr>(cinfo));
     jpeg_source_mgr* src = cinfo->src;
@@ -182,7 +240,7 @@ boolean ReadApp1(j_decompress_ptr cinfo) {
         (*cinfo->err->error_exit)(reinterpret_cast<j_common_ptr>(cinfo));
     }
     const std::int64_t data = length - 2;
-    const std::int64_t here = std::min<std::int64_t>(data, std::int64_t(src->bytes_in_buffer));
+    const std::int64_t here = std::min<std::int64_t>(data, BytesAhead(*run));
     if (!run->sawExif && here >= 6 && std::memcmp(src->next_input_byte, "Exif\0\0", 6) == 0) {
         run->sawExif = true;
         run->orientation = ExifOrientation(src->next_input_byte + 6, here - 6);
@@ -202,6 +260,11 @@ void PrepareRun(TJpegRun& run, const std::atomic<bool>* stop) {
     run.progress.progress_monitor = OnProgress;
     run.stop = stop;
     run.orientation = 1;
+    run.source.init_source = NoSourceWork;
+    run.source.fill_input_buffer = FillSource;
+    run.source.skip_input_data = SkipSource;
+    run.source.resync_to_restart = jpeg_resync_to_restart;
+    run.source.term_source = NoSourceWork;
 }
 
 // The library's state goes with the run, however far it got.
@@ -219,10 +282,14 @@ private:
 // Reads the markers up to the first scan's header.
 bool OpenJpeg(TJpegRun& run, const uchar* bytes, std::int64_t size, bool headerOnly) {
     run.headerOnly = headerOnly;
+    run.bytes = bytes;
+    run.size = size_t(std::max<std::int64_t>(size, 0));
     if (setjmp(run.jump))
         return false;
     jpeg_create_decompress(&run.cinfo);
-    jpeg_mem_src(&run.cinfo, bytes, static_cast<unsigned long>(size));
+    if (run.size == 0)
+        return false;
+    run.cinfo.src = &run.source;
     jpeg_set_marker_processor(&run.cinfo, JPEG_APP0 + 1, ReadApp1);
     jpeg_read_header(&run.cinfo, TRUE);
     run.headerOnly = false;
@@ -476,7 +543,8 @@ int ScaleFor(const QSize& stored, const QSize& target) {
 
 } // namespace
 
-TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts) {
+TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts,
+                              const std::atomic<bool>* stop) {
     if (more)
         *more = false;
     TJpegHeaderFacts ignored;
@@ -489,9 +557,11 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFac
     if (head.size() < 2 || bytes[0] != 0xFF || bytes[1] != kStartOfImage)
         return header;
     TJpegRun run;
-    PrepareRun(run, nullptr);
+    PrepareRun(run, stop);
     TJpegRunEnd end(run);
     if (!OpenJpeg(run, bytes, head.size(), true)) {
+        if (run.stopped)
+            return header;
         // The frame header (it sets the sides) and no scan header after it.
         facts->endsBeforeItsScans =
             run.cinfo.image_width > 0 &&
@@ -534,8 +604,10 @@ TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, c
     TJpegRun run;
     PrepareRun(run, ask.stop);
     TJpegRunEnd end(run);
-    if (!OpenJpeg(run, reinterpret_cast<const uchar*>(file.constData()), file.size(), false))
+    if (!OpenJpeg(run, reinterpret_cast<const uchar*>(file.constData()), file.size(), false)) {
+        result.Stopped = run.stopped;
         return result;
+    }
     const TJpegFrame frame = DescribeFrame(run);
     // The file must be the one whose header was read.
     if (!frame.convertible || frame.Shown() != header.Size || frame.stored.width() > PictureSideLimit ||

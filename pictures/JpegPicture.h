@@ -13,7 +13,8 @@
 // is set when they run past these bytes: the caller may read more of the file and ask again.
 // WorkBytes counts the library's row buffers and, for a file of several scans (progressive, or a
 // scan a component), the coefficients of every block, which it keeps until the last scan.
-// `facts`, when given, tells what a file's size has to say of it (see ReadPictureHeader).
+// `facts`, when given, tells what a file's size has to say of it (see ReadPictureHeader). `stop`, when
+// given, ends the reading of the markers (Undecodable, `more` unset) within a few milliseconds.
 struct TJpegHeaderFacts {
     // The frame header was read, and the markers after it ended (the bytes, or the end marker)
     // before a scan's header.
@@ -23,7 +24,8 @@ struct TJpegHeaderFacts {
     // bit at least. 0 for a file of one scan.
     std::int64_t leastFileBytes = 0;
 };
-TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts = nullptr);
+TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts = nullptr,
+                              const std::atomic<bool>* stop = nullptr);
 
 // Decodes a JPEG file's bytes as `ask` says (see DecodePicture): at the smallest of the scales
 // M/8 that still covers `scaledTo`, or `part` (cut to the picture) at the picture's own size, in

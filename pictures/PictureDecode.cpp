@@ -85,17 +85,17 @@ TPictureFormat SniffPictureFormat(const QByteArray& head) {
     return TPictureFormat::None;
 }
 
-TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 fileBytes) {
+TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 fileBytes, const std::atomic<bool>* stop) {
     if (more)
         *more = false;
     if (fileBytes < 0)
         fileBytes = head.size();
     bool jpegMore = false;
     switch (SniffPictureFormat(head)) {
-    case TPictureFormat::Png: return ReadPngHeader(head, fileBytes);
+    case TPictureFormat::Png: return ReadPngHeader(head, fileBytes, stop);
     case TPictureFormat::Jpeg: {
         TJpegHeaderFacts facts;
-        TPictureHeader header = ReadJpegHeader(head, &jpegMore, &facts);
+        TPictureHeader header = ReadJpegHeader(head, &jpegMore, &facts, stop);
         const bool whole = head.size() >= fileBytes;
         // A frame and no scan in the whole file; or a file of several scans too short to code
         // each block once, whose decode would keep every block's coefficients (hundreds of

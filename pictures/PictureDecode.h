@@ -76,8 +76,11 @@ struct TPictureHeader {
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie
 // beyond them (a JPEG whose frame header follows large markers): read more and ask again.
 // `fileBytes` is the whole file's size (-1: `head` is the whole file): what a decode takes is
-// counted from what the bytes present can hold, not only from what the header claims.
-TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr, qint64 fileBytes = -1);
+// counted from what the bytes present can hold, not only from what the header claims. `stop`, when
+// given, ends a header read that walks a long file (a JPEG's markers before its frame header, a
+// PNG's chunks) within a few milliseconds; what it gives then is to be dropped.
+TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr, qint64 fileBytes = -1,
+                                 const std::atomic<bool>* stop = nullptr);
 
 // What a decode is asked for: the whole picture scaled down to no less than `scaledTo` in either
 // side (the decoder gives the smallest size of its own it can at or above it: a JPEG's reduced
@@ -87,7 +90,8 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr, q
 struct TDecodeAsk {
     QSize scaledTo;
     QRect part;
-    // Checked as the decoder goes (every few rows, every scan, every chunk of the file read):
+    // Checked as the decoder goes (every few rows, every scan, every chunk of the file read, and
+    // every few milliseconds of what comes before the first row: a JPEG's markers, a PNG's chunks):
     // once set, the decode stops within a few rows and gives nothing (Status Undecodable, Stopped
     // true).
     const std::atomic<bool>* stop = nullptr;

@@ -442,7 +442,11 @@ TPictureFileHeader ReadHeaderOf(TPictureSource& source, const std::atomic<bool>*
             return result;
         }
         bool more = false;
-        const TPictureHeader header = ReadPictureHeader(bytes, &more, source.Size());
+        const TPictureHeader header = ReadPictureHeader(bytes, &more, source.Size(), stop);
+        if (PictureStopAsked(stop)) {
+            result.Status = TPictureFileStatus::Unreadable;
+            return result;
+        }
         if (more && most < source.Size()) {
             most = source.Size();
             continue;
@@ -666,10 +670,11 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         result.Stopped = true;
         return QList<TPictureFileResult>(limits.size(), result);
     };
-    if (header.Status != TPictureFileStatus::Loaded)
-        return all(header.Status);
+    // First: a header read that was stopped is no answer for the file.
     if (PictureStopAsked(stop))
         return stopped();
+    if (header.Status != TPictureFileStatus::Loaded)
+        return all(header.Status);
     TPictureSource source(path);
     if (source.Status() != TPictureFileStatus::Loaded)
         return all(source.Status());
@@ -774,7 +779,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
 TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit, const std::atomic<bool>* stop) {
     if (path.isEmpty())
         return {};
-    return LoadPictureCuts(path, ReadPictureFileHeader(path), {limit}, stop).constFirst();
+    return LoadPictureCuts(path, ReadPictureFileHeader(path, stop), {limit}, stop).constFirst();
 }
 
 // A name read from a layout may be tens of thousands of characters long, and the status line lays

@@ -113,7 +113,8 @@ struct TPictureFileHeader {
     bool Piecewise = false;     // the decode does not hold the file's bytes
     std::int64_t ScalingWorkBytes = 0; // TPictureHeader::ScalingWorkBytes
 };
-// `stop`, when given, ends the read of a file read whole for its header (Unreadable).
+// `stop`, when given, ends the header read at any step within a few milliseconds (Unreadable): the
+// file's read, the walk through what comes before the header (a JPEG's markers before its frame).
 TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<bool>* stop = nullptr);
 
 // The memory decoding a file for these limits takes at most: its bytes (unless it is read a piece

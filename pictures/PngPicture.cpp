@@ -76,26 +76,48 @@ bool ReadPngIhdr(const QByteArray& head, TPngIhdr* ihdr) {
            PngChannels(ihdr->colourType, ihdr->depth) != 0 && compression == 0 && filter == 0 && interlace <= 1;
 }
 
+// How a walk through a file's chunks ended: `visit` said so, the bytes ended, or a stop came.
+enum class TPngWalk { Visited, Ended, Stopped };
+
+// Walks the chunks of a file's bytes from the first after the signature, `visit(offset, length)`
+// for each whose length and type lie within them, until it answers true. A file may hold millions
+// of empty chunks, a few nanoseconds each: the stop is heard every few thousand of them.
+template <typename Visit>
+TPngWalk PngWalkChunks(const unsigned char* bytes, size_t size, const std::atomic<bool>* stop, Visit visit) {
+    constexpr unsigned kChunksBetweenLooks = 4096;
+    unsigned sinceLook = 0;
+    for (size_t offset = sizeof kPngSignature; offset + 8 <= size;) {
+        if (++sinceLook == kChunksBetweenLooks) {
+            sinceLook = 0;
+            if (PictureStopAsked(stop))
+                return TPngWalk::Stopped;
+        }
+        const size_t length = PngBigEndian(bytes + offset);
+        if (visit(offset, length))
+            return TPngWalk::Visited;
+        offset += 12 + length;
+    }
+    return TPngWalk::Ended;
+}
+
 // The chunk holding byte `at` of the file: whole in it, its CRC right; cut off by the file's end;
 // or damaged (its CRC wrong). libpng checks the CRC of each chunk once it has read the chunk to
 // its end; the one holding the last row is never read to its end.
-enum class TPngChunkEnd { Whole, Cut, Damaged };
+enum class TPngChunkEnd { Whole, Cut, Damaged, Stopped };
 
-TPngChunkEnd PngChunkAround(const unsigned char* bytes, size_t size, size_t at) {
-    size_t offset = sizeof kPngSignature;
-    while (offset + 8 <= size) {
-        const size_t length = PngBigEndian(bytes + offset);
+TPngChunkEnd PngChunkAround(const unsigned char* bytes, size_t size, size_t at, const std::atomic<bool>* stop) {
+    TPngChunkEnd found = TPngChunkEnd::Cut;
+    const TPngWalk walk = PngWalkChunks(bytes, size, stop, [&](size_t offset, size_t length) {
         const size_t end = offset + 12 + length;
-        if (at < end) {
-            if (end > size)
-                return TPngChunkEnd::Cut;
-            return crc32_z(crc32(0, nullptr, 0), bytes + offset + 4, length + 4) == PngBigEndian(bytes + end - 4)
-                       ? TPngChunkEnd::Whole
-                       : TPngChunkEnd::Damaged;
-        }
-        offset = end;
-    }
-    return TPngChunkEnd::Cut;
+        if (at >= end)
+            return false;
+        if (end <= size)
+            found = crc32_z(crc32(0, nullptr, 0), bytes + offset + 4, length + 4) == PngBigEndian(bytes + end - 4)
+                        ? TPngChunkEnd::Whole
+                        : TPngChunkEnd::Damaged;
+        return true;
+    });
+    return walk == TPngWalk::Stopped ? TPngChunkEnd::Stopped : found;
 }
 
 // The most bytes a zlib stream of `compressed` bytes inflates to: deflate's longest match (258
@@ -124,19 +146,19 @@ int PngReachableRows(const TPngIhdr& ihdr, qint64 fileBytes) {
 }
 
 // Whether a file all of whose bytes are `head` holds image data: an IDAT chunk before IEND and
-// the file's end. A file that goes on past `head` may.
-bool PngMayHoldImageData(const QByteArray& head, qint64 fileBytes) {
+// the file's end. A file that goes on past `head` may. Nothing once stopped.
+std::optional<bool> PngMayHoldImageData(const QByteArray& head, qint64 fileBytes, const std::atomic<bool>* stop) {
     if (head.size() < fileBytes)
         return true;
     const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
-    for (qsizetype offset = sizeof kPngSignature; offset + 8 <= head.size();) {
-        if (std::memcmp(bytes + offset + 4, "IDAT", 4) == 0)
-            return true;
-        if (std::memcmp(bytes + offset + 4, "IEND", 4) == 0)
-            return false;
-        offset += 12 + qsizetype(PngBigEndian(bytes + offset));
-    }
-    return false;
+    bool imageData = false;
+    const TPngWalk walk = PngWalkChunks(bytes, size_t(head.size()), stop, [&](size_t offset, size_t) {
+        imageData = std::memcmp(bytes + offset + 4, "IDAT", 4) == 0;
+        return imageData || std::memcmp(bytes + offset + 4, "IEND", 4) == 0;
+    });
+    if (walk == TPngWalk::Stopped)
+        return std::nullopt;
+    return imageData;
 }
 
 // The most a decode holds besides the file's bytes and the picture it gives, whatever it is asked.
@@ -214,8 +236,21 @@ struct TPngRun {
 // same, and nothing is printed.
 void PngWarn(png_structp, png_const_charp) {}
 
+bool PngStopAsked(TPngRun* run) {
+    if (PictureStopAsked(run->stop)) {
+        run->stopped = true;
+        return true;
+    }
+    return false;
+}
+
+// libpng reads the file through here a chunk's header, data or CRC at a time, before the image
+// data (png_read_info, through however many chunks the file holds there) and in it: the stop is
+// heard at each read.
 void PngReadBytes(png_structp png, png_bytep out, size_t length) {
     auto* run = static_cast<TPngRun*>(png_get_io_ptr(png));
+    if (PngStopAsked(run))
+        png_error(png, "stopped");
     // After the last row libpng would inflate the rest of the stream, to its end, before it looks
     // at what follows; however long a hostile file makes it, none of it is wanted.
     if (run->pastLastRow)
@@ -238,28 +273,29 @@ void PngReadBytes(png_structp png, png_bytep out, size_t length) {
     run->at = to;
 }
 
-// Finds the chunk the file's end cuts off, if any, and how it is read (see TPngRun::cutChunk).
-void PngFindCutChunk(TPngRun* run) {
+// Finds the chunk the file's end cuts off, if any, and how it is read (see TPngRun::cutChunk);
+// false once stopped.
+bool PngFindCutChunk(TPngRun* run) {
     run->cutChunk = run->size;
     run->end = run->size;
-    for (size_t offset = sizeof kPngSignature; offset + 8 <= run->size;) {
-        const size_t length = PngBigEndian(run->bytes + offset);
+    const TPngWalk walk = PngWalkChunks(run->bytes, run->size, run->stop, [run](size_t offset, size_t length) {
         if (length > 0x7FFFFFFFu)
-            return;
+            return true;
         const size_t end = offset + 12 + length;
-        if (end > run->size) {
-            const size_t present = std::min(length, run->size - offset - 8);
-            run->cutChunk = offset;
-            run->end = offset + 12 + present;
-            for (int i = 0; i < 4; ++i)
-                run->cutLength[i] = static_cast<unsigned char>(present >> (24 - 8 * i));
-            const auto crc = std::uint32_t(crc32_z(crc32(0, nullptr, 0), run->bytes + offset + 4, present + 4));
-            for (int i = 0; i < 4; ++i)
-                run->cutCrc[i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
-            return;
-        }
-        offset = end;
-    }
+        if (end <= run->size)
+            return false;
+        const size_t present = std::min(length, run->size - offset - 8);
+        run->cutChunk = offset;
+        run->end = offset + 12 + present;
+        for (int i = 0; i < 4; ++i)
+            run->cutLength[i] = static_cast<unsigned char>(present >> (24 - 8 * i));
+        const auto crc = std::uint32_t(crc32_z(crc32(0, nullptr, 0), run->bytes + offset + 4, present + 4));
+        for (int i = 0; i < 4; ++i)
+            run->cutCrc[i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+        return true;
+    });
+    run->stopped = walk == TPngWalk::Stopped;
+    return !run->stopped;
 }
 
 // Called on each row libpng has decoded, before it is handed over.
@@ -267,14 +303,6 @@ void PngRowDecoded(png_structp png, png_row_infop, png_bytep) {
     auto* run = static_cast<TPngRun*>(png_get_io_ptr(png));
     if (++run->rowsDecoded >= run->rowsToDecode)
         run->pastLastRow = true;
-}
-
-bool PngStopAsked(TPngRun* run) {
-    if (PictureStopAsked(run->stop)) {
-        run->stopped = true;
-        return true;
-    }
-    return false;
 }
 
 void PngPremultiply(std::uint32_t* pixel, int count) {
@@ -310,8 +338,10 @@ bool PngHandRemainingRows(TPngRun* run) {
     if (run->rowsDecoded < run->rowsToDecode || run->at == 0)
         return false;
     const TPngChunkEnd chunk =
-        run->at > run->cutChunk ? TPngChunkEnd::Cut : PngChunkAround(run->bytes, run->size, run->at - 1);
-    if (chunk == TPngChunkEnd::Damaged)
+        run->at > run->cutChunk ? TPngChunkEnd::Cut : PngChunkAround(run->bytes, run->size, run->at - 1, run->stop);
+    if (chunk == TPngChunkEnd::Stopped)
+        run->stopped = true;
+    if (chunk == TPngChunkEnd::Damaged || chunk == TPngChunkEnd::Stopped)
         return false;
     run->damaged = run->damaged || chunk == TPngChunkEnd::Cut;
     const int rows = run->interlaced ? TInterlacedReducer::PassRows(int(run->height), run->pass) : int(run->height);
@@ -419,7 +449,7 @@ bool PngReadRows(TPngRun* run) {
 
 } // namespace
 
-TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes) {
+TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes, const std::atomic<bool>* stop) {
     TPictureHeader header;
     TPngIhdr ihdr;
     if (!ReadPngIhdr(head, &ihdr))
@@ -435,7 +465,12 @@ TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes) {
     // A file that holds no image data, or too little to inflate to a row, shows nothing: no decode
     // is worth its memory.
     const int reachable = PngReachableRows(ihdr, fileBytes);
-    if (!PngMayHoldImageData(head, fileBytes) || reachable == 0) {
+    const std::optional<bool> imageData = PngMayHoldImageData(head, fileBytes, stop);
+    if (!imageData) {
+        header.Status = TPictureFileStatus::Undecodable;
+        return header;
+    }
+    if (!*imageData || reachable == 0) {
         header.Status = TPictureFileStatus::CutShort;
         return header;
     }
@@ -485,7 +520,11 @@ TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, co
     TPngRun run{};
     run.bytes = reinterpret_cast<const unsigned char*>(file.constData());
     run.size = size_t(file.size());
-    PngFindCutChunk(&run);
+    run.stop = ask.stop;
+    if (!PngFindCutChunk(&run)) {
+        result.Stopped = true;
+        return result;
+    }
     run.width = ihdr.width;
     run.height = ihdr.height;
     run.interlaced = ihdr.interlaced;
@@ -496,7 +535,6 @@ TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, co
     run.partBottom = part.bottom();
     run.partLeft = part.left();
     run.partWidth = part.width();
-    run.stop = ask.stop;
     const bool read = PngReadRows(&run);
     png_destroy_read_struct(run.png ? &run.png : nullptr, run.info ? &run.info : nullptr, nullptr);
     if (run.stopped) {

@@ -12,7 +12,8 @@
 
 // The header of a PNG file from its first bytes (the signature and IHDR); `fileBytes` is the whole
 // file's size (-1: `head` is the whole file): what a decode takes follows the rows it can reach.
-TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes = -1);
+// `stop`, when given, ends the walk through the chunks of a whole file (Undecodable).
+TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes = -1, const std::atomic<bool>* stop = nullptr);
 
 // Decodes a PNG file's bytes as `ask` says (see DecodePicture).
 TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);

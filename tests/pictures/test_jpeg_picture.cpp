@@ -532,6 +532,24 @@ private slots:
         QCOMPARE(decoded.Image, QtShows(Encode(Scene(48, 32), Turned(orientation))));
     }
 
+    // Behind a quarter megabyte of comments, the EXIF segment's bytes lie across the file's first
+    // and second quarter megabyte, its turn read wherever they part: the decoder hands the file
+    // to the library in pieces.
+    void readsTheExifTurnAcrossAQuarterMegabyte() {
+        const QByteArray plain = Encode(Scene(48, 32), Turned(6));
+        const QList<qsizetype> app1 = JpegSegments::MarkersOf(plain, 0xE1);
+        QCOMPARE(app1.size(), 1);
+        const qsizetype segment = JpegSegments::EndOfSegment(plain, app1[0]) - app1[0];
+        const QImage shown = QtShows(plain);
+        constexpr qsizetype kQuarter = 256 * 1024;
+        for (qsizetype into = 0; into <= segment; into += 4) {
+            const QByteArray bytes = JpegSegments::WithEmptyComments(plain, kQuarter - app1[0] - segment + into);
+            const TPictureHeader header = ReadJpegHeader(bytes, nullptr);
+            QCOMPARE(header.Size, QSize(32, 48));
+            QCOMPARE(DecodeJpeg(bytes, header, {}).Image, shown);
+        }
+    }
+
     void decodesAsQtShows_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("tolerance");

@@ -1,19 +1,21 @@
 // A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
-// A decode nobody waits for any more stops where it is: each decoder looks at the stop flag every
 // few rows (the BMP decoder's at every row and chunk, the GIF decoder's every 64K pixels or codes,
-// the file read whole a megabyte at a time), and so does the making of what the items keep once
-// the decoder is done, so that a picture worker is free again at once, whatever the picture's size
-// or format, and the program's close never waits for one.
+// the file read whole a megabyte at a time), and every few milliseconds of what comes before the
+// first row (a JPEG's markers, a PNG's chunks, as the header read does too), and so does the making
+// of what the items keep once the decoder is done, so that a picture worker is free again at once,
+// whatever the picture's size or format, and the program's close never waits for one.
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
 #include "pictures/TPictureQueue.h"
 #include "tests/support/BmpFiles.h"
 #include "tests/support/GifShapes.h"
+#include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
 #include "tests/support/TestPictures.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,8 +23,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace test_picture_stop {
 
@@ -177,6 +183,19 @@ QByteArray LargestPicture(const QString& kind) {
     return {};
 }
 
+// Tens of megabytes of empty segments or chunks before a picture's rows: millions of them for the
+// header read, the decoder's own look at the file and the library's reading to go through one by
+// one, a few nanoseconds each. The picture behind them is of the largest size in a megabyte or
+// two, so that its decode goes on for long after them whatever the machine.
+QByteArray LongBeforeItsRows(const QString& kind) {
+    if (kind == QLatin1String("jpeg comments"))
+        return JpegSegments::WithEmptyComments(EncodedPicture(PlainPicture(qRgb(90, 140, 200), 8192, 8192), "JPEG"),
+                                               62'000'000);
+    if (kind == QLatin1String("png chunks"))
+        return PngChunks::WithEmptyChunks(PngOfSteps(8192), 65'000'000);
+    return {};
+}
+
 // What the decoded hook does: notes when the decoder returned, and sets the stop then if asked to.
 struct TAfterTheDecoder {
     std::atomic<bool>* stopThen = nullptr;
@@ -201,6 +220,23 @@ public:
     TDecodedHook& operator=(const TDecodedHook&) = delete;
 };
 
+// The first bytes of a file that the header read reads before it reads all of a JPEG whose frame
+// lies further in.
+constexpr qint64 kHeadBytes = 256 * 1024;
+
+// The bytes a thread has read from files so far, as the system counts them (0 before it says).
+qint64 BytesReadBy(pid_t thread) {
+    if (thread == 0)
+        return 0;
+    QFile io(QStringLiteral("/proc/self/task/%1/io").arg(thread));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return 0;
+}
+
 double MsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
@@ -214,6 +250,23 @@ namespace test_picture_stop {
 class TestPictureStop : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
+
+    // The files long before their rows, made and written once.
+    struct TLongFile {
+        QByteArray bytes;
+        QString path;
+        TPictureHeader header;
+    };
+    std::map<QString, TLongFile> m_longFiles;
+    const TLongFile& LongFile(const QString& kind) {
+        TLongFile& file = m_longFiles[kind];
+        if (file.bytes.isEmpty()) {
+            file.bytes = LongBeforeItsRows(kind);
+            file.path = WriteTestFile(m_dir, kind, file.bytes);
+            file.header = ReadPictureHeader(file.bytes);
+        }
+        return file;
+    }
 
 private slots:
     // The flag set by a read in the middle of a file: the decode ends having read little more (a
@@ -389,6 +442,94 @@ private slots:
         }
         QVERIFY2(best <= kStopReturnMs && best < whole / 2,
                  qPrintable(QStringLiteral("returned %1 ms after the stop, %2 ms unstopped").arg(best).arg(whole)));
+    }
+
+    // A file of millions of empty segments or chunks before its rows, its read stopped 5, 30 or
+    // 200 ms after the reading thread has the file's bytes (read from the file once its header's
+    // first bytes were: the header read of the JPEG reads it whole to find the frame; or handed to
+    // the decoder): the header read walks the JPEG's comments, as the JPEG decoder does; the PNG
+    // decoder walks the chunks before it starts (some 30 ms), then libpng reads them one by one.
+    // Every step returns within 100 ms of the stop, where each ran on to its end.
+    void aStopBeforeTheFirstRowReturnsAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("heads"); // reads of a header's first bytes before the file is read whole
+        QTest::addColumn<int>("pause");
+        // The header read ends with its walk, which may take less than 200 ms.
+        const struct {
+            const char* kind;
+            const char* way;
+            int heads;
+            QList<int> pauses;
+        } cases[] = {
+            {"jpeg comments", "header", 1, {5, 30}},      {"jpeg comments", "load", 1, {5, 30, 200}},
+            {"jpeg comments", "decode", 0, {5, 30, 200}}, {"png chunks", "load", 2, {5, 30, 200}},
+            {"png chunks", "decode", 0, {5, 30, 200}},
+        };
+        for (const auto& c : cases)
+            for (const int pause : c.pauses)
+                QTest::addRow("%s, %s, stopped at %d ms", c.kind, c.way, pause)
+                    << QString::fromLatin1(c.kind) << QString::fromLatin1(c.way) << c.heads << pause;
+    }
+    void aStopBeforeTheFirstRowReturnsAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(QString, way);
+        QFETCH(int, heads);
+        QFETCH(int, pause);
+        const TLongFile& file = LongFile(kind);
+        const bool fromTheFile = way != QLatin1String("decode");
+        const qint64 readFirst = file.bytes.size() + heads * kHeadBytes;
+        double best = 1e9;
+        for (int attempt = 0; attempt < 3 && best > kStopReturnMs; ++attempt) {
+            std::atomic<bool> stop{false}, returned{false};
+            std::atomic<pid_t> reader{0};
+            const TWatchedInput input(file.bytes);
+            bool stopped = false;
+            Clock::time_point end;
+            std::thread read([&] {
+                reader = pid_t(::syscall(SYS_gettid));
+                if (way == QLatin1String("header")) {
+                    stopped = ReadPictureFileHeader(file.path, &stop).Status == TPictureFileStatus::Unreadable;
+                } else if (way == QLatin1String("load")) {
+                    const TPictureFileResult result = LoadPictureFile(file.path, {}, &stop);
+                    stopped = result.Stopped && result.Image.isNull();
+                } else {
+                    TDecodeAsk ask;
+                    ask.stop = &stop;
+                    const TDecodeResult result = DecodePicture(input, file.header, ask);
+                    stopped = result.Stopped && result.Image.isNull();
+                }
+                end = Clock::now();
+                returned = true;
+            });
+            const QDeadlineTimer deadline(60000);
+            while (!returned && !deadline.hasExpired() &&
+                   (fromTheFile ? BytesReadBy(reader) : input.Furthest()) < readFirst)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            const bool underWay = !returned;
+            const Clock::time_point stoppedAt = Clock::now();
+            stop = true;
+            read.join();
+            QVERIFY(underWay);
+            QVERIFY(stopped);
+            best = std::min(best, MsBetween(stoppedAt, end));
+        }
+        QVERIFY2(best <= kStopReturnMs, qPrintable(QStringLiteral("returned %1 ms after the stop").arg(best)));
+    }
+
+    // Unstopped, each of those files is read whole: its picture lies behind what comes first.
+    void aFileLongBeforeItsRowsIsReadUnstopped_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"jpeg comments", "png chunks"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void aFileLongBeforeItsRowsIsReadUnstopped() {
+        QFETCH(QString, kind);
+        const TPictureFileResult result = LoadPictureFile(LongFile(kind).path);
+        QCOMPARE(result.Status, TPictureFileStatus::Loaded);
+        QCOMPARE(result.Image.size(), QSize(8192, 8192));
+        QVERIFY(!result.Damaged);
     }
 
     // The program's close while a worker makes what an item keeps of a picture of the largest

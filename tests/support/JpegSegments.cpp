@@ -79,4 +79,9 @@ QByteArray JpegOfManyScans(int side, int scans, int seed) {
     return WithScanRepeated(bytes, 1, std::max(scans - int(MarkersOf(bytes, 0xDA).size()), 0));
 }
 
+QByteArray WithEmptyComments(const QByteArray& bytes, qsizetype commentBytes) {
+    const QByteArray comment("\xFF\xFE\x00\x02", 4);
+    return bytes.left(2) + comment.repeated(commentBytes / comment.size()) + bytes.mid(2);
+}
+
 } // namespace JpegSegments

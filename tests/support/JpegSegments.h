@@ -22,5 +22,9 @@ QByteArray WithScanRepeated(const QByteArray& bytes, int index, int copies);
 // A progressive JPEG of a plain grey square of `side` pixels with `scans` scans in all (some
 // bytes each): a hostile file, of far more scans than any encoder writes.
 QByteArray JpegOfManyScans(int side, int scans, int seed = 0);
+// The file with `bytes` (rounded down to whole markers) of empty comment segments right after its
+// start-of-image marker: four bytes each, millions of markers before the frame header for a
+// decoder to walk, every one of them a segment it must take.
+QByteArray WithEmptyComments(const QByteArray& bytes, qsizetype commentBytes);
 
 } // namespace JpegSegments

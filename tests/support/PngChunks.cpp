@@ -149,6 +149,13 @@ QByteArray WithZerosAfterTheRows(const QByteArray& file, int zeroMegabytes) {
     return PngFile(ihdr, DeflatedThenZeros(Inflated(stream), zeroMegabytes), before, 1024 * 1024);
 }
 
+QByteArray WithEmptyChunks(const QByteArray& file, qsizetype chunkBytes, bool afterTheImageData) {
+    const QByteArray empty = Chunk("prVt", {});
+    const QByteArray chunks = empty.repeated(chunkBytes / empty.size());
+    const qsizetype at = afterTheImageData ? file.size() - 12 : kSignature.size() + 25;
+    return file.left(at) + chunks + file.mid(at);
+}
+
 QByteArray DeepPngOfOneColour(int side) {
     QByteArray first(1, '\0');
     for (int x = 0; x < side; ++x)

@@ -36,6 +36,10 @@ QByteArray DeflatedThenZeros(const QByteArray& raw, int zeroMegabytes);
 // A file with the same pixels, whose image data goes on after the last row with that many
 // megabytes of zeros.
 QByteArray WithZerosAfterTheRows(const QByteArray& file, int zeroMegabytes);
+// The file with `bytes` (rounded down to whole chunks) of empty private ancillary chunks, twelve
+// bytes each: right after IHDR, where a decoder reads each of them before the image data, or
+// right before IEND, where a decoder that stops after the last row never reads them.
+QByteArray WithEmptyChunks(const QByteArray& file, qsizetype chunkBytes, bool afterTheImageData = false);
 
 // A 16-bit RGBA PNG of side x side pixels of one translucent colour, made in a moment (each row
 // after the first says "the same as above"): a legitimate picture whose 16-bit rows of the
