@@ -111,7 +111,7 @@ TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 file
         return header;
     }
     case TPictureFormat::Gif: return ReadGifHeader(head, more, fileBytes);
-    case TPictureFormat::Bmp: return ReadBmpHeader(head, fileBytes, more);
+    case TPictureFormat::Bmp: return ReadBmpHeader(head, fileBytes, more, stop);
     case TPictureFormat::None: break;
     }
     return {};
