@@ -19,6 +19,8 @@
 //                        each key a file of its own:
 //                          distinct_png, distinct_jpeg, distinct_progressive, distinct_gif: 36 full-colour
 //                            pictures of 8192 x 8192 pixels (PNG some 3 MB each, JPEG some 25 MB);
+//                          distinct_progressive_444: the same as progressive JPEGs of full chroma
+//                            (4:4:4: their coefficients some 400 MB each, twice the others');
 //                          deep_png: 36 16-bit PNGs of 8192 x 8192;
 //                          screen_sized: 36 pictures of 1920 x 1080, PNG and JPEG by turns;
 //                          phone_photos: the 18 panels' keys, JPEG photos of 4032 x 3024 (12 MP);
@@ -229,6 +231,10 @@ const std::vector<TPictureCase>& PictureCases() {
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
         {"distinct_progressive", "jpg", false, false,
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
+        {"distinct_progressive_444", "jpg", false, false,
+         [](int key) {
+             return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true, TJpegChroma::Full);
+         }},
         {"distinct_gif", "gif", false, false, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
         {"deep_png", "png", false, false, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
         {"screen_sized", "img", false, false,
