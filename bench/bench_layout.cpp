@@ -5,7 +5,9 @@
 //                        editor drawn. Bound 400.
 //   layout_load_ms       with the editor shown, its ファイル > レイアウトファイルの読み込み, the
 //                        default layout's file typed into the file dialog; from the dialog's accept
-//                        to the main window drawn after the load. Bound 150.
+//                        to the main window drawn after the load. Bound 150. With it,
+//                        layout_load_peak_mib, the most memory the program held by then: the
+//                        program's own, which the pictures' ceiling leaves room for.
 //   layout_load_play_ms  the same after a play of 1,000,000 games was opened (behind the slump
 //                        graph, the payout strip and the chart). Bound 250.
 //   layout_save_ms       with the editor shown, its ファイル > レイアウトファイルの保存, a new name
@@ -117,7 +119,7 @@ void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* cou
         state.SkipWithError(why.c_str());
         return;
     }
-    RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}});
+    RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}}, "layout_load_peak_mib");
 }
 
 // A layout whose picture keys name pictures of the benchmark's own, and the pictures, written once
