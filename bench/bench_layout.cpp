@@ -5,7 +5,9 @@
 //                        editor drawn. Bound 400.
 //   layout_load_ms       with the editor shown, its ファイル > レイアウトファイルの読み込み, the
 //                        default layout's file typed into the file dialog; from the dialog's accept
-//                        to the main window drawn after the load. Bound 150.
+//                        to the main window drawn after the load. Bound 150. With it,
+//                        layout_load_peak_mib, the most memory the program held by then: the
+//                        program's own, which the pictures' ceiling leaves room for.
 //   layout_load_play_ms  the same after a play of 1,000,000 games was opened (behind the slump
 //                        graph, the payout strip and the chart). Bound 250.
 //   layout_save_ms       with the editor shown, its ファイル > レイアウトファイルの保存, a new name
@@ -19,6 +21,8 @@
 //                        each key a file of its own:
 //                          distinct_png, distinct_jpeg, distinct_progressive, distinct_gif: 36 full-colour
 //                            pictures of 8192 x 8192 pixels (PNG some 3 MB each, JPEG some 25 MB);
+//                          distinct_progressive_444: the same as progressive JPEGs of full chroma
+//                            (4:4:4: their coefficients some 400 MB each, twice the others');
 //                          deep_png: 36 16-bit PNGs of 8192 x 8192;
 //                          screen_sized: 36 pictures of 1920 x 1080, PNG and JPEG by turns;
 //                          phone_photos: the 18 panels' keys, JPEG photos of 4032 x 3024 (12 MP);
@@ -115,7 +119,7 @@ void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* cou
         state.SkipWithError(why.c_str());
         return;
     }
-    RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}});
+    RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}}, "layout_load_peak_mib");
 }
 
 // A layout whose picture keys name pictures of the benchmark's own, and the pictures, written once
@@ -229,6 +233,10 @@ const std::vector<TPictureCase>& PictureCases() {
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
         {"distinct_progressive", "jpg", false, false,
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
+        {"distinct_progressive_444", "jpg", false, false,
+         [](int key) {
+             return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true, TJpegChroma::Full);
+         }},
         {"distinct_gif", "gif", false, false, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
         {"deep_png", "png", false, false, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
         {"screen_sized", "img", false, false,

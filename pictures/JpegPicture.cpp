@@ -593,6 +593,11 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFac
     return header;
 }
 
+QSize JpegScaledSize(const QSize& picture, const QSize& scaledTo) {
+    const int scale = ScaleFor(picture, scaledTo);
+    return {ScaledSide(picture.width(), scale), ScaledSide(picture.height(), scale)};
+}
+
 TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask) {
     TDecodeResult result;
     if (PictureStopAsked(ask.stop)) {

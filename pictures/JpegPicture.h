@@ -32,3 +32,6 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFac
 // Format_RGB32, turned as shown. A file of several scans whose coefficients take more than
 // `header.WorkBytes` is refused before they are allocated.
 TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);
+// The size of the picture a decode of a JPEG of `picture` size (as shown) gives for `scaledTo`: the
+// smallest of the scales M/8 that covers it.
+QSize JpegScaledSize(const QSize& picture, const QSize& scaledTo);

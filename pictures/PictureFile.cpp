@@ -1,5 +1,6 @@
 #include "pictures/PictureFile.h"
 
+#include "pictures/JpegPicture.h"
 #include "pictures/PictureDecode.h"
 
 #include <QByteArray>
@@ -457,6 +458,7 @@ TPictureFileHeader ReadHeaderOf(TPictureSource& source, const std::atomic<bool>*
             result.WorkBytes = header.WorkBytes;
             result.Piecewise = header.Piecewise;
             result.ScalingWorkBytes = header.ScalingWorkBytes;
+            result.Jpeg = header.Format == TPictureFormat::Jpeg;
         }
         if (picture)
             *picture = header;
@@ -630,13 +632,18 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
     for (const TPictureShowLimit& limit : limits)
         plans.append(PlanCut(header.Size, limit));
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
-    // A decoder that scales gives up to twice the size asked in either side.
+    // A decoder that scales gives up to twice the size asked in either side; the JPEG decoder
+    // gives the smallest of its eighths that covers it, known beforehand (twice the size asked
+    // would count a full-HD item's picture of the largest size 40 MB past what it takes).
     std::int64_t decoded = 0;
     std::int64_t work = header.WorkBytes;
     if (decode.scaled) {
         const QSize at = decode.scaledTo.boundedTo(header.Size);
-        const std::int64_t scaled = std::min<std::int64_t>(std::int64_t(at.width()) * 2, header.Size.width()) *
-                                    std::min<std::int64_t>(std::int64_t(at.height()) * 2, header.Size.height()) * 4;
+        const QSize given = header.Jpeg ? JpegScaledSize(header.Size, at) : QSize();
+        const std::int64_t scaled =
+            header.Jpeg ? std::int64_t(given.width()) * given.height() * 4
+                        : std::min<std::int64_t>(std::int64_t(at.width()) * 2, header.Size.width()) *
+                              std::min<std::int64_t>(std::int64_t(at.height()) * 2, header.Size.height()) * 4;
         decoded += scaled;
         if (at != header.Size)
             work += std::min(header.ScalingWorkBytes, 2 * scaled);
@@ -688,7 +695,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         return all(again.Status);
     if (again.Size != header.Size || again.WorkBytes > header.WorkBytes ||
         again.ScalingWorkBytes > header.ScalingWorkBytes || again.FileBytes != header.FileBytes ||
-        again.Piecewise != header.Piecewise)
+        again.Piecewise != header.Piecewise || again.Jpeg != header.Jpeg)
         return all(TPictureFileStatus::Undecodable);
 
     QList<TCutPlan> plans;

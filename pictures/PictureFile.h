@@ -112,6 +112,7 @@ struct TPictureFileHeader {
     std::int64_t WorkBytes = 0; // what a decode takes on its way (TPictureHeader::WorkBytes)
     bool Piecewise = false;     // the decode does not hold the file's bytes
     std::int64_t ScalingWorkBytes = 0; // TPictureHeader::ScalingWorkBytes
+    bool Jpeg = false;          // a scaled decode is one of the JPEG decoder's eighths
 };
 // `stop`, when given, ends the header read at any step within a few milliseconds (Unreadable): the
 // file's read, the walk through what comes before the header (a JPEG's markers before its frame).

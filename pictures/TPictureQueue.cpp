@@ -76,10 +76,8 @@ struct TPictureQueue::TFileJob {
     QList<TPictureShowLimit> limits;
     // Written by the worker that reads the header, read after it handed the batch back.
     TPictureFileHeader header;
-    // What the decode takes on its way, and what it is charged against the cap while it runs.
+    // What the decode is counted while it runs, what it keeps included.
     std::int64_t memory = 0;
-    std::int64_t charge = 0;
-    bool overCap = false;
     std::atomic<bool> stop{false};
 };
 
@@ -166,6 +164,8 @@ void TPictureQueue::BeginLoad(std::int64_t keptBudget) {
     m_loadBatch = m_nextId++;
     m_loadCounts = {};
     m_loadUnsettled = 0;
+    // The new load's pictures replace what the items held.
+    m_handedOver = 0;
     // The decodes of an earlier load that still run are not this one's.
     m_loadDecodesRunning = 0;
     m_loadProblems.clear();
@@ -284,27 +284,52 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     std::stable_sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {
         return std::make_pair(a.rank, a.job->order) < std::make_pair(b.rank, b.job->order);
     });
-    QHash<const TFileJob*, std::pair<QList<quint64>, QList<TPictureShowLimit>>> granted;
+    // What each file's decode is given: its asks, what it is counted, what its items keep.
+    struct TGrant {
+        QList<quint64> ids;
+        QList<TPictureShowLimit> limits;
+        std::int64_t memory = 0;
+        std::int64_t kept = 0;
+        // What the decode takes past what it keeps: while it runs, every other picture given may
+        // already be held.
+        std::int64_t Beyond() const { return std::max<std::int64_t>(memory - kept, 0); }
+    };
+    QHash<const TFileJob*, TGrant> granted;
     QSet<QString> kept; // the same cut of the same file is one picture, however many items show it
     std::int64_t total = 0;
+    // What the items given a picture keep, each its own (held once handed over).
+    std::int64_t held = 0;
     for (const TCandidate& c : candidates) {
         const quint64 id = c.job->ids[c.index];
         if (!m_asks.contains(id))
             continue;
         const TPictureShowLimit& limit = c.job->limits[c.index];
         const QString key = c.job->path + LimitKey(limit);
-        if (!kept.contains(key)) {
-            const std::int64_t bytes = KeptBytes(c.job->header.Size, limit);
-            if (batch->budget >= 0 && total + bytes > batch->budget) {
-                Answer(id, Refusal(TPictureFileStatus::OverBudget));
-                continue;
-            }
+        const bool newCut = !kept.contains(key);
+        const std::int64_t bytes = KeptBytes(c.job->header.Size, limit);
+        if (newCut && batch->budget >= 0 && total + bytes > batch->budget) {
+            Answer(id, Refusal(TPictureFileStatus::OverBudget));
+            continue;
+        }
+        TGrant grant = granted.value(c.job.get());
+        grant.ids.append(id);
+        grant.limits.append(limit);
+        grant.memory = PictureDecodeBytes(c.job->header, grant.limits);
+        grant.kept += bytes;
+        std::int64_t beyond = grant.Beyond();
+        for (auto other = granted.cbegin(); other != granted.cend(); ++other)
+            if (other.key() != c.job.get())
+                beyond = std::max(beyond, other->Beyond());
+        if (held + bytes + beyond > m_pictureMemory) {
+            Answer(id, Refusal(TPictureFileStatus::OverBudget));
+            continue;
+        }
+        granted.insert(c.job.get(), grant);
+        held += bytes;
+        if (newCut) {
             total += bytes;
             kept.insert(key);
         }
-        auto& [ids, limits] = granted[c.job.get()];
-        ids.append(id);
-        limits.append(limit);
     }
     if (batch->id == m_loadBatch)
         m_loadCounts.bytesKept = total;
@@ -312,9 +337,9 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
         const auto found = granted.constFind(job.get());
         if (found == granted.cend())
             continue;
-        job->ids = found->first;
-        job->limits = found->second;
-        job->memory = PictureDecodeBytes(job->header, job->limits);
+        job->ids = found->ids;
+        job->limits = found->limits;
+        job->memory = found->memory;
         m_waiting.push_back(job);
     }
     std::stable_sort(m_waiting.begin(), m_waiting.end(), [](const auto& a, const auto& b) {
@@ -323,29 +348,21 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     Pump();
 }
 
-std::int64_t TPictureQueue::Charge(std::int64_t memory) const {
-    return memory > m_decodeMemory ? m_decodeMemory / 2 : memory;
-}
-
 void TPictureQueue::Pump() {
     std::erase_if(m_waiting, [](const std::shared_ptr<TFileJob>& job) { return job->stop.load(); });
     while (!m_waiting.empty() && m_decodesRunning < m_pool.maxThreadCount()) {
-        // The first that fits the room left goes. A decode counted past the cap (a progressive
-        // JPEG of the largest size for an item of a large screen) is no queue of one: it is
-        // charged half the cap, one such at a time, and the other half keeps the rest going.
+        // The first that fits the room left goes: one that does not fit yet holds no other back.
+        // With nothing running, the first goes whatever it is counted: a load's always fits then
+        // (it was given its picture so), a single ask runs alone.
         auto next = std::find_if(m_waiting.begin(), m_waiting.end(), [this](const std::shared_ptr<TFileJob>& job) {
-            const bool overCap = job->memory > m_decodeMemory;
-            return m_decodeMemoryInUse + Charge(job->memory) <= m_decodeMemory && !(overCap && m_overCapRunning);
+            return m_decodesRunning == 0 || m_handedOver + m_decodeMemoryInUse + job->memory <= m_pictureMemory;
         });
         if (next == m_waiting.end())
             return;
         const std::shared_ptr<TFileJob> job = *next;
         m_waiting.erase(next);
         ++m_decodesRunning;
-        job->charge = Charge(job->memory);
-        job->overCap = job->memory > m_decodeMemory;
-        m_decodeMemoryInUse += job->charge;
-        m_overCapRunning = m_overCapRunning || job->overCap;
+        m_decodeMemoryInUse += job->memory;
         if (job->batch == m_loadBatch) {
             ++m_loadDecodesRunning;
             m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_loadDecodesRunning);
@@ -363,9 +380,7 @@ void TPictureQueue::Pump() {
 
 void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results) {
     --m_decodesRunning;
-    m_decodeMemoryInUse -= job->charge;
-    if (job->overCap)
-        m_overCapRunning = false;
+    m_decodeMemoryInUse -= job->memory;
     if (job->batch == m_loadBatch)
         --m_loadDecodesRunning;
     // A read stopped on the way is no answer, and tells nothing of its file: its stop came because
@@ -375,8 +390,13 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
     if (!stopped) {
         if (job->batch == m_loadBatch)
             ++m_loadCounts.filesRead;
-        for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
+        for (int i = 0; i < job->ids.size() && i < results.size(); ++i) {
+            // What the load's items are handed stays counted while they hold it.
+            if (job->batch == m_loadBatch && m_asks.contains(job->ids[i]) &&
+                results[i].Status == TPictureFileStatus::Loaded)
+                m_handedOver += KeptBytes(job->header.Size, job->limits[i]);
             Answer(job->ids[i], results[i]);
+        }
     }
     Pump();
 }

@@ -25,12 +25,17 @@
 //   read, the pictures the items keep are counted against the load's budget (by rank, the window's
 //   background, masks, scene pictures and backgrounds before digit strips and icons, not by the
 //   order of loading), and each file is decoded once for all the items that name it.
-// - Decodes run side by side within a cap on the memory they take on their way (each counted from
-//   its file's header before it starts, as far as the file's bytes can fill what the header
-//   claims), which sets how many run at once. The cap is no queue of one: a decode counted past
-//   it (an ordinary picture can be: a progressive JPEG of the largest size in full colour for an
-//   item of a large screen, a picture of the largest size kept whole) runs charged half the cap,
-//   one such at a time, and the others go on beside it in the other half.
+// - One ceiling holds the pictures the load's items hold from here and the decodes running
+//   together: it is what keeps the whole program within its memory on any layout. A decode is
+//   counted from its file's header before it starts (as far as the file's bytes can fill what the
+//   header claims, what it keeps included), and what it keeps stays counted, as held, once it has
+//   been handed over. A picture is given only when its decode fits the ceiling beside every other
+//   picture the load gives, whatever order they finish in (by rank, as the budget: the rest are
+//   refused as over the budget); so one counted past the ceiling on its own is refused, in a load
+//   or not. Decodes then run side by side while they fit the room the held pictures and the
+//   running decodes leave: one that does not fit yet holds no other back (the next that fits
+//   goes), and runs once the room is there; a single ask outside a load, whose picture replaces
+//   one its item holds, runs alone once nothing else runs.
 // - A newer ask of an item (a receiver and a slot of it) replaces its older one, and a new load, a
 //   stop or the queue's end drops every ask pending: a decode whose pictures nobody waits for any
 //   more stops at once, even in the middle, and a result never lands on an item that did not ask
@@ -54,10 +59,11 @@ class TPictureQueue : public QObject {
 public:
     // What the pictures of a layout may keep in all: far more than any screen shows.
     static constexpr std::int64_t kDefaultKeptBudget = std::int64_t(256) << 20;
-    // What the decodes running at once may take on their way: two progressive JPEGs of the
-    // largest size (their coefficients some 200 MB each), or a dozen photos; half of it for one
-    // counted past it (see above).
-    static constexpr std::int64_t kDefaultDecodeMemory = std::int64_t(448) << 20;
+    // The ceiling of the pictures the load's items hold and the decodes running, together: the
+    // program itself takes some 100 MB, and the whole stays under 600 MB. Room for a progressive
+    // JPEG of the largest size in full colour for an item of a full-HD screen (some 460 MB: its
+    // coefficients alone take 384 MB), or two in 4:2:0, or a dozen photos, side by side.
+    static constexpr std::int64_t kDefaultPictureMemory = std::int64_t(480) << 20;
 
     explicit TPictureQueue(QObject* parent = nullptr);
     ~TPictureQueue() override;
@@ -100,7 +106,8 @@ public:
     void StopAll();
     // While held (the program's start-up), nothing is read; the asks wait.
     void SetHeld(bool held);
-    void SetDecodeMemory(std::int64_t bytes) { m_decodeMemory = bytes; }
+    // The ceiling (kDefaultPictureMemory); set before a load.
+    void SetPictureMemory(std::int64_t bytes) { m_pictureMemory = bytes; }
 
     int PendingPictures() const { return int(m_asks.size()); }
     int RunningWork() const { return m_headerReadsRunning + m_decodesRunning; }
@@ -159,8 +166,6 @@ private:
     void Dispatch(const std::shared_ptr<TBatch>& batch);
     void HeadersRead(const std::shared_ptr<TBatch>& batch);
     void Pump();
-    // What a decode counted `memory` is charged against the cap while it runs.
-    std::int64_t Charge(std::int64_t memory) const;
     void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results);
     // The ask's entry, taken out of the pending ones.
     std::shared_ptr<TEntry> TakeEntry(quint64 id);
@@ -173,10 +178,10 @@ private:
     void NoteLoadProblem(const TEntry& entry, const TPictureFileResult& result);
 
     QThreadPool m_pool;
-    std::int64_t m_decodeMemory = kDefaultDecodeMemory;
+    std::int64_t m_pictureMemory = kDefaultPictureMemory;
+    // What the decodes running are counted, and what the pictures of the load handed over keep.
     std::int64_t m_decodeMemoryInUse = 0;
-    // A decode counted past the cap runs (one at a time).
-    bool m_overCapRunning = false;
+    std::int64_t m_handedOver = 0;
     int m_decodesRunning = 0;
     bool m_held = false;
     bool m_gathering = false;

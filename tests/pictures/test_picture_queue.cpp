@@ -1,6 +1,6 @@
 // The layout's pictures read in the background: a load's asks answered once it ends, each file
-// read once, the budget by rank, the decodes within their memory cap, and only the last ask of
-// an item ever answered.
+// read once, the budget by rank, the pictures held and the decodes within one memory ceiling,
+// and only the last ask of an item ever answered.
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "pictures/TPictureQueue.h"
@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace PictureQueueTest {
 
@@ -35,6 +39,40 @@ struct TAnswers {
         return ask;
     }
 };
+
+// What the decodes running and the pictures handed over come to at most, as seen from the
+// decodes: each decode, once its decoder is done (its memory all still taken), waits a moment,
+// so that the decodes that run beside it are seen with it. Every decode is counted `decode`.
+struct TCeilingWatch {
+    std::int64_t decode = 0;
+    std::atomic<int> decoding{0};
+    std::atomic<std::int64_t> handedOver{0};
+    std::atomic<std::int64_t> most{0};
+
+    static void Note(void* context) {
+        auto* self = static_cast<TCeilingWatch*>(context);
+        const std::int64_t now = ++self->decoding * self->decode + self->handedOver;
+        std::int64_t seen = self->most;
+        while (now > seen && !self->most.compare_exchange_weak(seen, now)) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        --self->decoding;
+    }
+};
+
+// The hook set for a scope.
+class TWatchedDecodes {
+public:
+    explicit TWatchedDecodes(TCeilingWatch& watch) { SetPictureDecodedHook(&TCeilingWatch::Note, &watch); }
+    ~TWatchedDecodes() { SetPictureDecodedHook(nullptr, nullptr); }
+    TWatchedDecodes(const TWatchedDecodes&) = delete;
+    TWatchedDecodes& operator=(const TWatchedDecodes&) = delete;
+};
+
+std::int64_t KeptPictureBytes(const QSize& picture, const TPictureShowLimit& limit) {
+    const QSize kept = KeptPictureSize(picture, limit);
+    return std::int64_t(kept.width()) * kept.height() * 4;
+}
 
 } // namespace PictureQueueTest
 
@@ -130,30 +168,42 @@ private slots:
                  QList<TPictureQueue::TLoadProblem>({{icon, TPictureFileStatus::OverBudget, false, {}}}));
     }
 
-    // However many pictures wait, the decodes running at once stay within the memory cap: with
-    // room for less than one, they run one at a time.
+    // However many pictures wait, the decodes running at once stay within the ceiling beside the
+    // pictures handed over: with room for every picture kept and less than two decodes, they run
+    // one at a time.
     void decodesStayWithinTheMemoryCap() {
         TPictureQueue queue;
-        queue.SetDecodeMemory(1);
+        const TPictureShowLimit icon{TPictureShowLimit::TKeep::Fit, QSize(20, 20)};
+        QList<QString> files;
+        std::int64_t kept = 0, beyond = 0, least = -1;
+        for (int n = 0; n < 6; ++n) {
+            files.append(Write(QStringLiteral("p%1.png").arg(n), NoisePicture(200, 100 + n)));
+            const QSize size(200, 100 + n);
+            const std::int64_t decode = PictureDecodeBytes(ReadPictureFileHeader(files.back()), {icon});
+            kept += KeptPictureBytes(size, icon);
+            beyond = std::max(beyond, decode - KeptPictureBytes(size, icon));
+            least = least < 0 ? decode : std::min(least, decode);
+        }
+        QVERIFY(kept + beyond < 2 * least);
+        queue.SetPictureMemory(kept + beyond);
         TAnswers answers;
         queue.BeginLoad();
         for (int n = 0; n < 6; ++n)
-            queue.Ask(answers.Ask(Write(QStringLiteral("p%1.png").arg(n), NoisePicture(200, 100 + n)), n));
+            queue.Ask(answers.Ask(files[n], n, TPictureQueue::kRankPanel, icon));
         queue.EndLoad();
         QVERIFY(queue.WaitForPictures());
         QCOMPARE(queue.LastLoad().shown, 6);
         QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
     }
 
-    // A decode counted above the cap (a picture of the largest size, with the cap lowered to half
-    // its count) holds no other back: it runs beside them, charged half the cap, and pictures
-    // asked while it runs are answered before it ends.
-    void aDecodeAboveTheCapHoldsNoOtherBack() {
+    // A large decode holds no other back: with the ceiling some room past it, it runs beside
+    // them, and pictures asked while it runs are answered before it ends.
+    void aLargeDecodeHoldsNoOtherBack() {
         TPictureQueue queue;
         const QString big = WriteTestFile(m_dir, QStringLiteral("deep.png"), PngChunks::DeepPngOfOneColour(8192));
         const TPictureShowLimit limit{TPictureShowLimit::TKeep::Fit, QSize(1024, 1024)};
         const std::int64_t bigCount = PictureDecodeBytes(ReadPictureFileHeader(big), {limit});
-        queue.SetDecodeMemory(bigCount / 2);
+        queue.SetPictureMemory(bigCount + bigCount / 4);
         QList<QString> answered;
         TAnswers first;
         TPictureQueue::TAsk ask = first.Ask(big, 0, TPictureQueue::kRankPanel, limit);
@@ -326,6 +376,54 @@ private slots:
         QCOMPARE(queue.LastLoad().mostDecodesAtOnce, 1);
         QCOMPARE(answers.got.size(), 1);
         QCOMPARE(answers.got[0].first, small);
+    }
+
+    // The pictures a load's items are handed and the decodes running stay within one ceiling
+    // together: a picture is given only where its decode fits beside every other one given, by
+    // the load's order (the rest refused as over the budget), and decodes start only within the
+    // room that the pictures handed over and the running decodes leave. Six files of one picture
+    // (each counted the same), kept whole.
+    void theCeilingHoldsWhatIsKeptAndWhatIsDecoded_data() {
+        QTest::addColumn<int>("keptRoom"); // the room, in pictures kept, beside one decode; -1: less than a decode
+        QTest::addColumn<int>("shown");
+        QTest::newRow("room for every picture kept and one decode") << 6 << 6;
+        QTest::newRow("room for four pictures kept and one decode") << 4 << 4;
+        QTest::newRow("room for less than one decode") << -1 << 0;
+    }
+    void theCeilingHoldsWhatIsKeptAndWhatIsDecoded() {
+        QFETCH(int, keptRoom);
+        QFETCH(int, shown);
+        const QByteArray bytes = PngBytes(NoisePicture(400, 400));
+        QList<QString> files;
+        for (int n = 0; n < 6; ++n)
+            files.append(WriteTestFile(m_dir, QStringLiteral("same%1.png").arg(n), bytes));
+        const std::int64_t kept = KeptPictureBytes(QSize(400, 400), {});
+        TCeilingWatch watch;
+        watch.decode = PictureDecodeBytes(ReadPictureFileHeader(files[0]), {{}});
+        QVERIFY(watch.decode > kept);
+        const std::int64_t ceiling = keptRoom < 0 ? watch.decode - 1 : keptRoom * kept + (watch.decode - kept);
+        TPictureQueue queue;
+        queue.SetPictureMemory(ceiling);
+        TWatchedDecodes watched(watch);
+        QList<QString> refused;
+        TAnswers items;
+        queue.BeginLoad();
+        for (int n = 0; n < 6; ++n) {
+            TPictureQueue::TAsk ask = items.Ask(files[n], n);
+            ask.done = [&watch, &refused, path = files[n]](const TPictureFileResult& result) {
+                if (result.Status == TPictureFileStatus::Loaded)
+                    watch.handedOver += result.Image.sizeInBytes();
+                else if (result.Status == TPictureFileStatus::OverBudget)
+                    refused.append(path);
+            };
+            queue.Ask(ask);
+        }
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(queue.LastLoad().shown, shown);
+        QCOMPARE(queue.LastLoad().overBudget, 6 - shown);
+        QCOMPARE(refused, files.mid(shown));
+        QVERIFY2(watch.most <= ceiling, qPrintable(QStringLiteral("%1 past the ceiling").arg(watch.most - ceiling)));
     }
 
     // While held (the program's start-up), nothing is read.

@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 quint32 Crc32(const QByteArray& bytes) {
@@ -324,7 +328,46 @@ QByteArray IconHoldingPng(const QByteArray& png) {
     return bytes + png;
 }
 
-QByteArray EncodedPicture(const QImage& image, const char* format, int quality, bool progressive) {
+namespace {
+// A JPEG of full chroma, as a camera or an editor at its highest quality writes one.
+QByteArray FullChromaJpeg(const QImage& image, int quality, bool progressive) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    if (rgb.isNull())
+        return {};
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = JDIMENSION(rgb.width());
+    cinfo.image_height = JDIMENSION(rgb.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality < 0 ? 75 : quality, TRUE);
+    for (int ci = 0; ci < cinfo.num_components; ++ci)
+        cinfo.comp_info[ci].h_samp_factor = cinfo.comp_info[ci].v_samp_factor = 1;
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<uchar*>(rgb.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    std::free(out);
+    return bytes;
+}
+} // namespace
+
+QByteArray EncodedPicture(const QImage& image, const char* format, int quality, bool progressive,
+                          TJpegChroma chroma) {
+    if (chroma == TJpegChroma::Full && qstricmp(format, "JPEG") == 0)
+        return FullChromaJpeg(image, quality, progressive);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -17,9 +17,14 @@ QImage PlainPicture(QRgb colour, int width = 40, int height = 30);
 QImage NoisePicture(int width, int height);
 // The PNG file of a picture.
 QByteArray PngBytes(const QImage& image);
+// How a JPEG stores its two colour components: at half the picture's width and height (4:2:0, all
+// that Qt's writer writes), or at its full size (4:4:4, twice the coefficients of the other).
+enum class TJpegChroma { Halved, Full };
 // A picture as a file of the format Qt's writers name so ("PNG", "JPEG", "BMP", ...): at a quality
-// (-1: the writer's own), progressive where the format has it. Empty when the writer fails.
-QByteArray EncodedPicture(const QImage& image, const char* format, int quality = -1, bool progressive = false);
+// (-1: the writer's own), progressive where the format has it. A JPEG of full chroma is written by
+// the JPEG library itself. Empty when the writer fails.
+QByteArray EncodedPicture(const QImage& image, const char* format, int quality = -1, bool progressive = false,
+                          TJpegChroma chroma = TJpegChroma::Halved);
 // A real PNG whose header claims another size, its checksum made right again so that the decoder
 // believes it.
 QByteArray PngClaiming(quint32 width, quint32 height);
