@@ -324,20 +324,28 @@ void PictureAnswer(benchmark::State& state) {
     state.counters["loaded"] = Counter(loaded, Counter::kAvgIterations);
 }
 
-void PictureHeaderStop(benchmark::State& state, const std::string& name) {
+// The case's picture in a file of its own (written once), or empty with the run skipped.
+QString WrittenCase(benchmark::State& state, const std::string& name) {
     const TStopCase& picture = CaseOf(name);
     if (picture.header.Status != TPictureFileStatus::Loaded || picture.bytes.size() > PictureFileSizeLimit) {
         state.SkipWithError("the picture was not made");
-        return;
+        return {};
     }
     static QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromStdString(name));
     QFile file(path);
     if (!file.exists() && (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size())) {
         state.SkipWithError("the picture could not be written");
-        return;
+        return {};
     }
-    file.close();
+    return path;
+}
+
+void PictureHeaderStop(benchmark::State& state, const std::string& name) {
+    const TStopCase& picture = CaseOf(name);
+    const QString path = WrittenCase(state, name);
+    if (path.isEmpty())
+        return;
     double read = 0, stopReturn = 0, stopReturnMax = 0;
     int stopped = 0;
     for (auto _ : state) {
@@ -436,19 +444,9 @@ void NoteDecoded(void* context) {
 }
 
 void PictureCutStop(benchmark::State& state, const std::string& name) {
-    const TStopCase& picture = CaseOf(name);
-    if (picture.header.Status != TPictureFileStatus::Loaded || picture.bytes.size() > PictureFileSizeLimit) {
-        state.SkipWithError("the picture was not made");
+    const QString path = WrittenCase(state, name);
+    if (path.isEmpty())
         return;
-    }
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QString::fromStdString(name));
-    QFile file(path);
-    if (!file.exists() && (!file.open(QIODevice::WriteOnly) || file.write(picture.bytes) != picture.bytes.size())) {
-        state.SkipWithError("the picture could not be written");
-        return;
-    }
-    file.close();
     const TPictureFileHeader header = ReadPictureFileHeader(path);
     const QList<TPictureShowLimit> limits = {{TPictureShowLimit::TKeep::Whole, QSize(5000, 5000)}};
     double cut = 0, stopReturn = 0, stopReturnMax = 0;
