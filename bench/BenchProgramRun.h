@@ -144,7 +144,7 @@ public:
 
     // Reads the driver's reports until its script is done (or its main window is drawn, when
     // that is all that is asked), an error, or the timeout.
-    bool WaitDone(int timeoutMs = 300000) { return Wait("done", timeoutMs); }
+    bool WaitDone(int timeoutMs = 600000) { return Wait("done", timeoutMs); }
     bool WaitFirstPaint(int timeoutMs = 60000) { return Wait("first_paint", timeoutMs); }
 
     // From the process start to the end of the main window's first paint; the process's

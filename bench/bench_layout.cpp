@@ -27,6 +27,8 @@
 //                          screen_sized: 36 pictures of 1920 x 1080, PNG and JPEG by turns;
 //                          phone_photos: the 18 panels' keys, JPEG photos of 4032 x 3024 (12 MP);
 //                          large_photos: the same of 8160 x 6120 (50 MP);
+//                          large_photos_full_hd: those in a layout whose client area and panels
+//                            are 1920 x 1080 each (the panels keep some 150 MB);
 //                          one_png_everywhere: one full-colour 8192 PNG named by all 36 keys;
 //                          hostile_png_zeros, hostile_jpeg_scans, hostile_gif_screen, hostile_ico:
 //                            36 copies of a hostile file (a PNG whose stream goes on with a gigabyte
@@ -51,7 +53,23 @@
 //                        hostile ones and the headers alone); layout_load_answer_ms, the longest the event loop went
 //                        unanswered from the click to then (bound 100); layout_load_refused, the
 //                        pictures the load refused; layout_load_pictures_peak_mib, the most memory
-//                        the program held by then (bound 600).
+//                        the program held by then (bound 600); pictures_held_mib, what the pictures
+//                        handed out held once the load was answered (-1 from a build that does
+//                        not tell).
+//   BM_Program_PicturesHeld/<sequence>  the pictures a layout load handed out still held while a
+//                        picture is read outside a load, or while another layout loads:
+//                          pick_444_over_photos: the large_photos_full_hd layout loaded, then on the
+//                            editor's first page the window background's 参照 picks a progressive
+//                            4:4:4 JPEG of 8192 x 8192 (the first of distinct_progressive_444), then
+//                            its placement box goes from fit to stretch (the picture read again for
+//                            it); counters pick_ms and placement_ms (from the accept and the first
+//                            key to the main window drawn with the picture, or to the message dialog
+//                            drawn), pick_refused (1: refused with the message dialog);
+//                          load_444_over_photos: the large_photos_full_hd layout loaded, then the
+//                            distinct_progressive_444 layout over it; counters layout_load_pictures_ms
+//                            and layout_load_refused of the second load.
+//                        With each, pictures_peak_mib, the most memory the program held by the
+//                        script's end (bound 600).
 //
 // Each is the median of the runs (wall clock), with <name>_cpu (processor time of the
 // user-interface thread) and <name>_max.
@@ -68,6 +86,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -128,7 +147,7 @@ class TPictureLayout {
 public:
     // The picture of each key that names one (`panelsOnly`: the panels' keys, not the digit strips'
     // and icons'), made by `make` side by side on every core; `extension` names its files.
-    TPictureLayout(const QString& stem, const QString& extension, bool panelsOnly, bool oneFile,
+    TPictureLayout(const QString& stem, const QString& extension, bool panelsOnly, bool oneFile, bool fullHdPanels,
                    const std::function<QByteArray(int key)>& make) {
         QFile base(kDefaultLayout);
         if (!m_dir.isValid() || !base.open(QIODevice::ReadOnly)) {
@@ -147,9 +166,10 @@ public:
                 .arg(extension);
         };
         m_layout = m_dir.filePath(stem + QStringLiteral(".RWKT_Layout"));
-        if (!Write(m_layout, ExtremeLayouts::PicturesLayout(base.readAll(), [&](int key) {
-                       return std::find(keys.begin(), keys.end(), key) != keys.end() ? name(key) : QString();
-                   })))
+        const QByteArray layout = ExtremeLayouts::PicturesLayout(base.readAll(), [&](int key) {
+            return std::find(keys.begin(), keys.end(), key) != keys.end() ? name(key) : QString();
+        });
+        if (!Write(m_layout, fullHdPanels ? FullHdPanels(layout) : layout))
             return;
         m_files.push_back(LayoutFile(m_layout));
         if (oneFile)
@@ -183,6 +203,28 @@ public:
     qint64 AverageBytes() const { return m_averageBytes; }
 
 private:
+    // The window's client area and every panel (masks, backgrounds, the scene picture) of a
+    // full-HD screen's size.
+    static QByteArray FullHdPanels(QByteArray layout) {
+        static const QRegularExpression panelSide(QStringLiteral(
+            "(<(LayerObjectMask_ObjectMask\\d|BackGround\\d|LayerScenePicture_BaseFrame) Name=\"Area(Width|Height)\">)\\d+<"));
+        static const QRegularExpression clientSide(
+            QStringLiteral("(<WindowClient Name=\"ClientArea(Width|Height)\">)\\d+<"));
+        QString text = QString::fromUtf8(layout);
+        for (const QRegularExpression* side : {&panelSide, &clientSide}) {
+            QString out;
+            qsizetype at = 0;
+            for (const QRegularExpressionMatch& m : side->globalMatch(text)) {
+                const bool width = m.captured(side == &panelSide ? 3 : 2) == QLatin1String("Width");
+                out += text.mid(at, m.capturedStart() - at) + m.captured(1) +
+                       QString::number(width ? 1920 : 1080) + QLatin1Char('<');
+                at = m.capturedEnd();
+            }
+            text = out + text.mid(at);
+        }
+        return text.toUtf8();
+    }
+
     static bool Write(const QString& path, const QByteArray& bytes) {
         QFile f(path);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
@@ -201,6 +243,8 @@ struct TPictureCase {
     bool panelsOnly;
     bool oneFile;
     std::function<QByteArray(int key)> make;
+    // The panels as large as a full-HD screen (FullHdPanels), not the default layout's.
+    bool fullHdPanels = false;
 };
 
 // The header of the largest BMP picture and nothing after it, in one of three forms by the key.
@@ -248,6 +292,8 @@ const std::vector<TPictureCase>& PictureCases() {
          [](int key) { return EncodedPicture(PhotoPicture(QSize(4032, 3024), key), "JPEG", 90); }},
         {"large_photos", "jpg", true, false,
          [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }},
+        {"large_photos_full_hd", "jpg", true, false,
+         [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }, true},
         {"one_png_everywhere", "png", false, true, [](int) { return FullColourPicturePng(8192, 1); }},
         {"hostile_png_zeros", "png", false, false,
          [](int key) { return PngChunks::WithZerosAfterTheRows(PngBytes(NoisePicture(64, 64 + key)), 1024); }},
@@ -266,26 +312,73 @@ const std::vector<TPictureCase>& PictureCases() {
     return cases;
 }
 
-void LayoutLoadPictures(benchmark::State& state, const TPictureCase* pictureCase) {
+// The case's layout and pictures, made at their first use; null (the benchmark skipped) when they
+// could not be.
+const TPictureLayout* MadeLayout(benchmark::State& state, const char* name) {
     static std::map<std::string, std::unique_ptr<TPictureLayout>> made;
-    std::unique_ptr<TPictureLayout>& layout = made[pictureCase->name];
-    if (!layout)
+    const auto& cases = PictureCases();
+    const auto pictureCase = std::find_if(cases.begin(), cases.end(), [name](const TPictureCase& c) {
+        return std::string(c.name) == name;
+    });
+    std::unique_ptr<TPictureLayout>& layout = made[name];
+    if (!layout && pictureCase != cases.end())
         layout = std::make_unique<TPictureLayout>(QString::fromLatin1(pictureCase->name),
                                                   QString::fromLatin1(pictureCase->extension), pictureCase->panelsOnly,
-                                                  pictureCase->oneFile, pictureCase->make);
-    if (!layout->Error().empty()) {
-        state.SkipWithError(layout->Error().c_str());
-        return;
+                                                  pictureCase->oneFile, pictureCase->fullHdPanels, pictureCase->make);
+    if (!layout || !layout->Error().empty()) {
+        state.SkipWithError(layout ? layout->Error().c_str() : "no such picture case");
+        return nullptr;
     }
-    RunScript(state,
-              {OpenEditor(), Line({QStringLiteral("load-layout-pictures"), QFileInfo(layout->Layout()).fileName()})},
-              layout->Files(),
+    return layout.get();
+}
+
+QString LoadLayoutPictures(const TPictureLayout& layout) {
+    return Line({QStringLiteral("load-layout-pictures"), QFileInfo(layout.Layout()).fileName()});
+}
+
+void LayoutLoadPictures(benchmark::State& state, const TPictureCase* pictureCase) {
+    const TPictureLayout* layout = MadeLayout(state, pictureCase->name);
+    if (!layout)
+        return;
+    RunScript(state, {OpenEditor(), LoadLayoutPictures(*layout)}, layout->Files(),
               {{1, "layout_load_menu_ms"},
                {2, "layout_load_pictures_ms"},
                {3, "layout_load_answer_ms"},
-               {4, "layout_load_refused"}},
+               {4, "layout_load_refused"},
+               {5, "pictures_held_mib"}},
               "layout_load_pictures_peak_mib");
     state.counters["picture_file_kb"] = double(layout->AverageBytes()) / 1024;
+}
+
+// The steps a picture load reports (load-layout-pictures: the load, the pictures shown, the
+// answer, the refused count, what is held).
+constexpr std::size_t kLoadSteps = 5;
+
+void PickOverPhotos(benchmark::State& state) {
+    const TPictureLayout* photos = MadeLayout(state, "large_photos_full_hd");
+    const TPictureLayout* progressive = photos ? MadeLayout(state, "distinct_progressive_444") : nullptr;
+    if (!progressive)
+        return;
+    const QString picked = QStringLiteral("pick444.jpg");
+    std::vector<TPlacedFile> files = photos->Files();
+    files.push_back({progressive->Files().at(1).from, QStringLiteral("Layout/") + picked});
+    constexpr std::size_t pick = 1 + kLoadSteps;
+    RunScript(state,
+              {OpenEditor(), LoadLayoutPictures(*photos), Line({QStringLiteral("pick-window-picture"), picked}),
+               Line({QStringLiteral("change-window-placement"), QStringLiteral("1")})},
+              files, {{pick, "pick_ms"}, {pick + 1, "pick_refused"}, {pick + 2, "placement_ms"}}, "pictures_peak_mib");
+}
+
+void LoadOverPhotos(benchmark::State& state) {
+    const TPictureLayout* photos = MadeLayout(state, "large_photos_full_hd");
+    const TPictureLayout* progressive = photos ? MadeLayout(state, "distinct_progressive_444") : nullptr;
+    if (!progressive)
+        return;
+    std::vector<TPlacedFile> files = photos->Files();
+    files.insert(files.end(), progressive->Files().begin(), progressive->Files().end());
+    constexpr std::size_t second = 1 + kLoadSteps;
+    RunScript(state, {OpenEditor(), LoadLayoutPictures(*photos), LoadLayoutPictures(*progressive)}, files,
+              {{second + 1, "layout_load_pictures_ms"}, {second + 3, "layout_load_refused"}}, "pictures_peak_mib");
 }
 
 void LayoutLoadPlay(benchmark::State& state) {
@@ -317,6 +410,8 @@ int main(int argc, char** argv) {
     Register("BM_Program_LayoutLoad/extreme", LayoutLoad, &ExtremeLayoutFile, "layout_load_extreme_ms");
     for (const TPictureCase& c : PictureCases())
         Register((std::string("BM_Program_LayoutLoad/") + c.name).c_str(), LayoutLoadPictures, &c);
+    Register("BM_Program_PicturesHeld/pick_444_over_photos", PickOverPhotos);
+    Register("BM_Program_PicturesHeld/load_444_over_photos", LoadOverPhotos);
     Register("BM_Program_LayoutLoadPlay", LayoutLoadPlay);
     Register("BM_Program_LayoutSave", LayoutSave);
     benchmark::Initialize(&argc, argv);

@@ -1,12 +1,15 @@
 #include "pictures/TPictureQueue.h"
 
 #include "core/AppStatusLine.h"
+#include "core/TAppStatusHistory.h"
 #include "pictures/PictureDecode.h"
+#include "pictures/TPictureLedger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -89,8 +92,20 @@ struct TPictureQueue::TBatch {
     std::atomic<int> headersLeft{0};
 };
 
-TPictureQueue::TPictureQueue(QObject* parent) : QObject(parent) {
+TPictureQueue::TPictureQueue(QObject* parent) : QObject(parent), m_ledger(std::make_shared<TPictureLedger>()) {
     setObjectName(QStringLiteral("PictureQueue"));
+    // A holder that lets go (on any thread) may make room for a decode that waits: one look at the
+    // room on this thread, however many let go meanwhile.
+    m_ledger->SetReleased([this] {
+        if (!m_roomLookOwed.exchange(true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_roomLookOwed = false;
+                    Pump();
+                },
+                Qt::QueuedConnection);
+    });
     m_pool.setObjectName(QStringLiteral("PictureWorkers"));
     // One processor stays for the user-interface thread and the counting.
     m_pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 6));
@@ -102,6 +117,8 @@ TPictureQueue::TPictureQueue(QObject* parent) : QObject(parent) {
 }
 
 TPictureQueue::~TPictureQueue() {
+    // The pictures handed out outlive the queue (each keeps the ledger): they call back no more.
+    m_ledger->SetReleased({});
     StopAll();
     m_pool.waitForDone();
     if (g_instance == this)
@@ -164,8 +181,6 @@ void TPictureQueue::BeginLoad(std::int64_t keptBudget) {
     m_loadBatch = m_nextId++;
     m_loadCounts = {};
     m_loadUnsettled = 0;
-    // The new load's pictures replace what the items held.
-    m_handedOver = 0;
     // The decodes of an earlier load that still run are not this one's.
     m_loadDecodesRunning = 0;
     m_loadProblems.clear();
@@ -226,20 +241,26 @@ void TPictureQueue::SetHeld(bool held) {
         Dispatch(batch);
 }
 
+std::int64_t TPictureQueue::PicturesHeld() const { return m_ledger->Held(); }
+
 bool TPictureQueue::WaitForPictures(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!m_asks.isEmpty() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return m_asks.isEmpty();
+    return WaitUntil([this] { return m_asks.isEmpty(); }, ms);
 }
 
 bool TPictureQueue::WaitForIdle(int ms) {
+    return WaitUntil([this] { return m_asks.isEmpty() && Idle(); }, ms);
+}
+
+bool TPictureQueue::WaitUntil(const std::function<bool()>& done, int ms) {
     QElapsedTimer timer;
     timer.start();
-    while ((!m_asks.isEmpty() || !Idle()) && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return m_asks.isEmpty() && Idle();
+    // Asleep between events (an answer, a look at the room, the tick), never spinning: a waiter
+    // that spins takes a processor from the workers it waits for, which run below its priority.
+    QTimer tick;
+    tick.start(5);
+    while (!done() && timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return done();
 }
 
 void TPictureQueue::Dispatch(const std::shared_ptr<TBatch>& batch) {
@@ -297,8 +318,9 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     QHash<const TFileJob*, TGrant> granted;
     QSet<QString> kept; // the same cut of the same file is one picture, however many items show it
     std::int64_t total = 0;
-    // What the items given a picture keep, each its own (held once handed over).
-    std::int64_t held = 0;
+    // What is held already (an earlier load's pictures that items still show included: they go
+    // only when something replaces them), and what the items given a picture keep, each its own.
+    std::int64_t held = m_ledger->Held();
     for (const TCandidate& c : candidates) {
         const quint64 id = c.job->ids[c.index];
         if (!m_asks.contains(id))
@@ -352,13 +374,18 @@ void TPictureQueue::Pump() {
     std::erase_if(m_waiting, [](const std::shared_ptr<TFileJob>& job) { return job->stop.load(); });
     while (!m_waiting.empty() && m_decodesRunning < m_pool.maxThreadCount()) {
         // The first that fits the room left goes: one that does not fit yet holds no other back.
-        // With nothing running, the first goes whatever it is counted: a load's always fits then
-        // (it was given its picture so), a single ask runs alone.
-        auto next = std::find_if(m_waiting.begin(), m_waiting.end(), [this](const std::shared_ptr<TFileJob>& job) {
-            return m_decodesRunning == 0 || m_handedOver + m_decodeMemoryInUse + job->memory <= m_pictureMemory;
-        });
-        if (next == m_waiting.end())
-            return;
+        const std::int64_t room = m_pictureMemory - m_ledger->Held() - m_decodeMemoryInUse;
+        const auto next = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                       [room](const std::shared_ptr<TFileJob>& job) { return job->memory <= room; });
+        if (next == m_waiting.end()) {
+            // The decodes running make room as they end; with none, only a holder could.
+            if (m_decodesRunning > 0)
+                return;
+            const std::shared_ptr<TFileJob> job = m_waiting.front();
+            m_waiting.erase(m_waiting.begin());
+            RefuseOverBudget(job);
+            continue;
+        }
         const std::shared_ptr<TFileJob> job = *next;
         m_waiting.erase(next);
         ++m_decodesRunning;
@@ -367,18 +394,36 @@ void TPictureQueue::Pump() {
             ++m_loadDecodesRunning;
             m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_loadDecodesRunning);
         }
-        m_pool.start([this, job] {
+        m_pool.start([this, job, ledger = m_ledger] {
             LowerWorkerPriority();
             QList<TPictureFileResult> results;
             if (!job->stop)
                 results = LoadPictureCuts(job->path, job->header, job->limits, &job->stop);
+            // Counted from here until their last holder lets go, whoever that is. Items that keep
+            // one cut share one picture, counted once.
+            QHash<qint64, QImage> counted;
+            for (TPictureFileResult& result : results) {
+                if (result.Image.isNull())
+                    continue;
+                QImage& picture = counted[result.Image.cacheKey()];
+                if (picture.isNull())
+                    picture = TPictureLedger::Counted(ledger, result.Image);
+                result.Image = picture;
+            }
+            counted.clear();
             QMetaObject::invokeMethod(
-                this, [this, job, results] { Decoded(job, results); }, Qt::QueuedConnection);
+                this, [this, job, results = std::move(results)]() mutable { Decoded(job, std::move(results)); },
+                Qt::QueuedConnection);
         });
     }
 }
 
-void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results) {
+void TPictureQueue::RefuseOverBudget(const std::shared_ptr<TFileJob>& job) {
+    for (const quint64 id : job->ids)
+        Answer(id, Refusal(TPictureFileStatus::OverBudget));
+}
+
+void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, QList<TPictureFileResult> results) {
     --m_decodesRunning;
     m_decodeMemoryInUse -= job->memory;
     if (job->batch == m_loadBatch)
@@ -390,14 +435,11 @@ void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, const QList<TP
     if (!stopped) {
         if (job->batch == m_loadBatch)
             ++m_loadCounts.filesRead;
-        for (int i = 0; i < job->ids.size() && i < results.size(); ++i) {
-            // What the load's items are handed stays counted while they hold it.
-            if (job->batch == m_loadBatch && m_asks.contains(job->ids[i]) &&
-                results[i].Status == TPictureFileStatus::Loaded)
-                m_handedOver += KeptBytes(job->header.Size, job->limits[i]);
+        for (int i = 0; i < job->ids.size() && i < results.size(); ++i)
             Answer(job->ids[i], results[i]);
-        }
     }
+    // What no ask took any more goes before the room is looked at.
+    results.clear();
     Pump();
 }
 
@@ -415,6 +457,7 @@ void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
     const std::shared_ptr<TEntry> entry = TakeEntry(id);
     if (!entry)
         return;
+    ++m_answeredAsks;
     const bool ofTheLoad = entry->batch == m_loadBatch;
     if (ofTheLoad) {
         if (result.Status == TPictureFileStatus::Loaded)
@@ -429,7 +472,9 @@ void TPictureQueue::Answer(quint64 id, const TPictureFileResult& result) {
     const QString message = !ofTheLoad && entry->ask.reportRefusal
                                 ? PictureFileStatusMessage(result.Status, entry->ask.path)
                                 : QString();
-    if (!message.isEmpty())
+    // Said once: a refusal asked again (an item resized step by step) while the status line still
+    // shows it as its newest line is not said again.
+    if (!message.isEmpty() && !AppStatusHistory().entry(0).endsWith(message))
         AddAppStatusMessage(message);
     if (entry->receiver && entry->ask.done) {
         const TEntry* outer = std::exchange(m_answering, entry.get());

@@ -10,11 +10,14 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+class TPictureLedger;
 
 // The layout's pictures, read in the background. A layout load never waits for pixels: its pages
 // set every control and item at once and ask here for the pictures, which worker threads (below
@@ -25,17 +28,19 @@
 //   read, the pictures the items keep are counted against the load's budget (by rank, the window's
 //   background, masks, scene pictures and backgrounds before digit strips and icons, not by the
 //   order of loading), and each file is decoded once for all the items that name it.
-// - One ceiling holds the pictures the load's items hold from here and the decodes running
-//   together: it is what keeps the whole program within its memory on any layout. A decode is
+// - One ceiling holds every picture handed out and the decodes running together: it is what keeps
+//   the whole program within its memory on any layout. A picture is counted by what it owns
+//   (TPictureLedger): from its hand-over until its last holder lets go of it, whatever asked for
+//   it (a load, an item read again for a new size or placement, the editor's picker), so the
+//   pictures of an earlier load that items still hold count until they are replaced. A decode is
 //   counted from its file's header before it starts (as far as the file's bytes can fill what the
-//   header claims, what it keeps included), and what it keeps stays counted, as held, once it has
-//   been handed over. A picture is given only when its decode fits the ceiling beside every other
-//   picture the load gives, whatever order they finish in (by rank, as the budget: the rest are
-//   refused as over the budget); so one counted past the ceiling on its own is refused, in a load
-//   or not. Decodes then run side by side while they fit the room the held pictures and the
-//   running decodes leave: one that does not fit yet holds no other back (the next that fits
-//   goes), and runs once the room is there; a single ask outside a load, whose picture replaces
-//   one its item holds, runs alone once nothing else runs.
+//   header claims, what it keeps included) until it is done. A picture is given only when its
+//   decode fits the ceiling beside everything held and every other picture of the same load,
+//   whatever order they finish in (by rank, as the budget: the rest are refused as over the
+//   budget). Decodes then start only when they fit beside what is held and what runs: one that
+//   does not fit yet holds no other back (the next that fits goes) and waits for the decodes
+//   running to end or a holder to let go; one that still does not fit once nothing runs is
+//   refused as over the budget, as nothing but a holder could make room for it.
 // - A newer ask of an item (a receiver and a slot of it) replaces its older one, and a new load, a
 //   stop or the queue's end drops every ask pending: a decode whose pictures nobody waits for any
 //   more stops at once, even in the middle, and a result never lands on an item that did not ask
@@ -44,7 +49,7 @@
 //   budget) is its own (the layout keeps its switches and names). A load's refusals are gathered
 //   by file and handed over together once every ask of the load is answered (LoadAnswered), so
 //   that the user is told of each file once, however many items name it; a single ask outside a
-//   load names its refused file on the status line.
+//   load names its refused file on the status line (not again while that line is the newest).
 //
 // One instance for the program (Instance()), used on the user-interface thread only.
 class TPictureQueue : public QObject {
@@ -56,13 +61,18 @@ class TPictureQueue : public QObject {
     // Header reads and decodes still on the workers, those stopped on the way included: nothing
     // pending is not yet nothing running.
     Q_PROPERTY(int runningWork READ RunningWork)
+    // What the pictures handed out hold now, in bytes (PicturesHeld), for the same.
+    Q_PROPERTY(qint64 picturesHeld READ PicturesHeld)
+    // The asks answered so far, refusals included, for the same: an ask made and answered between
+    // two looks leaves nothing pending either.
+    Q_PROPERTY(int answeredAsks READ AnsweredAsks)
 public:
     // What the pictures of a layout may keep in all: far more than any screen shows.
     static constexpr std::int64_t kDefaultKeptBudget = std::int64_t(256) << 20;
-    // The ceiling of the pictures the load's items hold and the decodes running, together: the
-    // program itself takes some 100 MB, and the whole stays under 600 MB. Room for a progressive
-    // JPEG of the largest size in full colour for an item of a full-HD screen (some 460 MB: its
-    // coefficients alone take 384 MB), or two in 4:2:0, or a dozen photos, side by side.
+    // The ceiling of the pictures held and the decodes running, together: the program itself takes
+    // some 100 MB, and the whole stays under 600 MB. Room for a progressive JPEG of the largest
+    // size in full colour for an item of a full-HD screen (some 460 MB: its coefficients alone take
+    // 384 MB), or two in 4:2:0, or a dozen photos, side by side.
     static constexpr std::int64_t kDefaultPictureMemory = std::int64_t(480) << 20;
 
     explicit TPictureQueue(QObject* parent = nullptr);
@@ -110,6 +120,9 @@ public:
     void SetPictureMemory(std::int64_t bytes) { m_pictureMemory = bytes; }
 
     int PendingPictures() const { return int(m_asks.size()); }
+    int AnsweredAsks() const { return m_answeredAsks; }
+    // What the pictures handed out hold now, in bytes: every copy of them still somewhere.
+    std::int64_t PicturesHeld() const;
     int RunningWork() const { return m_headerReadsRunning + m_decodesRunning; }
     bool Idle() const { return RunningWork() == 0; }
 
@@ -166,7 +179,9 @@ private:
     void Dispatch(const std::shared_ptr<TBatch>& batch);
     void HeadersRead(const std::shared_ptr<TBatch>& batch);
     void Pump();
-    void Decoded(const std::shared_ptr<TFileJob>& job, const QList<TPictureFileResult>& results);
+    void Decoded(const std::shared_ptr<TFileJob>& job, QList<TPictureFileResult> results);
+    // Answers the asks of a decode that cannot start as over the budget.
+    void RefuseOverBudget(const std::shared_ptr<TFileJob>& job);
     // The ask's entry, taken out of the pending ones.
     std::shared_ptr<TEntry> TakeEntry(quint64 id);
     void Answer(quint64 id, const TPictureFileResult& result);
@@ -176,12 +191,17 @@ private:
     void LoadAskSettled(const TEntry& entry);
     void FinishLoad();
     void NoteLoadProblem(const TEntry& entry, const TPictureFileResult& result);
+    // Runs the event loop until `done` or `ms` have passed; `done` then.
+    bool WaitUntil(const std::function<bool()>& done, int ms);
 
     QThreadPool m_pool;
     std::int64_t m_pictureMemory = kDefaultPictureMemory;
-    // What the decodes running are counted, and what the pictures of the load handed over keep.
+    // What the pictures handed out hold, shared with each of them; what the decodes running are
+    // counted.
+    std::shared_ptr<TPictureLedger> m_ledger;
     std::int64_t m_decodeMemoryInUse = 0;
-    std::int64_t m_handedOver = 0;
+    // A look at the room is on its way since a holder let go (from any thread).
+    std::atomic<bool> m_roomLookOwed{false};
     int m_decodesRunning = 0;
     bool m_held = false;
     bool m_gathering = false;
@@ -205,4 +225,5 @@ private:
     // Files whose headers were read and whose decodes wait for room, the first to run first.
     std::vector<std::shared_ptr<TFileJob>> m_waiting;
     int m_lastPendingSent = 0;
+    int m_answeredAsks = 0;
 };

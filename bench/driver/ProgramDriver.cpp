@@ -21,8 +21,17 @@
 //   load-layout-pictures <file>  as load-layout, then every picture the layout names read and the
 //                           main window drawn with them; results: the load (load-layout), the
 //                           pictures shown (pictures-shown, from the same click), the longest the
-//                           event loop went unanswered from the click to then (answer), and the
-//                           pictures the load refused (refused, a count)
+//                           event loop went unanswered from the click to then (answer), the
+//                           pictures the load refused (refused, a count) and what the pictures
+//                           handed out hold then (held, MiB; -1 from a build that does not tell)
+//   pick-window-picture <file>  on the editor's first page (メイン表示フォームの設定, on show when it
+//                           opens), the window background's 参照 clicked and <file> typed into the
+//                           dialog; results: the picture read and the main window drawn (pick, from
+//                           the accept), and whether the program refused it (pick-refused, 1 when its
+//                           message dialog said so: its 確認 is clicked)
+//   change-window-placement <n>  on the same page, the window background's placement box stepped
+//                           with the arrow keys to its n-th entry; results: the picture read for it
+//                           and the main window drawn (placement, from the first key)
 //   save-layout <file>      the editor's ファイル > レイアウトファイルの保存; result: the editor's hint
 //                           line drawn saying it was saved
 //   load-play <model> <log> ファイル > データログファイルの管理, the model and the play-data file
@@ -37,11 +46,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +64,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <cerrno>
@@ -81,8 +93,9 @@ constexpr qint64 kLateNs = 25'000'000;
 constexpr qint64 kQuietNs = 400'000'000;
 // On a machine busy with other work the loop may never look quiet: the step goes ahead then.
 constexpr qint64 kQuietWaitNs = 5'000'000'000;
-// No step waits longer than this for its result (a full play loads in a few seconds).
-constexpr qint64 kStageTimeoutNs = 120'000'000'000;
+// No step waits longer than this for its result (a full play loads in a few seconds; the 36
+// progressive 4:4:4 pictures of 8192 x 8192 decode one at a time, some 100 s on a busy machine).
+constexpr qint64 kStageTimeoutNs = 300'000'000'000;
 
 QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
 
@@ -384,6 +397,20 @@ private:
     // The program's picture queue (pictures/TPictureQueue), found by its name.
     static QObject* PictureQueue() { return qApp->findChild<QObject*>(QStringLiteral("PictureQueue")); }
 
+    // Once `settled`, the main window drawn since: the last picture may land on an item out of
+    // sight, which draws nothing, so the items' view is drawn once more all the same, whatever it
+    // had to draw.
+    bool DrawnOnceSettled(bool settled) {
+        if (!settled)
+            return false;
+        if (m_picturesDoneAt == 0) {
+            m_picturesDoneAt = NowNs();
+            if (auto* view = MainWindow() ? MainWindow()->findChild<QGraphicsView*>() : nullptr)
+                view->viewport()->update();
+        }
+        return PaintAfter(MainWindow(), m_picturesDoneAt).has_value();
+    }
+
     void LoadLayoutPictures(const QString& file) {
         // Decodes an earlier load dropped may still run on the workers: the load measured starts
         // once they have ended (a build whose queue does not tell has no such decodes to wait for).
@@ -400,16 +427,7 @@ private:
             [this] {
                 // A program without a picture queue (an earlier build) read them in the load.
                 QObject* queue = PictureQueue();
-                if (queue && queue->property("pendingPictures").toInt() > 0)
-                    return false;
-                // The last picture may land on an item out of sight, which draws nothing: the
-                // items' view is drawn once more all the same, whatever it had to draw.
-                if (m_picturesDoneAt == 0) {
-                    m_picturesDoneAt = NowNs();
-                    if (auto* view = MainWindow() ? MainWindow()->findChild<QGraphicsView*>() : nullptr)
-                        view->viewport()->update();
-                }
-                return PaintAfter(MainWindow(), m_picturesDoneAt).has_value();
+                return DrawnOnceSettled(!queue || queue->property("pendingPictures").toInt() == 0);
             },
             [this] {
                 ReportStep(QStringLiteral("pictures-shown"), PaintAfter(MainWindow(), m_picturesDoneAt)->end);
@@ -417,7 +435,101 @@ private:
                 QObject* queue = PictureQueue();
                 Report(
                     QStringLiteral("step refused %1 0").arg(queue ? queue->property("lastLoadRefused").toInt() : -1));
+                const QVariant held = queue ? queue->property("picturesHeld") : QVariant();
+                Report(QStringLiteral("step held %1 0").arg(held.isValid() ? held.toDouble() / (1 << 20) : -1.0, 0, 'f', 1));
             });
+    }
+
+    // A control of the editor's pages by its name, as a user finds it on the page on show.
+    template <typename T> static T* EditorControl(const QString& name) {
+        return VisibleChild<T>(Editor(), [&](T* w) { return w->objectName() == name; });
+    }
+    static bool PicturesSettled() {
+        QObject* queue = PictureQueue();
+        return !queue ||
+               (queue->property("pendingPictures").toInt() == 0 && queue->property("runningWork").toInt() == 0);
+    }
+    static bool IsMessageDialog(QWidget* w) { return w->objectName() == QLatin1String("Dialog_MyDialog"); }
+
+    void PickWindowPicture(const QString& file) {
+        const QString reference = QStringLiteral("Button_ClientArea_BG_ImageFile_Reference");
+        Idle();
+        Stage(
+            QStringLiteral("the window background's 参照"),
+            [reference] { return EditorControl<QAbstractButton>(reference) != nullptr; },
+            [this, reference] {
+                // The pick is asked for once the dialog has gone: it is answered when the count of
+                // answers has grown (a build that does not count: once it was seen pending).
+                QObject* queue = PictureQueue();
+                const QVariant answered = queue ? queue->property("answeredAsks") : QVariant();
+                m_answeredBefore = answered.isValid() ? answered.toInt() : -1;
+                m_sawPending = false;
+                Later([b = QPointer<QAbstractButton>(EditorControl<QAbstractButton>(reference))] {
+                    if (b)
+                        b->click();
+                });
+            });
+        AnswerFileDialog(file);
+        // Read and shown, or refused with the message dialog.
+        auto refused = std::make_shared<bool>(false);
+        Stage(
+            QStringLiteral("the picked picture read or refused"),
+            [this, refused] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && IsMessageDialog(modal))
+                    return *refused = PaintAfter(modal, m_t0).has_value();
+                QObject* queue = PictureQueue();
+                if (!queue)
+                    return DrawnOnceSettled(true);
+                m_sawPending = m_sawPending || queue->property("pendingPictures").toInt() > 0;
+                const bool answered = m_answeredBefore >= 0
+                                          ? queue->property("answeredAsks").toInt() > m_answeredBefore
+                                          : m_sawPending;
+                return DrawnOnceSettled(answered && PicturesSettled());
+            },
+            [this, refused] {
+                QWidget* modal = QApplication::activeModalWidget();
+                ReportStep(QStringLiteral("pick"),
+                           *refused ? PaintAfter(modal, m_t0)->end : PaintAfter(MainWindow(), m_picturesDoneAt)->end);
+                Report(QStringLiteral("step pick-refused %1 0").arg(*refused ? 1 : 0));
+                if (*refused)
+                    Later([b = QPointer<QAbstractButton>(Button(modal, QStringLiteral("確認")))] {
+                        if (b)
+                            b->click();
+                    });
+            },
+            [](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr || IsMessageDialog(w); });
+        Stage(
+            QStringLiteral("the message dialog closed"), [] { return !QApplication::activeModalWidget(); }, [] {},
+            IsMessageDialog);
+    }
+
+    void ChangeWindowPlacement(int placement) {
+        const QString boxName = QStringLiteral("PopupBox_ClientArea_BG_ImageFile_ViewType");
+        Idle();
+        Stage(
+            QStringLiteral("the window background's placement box"),
+            [boxName] { return EditorControl<QComboBox>(boxName) != nullptr; },
+            [this, boxName, placement] {
+                QComboBox* box = EditorControl<QComboBox>(boxName);
+                if (placement < 0 || placement >= box->count())
+                    return Fail(QStringLiteral("no placement %1 in the box").arg(placement));
+                Later([this, box = QPointer<QComboBox>(box), placement] {
+                    StartClock();
+                    while (box && box->currentIndex() != placement) {
+                        box->setFocus();
+                        QKeyEvent press(QEvent::KeyPress, box->currentIndex() < placement ? Qt::Key_Down : Qt::Key_Up,
+                                        Qt::NoModifier);
+                        QCoreApplication::sendEvent(box, &press);
+                    }
+                });
+            });
+        Stage(
+            QStringLiteral("the picture for the new placement shown"),
+            [this] {
+                return DrawnOnceSettled(PicturesSettled());
+            },
+            [this] { ReportStep(QStringLiteral("placement"), PaintAfter(MainWindow(), m_picturesDoneAt)->end); });
     }
 
     void SaveLayout(const QString& file) {
@@ -532,6 +644,10 @@ private:
                 LoadLayout(words[1]);
             else if (verb == QLatin1String("load-layout-pictures") && words.size() == 2)
                 LoadLayoutPictures(words[1]);
+            else if (verb == QLatin1String("pick-window-picture") && words.size() == 2)
+                PickWindowPicture(words[1]);
+            else if (verb == QLatin1String("change-window-placement") && words.size() == 2)
+                ChangeWindowPlacement(words[1].toInt());
             else if (verb == QLatin1String("save-layout") && words.size() == 2)
                 SaveLayout(words[1]);
             else if (verb == QLatin1String("load-play") && words.size() == 3)
@@ -647,6 +763,10 @@ private:
     qint64 m_splashHiddenAt = 0;
     qint64 m_picturesDoneAt = 0;
     qint64 m_longestGap = 0;
+    // For a pick: the queue's answers before it (-1: a build that does not count them), and
+    // whether it was seen pending.
+    int m_answeredBefore = -1;
+    bool m_sawPending = false;
     QString m_marker;
     QObject* m_markerIn = nullptr;
     std::optional<TPaint> m_markerPaint;

@@ -406,15 +406,19 @@ private slots:
         queue.SetPictureMemory(ceiling);
         TWatchedDecodes watched(watch);
         QList<QString> refused;
+        // The items hold what they are handed.
+        QList<QImage> held;
         TAnswers items;
         queue.BeginLoad();
         for (int n = 0; n < 6; ++n) {
             TPictureQueue::TAsk ask = items.Ask(files[n], n);
-            ask.done = [&watch, &refused, path = files[n]](const TPictureFileResult& result) {
-                if (result.Status == TPictureFileStatus::Loaded)
+            ask.done = [&watch, &refused, &held, path = files[n]](const TPictureFileResult& result) {
+                if (result.Status == TPictureFileStatus::Loaded) {
                     watch.handedOver += result.Image.sizeInBytes();
-                else if (result.Status == TPictureFileStatus::OverBudget)
+                    held.append(result.Image);
+                } else if (result.Status == TPictureFileStatus::OverBudget) {
                     refused.append(path);
+                }
             };
             queue.Ask(ask);
         }
@@ -424,6 +428,124 @@ private slots:
         QCOMPARE(queue.LastLoad().overBudget, 6 - shown);
         QCOMPARE(refused, files.mid(shown));
         QVERIFY2(watch.most <= ceiling, qPrintable(QStringLiteral("%1 past the ceiling").arg(watch.most - ceiling)));
+    }
+
+    // A picture handed out counts against the ceiling until its last holder lets go, whatever
+    // asked for it: a single read (an item read again for a new size or placement) that cannot fit
+    // beside the pictures held is refused as over the budget and said on the status line, once
+    // however often it is asked again; it is read once the holder has let go.
+    void aSingleReadThatCannotFitBesideThePicturesHeldIsRefused() {
+        TPictureQueue queue;
+        const QString first = Write(QStringLiteral("held.png"), NoisePicture(800, 600));
+        const QString next = Write(QStringLiteral("next.png"), NoisePicture(800, 601));
+        TAnswers holder;
+        queue.Ask(holder.Ask(first));
+        QVERIFY(queue.WaitForPictures());
+        QImage held = holder.got.takeFirst().second.Image;
+        QCOMPARE(queue.PicturesHeld(), held.sizeInBytes());
+        queue.SetPictureMemory(held.sizeInBytes() + PictureDecodeBytes(ReadPictureFileHeader(next), {{}}) - 1);
+        ClearAppStatusMessages();
+        TAnswers reader;
+        for (int ask = 0; ask < 2; ++ask) {
+            queue.Ask(reader.Ask(next));
+            QVERIFY(queue.WaitForPictures());
+        }
+        QCOMPARE(reader.got.size(), 2);
+        for (const auto& [path, result] : reader.got)
+            QCOMPARE(result.Status, TPictureFileStatus::OverBudget);
+        QVERIFY(AppStatusHistory().entry(0).endsWith(PictureFileStatusMessage(TPictureFileStatus::OverBudget, next)));
+        QVERIFY(AppStatusHistory().entry(1).isEmpty());
+
+        held = QImage();
+        QCOMPARE(queue.PicturesHeld(), 0);
+        reader.got.clear();
+        queue.Ask(reader.Ask(next));
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(reader.got.size(), 1);
+        QCOMPARE(reader.got[0].second.Status, TPictureFileStatus::Loaded);
+    }
+
+    // A single read that fits beside the pictures held, but not beside them and a decode running,
+    // waits (the decode makes room as it ends), and starts as soon as the holder lets go, while the
+    // decode still runs.
+    void aSingleReadWaitsForRoomAndRunsOnceTheHolderLetsGo() {
+        TPictureQueue queue;
+        const QString first = Write(QStringLiteral("held.png"), NoisePicture(800, 600));
+        const QString small = Write(QStringLiteral("small.png"), NoisePicture(800, 601));
+        const QString big = WriteTestFile(m_dir, QStringLiteral("deep.png"), PngChunks::DeepPngOfOneColour(8192));
+        const TPictureShowLimit bigLimit{TPictureShowLimit::TKeep::Fit, QSize(1024, 1024)};
+        TAnswers holder;
+        queue.Ask(holder.Ask(first));
+        QVERIFY(queue.WaitForPictures());
+        QImage held = holder.got.takeFirst().second.Image;
+        const std::int64_t bigDecode = PictureDecodeBytes(ReadPictureFileHeader(big), {bigLimit});
+        const std::int64_t smallDecode = PictureDecodeBytes(ReadPictureFileHeader(small), {{}});
+        QVERIFY(smallDecode >= held.sizeInBytes());
+        queue.SetPictureMemory(bigDecode + smallDecode + held.sizeInBytes() / 2);
+        TAnswers loaded, single;
+        queue.BeginLoad();
+        queue.Ask(loaded.Ask(big, 0, TPictureQueue::kRankPanel, bigLimit));
+        queue.EndLoad();
+        while (queue.LastLoad().mostDecodesAtOnce == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        queue.Ask(single.Ask(small));
+        QVERIFY(!queue.WaitForPictures(200));
+        if (!loaded.got.isEmpty())
+            QSKIP("the large decode ended before the wait could be seen");
+        QVERIFY(single.got.isEmpty());
+
+        held = QImage();
+        QTRY_VERIFY_WITH_TIMEOUT(!single.got.isEmpty(), 20000);
+        QCOMPARE(single.got[0].second.Status, TPictureFileStatus::Loaded);
+        QVERIFY(loaded.got.isEmpty());
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(loaded.got[0].second.Status, TPictureFileStatus::Loaded);
+    }
+
+    // A load into items that still hold an earlier load's pictures: those count until the items
+    // let go, so a picture whose decode cannot fit beside them is refused as over the budget and
+    // named in the load's report; loaded again once they have gone, it is shown.
+    void aLoadCountsThePicturesItemsStillHold() {
+        QList<QString> files;
+        std::int64_t kept = 0, beyond = 0;
+        for (int n = 0; n < 3; ++n) {
+            files.append(Write(QStringLiteral("layout%1.png").arg(n), NoisePicture(600, 400 + n)));
+            const std::int64_t picture = KeptPictureBytes(QSize(600, 400 + n), {});
+            if (n < 2)
+                kept += picture;
+            beyond = std::max(beyond, PictureDecodeBytes(ReadPictureFileHeader(files.back()), {{}}) - picture);
+        }
+        TPictureQueue queue;
+        // Room for the first load's two pictures and a decode beside them, not for a third picture.
+        queue.SetPictureMemory(kept + beyond);
+        TAnswers items;
+        queue.BeginLoad();
+        queue.Ask(items.Ask(files[0], 0));
+        queue.Ask(items.Ask(files[1], 1));
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(queue.LastLoad().shown, 2);
+        QCOMPARE(queue.PicturesHeld(), kept);
+
+        const auto loadTheThird = [&] {
+            queue.BeginLoad();
+            queue.Ask(items.Ask(files[2], 0));
+            queue.EndLoad();
+            return queue.WaitForPictures();
+        };
+        QVERIFY(loadTheThird());
+        QCOMPARE(items.got.size(), 3);
+        QCOMPARE(items.got.last().second.Status, TPictureFileStatus::OverBudget);
+        QCOMPARE(queue.LastLoad().overBudget, 1);
+        QCOMPARE(queue.LastLoadProblems(),
+                 QList<TPictureQueue::TLoadProblem>({{files[2], TPictureFileStatus::OverBudget, false, {}}}));
+
+        items.got.clear();
+        QCOMPARE(queue.PicturesHeld(), 0);
+        QVERIFY(loadTheThird());
+        QCOMPARE(items.got.size(), 1);
+        QCOMPARE(items.got[0].second.Status, TPictureFileStatus::Loaded);
+        QVERIFY(queue.LastLoadProblems().isEmpty());
     }
 
     // While held (the program's start-up), nothing is read.

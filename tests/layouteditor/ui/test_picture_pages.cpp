@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
 
@@ -248,6 +249,51 @@ private slots:
             QCOMPARE(messages[0].type, 2);
             QVERIFY(messages[0].text.contains(pick.section(QLatin1Char('/'), -1)));
         }
+    }
+
+    // A picture picked with "参照" counts against the pictures' one ceiling beside every picture
+    // held: one whose read cannot fit beside them is refused in the message dialog, which says
+    // why, and the page keeps what it had; once the other item has let go of its picture, the same
+    // pick is taken.
+    void aPickThatCannotFitBesideThePicturesHeldIsRefused() {
+        TPicturePagesRig rig;
+        TPictureQueue& queue = TPictureQueue::Instance();
+        TFPBackGround* holder = rig.form.ObjectMask_Mask[0];
+        holder->SetSize(QSizeF(400, 300));
+        holder->SetBackGroundImage_Front(rig.picture(QStringLiteral("Layout/held.png"), NoisePicture(400, 300)));
+        QVERIFY(queue.WaitForPictures());
+        QVERIFY(!holder->BackGroundImage_Front().isNull());
+        TFPLE_Sub_BackGroundSetting* frame = rig.mask(3);
+        TFPBackGround* item = rig.form.ObjectMask_Mask[2];
+        const QString picked = rig.picture(QStringLiteral("Layout/picked.png"), NoisePicture(300, 200));
+        const QImage before = PlainPicture(0xFF00FF00, 5, 5);
+        frame->Edit_BackGround_ImageFile_FileName->setText(QStringLiteral("keep.png"));
+        item->SetBackGroundImage_FrontImage(before);
+        const std::int64_t decode = PictureDecodeBytes(ReadPictureFileHeader(picked), {item->FrontPictureLimit()});
+        queue.SetPictureMemory(queue.PicturesHeld() + decode - 1);
+        const auto restore = qScopeGuard([&queue] { queue.SetPictureMemory(TPictureQueue::kDefaultPictureMemory); });
+        const auto pick = [&] {
+            TFileDialogs::answerHook().setNextAnswer(picked);
+            frame->Button_BackGround_ImageFile_Reference->click();
+            return queue.WaitForPictures();
+        };
+
+        TDialog_MyDialog::answerHook().setNextAnswer(1);
+        QVERIFY(pick());
+        const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].type, 2);
+        QCOMPARE(messages[0].text,
+                 PictureFileStatusMessage(TPictureFileStatus::OverBudget, QStringLiteral("picked.png")));
+        QCOMPARE(frame->Edit_BackGround_ImageFile_FileName->text(), QStringLiteral("keep.png"));
+        QVERIFY(SamePixels(item->BackGroundImage_Front(), before));
+
+        holder->SetBackGroundImage_FrontImage(QImage());
+        QVERIFY(pick());
+        QVERIFY(TDialog_MyDialog::answerHook().takeRequests().isEmpty());
+        QCOMPARE(frame->Edit_BackGround_ImageFile_FileName->text(), QStringLiteral("picked.png"));
+        QVERIFY(!item->BackGroundImage_Front().isNull());
+        QVERIFY(!SamePixels(item->BackGroundImage_Front(), before));
     }
 
     // "参照" on every page with a photo whose data ends early: shown as far as it goes, kept under
