@@ -243,6 +243,8 @@ void TPictureQueue::SetHeld(bool held) {
 
 std::int64_t TPictureQueue::PicturesHeld() const { return m_ledger->Held(); }
 
+QImage TPictureQueue::Counted(const QImage& picture) const { return TPictureLedger::Counted(m_ledger, picture); }
+
 bool TPictureQueue::WaitForPictures(int ms) {
     return WaitUntil([this] { return m_asks.isEmpty(); }, ms);
 }

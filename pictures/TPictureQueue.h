@@ -123,6 +123,10 @@ public:
     int AnsweredAsks() const { return m_answeredAsks; }
     // What the pictures handed out hold now, in bytes: every copy of them still somewhere.
     std::int64_t PicturesHeld() const;
+    // A picture an item keeps in the stead of one it was handed (its own copy, made to be changed:
+    // a digit strip keyed transparent and cut into glyphs), counted as the one handed out was,
+    // until its last holder lets go. Over the very pixels of `picture`.
+    QImage Counted(const QImage& picture) const;
     int RunningWork() const { return m_headerReadsRunning + m_decodesRunning; }
     bool Idle() const { return RunningWork() == 0; }
 

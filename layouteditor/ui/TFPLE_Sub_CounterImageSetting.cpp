@@ -44,6 +44,17 @@ void StoreStrip(CounterImageEntry& entry, const QImage& picture, bool transparen
     SetCounterImageFromBitmap(entry, copy, transparent);
 }
 
+// The strip and its glyphs, each as given and transparent, are the slot's own copies of a picture
+// read from a file, kept in its stead: they count against the pictures' ceiling as it did.
+void CountStrip(CounterImageEntry& entry) {
+    const TPictureQueue& queue = TPictureQueue::Instance();
+    for (QImage* picture : {&entry.StripImage, &entry.StripImageTransparent})
+        *picture = queue.Counted(*picture);
+    for (auto* glyphs : {&entry.GlyphImages, &entry.GlyphImagesTransparent})
+        for (QImage& glyph : *glyphs)
+            glyph = queue.Counted(glyph);
+}
+
 QString FullWidthDigit(int n) { return QString(QChar(u'０' + n)); }
 } // namespace
 
@@ -222,6 +233,7 @@ void TFPLE_Sub_CounterImageSetting::TakeStrip(int n, const QString& path, const 
     TSlot& slot = m_slots[size_t(n - 1)];
     CounterImageEntry& entry = SlotEntry(n);
     StoreStrip(entry, picture.Image, slot.transparent->isChecked());
+    CountStrip(entry);
     if (picture.Reduced)
         entry.FullGlyph = QSize(picture.FullSize.width() / CounterGlyphCount, picture.FullSize.height());
     m_reducedFiles[size_t(n - 1)] = picture.Reduced ? path : QString();

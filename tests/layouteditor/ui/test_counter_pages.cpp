@@ -502,6 +502,27 @@ private slots:
             QVERIFY2(messages[0].text.contains(refusal), qPrintable(messages[0].text));
     }
 
+    // A strip read from its file is kept only as the slot's own copies (the strip and its glyphs,
+    // each as given and transparent): they count against the pictures' one ceiling while the
+    // table holds them, and no longer once the slot is cleared.
+    void aStripFromItsFileCountsWhileTheSlotHoldsIt() {
+        TCounterPagesRig rig;
+        TFPLE_Sub_CounterImageSetting* strips = rig.strips();
+        TPictureQueue& queue = TPictureQueue::Instance();
+        const QString file = rig.app.path() + QStringLiteral("Layout/strips/a.png");
+        QDir().mkpath(rig.app.path() + QStringLiteral("Layout/strips"));
+        QVERIFY(Strip(150, 20).save(file));
+        const std::int64_t before = queue.PicturesHeld();
+        TFileDialogs::answerHook().setNextAnswer(file);
+        strips->Button_UserImage_Refarence(2)->click();
+        QVERIFY(queue.WaitForPictures());
+        const CounterImageEntry& entry = CounterImageTable[11];
+        QCOMPARE(entry.StripWidth, 150);
+        QCOMPARE(queue.PicturesHeld() - before, 4 * entry.StripImage.sizeInBytes());
+        strips->Button_UserImage_Clear(2)->click();
+        QCOMPARE(queue.PicturesHeld(), before);
+    }
+
     // Switching a slot's transparency draws every counter that uses it again at once.
     void transparencyRedrawsCounters() {
         TCounterPagesRig rig;
