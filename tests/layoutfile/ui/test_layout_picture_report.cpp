@@ -17,6 +17,7 @@
 #include "layouteditor/ui/TFPLE_Sub_CounterImageSetting.h"
 #include "layouteditor/ui/TFPLE_Sub_WindowClientSetting.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
+#include "mainwindow/ui/TFPBackGround.h"
 #include "mainwindow/ui/TForm_Main.h"
 #include "pictures/TPictureQueue.h"
 #include "playdata/ui/TForm_DataFileManager.h"
