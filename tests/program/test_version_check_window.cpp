@@ -64,6 +64,25 @@ struct TCheckRig {
     }
 };
 
+// The program as a user starts it, without the start-up check, asking the rig's server.
+struct TProgramOnDemand {
+    TFakeFtdiDriver driver;
+    TProgram program;
+    explicit TProgramOnDemand(const TCheckRig& rig) : program(Options(rig)) {
+        program.Create();
+        program.Form_Main->show();
+    }
+
+private:
+    TProgram::TOptions Options(const TCheckRig& rig) {
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        options.versionCheck = [] {};
+        options.updateServer = rig.server.baseUrl();
+        return options;
+    }
+};
+
 QString newestStatusLine() {
     const QString line = AppStatusHistory().entry(0);
     return line.mid(line.indexOf(QLatin1Char(' '), 9) + 1);
@@ -293,14 +312,8 @@ private slots:
     void theAboutBoxChecksOnDemand() {
         TCheckRig rig;
         rig.serve("20250720\n1\n");
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        options.versionCheck = [] {};
-        options.updateServer = rig.server.baseUrl();
-        TProgram program(options);
-        program.Create();
-        program.Form_Main->show();
+        TProgramOnDemand run(rig);
+        TProgram& program = run.program;
         QList<QUrl> opened;
         program.HelpWindow()->OpenUrl = [&](const QUrl& url) {
             opened << url;
@@ -336,14 +349,8 @@ private slots:
     void theManualWithoutABrowserIsSaid() {
         QFETCH(bool, fromTheBox);
         TCheckRig rig;
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        options.versionCheck = [] {};
-        options.updateServer = rig.server.baseUrl();
-        TProgram program(options);
-        program.Create();
-        program.Form_Main->show();
+        TProgramOnDemand run(rig);
+        TProgram& program = run.program;
         int tries = 0;
         program.HelpWindow()->OpenUrl = [&](const QUrl&) {
             ++tries;
