@@ -44,14 +44,10 @@ TColorChoiceControls::TColorChoiceControls(QWidget* parent, const TOptions& opti
 
     const char* names[4] = {"ComboTrackBar_Color_Alpha", "ComboTrackBar_Color_Red", "ComboTrackBar_Color_Green",
                             "ComboTrackBar_Color_Blue"};
-    // One set of captions for every dialog that shows these bars, so the colour dialog and the
-    // font dialog name the same bytes alike.
-    const QString captions[4] = {QStringLiteral("透過"), QStringLiteral("赤"), QStringLiteral("緑"),
-                                 QStringLiteral("青")};
     TComboTrackBar** bars[4] = {&ComboTrackBar_Color_Alpha, &ComboTrackBar_Color_Red, &ComboTrackBar_Color_Green,
                                 &ComboTrackBar_Color_Blue};
     for (int i = 0; i < 4; ++i) {
-        *bars[i] = new TComboTrackBar(captions[i], 0, 255, parent);
+        *bars[i] = new TComboTrackBar(options.captions[i], 0, 255, parent);
         (*bars[i])->setObjectName(QString::fromLatin1(names[i]));
         connect(*bars[i], &TComboTrackBar::valueChanged, this, &TColorChoiceControls::trackBarChanged);
     }

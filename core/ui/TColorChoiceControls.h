@@ -24,6 +24,7 @@ class TColorChoiceControls : public QObject {
 public:
     struct TOptions {
         QString panelName;                // object name of the colour panel
+        QString captions[4];              // alpha, red, green, blue
         bool codeOnEveryKeystroke = true; // else the code is read when the user commits it
     };
     TColorChoiceControls(QWidget* parent, const TOptions& options);

@@ -35,7 +35,9 @@ TDialog_ColorChoice::TDialog_ColorChoice(QWidget* parent) : QWidget(parent, Qt::
     setFixedSize(kWidth, kHeight);
 
     Colors = new TColorChoiceControls(
-        this, {.panelName = QStringLiteral("ColorPanel_CoiceColor"), .codeOnEveryKeystroke = true});
+        this, {.panelName = QStringLiteral("ColorPanel_CoiceColor"),
+               .captions = {QStringLiteral("透過"), QStringLiteral("赤"), QStringLiteral("緑"), QStringLiteral("青")},
+               .codeOnEveryKeystroke = true});
 
     const QRect panelArea(6, 6, 140, 140);
     Rectangle_ColorPanel = makeRectangle(this, "Rectangle_ColorPanel", QColor(0xD3, 0xD3, 0xD3), panelArea);

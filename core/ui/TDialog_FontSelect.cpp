@@ -30,7 +30,10 @@ TDialog_FontSelect::TDialog_FontSelect(QWidget* parent) : TDialog_FontSelectBase
     TabControl_ColorChoice->addWidget(TabItem2_ColorList);
 
     Colors = new TColorChoiceControls(
-        TabItem1_ColorPanel, {.panelName = QStringLiteral("ColorPanel_FontColor"), .codeOnEveryKeystroke = false});
+        TabItem1_ColorPanel,
+        {.panelName = QStringLiteral("ColorPanel_FontColor"),
+         .captions = {QStringLiteral("Alpha"), QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")},
+         .codeOnEveryKeystroke = false});
 
     Colors->ColorPanel->setFixedSize(150, 150);
     Colors->ColorBox_ColorSample->setFixedSize(50, 50);

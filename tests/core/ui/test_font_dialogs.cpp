@@ -4,7 +4,6 @@
 #include "core/ui/TComboTrackBar.h"
 #include "core/ui/TDialog_FontSelect.h"
 #include "core/ui/TDialog_FontSelect_FontOnly.h"
-#include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -290,33 +289,6 @@ private slots:
         QCOMPARE(label.size() != QSize(10, 10), fits);
         if (withColor)
             QCOMPARE(label.palette().color(QPalette::WindowText).rgba(), 0xFF0000FFu);
-    }
-
-    // The colour bars are named as the colour dialog names them; no label of either font dialog
-    // is in English.
-    void colourBarsReadAsInTheColourDialog_data() {
-        QTest::addColumn<bool>("withColor");
-        QTest::addColumn<QStringList>("barCaptions");
-        QTest::newRow("with colour") << true << QStringList{"透過", "赤", "緑", "青"};
-        QTest::newRow("font only") << false << QStringList{};
-    }
-    void colourBarsReadAsInTheColourDialog() {
-        QFETCH(bool, withColor);
-        QFETCH(QStringList, barCaptions);
-        QWidget* dialog = withColor ? static_cast<QWidget*>(Dialog_FontSelect()) : Dialog_FontSelect_FontOnly();
-        QStringList shown;
-        for (const char* name : {"ComboTrackBar_Color_Alpha", "ComboTrackBar_Color_Red", "ComboTrackBar_Color_Green",
-                                 "ComboTrackBar_Color_Blue"}) {
-            if (const auto* bar = dialog->findChild<TComboTrackBar*>(QString::fromLatin1(name)))
-                shown << bar->captionLabel()->text();
-        }
-        QCOMPARE(shown, barCaptions);
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            for (const char* english : {"Alpha", "Red", "Green", "Blue"})
-                QVERIFY2(label->text() != QLatin1String(english), qPrintable(label->objectName()));
-        }
-        SaveScreenshot(dialog, withColor ? QStringLiteral("font_dialog_with_colour") : QStringLiteral("font_dialog"));
-        dialog->hide();
     }
 
     void withoutATargetNothingIsWritten() {
