@@ -159,8 +159,8 @@ struct TGifBand {
 
 // The first picture's rows in `rect` into `band`, read from the file's start: the first frame over
 // the screen as it is shown alone (the colour around it, nothing within it), each frame after it
-// drawn over those before, up to the first shown for a while (a delay), one cut short, or the last
-// of the file. A frame's disposal acts before the next is drawn: the background (the colour
+// drawn over those before, up to the last the still picture takes (TGifStill), one cut short, or
+// the last of the file. A frame's disposal acts before the next is drawn: the background (the colour
 // around the first frame) over its rectangle, or its rectangle as it was before it (the frame not
 // drawn at all). Such a frame is decoded unseen, and once more to be drawn where it turns out to
 // be the last, whose disposal is never seen.
@@ -190,9 +190,10 @@ TGifBand ComposeGifBand(const TPictureInput& input, int sideLimit, const QRect& 
         result.end = TGifReadEnd::Stopped;
         return result;
     }
+    TGifStill still(head.screen);
     for (bool first = true;; first = false) {
         const qint64 dataAt = in.Position();
-        bool last = head.delay > 0;
+        bool last = !still.GoesOnAfter(head);
         const bool undone = !last && (head.disposal == 2 || head.disposal == 3);
         bool past = false;
         const TGifDecoded decoded =
@@ -215,9 +216,11 @@ TGifBand ComposeGifBand(const TPictureInput& input, int sideLimit, const QRect& 
             last = true;
         }
         TGifFrameHead next = GifScreenOf(head);
-        if (!last && !(past && WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame)) {
-            last = true;
-            if (next.described)
+        if (!last) {
+            const bool frameNext = past && WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame;
+            last = !frameNext || !still.Draws(next);
+            // A frame begun after it that cannot be read, unless the picture ends before it.
+            if (!frameNext && next.described && still.Draws(next))
                 result.end = TGifReadEnd::Damaged;
         }
         if (last) {
@@ -324,11 +327,13 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
         return workBytes >= 0 ? workBytes - GifRowBytes(head.screen)
                               : GifBandBytes(head.screen, blocks, head.minimumCodeSize > kGifByteCodeSize);
     };
-    // A frame shown with no delay may be followed by more, drawn over it into the one picture.
+    // A frame may be followed by more, drawn over it into the one picture (TGifStill).
+    TGifStill still(head.screen);
+    const bool goesOn = still.GoesOnAfter(head);
     TGifFrameHead next = GifScreenOf(head);
     if (head.minimumCodeSize > kGifByteCodeSize) {
-        const bool several = head.delay == 0 && in.SkipDataBlocks() &&
-                             WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame;
+        const bool several = goesOn && in.SkipDataBlocks() &&
+                             WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame && still.Draws(next);
         return ComposeGifFrames(input, sideLimit, ask, head.screen,
                                 bandBytes(several ? TGifBlocks::Several : TGifBlocks::One), end, facts);
     }
@@ -362,13 +367,14 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
     }
     const bool whole = decoded.done >= needed;
     bool damaged = !whole;
-    if (whole && head.delay == 0 && (codes ? codes->Finish() : in.SkipDataBlocks())) {
-        if (WalkToGifBlock(in, sideLimit, next) == TGifWalkEnd::Frame) {
+    if (whole && goesOn && (codes ? codes->Finish() : in.SkipDataBlocks())) {
+        const TGifWalkEnd later = WalkToGifBlock(in, sideLimit, next);
+        if (later == TGifWalkEnd::Frame && still.Draws(next)) {
             pixels.reset();
             return ComposeGifFrames(input, sideLimit, ask, head.screen, bandBytes(TGifBlocks::Several), end, facts);
         }
         // A frame begun after it that cannot be read.
-        damaged = next.described;
+        damaged = next.described && still.Draws(next);
     }
     facts.qtLook = head.qtLook && !damaged && !decoded.beyondTable && !decoded.pastThem;
     end = damaged ? TGifReadEnd::Damaged : TGifReadEnd::Picture;

@@ -326,6 +326,9 @@ struct TGifFrameHead {
     int minimumCodeSize = 0;
     // The walk met the frame's descriptor.
     bool described = false;
+    // The walk to the frame met an application extension that makes the file an animation that
+    // loops (NETSCAPE2.0, ANIMEXTS1.0).
+    bool looping = false;
     // Nothing so far where the looks of this decoder and Qt's part.
     bool qtLook = true;
 };
@@ -347,3 +350,28 @@ TGifWalkEnd WalkToGifFrame(TGifSource& in, int sideLimit, TGifFrameHead& head);
 // whose passes interleave), none for a frame wholly off its screen.
 qsizetype GifPixelsOnScreen(const TGifFrameHead& head);
 
+// Which blocks make a still picture: each drawn over those before, up to and including the first
+// shown for a while (a delay above zero), or the one with which the blocks composed have covered
+// the screen four times over. A still picture made of tiles covers its screen once; past four
+// times, blocks stop being read, so that a file of thousands of blocks over the whole screen costs
+// what a few do. A block counts the pixels its decode goes through (its rows that reach the screen
+// at its whole width, GifPixelsOnScreen), not only those that show, since a block hanging off the
+// screen is decoded whole all the same. An animation that loops (its looping extension seen before
+// the walk past the first block decides) is its first block alone, as other readers show it.
+class TGifStill {
+public:
+    explicit TGifStill(QSize screen) : m_bound(4 * std::int64_t(screen.width()) * screen.height()) {}
+    // Counts `block`, about to be composed: whether another may be drawn over it.
+    bool GoesOnAfter(const TGifFrameHead& block) {
+        m_covered += GifPixelsOnScreen(block);
+        const bool first = m_blocks++ == 0;
+        return block.delay == 0 && !(first && block.looping) && m_covered < m_bound;
+    }
+    // Whether the block the walk went on to is drawn: not after an animation's first.
+    bool Draws(const TGifFrameHead& next) const { return !(m_blocks == 1 && next.looping); }
+
+private:
+    std::int64_t m_bound;
+    std::int64_t m_covered = 0;
+    int m_blocks = 0;
+};

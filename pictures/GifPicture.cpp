@@ -162,6 +162,7 @@ TGifWalkEnd WalkToGifBlock(TGifSource& in, int sideLimit, TGifFrameHead& head) {
     head.disposal = 0;
     head.delay = 0;
     head.described = false;
+    head.looping = false;
     for (int kind = 0;;) {
         if (!in.Byte(kind))
             return TGifWalkEnd::Short;
@@ -200,6 +201,19 @@ TGifWalkEnd WalkToGifBlock(TGifSource& in, int sideLimit, TGifFrameHead& head) {
                     return TGifWalkEnd::Short;
             }
             continue;
+        }
+        // An application extension names itself in its first block of eleven bytes; the two that
+        // make a file an animation that loops say no more than that to a still picture.
+        if (label == 0xFF) {
+            int size = 0;
+            if (!in.Byte(size) || !in.Ensure(size))
+                return TGifWalkEnd::Short;
+            if (size == 0)
+                continue;
+            const bool loops = size == 11 && (std::memcmp(in.Here(), "NETSCAPE2.0", 11) == 0 ||
+                                              std::memcmp(in.Here(), "ANIMEXTS1.0", 11) == 0);
+            head.looping = head.looping || loops;
+            in.Skip(size);
         }
         if (!in.SkipDataBlocks())
             return TGifWalkEnd::Short;
@@ -346,13 +360,17 @@ TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint6
                        ? TPictureFileStatus::CutShort
                        : TPictureFileStatus::Loaded;
     frame.wideCodes = walked.minimumCodeSize > kGifByteCodeSize;
-    // Whether more frames follow the first, to be drawn over it: not after a frame shown for a
-    // while; then as the walk after its data finds them, or does not reach so far.
-    if (walked.delay == 0) {
+    // Whether more frames follow the first, to be drawn over it: not after one that makes the
+    // picture alone (TGifStill); then as the walk after its data finds them, or does not reach so
+    // far.
+    TGifStill still(walked.screen);
+    if (still.GoesOnAfter(walked)) {
         TGifFrameHead next = GifScreenOf(walked);
         const bool past = in.SkipDataBlocks();
         const TGifWalkEnd later = past ? WalkToGifBlock(in, sideLimit, next) : TGifWalkEnd::Short;
-        if (later == TGifWalkEnd::Frame || next.described)
+        if (!still.Draws(next))
+            frame.blocks = TGifBlocks::One;
+        else if (later == TGifWalkEnd::Frame || next.described)
             frame.blocks = TGifBlocks::Several;
         else if (later == TGifWalkEnd::Short && head.size() < size)
             frame.blocks = TGifBlocks::Unseen;
