@@ -251,9 +251,18 @@ QImage ComposeGifFrames(const TPictureInput& input, int sideLimit, const TDecode
         return {};
     const std::int64_t rowBytes = std::int64_t(part.width()) * 4;
     const int bandRows = int(std::clamp<std::int64_t>(bandBytes / rowBytes, 1, part.height()));
-    QImage band(part.width(), bandRows, QImage::Format_ARGB32_Premultiplied);
-    if (band.isNull())
+    // Mapped in large pages as the frame's pixels are: a band of the largest screen, 256 MB, taken
+    // a small page at a time costs more than the frames drawn into it.
+    TGifFramePixels memory(qsizetype(rowBytes) * bandRows);
+    if (!memory.Data())
         return {};
+    uchar* bits = memory.Release();
+    QImage band(bits, part.width(), bandRows, qsizetype(rowBytes), QImage::Format_ARGB32_Premultiplied,
+                &TGifFramePixels::Free, bits);
+    if (band.isNull()) {
+        TGifFramePixels::Free(bits);
+        return {};
+    }
     facts.workBytes = std::max<std::int64_t>(facts.workBytes, band.sizeInBytes());
     // One band at the size asked is the picture itself.
     const QSize scaledTo = ask.part.isNull() ? ask.scaledTo : QSize();

@@ -220,7 +220,7 @@ private:
 };
 
 // The frame's pixels in the order the file gives them, one after the other, and a little room
-// after them for the short copies below.
+// after them for the short copies below; or any other memory of pixels a picture is given in.
 class TGifFramePixels {
 public:
     static constexpr qsizetype kSlack = 16;
@@ -281,8 +281,8 @@ TGifDecoded DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, ucha
 
 // What the decoder of a row at a time works in, kept from one frame to the next so that a frame
 // costs nothing before its codes: each code's string (the code before its last pixel, its last
-// pixel, its first pixel; a root code is its own pixel), a string written out last pixel first,
-// and a row of pixels.
+// pixel, its first pixel; a root code is its own pixel), a string written out from its last pixel
+// down so that it ends the array in order, and a row of pixels.
 struct TGifRowTables {
     std::array<std::uint16_t, kGifCodes> prefix;
     std::array<std::uint16_t, kGifCodes> suffix;

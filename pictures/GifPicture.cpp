@@ -101,6 +101,8 @@ TGifDecoded DecodeGifRows(TGifCodes& in, int minimumCodeSize, int width, qsizety
     TGifDecoded decoded;
     qsizetype& done = decoded.done;
     int bits = minimumCodeSize + 1, next = clear + 2, previous = -1;
+    // The code whose string lies in string[at...] (-1: none).
+    int walked = -1, at = kGifCodes + 1;
     const auto ended = [&](TGifReadEnd how) {
         if (filled > 0)
             row(line.data(), filled);
@@ -119,23 +121,29 @@ TGifDecoded DecodeGifRows(TGifCodes& in, int minimumCodeSize, int width, qsizety
                 bits = minimumCodeSize + 1;
                 next = clear + 2;
                 previous = -1;
+                walked = -1;
                 continue;
             }
             // The code being made: the previous string and its own first pixel. A string's codes
-            // each name a shorter one: the walk ends at a root within the table's length.
-            int n = 0;
-            if (code == next)
-                string[size_t(n++)] = firstOf(previous);
-            for (int at = code == next ? previous : code; n <= kGifCodes; at = prefix[size_t(at)]) {
-                if (at < clear) {
-                    string[size_t(n++)] = std::uint16_t(at);
-                    break;
+            // each name a shorter one: the walk ends at a root within the table's length. It is
+            // written from its last pixel down to its first, so that it lies in order; a code met
+            // again at once (a run of one colour, say) names the string already there.
+            if (code != walked) {
+                at = kGifCodes + 1;
+                if (code == next)
+                    string[size_t(--at)] = firstOf(previous);
+                for (int link = code == next ? previous : code; at > 0; link = prefix[size_t(link)]) {
+                    if (link < clear) {
+                        string[size_t(--at)] = std::uint16_t(link);
+                        break;
+                    }
+                    string[size_t(--at)] = suffix[size_t(link)];
                 }
-                string[size_t(n++)] = suffix[size_t(at)];
+                walked = code;
             }
             if (previous >= 0 && next < kGifCodes) {
                 prefix[size_t(next)] = std::uint16_t(previous);
-                suffix[size_t(next)] = string[size_t(n - 1)];
+                suffix[size_t(next)] = string[size_t(at)];
                 first[size_t(next)] = firstOf(previous);
                 ++next;
                 if (next == (1 << bits) && bits < 12)
@@ -143,9 +151,14 @@ TGifDecoded DecodeGifRows(TGifCodes& in, int minimumCodeSize, int width, qsizety
             }
             previous = code;
             // The last string may reach past the pixels asked for: only its head is given.
-            const int given = int(std::min<qsizetype>(n, total - done));
-            for (int i = n - 1; i >= n - given; --i) {
-                line[size_t(filled++)] = string[size_t(i)];
+            const int given = int(std::min<qsizetype>(kGifCodes + 1 - at, total - done));
+            const std::uint16_t* from = string.data() + at;
+            for (int left = given; left > 0;) {
+                const int count = std::min(left, width - filled);
+                std::copy_n(from, count, line.data() + filled);
+                from += count;
+                filled += count;
+                left -= count;
                 if (filled == width) {
                     row(line.data(), width);
                     filled = 0;

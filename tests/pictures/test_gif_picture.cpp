@@ -1030,6 +1030,19 @@ private slots:
             << GifOfFrames(screen, {whole, putBack, last}) << With(Filled(screen, a), QRect(16, 16, 8, 8), c);
         QTest::newRow("the last frame shown, whatever comes after it")
             << GifOfFrames(screen, {whole, putBack}) << With(Filled(screen, a), QRect(0, 0, 16, 16), b);
+        // Every frame of a still picture is drawn as its codes give it a row at a time, here a
+        // frame whose code table is kept once full: its runs of one colour repeat a code.
+        const QImage runs = Pattern(QSize(300, 200), TableOf(2, 16), [](int x, int y) {
+            return y < 60 ? TileIndex(0, x, y) : (x / 50 + y / 40) % 2 ? 3 : 7;
+        });
+        TGifOptions keptTable;
+        keptTable.clearWhenFull = false;
+        keptTable.trailer = false;
+        TGifOptions clearDot;
+        clearDot.localTable = true;
+        clearDot.transparent = 0;
+        QTest::newRow("a code table kept once full, under a clear pixel")
+            << GifBytes(runs, keptTable) + GifBytes(Solid(QSize(1, 1), a), clearDot).mid(13) << Kept(runs);
         TGifFrame shownAWhile{Solid(QSize(16, 16), b), QPoint(16, 0), -1, 0, 5};
         QTest::newRow("a delay on the second frame: the third not drawn")
             << GifOfFrames(screen, {whole, shownAWhile, TGifFrame{Solid(screen, c), {}}})
