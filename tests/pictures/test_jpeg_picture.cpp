@@ -243,47 +243,6 @@ QImage Scene(int width = 203, int height = 149) {
     return image;
 }
 
-// The TIFF structure of an EXIF segment whose first directory holds `entries` (tag, type, count,
-// value) entries.
-QByteArray Exif(bool bigEndian, const std::vector<std::array<quint32, 4>>& entries, quint32 directoryAt = 8) {
-    QByteArray tiff;
-    const auto u16 = [&](quint32 v) {
-        const char high = char((v >> 8) & 0xFF), low = char(v & 0xFF);
-        tiff += bigEndian ? high : low;
-        tiff += bigEndian ? low : high;
-    };
-    const auto u32 = [&](quint32 v) {
-        if (bigEndian) {
-            u16(v >> 16);
-            u16(v & 0xFFFF);
-        } else {
-            u16(v & 0xFFFF);
-            u16(v >> 16);
-        }
-    };
-    tiff += bigEndian ? "MM" : "II";
-    u16(42);
-    u32(directoryAt);
-    u16(quint32(entries.size()));
-    for (const auto& [tag, type, count, value] : entries) {
-        u16(tag);
-        u16(type);
-        u32(count);
-        if (type == 3) {
-            u16(value);
-            u16(0);
-        } else {
-            u32(value);
-        }
-    }
-    u32(0);
-    return QByteArray("Exif\0\0", 6) + tiff;
-}
-
-QByteArray Orientation(int orientation, bool bigEndian = false) {
-    return Exif(bigEndian, {{0x010F, 2, 1, 0}, {0x0112, 3, 1, quint32(orientation)}});
-}
-
 TEncoding Turned(int orientation, TEncoding encoding = {}) {
     encoding.app1 = Orientation(orientation);
     return encoding;
