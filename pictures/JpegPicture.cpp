@@ -124,10 +124,11 @@ struct TJpegRun {
     bool headerOnly;
     // The bytes ended (the library went on as if the file's end marker came there).
     bool ranOut;
-    // And the picture needed data past them: a scan ran short of its data after the end, or the
-    // scans ended before the ones the picture needs. (The arithmetic decoder runs short without a
-    // word: such a file cut in a scan shows as far as it goes, unsaid.)
-    bool cutShort;
+    // Coded data the picture needs was lost or could not be read, and the library went on with
+    // what it guessed: the bytes ended in a scan, or the scans ended before the ones the picture
+    // needs; a scan broke off at a marker, a restart marker was not the one due, a code was in
+    // no table.
+    bool damaged;
     // The components that the scans read so far cover, one bit each (a sequential file of a scan
     // a component).
     unsigned scannedComponents;
@@ -192,19 +193,39 @@ std::int64_t BytesAhead(const TJpegRun& run) {
     return run.pastTheEnd ? inThePiece : inThePiece + std::int64_t(run.size - run.handed);
 }
 
+// Whether the arithmetic decoder met the file's end with rows of blocks of its scan still to
+// decode. It reads zeros past the end without a word, as it may past the marker after a scan, so
+// the end is all that tells a cut scan; and it reads a byte or two ahead, so the end met in the
+// scan's last row of blocks may be no more than a missing end marker. (The Huffman decoder warns
+// when it needs data past the end, JWRN_HIT_MARKER, and reads far enough ahead that where it
+// meets the end tells nothing: a refining scan's last rows may need no bit.)
+bool ArithmeticScanCut(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor)
+        return false;
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    return d->arith_code && d->input_iMCU_row + 1 < d->total_iMCU_rows;
+}
+
 void OnMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
         return; // trace messages
     TJpegRun* run = RunOf(cinfo);
-    if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
         run->ranOut = true;
         if (run->headerOnly)
             std::longjmp(run->jump, 1);
+        if (ArithmeticScanCut(cinfo))
+            run->damaged = true;
+        break;
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE: run->damaged = true; break;
+    // The rest lose no pixel: bytes before a marker (many cameras write them), odd but readable
+    // headers.
+    default: break;
     }
-    // The entropy decoder looks ahead past the data it needs: the end alone (a file that lacks
-    // just its end marker) leaves the picture whole; a scan that needs data past it does not.
-    if (cinfo->err->msg_code == JWRN_HIT_MARKER && run->ranOut)
-        run->cutShort = true;
     if (++run->warnings > kWarningLimit)
         std::longjmp(run->jump, 1);
 }
@@ -436,7 +457,7 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
             default:
                 // The end of the file (a memory source never suspends).
                 if (run.ranOut && !ScansComplete(run))
-                    run.cutShort = true;
+                    run.damaged = true;
                 reading = false;
                 break;
             }
@@ -669,6 +690,6 @@ TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, c
     }
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
-    result.Damaged = run.cutShort;
+    result.Damaged = run.damaged;
     return result;
 }

@@ -298,6 +298,32 @@ std::vector<jpeg_scan_info> FineScript(int components) {
     return script;
 }
 
+// Where the data of a file's first scan starts.
+qsizetype ScanData(const QByteArray& bytes) { return EndOfSegment(bytes, MarkersOf(bytes, 0xDA).first()); }
+
+// A place `share` of the way into the data of a file of one scan that parts no marker from its
+// code, nor a stuffed byte from its FF.
+qsizetype IntoTheScan(const QByteArray& bytes, double share) {
+    const qsizetype start = ScanData(bytes);
+    qsizetype at = start + qsizetype(double(bytes.size() - 2 - start) * share);
+    while (uchar(bytes[at - 1]) == 0xFF)
+        ++at;
+    return at;
+}
+
+// Where the restart markers of a file of one scan lie.
+QList<qsizetype> RestartMarkers(const QByteArray& bytes) {
+    QList<qsizetype> found;
+    for (qsizetype i = ScanData(bytes); i + 1 < bytes.size(); ++i)
+        if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) >= 0xD0 && uchar(bytes[i + 1]) <= 0xD7)
+            found.append(i);
+    return found;
+}
+
+QByteArray Inserted(const QByteArray& bytes, qsizetype at, const char* what) {
+    return bytes.left(at) + what + bytes.mid(at);
+}
+
 TDecodeResult Decode(const QByteArray& bytes, const TDecodeAsk& ask = {}) {
     bool more = false;
     const TPictureHeader header = ReadJpegHeader(bytes, &more);
@@ -866,10 +892,14 @@ private slots:
         QVERIFY(!Decode(plain).Damaged);
     }
 
-    // A file is cut short for a decode when the data it needs ends early: in a scan, or before
-    // the scans that hold what it shows. One that lacks no more than its end marker is whole, and
-    // so is a progressive file whose missing scans refine only what the asked scale never shows.
-    void saysWhenItsDataEndsBeforeThePicture_data() {
+    // A file is damaged for a decode when the data it needs ends early (in a scan, or before the
+    // scans that hold what it shows), or breaks off or turns unreadable on the way: a marker where
+    // the scan's data goes on, a restart marker not the one due, a code no table holds. The library
+    // goes on past such a place with what it guesses, and the picture is shown as far as that goes.
+    // One that lacks no more than its end marker is whole, and so is a progressive file whose
+    // missing scans refine only what the asked scale never shows, and one with stray bytes before a
+    // marker, which cameras write and which lose no pixel.
+    void saysWhenDataThePictureNeedsIsLost_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("scaledTo");
         QTest::addColumn<bool>("damaged");
@@ -908,8 +938,39 @@ private slots:
         QTest::newRow("a scan a component, without its end marker") << eachApart.chopped(2) << QSize() << false;
         QTest::newRow("a scan a component, the last one missing")
             << eachApart.left(componentScans[2]) << QSize() << true;
+
+        const qsizetype middle = IntoTheScan(plain, 0.5);
+        QTest::newRow("a restart marker where none is due") << Inserted(plain, middle, "\xFF\xD0") << QSize() << true;
+        QTest::newRow("its end marker in the middle of its scan")
+            << Inserted(plain, middle, "\xFF\xD9") << QSize() << true;
+        // Ones where a code starts: longer than any code of the table.
+        QByteArray badCode = plain;
+        badCode.replace(IntoTheScan(plain, 0.7), 6, QByteArray("\xFF\x00\xFF\x00\xFF\x00", 6));
+        QTest::newRow("a bad Huffman code") << badCode << QSize() << true;
+        const QList<qsizetype> restartAt = RestartMarkers(restarting);
+        QVERIFY(restartAt.size() > 8);
+        QByteArray misnumbered = restarting;
+        misnumbered[restartAt[2] + 1] = char(0xD0 + (uchar(restarting[restartAt[2] + 1]) - 0xD0 + 4) % 8);
+        QTest::newRow("restart markers, one numbered wrong") << misnumbered << QSize() << true;
+        QTest::newRow("restart markers, an interval's data missing")
+            << restarting.left(restartAt[2]) + restarting.mid(restartAt[3]) << QSize() << true;
+        QTest::newRow("restart markers, stray bytes before one")
+            << Inserted(restarting, restartAt[2], "\x11\x22\x33") << QSize() << false;
+        QTest::newRow("stray bytes before its scan's header")
+            << Inserted(plain, MarkersOf(plain, 0xDA).first(), "\x01\x02\x03\x04\x05") << QSize() << false;
+        // The arithmetic decoder reads zeros past the file's end without a word (as it may past a
+        // marker at a scan's end): where its end comes while rows of the scan are left, data is
+        // missing.
+        TEncoding arithmetic;
+        arithmetic.arithmetic = true;
+        const QByteArray coded = Encode(scene, arithmetic);
+        QTest::newRow("arithmetic coding, whole") << coded << QSize() << false;
+        QTest::newRow("arithmetic coding, without its end marker") << coded.chopped(2) << QSize() << false;
+        QTest::newRow("arithmetic coding, cut in its data") << coded.left(coded.size() / 2) << QSize() << true;
+        QTest::newRow("arithmetic coding, cut in its data, an eighth")
+            << coded.left(coded.size() / 2) << eighth << true;
     }
-    void saysWhenItsDataEndsBeforeThePicture() {
+    void saysWhenDataThePictureNeedsIsLost() {
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, scaledTo);
         QFETCH(bool, damaged);
