@@ -582,6 +582,10 @@ private slots:
         }()) << 0;
         for (int o = 1; o <= 8; ++o)
             QTest::addRow("turned %d", o) << Encode(scene, Turned(o)) << 0;
+        // A quarter turn goes in tiles of 64 columns by the 16 rows read at a time: two tiles and a
+        // part of one, five batches of rows and a part of one.
+        for (int o = 5; o <= 8; ++o)
+            QTest::addRow("turned %d, tiles and parts of tiles", o) << Encode(Scene(150, 83), Turned(o)) << 0;
         QTest::newRow("turned, progressive") << Encode(scene, Turned(7, progressive)) << 0;
         QTest::newRow("a picture of one pixel") << Encode(Scene(1, 1)) << 0;
         QTest::newRow("a row") << Encode(Scene(97, 1), Turned(6)) << 0;

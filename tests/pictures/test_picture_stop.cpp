@@ -170,6 +170,9 @@ QByteArray LargestPicture(const QString& kind) {
     // Grey: a third of the coefficients to make and to keep.
     if (kind == QLatin1String("progressive jpeg"))
         return EncodedPicture(Greys(8192, 8192), "JPEG", 90, true);
+    // Turned a quarter by its EXIF orientation: each row decoded lands down a column of the picture.
+    if (kind == QLatin1String("turned jpeg"))
+        return JpegSegments::WithApp1(EncodedPicture(Colours(8192, 8192), "JPEG", 90), JpegSegments::Orientation(6));
     if (kind == QLatin1String("bmp"))
         return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
     // Near the file limit.
@@ -345,6 +348,7 @@ private slots:
         QTest::newRow("GIF, two frames of 8192 x 4000") << QStringLiteral("gif two frames") << 0.75 << 0;
         QTest::newRow("PNG, 8192 x 8192") << QStringLiteral("png") << 1.0 << 20;
         QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
+        QTest::newRow("JPEG turned a quarter, 8192 x 8192") << QStringLiteral("turned jpeg") << 1.0 << 20;
         QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;
         QTest::newRow("BMP of 24 bits, 8192 x 2730") << QStringLiteral("bmp24") << 0.1 << 0;
         QTest::newRow("BMP of 8-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle8") << 0.1 << 0;
