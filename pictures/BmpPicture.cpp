@@ -459,6 +459,48 @@ void BmpConvertRow(const TBmpLayout& layout, const std::uint8_t* row, qint64 got
 
 enum class TBmpRows { Read, Stopped, Failed };
 
+enum class TBmpAlpha { Some, None, Stopped, Failed };
+
+// Whether a picture of masked colours holds alpha other than zero in any pixel the file holds:
+// many programs write an alpha mask (A1R5G5B5, 32 bits with alpha) and never fill it in, and
+// browsers draw such a picture opaque. The rows are looked at in the file's order a chunk at a
+// time, up to the first such pixel, before any row is made: whatever part is kept, the whole
+// picture decides. The bytes that pad a row to four are no pixel's.
+TBmpAlpha BmpAlphaOf(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask) {
+    TBmpChunks chunks(file, layout.dataOffset, ask);
+    const std::uint32_t mask = layout.alpha.mask;
+    const int pixelBytes = layout.bits / 8;
+    for (int stored = 0; stored < layout.height; ++stored) {
+        if (PictureStopAsked(ask.stop))
+            return TBmpAlpha::Stopped;
+        qint64 got = 0;
+        const std::uint8_t* row =
+            chunks.Bytes(layout.dataOffset + qint64(stored) * layout.rowBytes, layout.rowBytes, &got, false);
+        if (chunks.Stopped())
+            return TBmpAlpha::Stopped;
+        if (chunks.Failed())
+            return TBmpAlpha::Failed;
+        const int pixels = row ? int(std::min<qint64>(got / pixelBytes, layout.width)) : 0;
+        // The row's pixels together, a loop the compiler makes wide.
+        std::uint32_t together = 0;
+        if (pixelBytes == 4) {
+            for (int x = 0; x < pixels; ++x) {
+                std::uint32_t value;
+                std::memcpy(&value, row + 4 * x, 4);
+                together |= value;
+            }
+        } else {
+            for (int x = 0; x < pixels; ++x)
+                together |= std::uint32_t(row[2 * x]) | std::uint32_t(row[2 * x + 1]) << 8;
+        }
+        if (together & mask)
+            return TBmpAlpha::Some;
+        if (got < layout.rowBytes)
+            break;
+    }
+    return TBmpAlpha::None;
+}
+
 // An uncompressed picture's rows of the part, top to bottom, each read where the file holds it.
 TBmpRows BmpReadRows(const TPictureInput& file, const TBmpLayout& layout, const QRect& part, const TDecodeAsk& ask,
                      TPictureReducer& reducer, std::uint32_t* pixels) {
@@ -666,6 +708,18 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     if (PictureStopAsked(ask.stop)) {
         result.Stopped = true;
         return result;
+    }
+
+    if (layout.hasAlpha) {
+        switch (BmpAlphaOf(file, layout, ask)) {
+        case TBmpAlpha::Some: break;
+        case TBmpAlpha::None:
+            layout.alpha = TBmpChannel();
+            layout.hasAlpha = false;
+            break;
+        case TBmpAlpha::Stopped: result.Stopped = true; return result;
+        case TBmpAlpha::Failed: return result;
+        }
     }
 
     TPictureReducer reducer(header.Size, part, ask.scaledTo);

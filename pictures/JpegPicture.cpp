@@ -34,6 +34,10 @@ constexpr int kScanLimit = 64;
 constexpr int kWarningLimit = 1000;
 // Rows read (and turned into the picture) between two looks at the stop flag.
 constexpr int kRowBatch = 16;
+// A picture turned a quarter takes each row read down a column: the rows of a batch are turned
+// this many columns at a time, so that what is written lies along the picture's rows and what is
+// read stays in the cache, and the stop is heard between two such tiles.
+constexpr int kTurnTile = 64;
 // Rows skipped above a part between two looks at the stop flag: skipping decodes the data of a
 // single-scan file all the same.
 constexpr JDIMENSION kSkipChunk = 256;
@@ -124,10 +128,11 @@ struct TJpegRun {
     bool headerOnly;
     // The bytes ended (the library went on as if the file's end marker came there).
     bool ranOut;
-    // And the picture needed data past them: a scan ran short of its data after the end, or the
-    // scans ended before the ones the picture needs. (The arithmetic decoder runs short without a
-    // word: such a file cut in a scan shows as far as it goes, unsaid.)
-    bool cutShort;
+    // Coded data the picture needs was lost or could not be read, and the library went on with
+    // what it guessed: the bytes ended in a scan, or the scans ended before the ones the picture
+    // needs; a scan broke off at a marker, a restart marker was not the one due, a code was in
+    // no table.
+    bool damaged;
     // The components that the scans read so far cover, one bit each (a sequential file of a scan
     // a component).
     unsigned scannedComponents;
@@ -192,19 +197,39 @@ std::int64_t BytesAhead(const TJpegRun& run) {
     return run.pastTheEnd ? inThePiece : inThePiece + std::int64_t(run.size - run.handed);
 }
 
+// Whether the arithmetic decoder met the file's end with rows of blocks of its scan still to
+// decode. It reads zeros past the end without a word, as it may past the marker after a scan, so
+// the end is all that tells a cut scan; and it reads a byte or two ahead, so the end met in the
+// scan's last row of blocks may be no more than a missing end marker. (The Huffman decoder warns
+// when it needs data past the end, JWRN_HIT_MARKER, and reads far enough ahead that where it
+// meets the end tells nothing: a refining scan's last rows may need no bit.)
+bool ArithmeticScanCut(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor)
+        return false;
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    return d->arith_code && d->input_iMCU_row + 1 < d->total_iMCU_rows;
+}
+
 void OnMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
         return; // trace messages
     TJpegRun* run = RunOf(cinfo);
-    if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
         run->ranOut = true;
         if (run->headerOnly)
             std::longjmp(run->jump, 1);
+        if (ArithmeticScanCut(cinfo))
+            run->damaged = true;
+        break;
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE: run->damaged = true; break;
+    // The rest lose no pixel: bytes before a marker (many cameras write them), odd but readable
+    // headers.
+    default: break;
     }
-    // The entropy decoder looks ahead past the data it needs: the end alone (a file that lacks
-    // just its end marker) leaves the picture whole; a scan that needs data past it does not.
-    if (cinfo->err->msg_code == JWRN_HIT_MARKER && run->ranOut)
-        run->cutShort = true;
     if (++run->warnings > kWarningLimit)
         std::longjmp(run->jump, 1);
 }
@@ -436,7 +461,7 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
             default:
                 // The end of the file (a memory source never suspends).
                 if (run.ranOut && !ScansComplete(run))
-                    run.cutShort = true;
+                    run.damaged = true;
                 reading = false;
                 break;
             }
@@ -471,38 +496,69 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
     return true;
 }
 
-// A row of the region (row `row` of it, stored orientation) into the picture, turned as shown.
+// A pixel of the library's rows, which hold blue, green, red and a pad byte a pixel.
+inline std::uint32_t FromBgrx(const JSAMPLE* in) {
+    return 0xFF000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | std::uint32_t(in[0]);
+}
+
+// A pixel of the library's rows of inks. Adobe's files hold them inverted (255: no ink), as
+// Photoshop writes them.
+inline std::uint32_t FromCmyk(const JSAMPLE* in, bool inverted) {
+    int c = in[0], m = in[1], y = in[2], k = in[3];
+    if (!inverted)
+        c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+    return 0xFF000000u | std::uint32_t(c * k / 255) << 16 | std::uint32_t(m * k / 255) << 8 |
+           std::uint32_t(y * k / 255);
+}
+
+// A row of the region (row `row` of it, stored orientation) into the picture of an orientation
+// that keeps rows as rows (1 to 4).
 void PlaceRow(const TJpegPlan& plan, const JSAMPLE* samples, int row, uchar* image, qsizetype stride) {
     const int w = plan.width, h = plan.height;
-    auto* pixels = reinterpret_cast<std::uint32_t*>(image);
-    const qsizetype line = stride / qsizetype(sizeof(std::uint32_t));
-    std::uint32_t* at = pixels;
-    qsizetype step = 1;
-    switch (plan.orientation) {
-    case 2: at = pixels + row * line + (w - 1), step = -1; break;
-    case 3: at = pixels + (h - 1 - row) * line + (w - 1), step = -1; break;
-    case 4: at = pixels + (h - 1 - row) * line; break;
-    case 5: at = pixels + row, step = line; break;
-    case 6: at = pixels + (h - 1 - row), step = line; break;
-    case 7: at = pixels + (w - 1) * line + (h - 1 - row), step = -line; break;
-    case 8: at = pixels + (w - 1) * line + row, step = -line; break;
-    default: at = pixels + row * line; break;
-    }
+    const bool mirrored = plan.orientation == 2 || plan.orientation == 3;
+    const bool upsideDown = plan.orientation == 3 || plan.orientation == 4;
+    auto* at = reinterpret_cast<std::uint32_t*>(image + (upsideDown ? h - 1 - row : row) * stride) +
+               (mirrored ? w - 1 : 0);
+    const int step = mirrored ? -1 : 1;
     const JSAMPLE* in = samples + std::ptrdiff_t(plan.cutX) * 4;
     if (plan.cmyk) {
-        for (int x = 0; x < w; ++x, in += 4, at += step) {
-            // Adobe's files hold the inks inverted (255: no ink), as Photoshop writes them.
-            int c = in[0], m = in[1], y = in[2], k = in[3];
-            if (!plan.invertedCmyk)
-                c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
-            *at = 0xFF000000u | std::uint32_t(c * k / 255) << 16 | std::uint32_t(m * k / 255) << 8 |
-                  std::uint32_t(y * k / 255);
-        }
+        for (int x = 0; x < w; ++x, in += 4, at += step)
+            *at = FromCmyk(in, plan.invertedCmyk);
         return;
     }
-    // The library's rows hold blue, green, red and a pad byte a pixel.
     for (int x = 0; x < w; ++x, in += 4, at += step)
-        *at = 0xFF000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | std::uint32_t(in[0]);
+        *at = FromBgrx(in);
+}
+
+// `count` rows of the region from row `row` on (stored orientation) into the picture of an
+// orientation that turns rows into columns (5 to 8), kTurnTile columns at a time: each column
+// read lands along a row of the picture. False when a stop came on the way.
+bool TurnRows(const TJpegPlan& plan, const JSAMPARRAY rows, int row, int count, uchar* image, qsizetype stride,
+              const std::atomic<bool>* stop) {
+    const int w = plan.width, h = plan.height;
+    // Column x of the region lands on row x of the picture (5, 6) or row w - 1 - x (7, 8); row
+    // `row` of the region on its column `row` (5, 8) or h - 1 - row (6, 7).
+    const bool upsideDown = plan.orientation == 7 || plan.orientation == 8;
+    const bool mirrored = plan.orientation == 6 || plan.orientation == 7;
+    const int step = mirrored ? -1 : 1;
+    const int firstColumn = mirrored ? h - 1 - row : row;
+    for (int from = 0; from < w; from += kTurnTile) {
+        if (PictureStopAsked(stop))
+            return false;
+        const int to = std::min(from + kTurnTile, w);
+        for (int x = from; x < to; ++x) {
+            auto* at = reinterpret_cast<std::uint32_t*>(image + (upsideDown ? w - 1 - x : x) * stride) + firstColumn;
+            const std::ptrdiff_t offset = std::ptrdiff_t(plan.cutX + x) * 4;
+            if (plan.cmyk) {
+                for (int i = 0; i < count; ++i, at += step)
+                    *at = FromCmyk(rows[i] + offset, plan.invertedCmyk);
+            } else {
+                for (int i = 0; i < count; ++i, at += step)
+                    *at = FromBgrx(rows[i] + offset);
+            }
+        }
+    }
+    return true;
 }
 
 // Reads the region's rows into the picture; stops after its last row.
@@ -510,8 +566,12 @@ bool ReadJpegRows(TJpegRun& run, const TJpegPlan& plan, uchar* image, qsizetype 
     if (setjmp(run.jump))
         return false;
     j_decompress_ptr cinfo = &run.cinfo;
-    JSAMPARRAY rows = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                                  cinfo->output_width * 4, kRowBatch);
+    // A turn reads the rows down their columns: a cache line more than the row, so that rows one
+    // under the other do not all fall into the same sets of the cache (a picture's width is often
+    // a power of two).
+    const JDIMENSION rowSamples = cinfo->output_width * 4 + (Quarter(plan.orientation) ? 64 : 0);
+    JSAMPARRAY rows =
+        (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, rowSamples, kRowBatch);
     for (int done = 0; done < plan.height;) {
         if (PictureStopAsked(run.stop)) {
             run.stopped = true;
@@ -524,8 +584,15 @@ bool ReadJpegRows(TJpegRun& run, const TJpegPlan& plan, uchar* image, qsizetype 
                 return false;
             got += int(read);
         }
-        for (int i = 0; i < want; ++i)
-            PlaceRow(plan, rows[i], done + i, image, stride);
+        if (Quarter(plan.orientation)) {
+            if (!TurnRows(plan, rows, done, want, image, stride, run.stop)) {
+                run.stopped = true;
+                return false;
+            }
+        } else {
+            for (int i = 0; i < want; ++i)
+                PlaceRow(plan, rows[i], done + i, image, stride);
+        }
         done += want;
     }
     return true;
@@ -669,6 +736,6 @@ TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, c
     }
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
-    result.Damaged = run.cutShort;
+    result.Damaged = run.damaged;
     return result;
 }

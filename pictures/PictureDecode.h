@@ -108,7 +108,8 @@ struct TDecodeResult {
     bool Stopped = false;
     // Loaded, but the file's data ends before the picture does (a JPEG cut short in the scans it
     // needs, a BMP whose data ends before its last pixel, a GIF whose first frame's data ends
-    // early): the picture holds what the data gives, the rest as the decoder leaves it.
+    // early), or breaks off or turns unreadable on the way (a JPEG whose coded data libjpeg warns
+    // it lost): the picture holds what the data gives, the rest as the decoder leaves it.
     bool Damaged = false;
 };
 

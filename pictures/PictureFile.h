@@ -72,8 +72,9 @@ struct TPictureFileResult {
     bool Reduced = false;
     // The picture's own size, as shown (its EXIF turn applied); valid when Loaded.
     QSize FullSize;
-    // Loaded, but the file's data ends before the picture does: what it holds is shown, the rest
-    // as the decoder leaves it. The layout's report names such a file as damaged.
+    // Loaded, but the file's data ends before the picture does, or breaks off on the way: what it
+    // holds is shown, the rest as the decoder leaves it. The layout's report names such a file as
+    // damaged.
     bool Damaged = false;
     // The read was stopped on the way (Status Undecodable): nothing is to be said of the file.
     bool Stopped = false;

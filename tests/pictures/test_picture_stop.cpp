@@ -170,8 +170,15 @@ QByteArray LargestPicture(const QString& kind) {
     // Grey: a third of the coefficients to make and to keep.
     if (kind == QLatin1String("progressive jpeg"))
         return EncodedPicture(Greys(8192, 8192), "JPEG", 90, true);
+    // Turned a quarter by its EXIF orientation: each row decoded lands down a column of the picture.
+    if (kind == QLatin1String("turned jpeg"))
+        return JpegSegments::WithApp1(EncodedPicture(Colours(8192, 8192), "JPEG", 90), JpegSegments::Orientation(6));
     if (kind == QLatin1String("bmp"))
         return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
+    // Alpha that no pixel fills in, near the file limit: the whole of it is looked at before the
+    // first row is made.
+    if (kind == QLatin1String("bmp32 no alpha"))
+        return BmpFiles::BmpOfOneAlpha(Colours(8192, 2040), 0);
     // Near the file limit.
     if (kind == QLatin1String("bmp24"))
         return EncodedPicture(Colours(8192, 2730), "BMP");
@@ -345,8 +352,10 @@ private slots:
         QTest::newRow("GIF, two frames of 8192 x 4000") << QStringLiteral("gif two frames") << 0.75 << 0;
         QTest::newRow("PNG, 8192 x 8192") << QStringLiteral("png") << 1.0 << 20;
         QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
+        QTest::newRow("JPEG turned a quarter, 8192 x 8192") << QStringLiteral("turned jpeg") << 1.0 << 20;
         QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;
         QTest::newRow("BMP of 24 bits, 8192 x 2730") << QStringLiteral("bmp24") << 0.1 << 0;
+        QTest::newRow("BMP of 32 bits, its alpha all zero, 8192 x 2040") << QStringLiteral("bmp32 no alpha") << 0.1 << 0;
         QTest::newRow("BMP of 8-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle8") << 0.1 << 0;
         QTest::newRow("BMP of 4-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle4") << 0.1 << 0;
     }
