@@ -45,5 +45,9 @@ qsizetype BmpDataOffset(const QByteArray& bmp);
 // from run to run (256 colours of noise), made as fast as its bytes are written. 8192 x 8000 in
 // runs of 6 takes some 22 MB. With `fourBits`, a 4-bit run-length file of 16 colours.
 QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits = false);
+// An 8-bit run-length file whose data is `jumps` jumps that go nowhere (four bytes each), then the
+// end of the picture, or with `thenAPixel` a run of one pixel first: a run-length walk goes
+// through them all to see whether its data writes a pixel.
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps, bool thenAPixel = false);
 
 } // namespace BmpFiles
