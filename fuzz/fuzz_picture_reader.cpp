@@ -43,10 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A file's header read walks its first bytes a piece at a time (and all of it, where the header
     // lies further in): whatever it decides, it decides as the walk of the bytes in one piece.
     if (std::int64_t(size) <= PictureHeaderBytes) {
-        const TPictureHeader walked = ReadPictureHeaderOf(TPictureBytes(bytes));
-        FuzzRequire(walked.Status == header.Status && walked.Format == header.Format && walked.Size == header.Size &&
-                        walked.WorkBytes == header.WorkBytes && walked.Piecewise == header.Piecewise &&
-                        walked.ScalingWorkBytes == header.ScalingWorkBytes,
+        FuzzRequire(ReadPictureHeaderOf(TPictureBytes(bytes)) == header,
                     "the header walked in pieces is not the header of the bytes whole");
     }
     if (header.Status == TPictureFileStatus::Loaded) {

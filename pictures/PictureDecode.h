@@ -94,6 +94,8 @@ struct TPictureHeader {
     // the 32-bit picture it gives, never more than this (an interlaced PNG sums its passes at the
     // size it gives, in the rows the file's bytes can reach); 0 where scaling takes nothing more.
     std::int64_t ScalingWorkBytes = 0;
+
+    bool operator==(const TPictureHeader&) const = default;
 };
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie

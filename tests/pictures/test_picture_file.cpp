@@ -215,11 +215,7 @@ private slots:
         const TCountedInput input(bytes);
         const TPictureHeader walked = ReadPictureHeaderOf(input);
         QCOMPARE(walked.Status, whole.Status);
-        QCOMPARE(walked.Format, whole.Format);
-        QCOMPARE(walked.Size, whole.Size);
-        QCOMPARE(walked.WorkBytes, whole.WorkBytes);
-        QCOMPARE(walked.Piecewise, whole.Piecewise);
-        QCOMPARE(walked.ScalingWorkBytes, whole.ScalingWorkBytes);
+        QVERIFY(walked == whole);
         QVERIFY2(input.Largest() <= PictureHeaderBytes, qPrintable(QString::number(input.Largest())));
         // The first bytes, then the whole file (a GIF's frame data twice: it is measured, then
         // walked past).

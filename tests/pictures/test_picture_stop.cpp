@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -461,7 +462,7 @@ private slots:
     }
 
     // A file of millions of empty segments, chunks, blocks or runs before its rows, its read
-    // stopped 5, 30 or 200 ms after the reading thread has the file's bytes (read from the file once
+    // stopped up to 200 ms after the reading thread has the file's bytes (read from the file once
     // its header's first bytes were; or handed to the decoder), or after the header read has gone
     // past the file's first bytes into the rest of it, which it walks as it reads: the header read
     // walks the JPEG's comments, as the JPEG decoder does, the GIF's comment and the BMP's jumps;
@@ -571,6 +572,15 @@ private slots:
         const TPictureFileStatus status = loaded ? TPictureFileStatus::Loaded : TPictureFileStatus::CutShort;
         const TLongFile& file = LongFile(kind);
         QCOMPARE(file.header.Status, status);
+        {
+            const std::int64_t unheld = HeapInUse();
+            // Volatile: the allocation is made, however the compiler sees it.
+            void* volatile held = std::malloc(size_t(4 * kHeaderReadHolds));
+            const bool counted = HeapInUse() - unheld >= 4 * kHeaderReadHolds;
+            std::free(held);
+            if (!counted)
+                QSKIP("the heap here does not count what it hands out (a sanitizer's allocator)");
+        }
         const std::int64_t before = HeapInUse();
         std::atomic<bool> done{false};
         TPictureFileHeader header;
