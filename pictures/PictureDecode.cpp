@@ -60,7 +60,7 @@ public:
     TFileHead(const TPictureInput& input, qint64 most) : m_input(input), m_size(std::min(most, input.Size())) {}
     qint64 Size() const override { return m_size; }
     qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
-        return m_input.ReadAt(at, into, std::clamp<qint64>(m_size - at, 0, most));
+        return m_input.ReadAt(at, into, std::min(most, std::max<qint64>(m_size - at, 0)));
     }
 
 private:
