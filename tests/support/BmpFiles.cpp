@@ -238,11 +238,8 @@ QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits) {
     return BmpFile(form, size, colours, data);
 }
 
-QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps, bool thenAPixel) {
-    QByteArray data = QByteArray("\0\2\0\0", 4).repeated(jumps);
-    if (thenAPixel)
-        data += QByteArray("\1\7", 2);
-    data += QByteArray("\0\1", 2);
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps) {
+    const QByteArray data = QByteArray("\0\2\0\0", 4).repeated(jumps) + QByteArray("\0\1", 2);
     TBmpForm form;
     form.bits = 8;
     form.compression = kRle8;

@@ -46,8 +46,7 @@ qsizetype BmpDataOffset(const QByteArray& bmp);
 // runs of 6 takes some 22 MB. With `fourBits`, a 4-bit run-length file of 16 colours.
 QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits = false);
 // An 8-bit run-length file whose data is `jumps` jumps that go nowhere (four bytes each), then the
-// end of the picture, or with `thenAPixel` a run of one pixel first: a run-length walk goes
-// through them all to see whether its data writes a pixel.
-QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps, bool thenAPixel = false);
+// end of the picture: it writes no pixel, which a run-length walk goes through them all to see.
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps);
 
 } // namespace BmpFiles
