@@ -24,6 +24,9 @@
 // undecided); `more` is set when the rest of the file has to tell.
 TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes = -1, bool* more = nullptr,
                              const std::atomic<bool>* stop = nullptr);
+// The same of a file's first bytes however many (`bytes`), walked a piece at a time.
+TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes = -1, bool* more = nullptr,
+                             const std::atomic<bool>* stop = nullptr);
 
 // Decodes a BMP file as `ask` says (see DecodePicture), reading it a chunk at a time.
 TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header, const TDecodeAsk& ask);

@@ -326,8 +326,12 @@ std::int64_t GifMostPixels(std::int64_t dataBytes, int minimumCodeSize) {
 }
 
 TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint64 fileBytes) {
-    const qint64 size = std::max<qint64>(fileBytes, head.size());
-    const TPictureBytes bytes(head);
+    return InspectGifFirstFrame(TPictureBytes(head), sideLimit, fileBytes);
+}
+
+TGifFirstFrame InspectGifFirstFrame(const TPictureInput& bytes, int sideLimit, qint64 fileBytes) {
+    const qint64 seen = bytes.Size();
+    const qint64 size = std::max<qint64>(fileBytes, seen);
     TGifSource in(bytes, kGifHeadBuffer);
     TGifFrameHead walked;
     const TGifWalkEnd end = WalkToGifFrame(in, sideLimit, walked);
@@ -341,7 +345,7 @@ TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint6
     case TGifWalkEnd::TooLarge: frame.status = TPictureFileStatus::TooManyPixels; return frame;
     case TGifWalkEnd::Short:
         frame.status = TPictureFileStatus::CutShort;
-        if (head.size() < size) {
+        if (seen < size) {
             // Not yet seen: as much as any frame on the screen could take.
             frame.complete = false;
             frame.status = TPictureFileStatus::Loaded;
@@ -351,18 +355,21 @@ TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint6
     case TGifWalkEnd::Frame: break;
     }
     // The bytes the frame's data blocks hold, as far as the bytes seen reach; all the file's
-    // bytes after them may be more.
+    // bytes after them may be more. Their lengths are read through a source of their own: the
+    // walk below goes on from the data's start.
     qint64 at = in.Position();
     std::int64_t data = 0;
     bool ended = false;
-    while (at < head.size()) {
-        const int length = uchar(head[at]);
+    TGifSource blocks(bytes, kGifDataBuffer);
+    blocks.Seek(at);
+    for (int length = 0; at < seen && blocks.Byte(length); at += 1 + length) {
         if (length == 0) {
             ended = true;
             break;
         }
         data += length;
-        at += 1 + length;
+        if (!blocks.Skip(length))
+            blocks.Seek(at + 1 + length);
     }
     if (!ended)
         data += size - at;
@@ -385,7 +392,7 @@ TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint6
             frame.blocks = TGifBlocks::One;
         else if (later == TGifWalkEnd::Frame || next.described)
             frame.blocks = TGifBlocks::Several;
-        else if (later == TGifWalkEnd::Short && head.size() < size)
+        else if (later == TGifWalkEnd::Short && seen < size)
             frame.blocks = TGifBlocks::Unseen;
     }
     return frame;

@@ -132,6 +132,8 @@ struct TGifFirstFrame {
 // The walk up to the first frame's LZW data over a file's first bytes (any number of them) of a
 // file of `fileBytes` bytes (-1: the bytes are the whole file).
 TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint64 fileBytes = -1);
+// The same of a file's first bytes however many (`bytes`), read a few kilobytes at a time.
+TGifFirstFrame InspectGifFirstFrame(const TPictureInput& bytes, int sideLimit, qint64 fileBytes = -1);
 
 // The most memory ReadGifFirstPicture takes for such a file besides its read buffers and the
 // picture it gives, in bytes: the first frame's pixels, or the band of 32-bit pixels it composes

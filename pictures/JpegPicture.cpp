@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 
 // jpeglib.h wants FILE and size_t declared before it.
@@ -144,6 +146,11 @@ struct TJpegRun {
     size_t size;
     size_t handed;
     bool pastTheEnd;
+    // Or the file itself, read a piece at a time into `piece` (the header read): a header walk
+    // through the largest file holds a piece of it.
+    const TPictureInput* input;
+    JOCTET* piece;
+    size_t pieceCapacity;
 };
 
 TJpegRun* RunOf(j_common_ptr cinfo) { return static_cast<TJpegRun*>(cinfo->client_data); }
@@ -164,7 +171,18 @@ boolean FillSource(j_decompress_ptr cinfo) {
     TJpegRun* run = RunOf(reinterpret_cast<j_common_ptr>(cinfo));
     if (PictureStopAsked(run->stop))
         Stopped(run);
-    if (run->handed < run->size) {
+    if (run->handed < run->size && run->input) {
+        const qint64 read = run->input->ReadAt(qint64(run->handed), reinterpret_cast<char*>(run->piece),
+                                               qint64(std::min(run->pieceCapacity, run->size - run->handed)));
+        // A read that fails ends the bytes here.
+        if (read > 0) {
+            run->source.next_input_byte = run->piece;
+            run->source.bytes_in_buffer = size_t(read);
+            run->handed += size_t(read);
+            return TRUE;
+        }
+        run->size = run->handed;
+    } else if (run->handed < run->size) {
         const size_t piece = std::min(kSourcePiece, run->size - run->handed);
         run->source.next_input_byte = run->bytes + run->handed;
         run->source.bytes_in_buffer = piece;
@@ -210,6 +228,24 @@ bool ArithmeticScanCut(j_common_ptr cinfo) {
     return d->arith_code && d->input_iMCU_row + 1 < d->total_iMCU_rows;
 }
 
+// The next `count` bytes from the library's place in one piece (no more than a piece holds, nor
+// than the file's end), where they are read from the file a piece at a time: the piece's rest
+// moved to its start and the bytes after it read behind.
+void HoldAhead(TJpegRun& run, size_t count) {
+    jpeg_source_mgr& src = run.source;
+    if (run.pastTheEnd || src.bytes_in_buffer >= count || count > run.pieceCapacity)
+        return;
+    std::memmove(run.piece, src.next_input_byte, src.bytes_in_buffer);
+    src.next_input_byte = run.piece;
+    const size_t most = std::min(run.pieceCapacity - src.bytes_in_buffer, run.size - run.handed);
+    const qint64 read =
+        run.input->ReadAt(qint64(run.handed), reinterpret_cast<char*>(run.piece + src.bytes_in_buffer), qint64(most));
+    if (read > 0) {
+        src.bytes_in_buffer += size_t(read);
+        run.handed += size_t(read);
+    }
+}
+
 void OnMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
         return; // trace messages
@@ -247,8 +283,9 @@ void OnProgress(j_common_ptr cinfo) {
 }
 
 // An APP1 segment, read in place from the file's bytes (wherever the piece handed to the library
-// ends): the first that holds EXIF gives the orientation. Nothing is copied, however many
-// segments the file holds.
+// ends; a file read a piece at a time has the segment's bytes brought into one piece first): the
+// first that holds EXIF gives the orientation. Nothing is copied, however many segments the file
+// holds.
 boolean ReadApp1(j_decompress_ptr cinfo) {
     TJpegRun* run = RunOf(reinterpret_cast<j_common_ptr>(cinfo));
     jpeg_source_mgr* src = cinfo->src;
@@ -265,7 +302,11 @@ boolean ReadApp1(j_decompress_ptr cinfo) {
         (*cinfo->err->error_exit)(reinterpret_cast<j_common_ptr>(cinfo));
     }
     const std::int64_t data = length - 2;
-    const std::int64_t here = std::min<std::int64_t>(data, BytesAhead(*run));
+    std::int64_t here = std::min<std::int64_t>(data, BytesAhead(*run));
+    if (run->input) {
+        HoldAhead(*run, size_t(here));
+        here = std::min(here, std::int64_t(src->bytes_in_buffer));
+    }
     if (!run->sawExif && here >= 6 && std::memcmp(src->next_input_byte, "Exif\0\0", 6) == 0) {
         run->sawExif = true;
         run->orientation = ExifOrientation(src->next_input_byte + 6, here - 6);
@@ -612,6 +653,11 @@ int ScaleFor(const QSize& stored, const QSize& target) {
 
 TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts,
                               const std::atomic<bool>* stop) {
+    return ReadJpegHeader(TPictureBytes(head), more, facts, stop);
+}
+
+TPictureHeader ReadJpegHeader(const TPictureInput& bytes, bool* more, TJpegHeaderFacts* facts,
+                              const std::atomic<bool>* stop) {
     if (more)
         *more = false;
     TJpegHeaderFacts ignored;
@@ -619,14 +665,21 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFac
         facts = &ignored;
     *facts = {};
     TPictureHeader header;
-    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    uchar lead[2] = {};
     constexpr uchar kStartOfImage = 0xD8;
-    if (head.size() < 2 || bytes[0] != 0xFF || bytes[1] != kStartOfImage)
+    if (bytes.ReadAt(0, reinterpret_cast<char*>(lead), 2) != 2 || lead[0] != 0xFF || lead[1] != kStartOfImage)
+        return header;
+    const size_t capacity = size_t(std::min<qint64>(qint64(kSourcePiece), bytes.Size()));
+    const std::unique_ptr<JOCTET[]> piece(new (std::nothrow) JOCTET[capacity]);
+    if (!piece)
         return header;
     TJpegRun run;
     PrepareRun(run, stop);
+    run.input = &bytes;
+    run.piece = piece.get();
+    run.pieceCapacity = capacity;
     TJpegRunEnd end(run);
-    if (!OpenJpeg(run, bytes, head.size(), true)) {
+    if (!OpenJpeg(run, nullptr, bytes.Size(), true)) {
         if (run.stopped)
             return header;
         // The frame header (it sets the sides) and no scan header after it.

@@ -26,6 +26,9 @@ struct TJpegHeaderFacts {
 };
 TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts = nullptr,
                               const std::atomic<bool>* stop = nullptr);
+// The same of a file's first bytes however many (`bytes`), read a piece of 256 KB at a time.
+TPictureHeader ReadJpegHeader(const TPictureInput& bytes, bool* more, TJpegHeaderFacts* facts = nullptr,
+                              const std::atomic<bool>* stop = nullptr);
 
 // Decodes a JPEG file's bytes as `ask` says (see DecodePicture): at the smallest of the scales
 // M/8 that still covers `scaledTo`, or `part` (cut to the picture) at the picture's own size, in

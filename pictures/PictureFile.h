@@ -115,8 +115,11 @@ struct TPictureFileHeader {
     std::int64_t ScalingWorkBytes = 0; // TPictureHeader::ScalingWorkBytes
     bool Jpeg = false;          // a scaled decode is one of the JPEG decoder's eighths
 };
-// `stop`, when given, ends the header read at any step within a few milliseconds (Unreadable): the
-// file's read, the walk through what comes before the header (a JPEG's markers before its frame).
+// The file is walked a piece at a time (ReadPictureHeaderOf): a header read holds a few hundred
+// kilobytes of it at most. `stop`, when given, ends the header read at any piece within a few
+// milliseconds (Unreadable): the walk through what comes before the header (a JPEG's markers before
+// its frame, a GIF's blocks before its first) or what it has to see (run lengths that write no
+// pixel).
 TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<bool>* stop = nullptr);
 
 // The memory decoding a file for these limits takes at most: its bytes (unless it is read a piece

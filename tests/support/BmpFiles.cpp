@@ -253,4 +253,12 @@ QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits) {
     return BmpFile(form, size, colours, data);
 }
 
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps) {
+    const QByteArray data = QByteArray("\0\2\0\0", 4).repeated(jumps) + QByteArray("\0\1", 2);
+    TBmpForm form;
+    form.bits = 8;
+    form.compression = kRle8;
+    return BmpFile(form, size, QList<QRgb>(256, qRgb(10, 20, 30)), data);
+}
+
 } // namespace BmpFiles

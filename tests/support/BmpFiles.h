@@ -49,5 +49,8 @@ QByteArray BmpOfOneAlpha(const QImage& picture, int alpha);
 // from run to run (256 colours of noise), made as fast as its bytes are written. 8192 x 8000 in
 // runs of 6 takes some 22 MB. With `fourBits`, a 4-bit run-length file of 16 colours.
 QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits = false);
+// An 8-bit run-length file whose data is `jumps` jumps that go nowhere (four bytes each), then the
+// end of the picture: it writes no pixel, which a run-length walk goes through them all to see.
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps);
 
 } // namespace BmpFiles
