@@ -40,6 +40,9 @@
 //                            8-bit run lengths with their colour table, by turns: 54 to 1,078 bytes);
 //                          bmp_rle8_runs: the 18 panels' keys, 8-bit run-length BMPs of 8192 x 8000
 //                            in runs of 6 pixels (22 MB each).
+//                          hostile_bmp_empty_jumps: 36 names (hard links) of one 8-bit run-length BMP
+//                            of 8192 x 8192 whose 60 MB of data are 15 million jumps that go nowhere:
+//                            it writes no pixel, which its header read walks the whole file to see.
 //                          header_only: 36 files of a header and nothing more, each claiming 8192 x
 //                            8192 pixels in 28 to 1,100 bytes, by turns a 32-bit BMP with no rows, a
 //                            run-length BMP with no runs, a GIF whose one frame (to be put back
@@ -145,10 +148,16 @@ void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* cou
 // into a folder of their own.
 class TPictureLayout {
 public:
+    // How the keys name their files: each a file of its own, all of them one file by one name, or
+    // one file made once by a name of each key's own (hard links to it, as the program's folder
+    // gets every file).
+    enum class TFiles { Distinct, OneFile, Links };
+
     // The picture of each key that names one (`panelsOnly`: the panels' keys, not the digit strips'
     // and icons'), made by `make` side by side on every core; `extension` names its files.
-    TPictureLayout(const QString& stem, const QString& extension, bool panelsOnly, bool oneFile, bool fullHdPanels,
+    TPictureLayout(const QString& stem, const QString& extension, bool panelsOnly, TFiles files, bool fullHdPanels,
                    const std::function<QByteArray(int key)>& make) {
+        const bool oneFile = files == TFiles::OneFile;
         QFile base(kDefaultLayout);
         if (!m_dir.isValid() || !base.open(QIODevice::ReadOnly)) {
             m_error = "no folder for the pictures, or no default layout";
@@ -172,7 +181,8 @@ public:
         if (!Write(m_layout, fullHdPanels ? FullHdPanels(layout) : layout))
             return;
         m_files.push_back(LayoutFile(m_layout));
-        if (oneFile)
+        const std::vector<int> named = keys;
+        if (files != TFiles::Distinct)
             keys.resize(1);
         std::atomic<std::size_t> next{0};
         std::atomic<bool> failed{false};
@@ -193,8 +203,10 @@ public:
         ::sync();
         if (failed)
             m_error = "the pictures could not be made";
-        for (const int key : keys)
-            m_files.push_back({m_dir.filePath(name(key)), QStringLiteral("Layout/") + name(key)});
+        for (const int key : files == TFiles::Links ? named : keys) {
+            const QString made = name(files == TFiles::Links ? keys.front() : key);
+            m_files.push_back({m_dir.filePath(made), QStringLiteral("Layout/") + name(key)});
+        }
         m_averageBytes = keys.empty() ? 0 : bytes / qint64(keys.size());
     }
     const std::string& Error() const { return m_error; }
@@ -241,7 +253,7 @@ struct TPictureCase {
     const char* name;
     const char* extension;
     bool panelsOnly;
-    bool oneFile;
+    TPictureLayout::TFiles files;
     std::function<QByteArray(int key)> make;
     // The panels as large as a full-HD screen (FullHdPanels), not the default layout's.
     bool fullHdPanels = false;
@@ -271,39 +283,42 @@ QByteArray BmpHeaderAlone(int key) {
 
 const std::vector<TPictureCase>& PictureCases() {
     using namespace ExtremeLayouts;
+    using enum TPictureLayout::TFiles;
     static const std::vector<TPictureCase> cases = {
-        {"distinct_png", "png", false, false, [](int key) { return FullColourPicturePng(8192, key); }},
-        {"distinct_jpeg", "jpg", false, false,
+        {"distinct_png", "png", false, Distinct, [](int key) { return FullColourPicturePng(8192, key); }},
+        {"distinct_jpeg", "jpg", false, Distinct,
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
-        {"distinct_progressive", "jpg", false, false,
+        {"distinct_progressive", "jpg", false, Distinct,
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
-        {"distinct_progressive_444", "jpg", false, false,
+        {"distinct_progressive_444", "jpg", false, Distinct,
          [](int key) {
              return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true, TJpegChroma::Full);
          }},
-        {"distinct_gif", "gif", false, false, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
-        {"deep_png", "png", false, false, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
-        {"screen_sized", "img", false, false,
+        {"distinct_gif", "gif", false, Distinct, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
+        {"deep_png", "png", false, Distinct, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
+        {"screen_sized", "img", false, Distinct,
          [](int key) {
              const QImage picture = FullColourPicture(QSize(1920, 1080), key);
              return key % 2 ? EncodedPicture(picture, "JPEG", 90) : EncodedPicture(picture, "PNG");
          }},
-        {"phone_photos", "jpg", true, false,
+        {"phone_photos", "jpg", true, Distinct,
          [](int key) { return EncodedPicture(PhotoPicture(QSize(4032, 3024), key), "JPEG", 90); }},
-        {"large_photos", "jpg", true, false,
+        {"large_photos", "jpg", true, Distinct,
          [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }},
-        {"large_photos_full_hd", "jpg", true, false,
+        {"large_photos_full_hd", "jpg", true, Distinct,
          [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }, true},
-        {"one_png_everywhere", "png", false, true, [](int) { return FullColourPicturePng(8192, 1); }},
-        {"hostile_png_zeros", "png", false, false,
+        {"one_png_everywhere", "png", false, OneFile, [](int) { return FullColourPicturePng(8192, 1); }},
+        {"hostile_png_zeros", "png", false, Distinct,
          [](int key) { return PngChunks::WithZerosAfterTheRows(PngBytes(NoisePicture(64, 64 + key)), 1024); }},
-        {"hostile_jpeg_scans", "jpg", false, false,
+        {"hostile_jpeg_scans", "jpg", false, Distinct,
          [](int key) { return JpegSegments::JpegOfManyScans(1024, 20000, key); }},
-        {"hostile_gif_screen", "gif", false, false, [](int key) { return GifScreenPastItsFrame(8192, key); }},
-        {"hostile_ico", "png", false, false, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
-        {"hostile_bmp_header", "bmp", false, false, [](int key) { return BmpHeaderAlone(key); }},
-        {"bmp_rle8_runs", "bmp", true, false, [](int) { return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6); }},
-        {"header_only", "img", false, false,
+        {"hostile_gif_screen", "gif", false, Distinct, [](int key) { return GifScreenPastItsFrame(8192, key); }},
+        {"hostile_ico", "png", false, Distinct, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
+        {"hostile_bmp_header", "bmp", false, Distinct, [](int key) { return BmpHeaderAlone(key); }},
+        {"bmp_rle8_runs", "bmp", true, Distinct, [](int) { return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6); }},
+        {"hostile_bmp_empty_jumps", "bmp", false, Links,
+         [](int) { return BmpFiles::BmpOfEmptyJumps(QSize(8192, 8192), 15'000'000); }},
+        {"header_only", "img", false, Distinct,
          [](int key) {
              using namespace HeaderOnlyPictures;
              return HeaderOnly(TKind(key % kKinds), 8192, key);
@@ -324,7 +339,7 @@ const TPictureLayout* MadeLayout(benchmark::State& state, const char* name) {
     if (!layout && pictureCase != cases.end())
         layout = std::make_unique<TPictureLayout>(QString::fromLatin1(pictureCase->name),
                                                   QString::fromLatin1(pictureCase->extension), pictureCase->panelsOnly,
-                                                  pictureCase->oneFile, pictureCase->fullHdPanels, pictureCase->make);
+                                                  pictureCase->files, pictureCase->fullHdPanels, pictureCase->make);
     if (!layout || !layout->Error().empty()) {
         state.SkipWithError(layout ? layout->Error().c_str() : "no such picture case");
         return nullptr;

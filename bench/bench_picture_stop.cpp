@@ -29,8 +29,16 @@
 //     png          8192 x 8192, full colour, smooth with a little grain (58 MB)
 //     progressive  8192 x 8192, full colour, smooth with more grain, as a progressive JPEG of
 //                  quality 90 (13 MB)
+//     jpeg_upright, jpeg_turned  8192 x 8192, full colour, smooth with more grain, as a baseline JPEG
+//                  of quality 90 in 4:2:0 whose EXIF orientation is 1 (as stored) or 6 (a quarter
+//                  turn clockwise): the same decode, but that the turned one writes each row it
+//                  reads down a column
 //     bmp8         8192 x 8000, eight bits a pixel, as Qt writes it (65.5 MB)
 //     bmp24        8192 x 2730, 24 bits a pixel, as Qt writes it (67 MB, near the file limit)
+//     bmp32_alpha, bmp32_no_alpha  8192 x 2040, 32 bits a pixel with an alpha mask (the header of
+//                  124 bytes), every pixel's alpha 255 or 0 (64 MB): the decoder looks at the pixels
+//                  for alpha other than zero before the first row, up to the first pixel in the
+//                  one, through the whole file in the other (then drawn opaque)
 //     bmp_rle8     8192 x 8000, 8-bit run lengths in runs of 6 pixels of 256 colours (22 MB)
 //     bmp_rle4     8192 x 8000, 4-bit run lengths in runs of 6 pixels of 16 colours (22 MB)
 //     bmp_rle8_file, bmp8_file  the same as bmp_rle8 and bmp8, read from a file as the picture
@@ -201,10 +209,16 @@ QByteArray Made(const std::string& name) {
         return EncodedPicture(PhotoPicture(QSize(8192, 8192), 1, 4), "PNG", 70);
     if (name == "progressive")
         return EncodedPicture(PhotoPicture(QSize(8192, 8192), 1, 16), "JPEG", 90, true);
+    if (name == "jpeg")
+        return EncodedPicture(PhotoPicture(QSize(8192, 8192), 1, 16), "JPEG", 90);
+    if (name == "jpeg_upright" || name == "jpeg_turned")
+        return JpegSegments::WithApp1(CaseOf("jpeg").bytes, JpegSegments::Orientation(name == "jpeg_turned" ? 6 : 1));
     if (name == "bmp8")
         return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
     if (name == "bmp24")
         return EncodedPicture(PhotoPicture(QSize(8192, 2730), 1, 4), "BMP");
+    if (name == "bmp32_alpha" || name == "bmp32_no_alpha")
+        return BmpFiles::BmpOfOneAlpha(PhotoPicture(QSize(8192, 2040), 1, 4), name == "bmp32_alpha" ? 255 : 0);
     if (name == "bmp_rle8")
         return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6);
     if (name == "bmp_rle4")
@@ -499,8 +513,8 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     for (const char* name : {"gif", "gif_qt", "gif_past", "gif_control", "gif_restores", "gif_off_screen", "gif_no_table",
                               "gif_beyond_table", "gif_interlaced_rows", "gif_one_pixel", "gif_halves", "png",
-                              "progressive", "bmp8",
-                              "bmp24", "bmp_rle8", "bmp_rle4", "bmp_rle8_file", "bmp8_file"})
+                              "progressive", "jpeg_upright", "jpeg_turned", "bmp8",
+                              "bmp24", "bmp32_alpha", "bmp32_no_alpha", "bmp_rle8", "bmp_rle4", "bmp_rle8_file", "bmp8_file"})
         benchmark::RegisterBenchmark((std::string("BM_PictureStop/") + name).c_str(), PictureStop, std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);

@@ -148,6 +148,9 @@ function(pc_add_tests prefix)
     set_tests_properties(${name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;LC_ALL=C.UTF-8"
       TIMEOUT 600)
+    if(PC_WIDGET_TESTS)
+      set_tests_properties(${name} PROPERTIES LABELS widgets)
+    endif()
     pc_confine_test(${name})
   endforeach()
   foreach(program IN LISTS programs)

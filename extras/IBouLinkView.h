@@ -22,6 +22,7 @@ public:
     virtual void BouLink_SetActionLog(const QString& text) = 0;
     // A message that reached the speech program (the send log's top row).
     virtual void SendMessageLogAdd(const QString& message) = 0;
-    // A send failed: the non-modal error notice.
+    // A send failed: the error notice, which does not wait for its answer (the link's timer goes
+    // on).
     virtual void ShowSendFailure(const QString& caption, const QString& text) = 0;
 };

@@ -40,6 +40,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const TPictureHeader header = ReadPictureHeader(bytes);
+    // A file's header read walks its first bytes a piece at a time (and all of it, where the header
+    // lies further in): whatever it decides, it decides as the walk of the bytes in one piece.
+    if (std::int64_t(size) <= PictureHeaderBytes) {
+        FuzzRequire(ReadPictureHeaderOf(TPictureBytes(bytes)) == header,
+                    "the header walked in pieces is not the header of the bytes whole");
+    }
     if (header.Status == TPictureFileStatus::Loaded) {
         FuzzRequire(header.Size.width() >= 1 && header.Size.height() >= 1, "a picture of no size");
         FuzzRequire(header.Size.width() <= PictureSideLimit && header.Size.height() <= PictureSideLimit,

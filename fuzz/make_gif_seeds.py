@@ -2,7 +2,8 @@
 """Writes the seeds of the GIF decoder's fuzz target (fuzz/corpus/fuzz_gif_picture/): small files
 of each shape the decoder reads its own way (frames smaller than their screen or reaching past it,
 interlaced frames of three and four rows, colour tables missing or too short, odd graphic control
-extensions, still pictures of several frames drawn one over another, codes wider than a byte), of
+extensions, still pictures of several frames drawn one over another, animations that loop, more
+blocks than a still picture is composed of, codes wider than a byte), of
 the ways a file ends early, and of the sizes the target refuses. The target reads
 with a side limit of 512: the large screen is that size and the frame past the limit a little more.
 The LZW encoder is this script's own. Made here, never taken from elsewhere.
@@ -257,6 +258,30 @@ def main():
           control(disposal=3) + frame(8, 0, 8, 8, blocks(lzw(pixels(8, 8, lambda x, y: 2), 2)), 2, table=eight) +
           control(delay=10) + frame(2, 2, 4, 4, blocks(lzw(pixels(4, 4, lambda x, y: 3), 2)), 2) +
           frame(0, 0, 16, 16, blocks(lzw(stripes16, 2)), 2) + trailer)
+
+    # Animations that loop: a NETSCAPE2.0 extension before four frames over the screen with no delay
+    # (the first alone is the picture); an ANIMEXTS1.0 one between the first frame and the second,
+    # which have graphic control extensions of a delay of 0.
+    def looping(identifier):
+        return b"\x21\xff\x0b" + identifier + b"\x03\x01\x00\x00\x00"
+
+    def whole_screen(f):
+        return frame(0, 0, 12, 8, blocks(lzw(pixels(12, 8, lambda x, y: (x + 2 * y + f) % 4), 2)), 2,
+                     table=[((f * 60 + i * 50) & 0xFF, (i * 80) & 0xFF, (250 - f * 30) & 0xFF) for i in range(4)])
+    write("looping-animation.gif",
+          screen(12, 8) + looping(b"NETSCAPE2.0") + b"".join(whole_screen(f) for f in range(4)) + trailer)
+    write("looping-after-the-first.gif",
+          screen(12, 8, four) + control(disposal=1) + whole_screen(0) + looping(b"ANIMEXTS1.0") +
+          b"".join(control(disposal=1) + whole_screen(f) for f in range(1, 4)) + trailer)
+
+    # Forty blocks over the whole screen, ten times the four screens a still picture is composed of,
+    # each drawing two columns of its own over those before (colour 0 transparent); the last cut
+    # short in its data, past the blocks read.
+    def columns(k):
+        indices = pixels(16, 16, lambda x, y: 1 + k % 3 if x // 2 == k % 8 else 0)
+        return control(transparent=0) + frame(0, 0, 16, 16, blocks(lzw(indices, 2)), 2)
+    many = screen(16, 16, four) + b"".join(columns(k) for k in range(40))
+    write("many-blocks.gif", many[:len(many) - len(columns(39)) // 3])
 
     # Codes wider than a byte: code sizes of 9 to 11, some pixels past the 256 colours of the
     # table; interlaced at 10, and a code size of 12, which no reader takes.

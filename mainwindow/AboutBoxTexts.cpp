@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <QUrl>
 #include <QtGlobal>
 
 // The build defines PC_LINKS_<NAME> (as the version text, possibly empty) for each optional
@@ -75,4 +76,8 @@ QString LibraryCreditsText(const QString& ftdiLibraryVersion) {
     text += QStringLiteral(
         "\n■ 画像・効果音\n・画像、数字、アイコン、効果音はすべて本プログラムが描画・生成したものです。\n");
     return text;
+}
+
+QString BrowserOpenFailedText(const QString& page, const QUrl& address) {
+    return QStringLiteral("ブラウザを起動できないため、%1を開けませんでした：%2").arg(page, address.toString());
 }

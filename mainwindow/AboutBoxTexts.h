@@ -3,7 +3,10 @@
 #include <QList>
 #include <QString>
 
-// The texts of the about box: the build, the maker, the FTDI library and the credits.
+class QUrl;
+
+// The texts of the about box: the build, the maker, the FTDI library, the credits, and what is
+// said when its pages cannot be opened.
 
 // " (build20250720.0)  64bit/TQ-PulseLink対応版"
 QString AboutVersionText();
@@ -27,3 +30,7 @@ QList<TUsedLibrary> UsedLibraries(const QString& ftdiLibraryVersion);
 // The credits page of the about box: the libraries with their licences, and where the
 // pictures and sounds come from.
 QString LibraryCreditsText(const QString& ftdiLibraryVersion);
+
+// No browser could be started for one of the maker's pages ("ホームページ", "オンラインマニュアル"):
+// the page's address goes with it, so that the user can open it by hand.
+QString BrowserOpenFailedText(const QString& page, const QUrl& address);

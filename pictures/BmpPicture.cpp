@@ -129,21 +129,32 @@ struct TBmpRunPlace {
 
 enum class TBmpRunsLook { Pixel, NoPixel, Undecided };
 
-// Whether the run lengths in `data` (the start of a picture's data, `whole` when it is all of it)
-// write a pixel, walked as a decode walks them, without pixels: a file whose data writes none is
-// refused from its header instead of decoded as a whole picture of its first colour. Undecided
-// when what is here runs out first, or a stop comes; the walk goes no further than `size`.
-TBmpRunsLook BmpRunsWriteAPixel(const std::uint8_t* data, qint64 size, bool whole, const TBmpLayout& layout,
-                                const std::atomic<bool>* stop) {
+// Whether the run lengths in [from, end) of `bytes` (the start of a picture's data, `whole` when it
+// is all of it) write a pixel, walked as a decode walks them, without pixels: a file whose data
+// writes none is refused from its header instead of decoded as a whole picture of its first
+// colour. Undecided when what is here runs out first, or a stop comes. The bytes are looked at a
+// piece at a time: 64 MB of two-byte escapes take some tens of milliseconds, and hold a piece.
+TBmpRunsLook BmpRunsWriteAPixel(const TPictureInput& bytes, qint64 from, qint64 end, bool whole,
+                                const TBmpLayout& layout, const std::atomic<bool>* stop) {
     TBmpRunPlace place{layout.width, layout.height};
     const bool four = layout.compression == kBmpRle4;
-    for (qint64 at = 0, steps = 1; at + 2 <= size; ++steps) {
+    TPictureWindow window(bytes, kBmpChunk, stop);
+    // The window's bytes, from `base` on.
+    const std::uint8_t* data = nullptr;
+    qint64 base = from, held = 0;
+    for (qint64 at = from; at + 2 <= end;) {
+        // A step reads no more than four bytes from where it starts: the window moves there first
+        // where they would leave it.
+        if (at + 4 > base + held && base + held < end) {
+            data = window.At(at, std::min<qint64>(4, end - at), &held);
+            if (!data)
+                return TBmpRunsLook::Undecided;
+            base = at;
+        }
         if (place.AboveTheTop())
             return TBmpRunsLook::NoPixel;
-        // A walk of the largest file takes some tens of milliseconds.
-        if (steps % (1 << 20) == 0 && PictureStopAsked(stop))
-            return TBmpRunsLook::Undecided;
-        const int count = data[at], code = data[at + 1];
+        const std::uint8_t* step = data + (at - base);
+        const int count = step[0], code = step[1];
         at += 2;
         if (count != 0) {
             if (place.Writable(count) > 0)
@@ -155,29 +166,32 @@ TBmpRunsLook BmpRunsWriteAPixel(const std::uint8_t* data, qint64 size, bool whol
         } else if (code == 1) {
             return TBmpRunsLook::NoPixel;
         } else if (code == 2) {
-            if (at + 2 > size)
+            if (at + 2 > end)
                 break;
-            if (!place.Jump(data[at], data[at + 1]))
+            if (!place.Jump(step[2], step[3]))
                 return TBmpRunsLook::NoPixel;
             at += 2;
         } else {
             // An absolute run writes its first pixel with its first byte.
-            if (at >= size)
+            if (at >= end)
                 break;
             if (place.Writable(code) > 0)
                 return TBmpRunsLook::Pixel;
-            const qint64 bytes = four ? (code + 1) / 2 : code;
-            at += bytes + bytes % 2;
+            const qint64 skipped = four ? (code + 1) / 2 : code;
+            at += skipped + skipped % 2;
         }
     }
     return whole ? TBmpRunsLook::NoPixel : TBmpRunsLook::Undecided;
 }
 
-// The layout of a BMP file from its first bytes, checked as far as they go; `fileBytes` is the
-// whole file's size. `more` is set when the file's bytes past `head` could tell it apart from
-// one that is cut short (run lengths that write no pixel in `head`).
-TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* layout, bool* more = nullptr,
+// The layout of a BMP file from its first bytes (`bytes`: as many as are looked at), checked as far
+// as they go; `fileBytes` is the whole file's size. `more` is set when the file's bytes past these
+// could tell it apart from one that is cut short (run lengths that write no pixel in them).
+TBmpRead ReadBmpLayout(const TPictureInput& bytes, qint64 fileBytes, TBmpLayout* layout, bool* more = nullptr,
                        const std::atomic<bool>* stop = nullptr) {
+    // Every header field and the colour table lie within the first kBmpHeadBytes.
+    QByteArray head(qsizetype(std::clamp<qint64>(bytes.Size(), 0, kBmpHeadBytes)), Qt::Uninitialized);
+    head.truncate(qsizetype(std::max<qint64>(bytes.ReadAt(0, head.data(), head.size()), 0)));
     if (head.size() < 26 || head[0] != 'B' || head[1] != 'M')
         return TBmpRead::Undecodable;
     const std::uint32_t infoSize = BmpLittleEndian(head, 14, 4);
@@ -290,10 +304,9 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
     if (layout->RunLengths()) {
         if (present < 2)
             return TBmpRead::CutShort;
-        const qint64 here = std::clamp<qint64>(head.size() - layout->dataOffset, 0, present);
-        const auto* data =
-            reinterpret_cast<const std::uint8_t*>(head.constData()) + std::min<qint64>(layout->dataOffset, head.size());
-        switch (BmpRunsWriteAPixel(data, here, here == present, *layout, stop)) {
+        const qint64 here = std::clamp<qint64>(bytes.Size() - layout->dataOffset, 0, present);
+        switch (BmpRunsWriteAPixel(bytes, layout->dataOffset, layout->dataOffset + here, here == present, *layout,
+                                   stop)) {
         case TBmpRunsLook::Pixel: break;
         case TBmpRunsLook::NoPixel: return TBmpRead::CutShort;
         case TBmpRunsLook::Undecided:
@@ -305,6 +318,10 @@ TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* lay
         return TBmpRead::CutShort;
     }
     return TBmpRead::Picture;
+}
+
+TBmpRead ReadBmpLayout(const QByteArray& head, qint64 fileBytes, TBmpLayout* layout) {
+    return ReadBmpLayout(TPictureBytes(head), fileBytes, layout);
 }
 
 // The rows a run-length picture's data can write at most: each needs a run of two bytes, and
@@ -458,6 +475,48 @@ void BmpConvertRow(const TBmpLayout& layout, const std::uint8_t* row, qint64 got
 }
 
 enum class TBmpRows { Read, Stopped, Failed };
+
+enum class TBmpAlpha { Some, None, Stopped, Failed };
+
+// Whether a picture of masked colours holds alpha other than zero in any pixel the file holds:
+// many programs write an alpha mask (A1R5G5B5, 32 bits with alpha) and never fill it in, and
+// browsers draw such a picture opaque. The rows are looked at in the file's order a chunk at a
+// time, up to the first such pixel, before any row is made: whatever part is kept, the whole
+// picture decides. The bytes that pad a row to four are no pixel's.
+TBmpAlpha BmpAlphaOf(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask) {
+    TBmpChunks chunks(file, layout.dataOffset, ask);
+    const std::uint32_t mask = layout.alpha.mask;
+    const int pixelBytes = layout.bits / 8;
+    for (int stored = 0; stored < layout.height; ++stored) {
+        if (PictureStopAsked(ask.stop))
+            return TBmpAlpha::Stopped;
+        qint64 got = 0;
+        const std::uint8_t* row =
+            chunks.Bytes(layout.dataOffset + qint64(stored) * layout.rowBytes, layout.rowBytes, &got, false);
+        if (chunks.Stopped())
+            return TBmpAlpha::Stopped;
+        if (chunks.Failed())
+            return TBmpAlpha::Failed;
+        const int pixels = row ? int(std::min<qint64>(got / pixelBytes, layout.width)) : 0;
+        // The row's pixels together, a loop the compiler makes wide.
+        std::uint32_t together = 0;
+        if (pixelBytes == 4) {
+            for (int x = 0; x < pixels; ++x) {
+                std::uint32_t value;
+                std::memcpy(&value, row + 4 * x, 4);
+                together |= value;
+            }
+        } else {
+            for (int x = 0; x < pixels; ++x)
+                together |= std::uint32_t(row[2 * x]) | std::uint32_t(row[2 * x + 1]) << 8;
+        }
+        if (together & mask)
+            return TBmpAlpha::Some;
+        if (got < layout.rowBytes)
+            break;
+    }
+    return TBmpAlpha::None;
+}
 
 // An uncompressed picture's rows of the part, top to bottom, each read where the file holds it.
 TBmpRows BmpReadRows(const TPictureInput& file, const TBmpLayout& layout, const QRect& part, const TDecodeAsk& ask,
@@ -630,12 +689,16 @@ TBmpRows BmpHandRuns(const TBmpLayout& layout, const TBmpRunPicture& picture, co
 } // namespace
 
 TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes, bool* more, const std::atomic<bool>* stop) {
+    return ReadBmpHeader(TPictureBytes(head), fileBytes, more, stop);
+}
+
+TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes, bool* more, const std::atomic<bool>* stop) {
     if (fileBytes < 0)
-        fileBytes = head.size();
+        fileBytes = bytes.Size();
     TPictureHeader header;
     header.Format = TPictureFormat::Bmp;
     TBmpLayout layout;
-    switch (ReadBmpLayout(head, fileBytes, &layout, more, stop)) {
+    switch (ReadBmpLayout(bytes, fileBytes, &layout, more, stop)) {
     case TBmpRead::Undecodable: return header;
     case TBmpRead::TooManyPixels: header.Status = TPictureFileStatus::TooManyPixels; return header;
     case TBmpRead::CutShort: header.Status = TPictureFileStatus::CutShort; return header;
@@ -666,6 +729,18 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     if (PictureStopAsked(ask.stop)) {
         result.Stopped = true;
         return result;
+    }
+
+    if (layout.hasAlpha) {
+        switch (BmpAlphaOf(file, layout, ask)) {
+        case TBmpAlpha::Some: break;
+        case TBmpAlpha::None:
+            layout.alpha = TBmpChannel();
+            layout.hasAlpha = false;
+            break;
+        case TBmpAlpha::Stopped: result.Stopped = true; return result;
+        case TBmpAlpha::Failed: return result;
+        }
     }
 
     TPictureReducer reducer(header.Size, part, ask.scaledTo);

@@ -7,7 +7,9 @@
 // into the scaling (TPictureReducer) in the order it wants them, only those of the part asked for
 // read; a run-length picture, whose rows come in the file's order, is kept in eight bits a pixel
 // and only the rows it writes. Colour channels narrower than eight bits are scaled to the whole
-// range; a colour table that ends where the file header puts the data is as long as that. What a
+// range; a colour table that ends where the file header puts the data is as long as that; an alpha
+// mask that is zero in every pixel is one its writer never filled in, and the picture is opaque,
+// as browsers draw it (alpha other than zero anywhere keeps it as it is). What a
 // decode takes follows what the file's bytes can fill: a file whose data writes no pixel (it ends
 // first, or its run lengths write none) is refused from its header (CutShort); one that ends
 // before its last pixel, or whose run lengths leave the picture (past a row's end or its top), is
@@ -21,6 +23,9 @@
 // walked as far as `head` goes to see whether they write any pixel (`stop` ends the walk
 // undecided); `more` is set when the rest of the file has to tell.
 TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes = -1, bool* more = nullptr,
+                             const std::atomic<bool>* stop = nullptr);
+// The same of a file's first bytes however many (`bytes`), walked a piece at a time.
+TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes = -1, bool* more = nullptr,
                              const std::atomic<bool>* stop = nullptr);
 
 // Decodes a BMP file as `ask` says (see DecodePicture), reading it a chunk at a time.

@@ -19,8 +19,12 @@
 //
 // A still picture of more than 256 colours is written as several frames, each with a colour
 // table of its own and no delay between them: the first picture is every frame up to and
-// including the first shown for a while (a graphic control extension's delay above zero), all of
-// them where none is, each drawn over those before. Those are composed a band of the screen at a
+// including the first shown for a while (a graphic control extension's delay above zero) or the
+// one with which the frames drawn have covered the screen four times over (each counted by the
+// pixels its decode goes through: its rows on the screen, at its whole width), all of them where
+// neither comes, each drawn over those before; the frames after it are never read. A file with a
+// looping application extension (NETSCAPE2.0 or ANIMEXTS1.0) before its second frame is an
+// animation, whatever its delays: its picture is its first frame alone. Those are composed a band of the screen at a
 // time, in the memory the file's header was counted for (GifDecodeBytes), the file read again for
 // each band; their pixels are drawn as the codes give them, a row at a time, never held. So are
 // the codes of a frame whose LZW code size is above 8, which name more colours than a byte holds.
@@ -98,7 +102,7 @@ QImage ReadGifFirstPicture(const TPictureInput& input, int sideLimit, const std:
 QImage ReadGifFirstPicture(const QByteArray& bytes, int sideLimit);
 
 // Whether a GIF's first picture is made of several frames: One, its first frame alone (shown for a
-// while, or followed by no other); Several, another frame follows it; Unseen, the bytes looked at
+// while, an animation's, covering its screen four times over, or followed by no other); Several, another frame follows it; Unseen, the bytes looked at
 // end before that shows.
 enum class TGifBlocks { One, Several, Unseen };
 
@@ -128,6 +132,8 @@ struct TGifFirstFrame {
 // The walk up to the first frame's LZW data over a file's first bytes (any number of them) of a
 // file of `fileBytes` bytes (-1: the bytes are the whole file).
 TGifFirstFrame InspectGifFirstFrame(const QByteArray& head, int sideLimit, qint64 fileBytes = -1);
+// The same of a file's first bytes however many (`bytes`), read a few kilobytes at a time.
+TGifFirstFrame InspectGifFirstFrame(const TPictureInput& bytes, int sideLimit, qint64 fileBytes = -1);
 
 // The most memory ReadGifFirstPicture takes for such a file besides its read buffers and the
 // picture it gives, in bytes: the first frame's pixels, or the band of 32-bit pixels it composes

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 
 // jpeglib.h wants FILE and size_t declared before it.
@@ -34,6 +36,10 @@ constexpr int kScanLimit = 64;
 constexpr int kWarningLimit = 1000;
 // Rows read (and turned into the picture) between two looks at the stop flag.
 constexpr int kRowBatch = 16;
+// A picture turned a quarter takes each row read down a column: the rows of a batch are turned
+// this many columns at a time, so that what is written lies along the picture's rows and what is
+// read stays in the cache, and the stop is heard between two such tiles.
+constexpr int kTurnTile = 64;
 // Rows skipped above a part between two looks at the stop flag: skipping decodes the data of a
 // single-scan file all the same.
 constexpr JDIMENSION kSkipChunk = 256;
@@ -124,10 +130,11 @@ struct TJpegRun {
     bool headerOnly;
     // The bytes ended (the library went on as if the file's end marker came there).
     bool ranOut;
-    // And the picture needed data past them: a scan ran short of its data after the end, or the
-    // scans ended before the ones the picture needs. (The arithmetic decoder runs short without a
-    // word: such a file cut in a scan shows as far as it goes, unsaid.)
-    bool cutShort;
+    // Coded data the picture needs was lost or could not be read, and the library went on with
+    // what it guessed: the bytes ended in a scan, or the scans ended before the ones the picture
+    // needs; a scan broke off at a marker, a restart marker was not the one due, a code was in
+    // no table.
+    bool damaged;
     // The components that the scans read so far cover, one bit each (a sequential file of a scan
     // a component).
     unsigned scannedComponents;
@@ -139,6 +146,11 @@ struct TJpegRun {
     size_t size;
     size_t handed;
     bool pastTheEnd;
+    // Or the file itself, read a piece at a time into `piece` (the header read): a header walk
+    // through the largest file holds a piece of it.
+    const TPictureInput* input;
+    JOCTET* piece;
+    size_t pieceCapacity;
 };
 
 TJpegRun* RunOf(j_common_ptr cinfo) { return static_cast<TJpegRun*>(cinfo->client_data); }
@@ -159,7 +171,18 @@ boolean FillSource(j_decompress_ptr cinfo) {
     TJpegRun* run = RunOf(reinterpret_cast<j_common_ptr>(cinfo));
     if (PictureStopAsked(run->stop))
         Stopped(run);
-    if (run->handed < run->size) {
+    if (run->handed < run->size && run->input) {
+        const qint64 read = run->input->ReadAt(qint64(run->handed), reinterpret_cast<char*>(run->piece),
+                                               qint64(std::min(run->pieceCapacity, run->size - run->handed)));
+        // A read that fails ends the bytes here.
+        if (read > 0) {
+            run->source.next_input_byte = run->piece;
+            run->source.bytes_in_buffer = size_t(read);
+            run->handed += size_t(read);
+            return TRUE;
+        }
+        run->size = run->handed;
+    } else if (run->handed < run->size) {
         const size_t piece = std::min(kSourcePiece, run->size - run->handed);
         run->source.next_input_byte = run->bytes + run->handed;
         run->source.bytes_in_buffer = piece;
@@ -192,19 +215,57 @@ std::int64_t BytesAhead(const TJpegRun& run) {
     return run.pastTheEnd ? inThePiece : inThePiece + std::int64_t(run.size - run.handed);
 }
 
+// Whether the arithmetic decoder met the file's end with rows of blocks of its scan still to
+// decode. It reads zeros past the end without a word, as it may past the marker after a scan, so
+// the end is all that tells a cut scan; and it reads a byte or two ahead, so the end met in the
+// scan's last row of blocks may be no more than a missing end marker. (The Huffman decoder warns
+// when it needs data past the end, JWRN_HIT_MARKER, and reads far enough ahead that where it
+// meets the end tells nothing: a refining scan's last rows may need no bit.)
+bool ArithmeticScanCut(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor)
+        return false;
+    const auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
+    return d->arith_code && d->input_iMCU_row + 1 < d->total_iMCU_rows;
+}
+
+// The next `count` bytes from the library's place in one piece (no more than a piece holds, nor
+// than the file's end), where they are read from the file a piece at a time: the piece's rest
+// moved to its start and the bytes after it read behind.
+void HoldAhead(TJpegRun& run, size_t count) {
+    jpeg_source_mgr& src = run.source;
+    if (run.pastTheEnd || src.bytes_in_buffer >= count || count > run.pieceCapacity)
+        return;
+    std::memmove(run.piece, src.next_input_byte, src.bytes_in_buffer);
+    src.next_input_byte = run.piece;
+    const size_t most = std::min(run.pieceCapacity - src.bytes_in_buffer, run.size - run.handed);
+    const qint64 read =
+        run.input->ReadAt(qint64(run.handed), reinterpret_cast<char*>(run.piece + src.bytes_in_buffer), qint64(most));
+    if (read > 0) {
+        src.bytes_in_buffer += size_t(read);
+        run.handed += size_t(read);
+    }
+}
+
 void OnMessage(j_common_ptr cinfo, int level) {
     if (level >= 0)
         return; // trace messages
     TJpegRun* run = RunOf(cinfo);
-    if (cinfo->err->msg_code == JWRN_JPEG_EOF) {
+    switch (cinfo->err->msg_code) {
+    case JWRN_JPEG_EOF:
         run->ranOut = true;
         if (run->headerOnly)
             std::longjmp(run->jump, 1);
+        if (ArithmeticScanCut(cinfo))
+            run->damaged = true;
+        break;
+    case JWRN_HIT_MARKER:
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE: run->damaged = true; break;
+    // The rest lose no pixel: bytes before a marker (many cameras write them), odd but readable
+    // headers.
+    default: break;
     }
-    // The entropy decoder looks ahead past the data it needs: the end alone (a file that lacks
-    // just its end marker) leaves the picture whole; a scan that needs data past it does not.
-    if (cinfo->err->msg_code == JWRN_HIT_MARKER && run->ranOut)
-        run->cutShort = true;
     if (++run->warnings > kWarningLimit)
         std::longjmp(run->jump, 1);
 }
@@ -222,8 +283,9 @@ void OnProgress(j_common_ptr cinfo) {
 }
 
 // An APP1 segment, read in place from the file's bytes (wherever the piece handed to the library
-// ends): the first that holds EXIF gives the orientation. Nothing is copied, however many
-// segments the file holds.
+// ends; a file read a piece at a time has the segment's bytes brought into one piece first): the
+// first that holds EXIF gives the orientation. Nothing is copied, however many segments the file
+// holds.
 boolean ReadApp1(j_decompress_ptr cinfo) {
     TJpegRun* run = RunOf(reinterpret_cast<j_common_ptr>(cinfo));
     jpeg_source_mgr* src = cinfo->src;
@@ -240,7 +302,11 @@ boolean ReadApp1(j_decompress_ptr cinfo) {
         (*cinfo->err->error_exit)(reinterpret_cast<j_common_ptr>(cinfo));
     }
     const std::int64_t data = length - 2;
-    const std::int64_t here = std::min<std::int64_t>(data, BytesAhead(*run));
+    std::int64_t here = std::min<std::int64_t>(data, BytesAhead(*run));
+    if (run->input) {
+        HoldAhead(*run, size_t(here));
+        here = std::min(here, std::int64_t(src->bytes_in_buffer));
+    }
     if (!run->sawExif && here >= 6 && std::memcmp(src->next_input_byte, "Exif\0\0", 6) == 0) {
         run->sawExif = true;
         run->orientation = ExifOrientation(src->next_input_byte + 6, here - 6);
@@ -436,7 +502,7 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
             default:
                 // The end of the file (a memory source never suspends).
                 if (run.ranOut && !ScansComplete(run))
-                    run.cutShort = true;
+                    run.damaged = true;
                 reading = false;
                 break;
             }
@@ -471,38 +537,69 @@ bool StartJpeg(TJpegRun& run, TJpegPlan& plan) {
     return true;
 }
 
-// A row of the region (row `row` of it, stored orientation) into the picture, turned as shown.
+// A pixel of the library's rows, which hold blue, green, red and a pad byte a pixel.
+inline std::uint32_t FromBgrx(const JSAMPLE* in) {
+    return 0xFF000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | std::uint32_t(in[0]);
+}
+
+// A pixel of the library's rows of inks. Adobe's files hold them inverted (255: no ink), as
+// Photoshop writes them.
+inline std::uint32_t FromCmyk(const JSAMPLE* in, bool inverted) {
+    int c = in[0], m = in[1], y = in[2], k = in[3];
+    if (!inverted)
+        c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
+    return 0xFF000000u | std::uint32_t(c * k / 255) << 16 | std::uint32_t(m * k / 255) << 8 |
+           std::uint32_t(y * k / 255);
+}
+
+// A row of the region (row `row` of it, stored orientation) into the picture of an orientation
+// that keeps rows as rows (1 to 4).
 void PlaceRow(const TJpegPlan& plan, const JSAMPLE* samples, int row, uchar* image, qsizetype stride) {
     const int w = plan.width, h = plan.height;
-    auto* pixels = reinterpret_cast<std::uint32_t*>(image);
-    const qsizetype line = stride / qsizetype(sizeof(std::uint32_t));
-    std::uint32_t* at = pixels;
-    qsizetype step = 1;
-    switch (plan.orientation) {
-    case 2: at = pixels + row * line + (w - 1), step = -1; break;
-    case 3: at = pixels + (h - 1 - row) * line + (w - 1), step = -1; break;
-    case 4: at = pixels + (h - 1 - row) * line; break;
-    case 5: at = pixels + row, step = line; break;
-    case 6: at = pixels + (h - 1 - row), step = line; break;
-    case 7: at = pixels + (w - 1) * line + (h - 1 - row), step = -line; break;
-    case 8: at = pixels + (w - 1) * line + row, step = -line; break;
-    default: at = pixels + row * line; break;
-    }
+    const bool mirrored = plan.orientation == 2 || plan.orientation == 3;
+    const bool upsideDown = plan.orientation == 3 || plan.orientation == 4;
+    auto* at = reinterpret_cast<std::uint32_t*>(image + (upsideDown ? h - 1 - row : row) * stride) +
+               (mirrored ? w - 1 : 0);
+    const int step = mirrored ? -1 : 1;
     const JSAMPLE* in = samples + std::ptrdiff_t(plan.cutX) * 4;
     if (plan.cmyk) {
-        for (int x = 0; x < w; ++x, in += 4, at += step) {
-            // Adobe's files hold the inks inverted (255: no ink), as Photoshop writes them.
-            int c = in[0], m = in[1], y = in[2], k = in[3];
-            if (!plan.invertedCmyk)
-                c = 255 - c, m = 255 - m, y = 255 - y, k = 255 - k;
-            *at = 0xFF000000u | std::uint32_t(c * k / 255) << 16 | std::uint32_t(m * k / 255) << 8 |
-                  std::uint32_t(y * k / 255);
-        }
+        for (int x = 0; x < w; ++x, in += 4, at += step)
+            *at = FromCmyk(in, plan.invertedCmyk);
         return;
     }
-    // The library's rows hold blue, green, red and a pad byte a pixel.
     for (int x = 0; x < w; ++x, in += 4, at += step)
-        *at = 0xFF000000u | std::uint32_t(in[2]) << 16 | std::uint32_t(in[1]) << 8 | std::uint32_t(in[0]);
+        *at = FromBgrx(in);
+}
+
+// `count` rows of the region from row `row` on (stored orientation) into the picture of an
+// orientation that turns rows into columns (5 to 8), kTurnTile columns at a time: each column
+// read lands along a row of the picture. False when a stop came on the way.
+bool TurnRows(const TJpegPlan& plan, const JSAMPARRAY rows, int row, int count, uchar* image, qsizetype stride,
+              const std::atomic<bool>* stop) {
+    const int w = plan.width, h = plan.height;
+    // Column x of the region lands on row x of the picture (5, 6) or row w - 1 - x (7, 8); row
+    // `row` of the region on its column `row` (5, 8) or h - 1 - row (6, 7).
+    const bool upsideDown = plan.orientation == 7 || plan.orientation == 8;
+    const bool mirrored = plan.orientation == 6 || plan.orientation == 7;
+    const int step = mirrored ? -1 : 1;
+    const int firstColumn = mirrored ? h - 1 - row : row;
+    for (int from = 0; from < w; from += kTurnTile) {
+        if (PictureStopAsked(stop))
+            return false;
+        const int to = std::min(from + kTurnTile, w);
+        for (int x = from; x < to; ++x) {
+            auto* at = reinterpret_cast<std::uint32_t*>(image + (upsideDown ? w - 1 - x : x) * stride) + firstColumn;
+            const std::ptrdiff_t offset = std::ptrdiff_t(plan.cutX + x) * 4;
+            if (plan.cmyk) {
+                for (int i = 0; i < count; ++i, at += step)
+                    *at = FromCmyk(rows[i] + offset, plan.invertedCmyk);
+            } else {
+                for (int i = 0; i < count; ++i, at += step)
+                    *at = FromBgrx(rows[i] + offset);
+            }
+        }
+    }
+    return true;
 }
 
 // Reads the region's rows into the picture; stops after its last row.
@@ -510,8 +607,12 @@ bool ReadJpegRows(TJpegRun& run, const TJpegPlan& plan, uchar* image, qsizetype 
     if (setjmp(run.jump))
         return false;
     j_decompress_ptr cinfo = &run.cinfo;
-    JSAMPARRAY rows = (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE,
-                                                  cinfo->output_width * 4, kRowBatch);
+    // A turn reads the rows down their columns: a cache line more than the row, so that rows one
+    // under the other do not all fall into the same sets of the cache (a picture's width is often
+    // a power of two).
+    const JDIMENSION rowSamples = cinfo->output_width * 4 + (Quarter(plan.orientation) ? 64 : 0);
+    JSAMPARRAY rows =
+        (*cinfo->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(cinfo), JPOOL_IMAGE, rowSamples, kRowBatch);
     for (int done = 0; done < plan.height;) {
         if (PictureStopAsked(run.stop)) {
             run.stopped = true;
@@ -524,8 +625,15 @@ bool ReadJpegRows(TJpegRun& run, const TJpegPlan& plan, uchar* image, qsizetype 
                 return false;
             got += int(read);
         }
-        for (int i = 0; i < want; ++i)
-            PlaceRow(plan, rows[i], done + i, image, stride);
+        if (Quarter(plan.orientation)) {
+            if (!TurnRows(plan, rows, done, want, image, stride, run.stop)) {
+                run.stopped = true;
+                return false;
+            }
+        } else {
+            for (int i = 0; i < want; ++i)
+                PlaceRow(plan, rows[i], done + i, image, stride);
+        }
         done += want;
     }
     return true;
@@ -545,6 +653,11 @@ int ScaleFor(const QSize& stored, const QSize& target) {
 
 TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts,
                               const std::atomic<bool>* stop) {
+    return ReadJpegHeader(TPictureBytes(head), more, facts, stop);
+}
+
+TPictureHeader ReadJpegHeader(const TPictureInput& bytes, bool* more, TJpegHeaderFacts* facts,
+                              const std::atomic<bool>* stop) {
     if (more)
         *more = false;
     TJpegHeaderFacts ignored;
@@ -552,14 +665,21 @@ TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFac
         facts = &ignored;
     *facts = {};
     TPictureHeader header;
-    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    uchar lead[2] = {};
     constexpr uchar kStartOfImage = 0xD8;
-    if (head.size() < 2 || bytes[0] != 0xFF || bytes[1] != kStartOfImage)
+    if (bytes.ReadAt(0, reinterpret_cast<char*>(lead), 2) != 2 || lead[0] != 0xFF || lead[1] != kStartOfImage)
+        return header;
+    const size_t capacity = size_t(std::min<qint64>(qint64(kSourcePiece), bytes.Size()));
+    const std::unique_ptr<JOCTET[]> piece(new (std::nothrow) JOCTET[capacity]);
+    if (!piece)
         return header;
     TJpegRun run;
     PrepareRun(run, stop);
+    run.input = &bytes;
+    run.piece = piece.get();
+    run.pieceCapacity = capacity;
     TJpegRunEnd end(run);
-    if (!OpenJpeg(run, bytes, head.size(), true)) {
+    if (!OpenJpeg(run, nullptr, bytes.Size(), true)) {
         if (run.stopped)
             return header;
         // The frame header (it sets the sides) and no scan header after it.
@@ -669,6 +789,6 @@ TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, c
     }
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
-    result.Damaged = run.cutShort;
+    result.Damaged = run.damaged;
     return result;
 }

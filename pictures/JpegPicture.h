@@ -26,11 +26,18 @@ struct TJpegHeaderFacts {
 };
 TPictureHeader ReadJpegHeader(const QByteArray& head, bool* more, TJpegHeaderFacts* facts = nullptr,
                               const std::atomic<bool>* stop = nullptr);
+// The same of a file's first bytes however many (`bytes`), read a piece of 256 KB at a time.
+TPictureHeader ReadJpegHeader(const TPictureInput& bytes, bool* more, TJpegHeaderFacts* facts = nullptr,
+                              const std::atomic<bool>* stop = nullptr);
 
 // Decodes a JPEG file's bytes as `ask` says (see DecodePicture): at the smallest of the scales
 // M/8 that still covers `scaledTo`, or `part` (cut to the picture) at the picture's own size, in
 // Format_RGB32, turned as shown. A file of several scans whose coefficients take more than
-// `header.WorkBytes` is refused before they are allocated.
+// `header.WorkBytes` is refused before they are allocated. Damaged: the data ends before the scans
+// the decode needs, or in a scan (the Huffman decoder needing data past the end; the arithmetic
+// one meeting it before the scan's last row of blocks), or libjpeg warns of a marker where a
+// scan's data goes on, of a marker in place of the restart marker due, or of a bad Huffman or
+// arithmetic code; stray bytes before a marker lose no pixel and are not damage.
 TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);
 // The size of the picture a decode of a JPEG of `picture` size (as shown) gives for `scaledTo`: the
 // smallest of the scales M/8 that covers it.

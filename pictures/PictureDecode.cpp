@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -19,8 +20,8 @@ bool StartsWith(const QByteArray& bytes, const char* lead, qsizetype length) {
 // another a band of the screen within what is counted here; the picture it gives is the caller's
 // to count. A file whose data ends before the frame's first row (a header and a frame's
 // descriptor, say, and no data) is answered here, with nothing to decode.
-TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileBytes) {
-    const TGifFirstFrame frame = InspectGifFirstFrame(head, PictureSideLimit, fileBytes);
+TPictureHeader ReadGifHeader(const TPictureInput& bytes, bool* more, qint64 fileBytes) {
+    const TGifFirstFrame frame = InspectGifFirstFrame(bytes, PictureSideLimit, fileBytes);
     TPictureHeader header;
     header.Format = TPictureFormat::Gif;
     header.Status = frame.status;
@@ -34,8 +35,88 @@ TPictureHeader ReadGifHeader(const QByteArray& head, bool* more, qint64 fileByte
     return header;
 }
 
-// The file read whole this much at a time: a stop ends the read of the largest file within a few
-// milliseconds.
+// The bytes a header read walks: once the stop is asked, or a read has failed, every read fails,
+// so that each walk ends at its next piece, whatever it walks.
+class THeaderInput final : public TPictureInput {
+public:
+    THeaderInput(const TPictureInput& input, const std::atomic<bool>* stop) : m_input(input), m_stop(stop) {}
+    qint64 Size() const override { return m_input.Size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        const qint64 read = m_failed || PictureStopAsked(m_stop) ? -1 : m_input.ReadAt(at, into, most);
+        m_failed = read < 0;
+        return read;
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    const TPictureInput& m_input;
+    const std::atomic<bool>* m_stop;
+    mutable bool m_failed = false;
+};
+
+// The first `most` bytes of a file.
+class TFileHead final : public TPictureInput {
+public:
+    TFileHead(const TPictureInput& input, qint64 most) : m_input(input), m_size(std::min(most, input.Size())) {}
+    qint64 Size() const override { return m_size; }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        return m_input.ReadAt(at, into, std::min(most, std::max<qint64>(m_size - at, 0)));
+    }
+
+private:
+    const TPictureInput& m_input;
+    qint64 m_size;
+};
+
+TPictureHeader ReadHeaderFrom(const TPictureInput& bytes, bool* more, qint64 fileBytes, const std::atomic<bool>* stop) {
+    if (more)
+        *more = false;
+    if (fileBytes < 0)
+        fileBytes = bytes.Size();
+    // The longest signature.
+    QByteArray lead(qsizetype(std::clamp<qint64>(bytes.Size(), 0, 8)), Qt::Uninitialized);
+    if (bytes.ReadAt(0, lead.data(), lead.size()) != lead.size())
+        lead.clear();
+    bool jpegMore = false;
+    switch (SniffPictureFormat(lead)) {
+    case TPictureFormat::Png: return ReadPngHeader(bytes, fileBytes, stop);
+    case TPictureFormat::Jpeg: {
+        TJpegHeaderFacts facts;
+        TPictureHeader header = ReadJpegHeader(bytes, &jpegMore, &facts, stop);
+        const bool whole = bytes.Size() >= fileBytes;
+        // A frame and no scan in the whole file; or a file of several scans too short to code
+        // each block once, whose decode would keep every block's coefficients (hundreds of
+        // megabytes for the largest pictures) for the few it holds. A whole one of a single
+        // colour holds more: 8192 x 8192 pixels in some 200 KB.
+        if ((facts.endsBeforeItsScans && (whole || !jpegMore)) ||
+            (header.Status == TPictureFileStatus::Loaded && fileBytes < facts.leastFileBytes)) {
+            header.Status = TPictureFileStatus::CutShort;
+            jpegMore = false;
+        }
+        if (more)
+            *more = jpegMore;
+        return header;
+    }
+    case TPictureFormat::Gif: return ReadGifHeader(bytes, more, fileBytes);
+    case TPictureFormat::Bmp: return ReadBmpHeader(bytes, fileBytes, more, stop);
+    case TPictureFormat::None: break;
+    }
+    return {};
+}
+
+// A header read whose walk heard the stop, or whose file could not be read, gives nothing.
+TPictureHeader ReadHeaderHeard(const TPictureInput& bytes, bool* more, qint64 fileBytes, const std::atomic<bool>* stop) {
+    const THeaderInput input(bytes, stop);
+    TPictureHeader header = ReadHeaderFrom(input, more, fileBytes, stop);
+    if (input.Failed() || PictureStopAsked(stop)) {
+        header = {};
+        header.Status = TPictureFileStatus::Unreadable;
+        if (more)
+            *more = false;
+    }
+    return header;
+}
+
 // The whole file, for the decoders that read it whole; nothing once a stop is asked, or when it
 // holds less than its size said.
 QByteArray WholeFile(const TPictureInput& input, const TDecodeAsk& ask) {
@@ -85,36 +166,45 @@ TPictureFormat SniffPictureFormat(const QByteArray& head) {
     return TPictureFormat::None;
 }
 
-TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 fileBytes, const std::atomic<bool>* stop) {
-    if (more)
-        *more = false;
-    if (fileBytes < 0)
-        fileBytes = head.size();
-    bool jpegMore = false;
-    switch (SniffPictureFormat(head)) {
-    case TPictureFormat::Png: return ReadPngHeader(head, fileBytes, stop);
-    case TPictureFormat::Jpeg: {
-        TJpegHeaderFacts facts;
-        TPictureHeader header = ReadJpegHeader(head, &jpegMore, &facts, stop);
-        const bool whole = head.size() >= fileBytes;
-        // A frame and no scan in the whole file; or a file of several scans too short to code
-        // each block once, whose decode would keep every block's coefficients (hundreds of
-        // megabytes for the largest pictures) for the few it holds. A whole one of a single
-        // colour holds more: 8192 x 8192 pixels in some 200 KB.
-        if ((facts.endsBeforeItsScans && (whole || !jpegMore)) ||
-            (header.Status == TPictureFileStatus::Loaded && fileBytes < facts.leastFileBytes)) {
-            header.Status = TPictureFileStatus::CutShort;
-            jpegMore = false;
+TPictureWindow::TPictureWindow(const TPictureInput& input, qint64 capacity, const std::atomic<bool>* stop)
+    : m_input(input), m_capacity(std::max<qint64>(capacity, 1)), m_stop(stop) {}
+
+const uchar* TPictureWindow::At(qint64 at, qint64 least, qint64* held) {
+    if (at < m_from || at + least > m_to) {
+        m_from = m_to = 0;
+        if (at < 0 || least > m_capacity || PictureStopAsked(m_stop))
+            return nullptr;
+        const qint64 most = std::min(m_capacity, m_input.Size() - at);
+        if (most < least)
+            return nullptr;
+        // No larger than the file: a walk through a few bytes in memory holds no more.
+        if (!m_buffer) {
+            m_capacity = std::min(m_capacity, std::max<qint64>(m_input.Size(), least));
+            m_buffer.reset(new (std::nothrow) uchar[size_t(m_capacity)]);
+            if (!m_buffer)
+                return nullptr;
         }
-        if (more)
-            *more = jpegMore;
-        return header;
+        const qint64 read = m_input.ReadAt(at, reinterpret_cast<char*>(m_buffer.get()), std::min(most, m_capacity));
+        if (read < least)
+            return nullptr;
+        m_from = at;
+        m_to = at + read;
     }
-    case TPictureFormat::Gif: return ReadGifHeader(head, more, fileBytes);
-    case TPictureFormat::Bmp: return ReadBmpHeader(head, fileBytes, more, stop);
-    case TPictureFormat::None: break;
-    }
-    return {};
+    *held = m_to - at;
+    return m_buffer.get() + (at - m_from);
+}
+
+TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more, qint64 fileBytes, const std::atomic<bool>* stop) {
+    return ReadHeaderHeard(TPictureBytes(head), more, fileBytes, stop);
+}
+
+TPictureHeader ReadPictureHeaderOf(const TPictureInput& file, const std::atomic<bool>* stop) {
+    const TFileHead head(file, PictureHeaderBytes);
+    bool more = false;
+    const TPictureHeader header = ReadHeaderHeard(head, &more, file.Size(), stop);
+    if (more && head.Size() < file.Size())
+        return ReadHeaderHeard(file, nullptr, file.Size(), stop);
+    return header;
 }
 
 TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& header, const TDecodeAsk& ask) {

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 enum class TPictureFormat { None, Bmp, Gif, Jpeg, Png };
 
@@ -45,6 +46,27 @@ private:
     const QByteArray& m_bytes;
 };
 
+// What a walk through a file's bytes sees of them at a time: a window of at most `capacity`
+// bytes, read anew from where the walk asks once it asks past it. A walk through the largest file
+// holds no more than the window, and hears the stop each time the window moves.
+class TPictureWindow {
+public:
+    TPictureWindow(const TPictureInput& input, qint64 capacity, const std::atomic<bool>* stop = nullptr);
+
+    // The bytes from `at` on, at least `least` of them (no more than the capacity): where they lie
+    // in memory, and in `held` how many the window holds from there. Null where the file holds
+    // fewer, or a read failed or a stop came.
+    const uchar* At(qint64 at, qint64 least, qint64* held);
+
+private:
+    const TPictureInput& m_input;
+    qint64 m_capacity;
+    const std::atomic<bool>* m_stop;
+    std::unique_ptr<uchar[]> m_buffer;
+    qint64 m_from = 0;
+    qint64 m_to = 0;
+};
+
 // The format a file's first bytes say it is in; None for anything else.
 TPictureFormat SniffPictureFormat(const QByteArray& head);
 
@@ -52,7 +74,8 @@ TPictureFormat SniffPictureFormat(const QByteArray& head);
 struct TPictureHeader {
     // Loaded: the header was read and the picture may be decoded. TooManyPixels: a side longer
     // than PictureSideLimit. CutShort: the file ends before the picture's first row (a GIF with no
-    // data for it). Undecodable: not one of the four formats, or a damaged header.
+    // data for it). Undecodable: not one of the four formats, or a damaged header. Unreadable: a
+    // read of the file failed, or a stop came.
     TPictureFileStatus Status = TPictureFileStatus::Undecodable;
     TPictureFormat Format = TPictureFormat::None;
     // The picture's size as shown: a JPEG's turn (its EXIF orientation) applied, a GIF's logical
@@ -71,6 +94,8 @@ struct TPictureHeader {
     // the 32-bit picture it gives, never more than this (an interlaced PNG sums its passes at the
     // size it gives, in the rows the file's bytes can reach); 0 where scaling takes nothing more.
     std::int64_t ScalingWorkBytes = 0;
+
+    bool operator==(const TPictureHeader&) const = default;
 };
 
 // The header of a picture, from the file's first bytes. `more` is set when the header may lie
@@ -78,9 +103,19 @@ struct TPictureHeader {
 // `fileBytes` is the whole file's size (-1: `head` is the whole file): what a decode takes is
 // counted from what the bytes present can hold, not only from what the header claims. `stop`, when
 // given, ends a header read that walks a long file (a JPEG's markers before its frame header, a
-// PNG's chunks) within a few milliseconds; what it gives then is to be dropped.
+// PNG's chunks, a run-length BMP's runs, a GIF's blocks before its frame) within a few
+// milliseconds; what it gives then (Unreadable) is to be dropped.
 TPictureHeader ReadPictureHeader(const QByteArray& head, bool* more = nullptr, qint64 fileBytes = -1,
                                  const std::atomic<bool>* stop = nullptr);
+
+// How much of a file its header is first read from: headers lie at its start.
+inline constexpr qint64 PictureHeaderBytes = 256 * 1024;
+
+// The header of a whole file, as ReadPictureHeader gives it for the file's first
+// PictureHeaderBytes, or for all of it where those say it lies further in (`more`). The file is
+// walked a piece at a time: the read holds a few hundred kilobytes of it at most, whatever its
+// size, and hears the stop at each piece. Unreadable when a read fails or the stop came.
+TPictureHeader ReadPictureHeaderOf(const TPictureInput& file, const std::atomic<bool>* stop = nullptr);
 
 // What a decode is asked for: the whole picture scaled down to no less than `scaledTo` in either
 // side (the decoder gives the smallest size of its own it can at or above it: a JPEG's reduced
@@ -108,7 +143,8 @@ struct TDecodeResult {
     bool Stopped = false;
     // Loaded, but the file's data ends before the picture does (a JPEG cut short in the scans it
     // needs, a BMP whose data ends before its last pixel, a GIF whose first frame's data ends
-    // early): the picture holds what the data gives, the rest as the decoder leaves it.
+    // early), or breaks off or turns unreadable on the way (a JPEG whose coded data libjpeg warns
+    // it lost): the picture holds what the data gives, the rest as the decoder leaves it.
     bool Damaged = false;
 };
 

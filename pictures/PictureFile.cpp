@@ -390,15 +390,6 @@ public:
         return done;
     }
 
-    // The first `most` bytes (the whole file when it is shorter); a stop ends the read within
-    // milliseconds (and leaves the file Unreadable).
-    bool ReadHead(qint64 most, QByteArray& bytes, const std::atomic<bool>* stop) {
-        if (ReadPictureBytes(*this, most, stop, bytes))
-            return true;
-        m_status = TPictureFileStatus::Unreadable;
-        return false;
-    }
-
 private:
     TPictureFileStatus Open(const QByteArray& path) {
         struct stat info {};
@@ -426,44 +417,24 @@ private:
     qint64 m_size = 0;
 };
 
-// Headers lie at the start of a file; the whole file is read only when they do not fit there.
-constexpr qint64 kHeaderBytes = 256 * 1024;
-
-// The header of an open file, read from its first bytes (all of them where the header lies
-// further in).
-TPictureFileHeader ReadHeaderOf(TPictureSource& source, const std::atomic<bool>* stop,
+// The header of an open file, walked from its first bytes a piece at a time (all of them where the
+// header lies further in).
+TPictureFileHeader ReadHeaderOf(const TPictureSource& source, const std::atomic<bool>* stop,
                                 TPictureHeader* picture = nullptr) {
     TPictureFileHeader result;
     result.FileBytes = source.Size();
-    QByteArray bytes;
-    qint64 most = std::min(kHeaderBytes, source.Size());
-    for (;;) {
-        if (!source.ReadHead(most, bytes, stop)) {
-            result.Status = source.Status();
-            return result;
-        }
-        bool more = false;
-        const TPictureHeader header = ReadPictureHeader(bytes, &more, source.Size(), stop);
-        if (PictureStopAsked(stop)) {
-            result.Status = TPictureFileStatus::Unreadable;
-            return result;
-        }
-        if (more && most < source.Size()) {
-            most = source.Size();
-            continue;
-        }
-        result.Status = header.Status;
-        if (header.Status == TPictureFileStatus::Loaded) {
-            result.Size = header.Size;
-            result.WorkBytes = header.WorkBytes;
-            result.Piecewise = header.Piecewise;
-            result.ScalingWorkBytes = header.ScalingWorkBytes;
-            result.Jpeg = header.Format == TPictureFormat::Jpeg;
-        }
-        if (picture)
-            *picture = header;
-        return result;
+    const TPictureHeader header = ReadPictureHeaderOf(source, stop);
+    result.Status = PictureStopAsked(stop) ? TPictureFileStatus::Unreadable : header.Status;
+    if (result.Status == TPictureFileStatus::Loaded) {
+        result.Size = header.Size;
+        result.WorkBytes = header.WorkBytes;
+        result.Piecewise = header.Piecewise;
+        result.ScalingWorkBytes = header.ScalingWorkBytes;
+        result.Jpeg = header.Format == TPictureFormat::Jpeg;
     }
+    if (picture)
+        *picture = header;
+    return result;
 }
 
 // What an item keeps of a picture of a given size: the whole scaled to a size, or a part of it

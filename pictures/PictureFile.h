@@ -72,8 +72,9 @@ struct TPictureFileResult {
     bool Reduced = false;
     // The picture's own size, as shown (its EXIF turn applied); valid when Loaded.
     QSize FullSize;
-    // Loaded, but the file's data ends before the picture does: what it holds is shown, the rest
-    // as the decoder leaves it. The layout's report names such a file as damaged.
+    // Loaded, but the file's data ends before the picture does, or breaks off on the way: what it
+    // holds is shown, the rest as the decoder leaves it. The layout's report names such a file as
+    // damaged.
     bool Damaged = false;
     // The read was stopped on the way (Status Undecodable): nothing is to be said of the file.
     bool Stopped = false;
@@ -114,8 +115,11 @@ struct TPictureFileHeader {
     std::int64_t ScalingWorkBytes = 0; // TPictureHeader::ScalingWorkBytes
     bool Jpeg = false;          // a scaled decode is one of the JPEG decoder's eighths
 };
-// `stop`, when given, ends the header read at any step within a few milliseconds (Unreadable): the
-// file's read, the walk through what comes before the header (a JPEG's markers before its frame).
+// The file is walked a piece at a time (ReadPictureHeaderOf): a header read holds a few hundred
+// kilobytes of it at most. `stop`, when given, ends the header read at any piece within a few
+// milliseconds (Unreadable): the walk through what comes before the header (a JPEG's markers before
+// its frame, a GIF's blocks before its first) or what it has to see (run lengths that write no
+// pixel).
 TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<bool>* stop = nullptr);
 
 // The memory decoding a file for these limits takes at most: its bytes (unless it is read a piece

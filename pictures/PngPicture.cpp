@@ -79,11 +79,12 @@ bool ReadPngIhdr(const QByteArray& head, TPngIhdr* ihdr) {
 // How a walk through a file's chunks ended: `visit` said so, the bytes ended, or a stop came.
 enum class TPngWalk { Visited, Ended, Stopped };
 
-// Walks the chunks of a file's bytes from the first after the signature, `visit(offset, length)`
-// for each whose length and type lie within them, until it answers true. A file may hold millions
-// of empty chunks, a few nanoseconds each: the stop is heard every few thousand of them.
-template <typename Visit>
-TPngWalk PngWalkChunks(const unsigned char* bytes, size_t size, const std::atomic<bool>* stop, Visit visit) {
+// Walks the chunks of a file of `size` bytes from the first after the signature, `visit(offset,
+// length, head)` for each whose length and type (`head`, from `headAt(offset)`; null where they
+// cannot be had, as when a stop came) lie within them, until it answers true. A file may hold
+// millions of empty chunks, a few nanoseconds each: the stop is heard every few thousand of them.
+template <typename HeadAt, typename Visit>
+TPngWalk PngWalkChunkHeads(size_t size, const std::atomic<bool>* stop, HeadAt headAt, Visit visit) {
     constexpr unsigned kChunksBetweenLooks = 4096;
     unsigned sinceLook = 0;
     for (size_t offset = sizeof kPngSignature; offset + 8 <= size;) {
@@ -92,12 +93,23 @@ TPngWalk PngWalkChunks(const unsigned char* bytes, size_t size, const std::atomi
             if (PictureStopAsked(stop))
                 return TPngWalk::Stopped;
         }
-        const size_t length = PngBigEndian(bytes + offset);
-        if (visit(offset, length))
+        const unsigned char* head = headAt(offset);
+        if (!head)
+            return TPngWalk::Stopped;
+        const size_t length = PngBigEndian(head);
+        if (visit(offset, length, head))
             return TPngWalk::Visited;
         offset += 12 + length;
     }
     return TPngWalk::Ended;
+}
+
+// The same through a file's bytes in memory, `visit(offset, length)`.
+template <typename Visit>
+TPngWalk PngWalkChunks(const unsigned char* bytes, size_t size, const std::atomic<bool>* stop, Visit visit) {
+    return PngWalkChunkHeads(
+        size, stop, [bytes](size_t offset) { return bytes + offset; },
+        [&visit](size_t offset, size_t length, const unsigned char*) { return visit(offset, length); });
 }
 
 // The chunk holding byte `at` of the file: whole in it, its CRC right; cut off by the file's end;
@@ -145,17 +157,24 @@ int PngReachableRows(const TPngIhdr& ihdr, qint64 fileBytes) {
     return int(rows >= firstPassRows ? height : std::min(height, rows * TInterlacedReducer::RowStep(0)));
 }
 
-// Whether a file all of whose bytes are `head` holds image data: an IDAT chunk before IEND and
-// the file's end. A file that goes on past `head` may. Nothing once stopped.
-std::optional<bool> PngMayHoldImageData(const QByteArray& head, qint64 fileBytes, const std::atomic<bool>* stop) {
-    if (head.size() < fileBytes)
+// Whether a file all of whose bytes are `bytes` holds image data: an IDAT chunk before IEND and
+// the file's end. A file that goes on past them may. Its chunks' heads are read a piece at a
+// time. Nothing once stopped.
+std::optional<bool> PngMayHoldImageData(const TPictureInput& bytes, qint64 fileBytes, const std::atomic<bool>* stop) {
+    if (bytes.Size() < fileBytes)
         return true;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(head.constData());
+    constexpr qint64 kPiece = 64 * 1024;
+    TPictureWindow window(bytes, kPiece, stop);
+    const auto headAt = [&window](size_t offset) {
+        qint64 held = 0;
+        return window.At(qint64(offset), 8, &held);
+    };
     bool imageData = false;
-    const TPngWalk walk = PngWalkChunks(bytes, size_t(head.size()), stop, [&](size_t offset, size_t) {
-        imageData = std::memcmp(bytes + offset + 4, "IDAT", 4) == 0;
-        return imageData || std::memcmp(bytes + offset + 4, "IEND", 4) == 0;
-    });
+    const TPngWalk walk =
+        PngWalkChunkHeads(size_t(bytes.Size()), stop, headAt, [&](size_t, size_t, const unsigned char* head) {
+            imageData = std::memcmp(head + 4, "IDAT", 4) == 0;
+            return imageData || std::memcmp(head + 4, "IEND", 4) == 0;
+        });
     if (walk == TPngWalk::Stopped)
         return std::nullopt;
     return imageData;
@@ -450,12 +469,17 @@ bool PngReadRows(TPngRun* run) {
 } // namespace
 
 TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes, const std::atomic<bool>* stop) {
+    return ReadPngHeader(TPictureBytes(head), fileBytes, stop);
+}
+
+TPictureHeader ReadPngHeader(const TPictureInput& bytes, qint64 fileBytes, const std::atomic<bool>* stop) {
     TPictureHeader header;
+    QByteArray head(qsizetype(std::clamp<qint64>(bytes.Size(), 0, kPngHeadBytes)), Qt::Uninitialized);
     TPngIhdr ihdr;
-    if (!ReadPngIhdr(head, &ihdr))
+    if (bytes.ReadAt(0, head.data(), head.size()) != head.size() || !ReadPngIhdr(head, &ihdr))
         return header;
     if (fileBytes < 0)
-        fileBytes = head.size();
+        fileBytes = bytes.Size();
     header.Format = TPictureFormat::Png;
     header.Size = QSize(int(ihdr.width), int(ihdr.height));
     if (ihdr.width > std::uint32_t(PictureSideLimit) || ihdr.height > std::uint32_t(PictureSideLimit)) {
@@ -465,7 +489,7 @@ TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes, const std
     // A file that holds no image data, or too little to inflate to a row, shows nothing: no decode
     // is worth its memory.
     const int reachable = PngReachableRows(ihdr, fileBytes);
-    const std::optional<bool> imageData = PngMayHoldImageData(head, fileBytes, stop);
+    const std::optional<bool> imageData = PngMayHoldImageData(bytes, fileBytes, stop);
     if (!imageData) {
         header.Status = TPictureFileStatus::Undecodable;
         return header;

@@ -14,6 +14,8 @@
 // file's size (-1: `head` is the whole file): what a decode takes follows the rows it can reach.
 // `stop`, when given, ends the walk through the chunks of a whole file (Undecodable).
 TPictureHeader ReadPngHeader(const QByteArray& head, qint64 fileBytes = -1, const std::atomic<bool>* stop = nullptr);
+// The same of a file's first bytes however many (`bytes`), its chunks walked a piece at a time.
+TPictureHeader ReadPngHeader(const TPictureInput& bytes, qint64 fileBytes = -1, const std::atomic<bool>* stop = nullptr);
 
 // Decodes a PNG file's bytes as `ask` says (see DecodePicture).
 TDecodeResult DecodePng(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);

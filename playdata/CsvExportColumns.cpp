@@ -107,25 +107,8 @@ const TColumnRow kBonusLogColumns[kBonusLogCsvColumnCount] = {
     {"Switch_BonusLog_DateTime_StoreDateTime", u"データ日時", 4},
 };
 
-constexpr int kRealTimeCoinsGroup = 2;
-constexpr int kFixedCoinsGroup = 3;
-
-// A switch shows its column's header; in the coin groups without the leading "B" or "G" and
-// without "補：", which the group box already says.
-QString SwitchLabel(const QString& header, int group) {
-    if (group != kRealTimeCoinsGroup && group != kFixedCoinsGroup)
-        return header;
-    QString label = header;
-    if (label.startsWith(u"補："))
-        label.remove(0, 2);
-    if (label.startsWith(QLatin1Char('B')) || label.startsWith(QLatin1Char('G')))
-        label.remove(0, 1);
-    return label;
-}
-
 TCsvColumnInfo Info(const TColumnRow& row) {
-    const QString header = QString::fromUtf16(row.header);
-    return TCsvColumnInfo{row.switchName, header, SwitchLabel(header, row.group), row.group};
+    return TCsvColumnInfo{row.switchName, QString::fromUtf16(row.header), row.group};
 }
 } // namespace
 
@@ -143,13 +126,7 @@ TBonusLogCsvSwitches AllBonusLogCsvSwitches(bool on) {
 
 TCsvColumnInfo GamesLogCsvColumn(int column) { return Info(kGamesLogColumns[column]); }
 
-TCsvColumnInfo BonusLogCsvColumn(int column) {
-    TCsvColumnInfo info = Info(kBonusLogColumns[column]);
-    // The bonus tab's two continuous-coin switches name what they count.
-    if (column == bcContinuousCoins || column == bcFixedContinuousCoins)
-        info.label = QStringLiteral("継続獲得枚数");
-    return info;
-}
+TCsvColumnInfo BonusLogCsvColumn(int column) { return Info(kBonusLogColumns[column]); }
 
 QString GamesLogCsvGroupCaption(int group) {
     static const char16_t* const captions[kCsvColumnGroupCount] = {

@@ -5,7 +5,8 @@
 #include <array>
 
 // The columns of the two CSV exports, in the order the files hold them, with the switch that turns
-// each on, its header text and the group box it sits in on the export window.
+// each on, its header text (also the switch's caption) and the group box it sits in on the export
+// window.
 
 // Game export: one line per games-log record.
 enum TGamesLogCsvColumn : int {
@@ -115,11 +116,11 @@ using TBonusLogCsvSwitches = std::array<bool, kBonusLogCsvColumnCount>;
 TGamesLogCsvSwitches AllGamesLogCsvSwitches(bool on = true);
 TBonusLogCsvSwitches AllBonusLogCsvSwitches(bool on = true);
 
-// One switchable column.
+// One switchable column. The switch's caption is the header text, so that no two switches of
+// a group read alike and each names the column it writes.
 struct TCsvColumnInfo {
     const char* switchName; // the switch's object name on the export window
-    QString header;         // the header text in the file
-    QString label;          // the switch's caption
+    QString header;         // the header text in the file and the switch's caption
     int group;              // the group box, 0..4 (see the group captions)
 };
 

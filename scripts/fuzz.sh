@@ -27,8 +27,9 @@ targets=(
 
 ./scripts/setup-debian.sh
 source scripts/sanitizer-common.sh
-build_sanitized
 [ $# -gt 0 ] && targets=("$@")
+# Only the targets: the rest of the checked build is sanitize.sh's.
+build_sanitized --target "${targets[@]}"
 
 seconds="${FUZZ_SECONDS:-20}"
 findings=build-san/fuzz-findings

@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 source scripts/sanitizer-common.sh
 build_sanitized
 cd build-san
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" "$@"
+# shellcheck disable=SC2046
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs" $(sanitized_test_selection) "$@"

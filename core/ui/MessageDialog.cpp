@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 // A window must go before the application object does; a static cannot see to that.
@@ -16,6 +17,17 @@ TDialog_MyDialog* createDialog() {
 // Notices that arrive while the shared dialog waits for an answer (a timer's message during a
 // question) go to a second window, so that the question on screen stays as it was asked.
 QPointer<TDialog_MyDialog> g_notice;
+
+// A window's own notice: its child, so that the window system keeps it above that window and it
+// is gone with it. One a window; a second notice updates the one shown.
+TDialog_MyDialog* noticeOf(QWidget* owner) {
+    QWidget* window = owner->window();
+    if (auto* own = window->findChild<TDialog_MyDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        return own;
+    auto* own = new TDialog_MyDialog(window);
+    own->setWindowModality(Qt::WindowModal);
+    return own;
+}
 } // namespace
 
 TDialog_MyDialog* MsgDialog() {
@@ -36,9 +48,9 @@ int ShowMsgDialog(int type, const QString& caption, const QString& text) {
     return shared->ShowMyMsgDialog();
 }
 
-void ShowMsgDialogNoModal(int type, const QString& caption, const QString& text) {
-    TDialog_MyDialog* target = MsgDialog();
-    if (target->isShowingModal()) {
+void ShowMsgDialogNoModal(int type, const QString& caption, const QString& text, QWidget* owner) {
+    TDialog_MyDialog* target = owner ? noticeOf(owner) : MsgDialog();
+    if (!owner && target->isShowingModal()) {
         if (!g_notice)
             g_notice = createDialog();
         target = g_notice;

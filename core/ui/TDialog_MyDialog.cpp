@@ -172,7 +172,7 @@ int TDialog_MyDialog::ShowMyMsgDialog() {
     CenterFormOnScreen(this);
     auto& hook = answerHook();
     if (hook.isActive()) {
-        hook.record({m_type, windowTitle(), m_text->text(), true});
+        hook.record({m_type, windowTitle(), m_text->text(), true, parentWidget()});
         const int answer = hook.takeAnswer(describe(m_type, windowTitle(), m_text->text()));
         if (answer == mrCancel)
             return mrCancel;
@@ -193,7 +193,7 @@ int TDialog_MyDialog::ShowMyMsgDialog() {
 }
 
 void TDialog_MyDialog::ShowMyMsgDialogNoModal() {
-    answerHook().record({m_type, windowTitle(), m_text->text(), false});
+    answerHook().record({m_type, windowTitle(), m_text->text(), false, parentWidget()});
     CenterFormOnScreen(this);
     m_modal = false;
     show();

@@ -14,6 +14,8 @@ struct TMsgDialogRequest {
     QString caption;
     QString text;
     bool modal = false;
+    // The window the dialog belongs to; none for the program's shared dialog.
+    const QWidget* parent = nullptr;
 };
 
 // The program's one dialog for messages and questions: an icon, the text (plain, no wrap)

@@ -169,7 +169,11 @@ void TForm_BouLink_Setting::SendMessageLogAdd(const QString& message) {
 }
 
 void TForm_BouLink_Setting::ShowSendFailure(const QString& caption, const QString& text) {
-    ShowMsgDialogNoModal(2, caption, text);
+    // Shown, this window is what the failure answers (its start or test buttons): the notice stays
+    // over it until it is read, without holding up the link's timer that reported it. Closed or
+    // minimised, the link goes on from the counting, and the notice is the program's own.
+    const bool seen = isVisible() && !isMinimized();
+    ShowMsgDialogNoModal(2, caption, text, seen ? this : nullptr);
 }
 
 void TForm_BouLink_Setting::RememberConfiguredHosts() {

@@ -1,5 +1,6 @@
 #include "mainwindow/ui/TForm_Help.h"
 
+#include "core/AppStatusLine.h"
 #include "core/ui/FormPlacement.h"
 #include "core/ui/StartupProgress.h"
 #include "mainwindow/AboutBoxTexts.h"
@@ -36,7 +37,7 @@ TForm_Help::TForm_Help(const QUrl& webSite, std::function<QString()> ftdiLibrary
     setObjectName(QStringLiteral("TForm_Help"));
     setWindowTitle(QStringLiteral("このプログラムについて"));
     setFixedSize(kWidth, kHeight);
-    OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    OpenUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
     auto* root = new QVBoxLayout(this);
     auto* about = new QGroupBox(QStringLiteral("このプログラムについて"), this);
@@ -108,6 +109,13 @@ QWidget* TForm_Help::BuildMainPage() {
     groups->addWidget(GroupBox_FTD2XXDLL, 2);
     layout->addLayout(groups, 1);
 
+    Label_OpenFailure = newLabel(page, "Label_OpenFailure");
+    Label_OpenFailure->setWordWrap(true);
+    Label_OpenFailure->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label_OpenFailure->setStyleSheet(QStringLiteral("color: #b00000;"));
+    Label_OpenFailure->hide();
+    layout->addWidget(Label_OpenFailure);
+
     auto* buttons = new QHBoxLayout;
     Button_TabChange_Thanks = NewNamedButton(page, "Button_TabChange_Thanks", QStringLiteral("使用ライブラリについて"));
     Button_Link_HomePage = NewNamedButton(page, "Button_Link_HomePage", QStringLiteral("ホームページ"));
@@ -157,19 +165,34 @@ void TForm_Help::showEvent(QShowEvent* event) {
     Label_FTD2XXDLL_ProductVersion->setText(FtdiProductVersionText(ftdiVersion));
     Memo_Licence->setPlainText(LibraryCreditsText(ftdiVersion));
     TabControl_Help->setCurrentWidget(TabItem_Main);
+    Label_OpenFailure->clear();
+    Label_OpenFailure->hide();
 }
 
 QUrl TForm_Help::HomePageAddress() const { return HomePageUrl(m_webSite); }
 QUrl TForm_Help::OnlineManualAddress() const { return OnlineManualUrl(m_webSite); }
 
-void TForm_Help::Button_Link_HomePageClick() {
-    if (OpenUrl)
-        OpenUrl(HomePageAddress());
-}
+void TForm_Help::Button_Link_HomePageClick() { OpenPage(QStringLiteral("ホームページ"), HomePageAddress()); }
 
 void TForm_Help::Button_Link_OnlineManualClick() {
-    if (OpenUrl)
-        OpenUrl(OnlineManualAddress());
+    OpenPage(QStringLiteral("オンラインマニュアル"), OnlineManualAddress());
+}
+
+void TForm_Help::OpenPage(const QString& page, const QUrl& address) {
+    Label_OpenFailure->hide();
+    if (!OpenUrl || OpenUrl(address))
+        return;
+    const QString text = BrowserOpenFailedText(page, address);
+    // Said where the click came from. The box lies over the middle of the main window, whose
+    // status line it may cover and the layout may leave out, so a click in the box is answered
+    // in the box; the main menu's entry and the update window's "はい" on the main window's
+    // status line.
+    if (isVisible() && isActiveWindow()) {
+        Label_OpenFailure->setText(text);
+        Label_OpenFailure->show();
+        return;
+    }
+    AddAppStatusMessage(text);
 }
 
 void TForm_Help::Button_About_CheckNewVersionClick() {

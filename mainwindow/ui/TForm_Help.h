@@ -40,8 +40,9 @@ public:
 
     // The update check on demand (the update window, created later in the run).
     std::function<void()> OnCheckNewVersion;
-    // Opens an address in the user's browser; tests record instead.
-    std::function<void(const QUrl&)> OpenUrl;
+    // Opens an address in the user's browser, false when no browser could be started; tests
+    // record instead.
+    std::function<bool(const QUrl&)> OpenUrl;
 
     QLabel* Image_AppTitle = nullptr;
     QLabel* Label_About_Program_Version = nullptr;
@@ -58,6 +59,8 @@ public:
     QPushButton* Button_Link_HomePage = nullptr;
     QPushButton* Button_Link_OnlineManual = nullptr;
     QPushButton* Button_Confirm = nullptr;
+    // The box's own message line, shown when a page cannot be opened from the box.
+    QLabel* Label_OpenFailure = nullptr;
     QPlainTextEdit* Memo_Licence = nullptr;
     QPushButton* Button_Return = nullptr;
 
@@ -67,6 +70,7 @@ protected:
 private:
     QWidget* BuildMainPage();
     QWidget* BuildThanksPage();
+    void OpenPage(const QString& page, const QUrl& address);
 
     QUrl m_webSite;
     std::function<QString()> m_ftdiLibraryVersion;

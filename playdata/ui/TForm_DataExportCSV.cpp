@@ -25,8 +25,15 @@
 namespace {
 constexpr int kClientWidth = 724;
 constexpr int kClientHeight = 584;
-// Switches per column inside a group box; the long coin groups take two columns.
-constexpr int kSwitchesPerColumn = 12;
+// Switches per column inside a group box: the small groups along the top four, the long coin
+// groups below them twelve, in two columns.
+constexpr int kSmallGroupRows = 4;
+constexpr int kCoinGroupRows = 12;
+constexpr int kRealTimeCoinsGroup = 2;
+constexpr int kFixedCoinsGroup = 3;
+constexpr int RowsOfGroup(int group) {
+    return group == kRealTimeCoinsGroup || group == kFixedCoinsGroup ? kCoinGroupRows : kSmallGroupRows;
+}
 const QString kCaption = QStringLiteral("データエクスポート(CSV)");
 } // namespace
 
@@ -87,26 +94,31 @@ QWidget* TForm_DataExportCSV::BuildTab(bool gamesLog) {
     }
     for (int c = 0; c < count; ++c) {
         const TCsvColumnInfo info = gamesLog ? GamesLogCsvColumn(c) : BonusLogCsvColumn(c);
-        auto* sw = new QCheckBox(info.label, groups[info.group]);
+        auto* sw = new QCheckBox(info.header, groups[info.group]);
         sw->setObjectName(QString::fromLatin1(info.switchName));
         sw->setChecked(true);
         const int n = filled[info.group]++;
-        grids[info.group]->addWidget(sw, n % kSwitchesPerColumn, n / kSwitchesPerColumn);
+        const int rows = RowsOfGroup(info.group);
+        grids[info.group]->addWidget(sw, n % rows, n / rows);
         switches[c] = sw;
     }
     for (int g = 0; g < kCsvColumnGroupCount; ++g)
-        grids[g]->setRowStretch(kSwitchesPerColumn, 1);
+        grids[g]->setRowStretch(RowsOfGroup(g), 1);
 
-    // Games and bonus state, with the rest below them; the two coin groups beside.
-    auto* first = new QVBoxLayout;
-    first->addWidget(groups[0]);
-    first->addWidget(groups[1]);
-    first->addWidget(groups[4]);
-    first->addStretch(1);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(first);
-    columns->addWidget(groups[2], 1);
-    columns->addWidget(groups[3], 1);
+    // The small groups side by side along the top, the two coin groups below them with the whole
+    // width: their switches read as the full column headers ("補：B獲得枚数(REG)"), and beside a
+    // column of the small groups two coin groups of two columns each would not fit the window.
+    auto* top = new QHBoxLayout;
+    top->addWidget(groups[0]);
+    top->addWidget(groups[1]);
+    top->addWidget(groups[4]);
+    top->addStretch(1);
+    auto* coins = new QHBoxLayout;
+    coins->addWidget(groups[kRealTimeCoinsGroup], 1);
+    coins->addWidget(groups[kFixedCoinsGroup], 1);
+    auto* switchArea = new QVBoxLayout;
+    switchArea->addLayout(top);
+    switchArea->addLayout(coins, 1);
 
     auto* allOff = new QPushButton(QStringLiteral("全て無効"), tab);
     auto* allOn = new QPushButton(QStringLiteral("全て有効"), tab);
@@ -118,7 +130,7 @@ QWidget* TForm_DataExportCSV::BuildTab(bool gamesLog) {
     buttons->addStretch(1);
     buttons->addWidget(make);
     auto* layout = new QVBoxLayout(tab);
-    layout->addLayout(columns, 1);
+    layout->addLayout(switchArea, 1);
     layout->addLayout(buttons);
 
     const QString prefix = gamesLog ? QStringLiteral("GamesLog") : QStringLiteral("BonusLog");

@@ -140,6 +140,30 @@ QImage Reduced(const QImage& whole, const QRect& part, const QSize& atLeast) {
     return reducer.Take();
 }
 
+// A whole file decodes into `shown` (premultiplied as kept; with an alpha channel where it has one,
+// so that an opaque picture is drawn without blending), a part of it into that part, and a scaled
+// one into the reduction of `shown`.
+void DecodesAsShown(const QByteArray& bmp, const TPictureHeader& header, const QImage& shown, const QRect& part,
+                    const QSize& scaledTo) {
+    const TDecodeResult whole = DecodePicture(bmp, header, {});
+    QCOMPARE(whole.Status, TPictureFileStatus::Loaded);
+    QVERIFY(!whole.Damaged);
+    QCOMPARE(whole.Image.hasAlphaChannel(), shown.hasAlphaChannel());
+    QCOMPARE(Premultiplied(whole.Image), Premultiplied(shown));
+
+    TDecodeAsk inPart;
+    inPart.part = part;
+    const TDecodeResult partly = DecodePicture(bmp, header, inPart);
+    QCOMPARE(partly.Status, TPictureFileStatus::Loaded);
+    QCOMPARE(Premultiplied(partly.Image), Premultiplied(shown.copy(part)));
+
+    TDecodeAsk scaled;
+    scaled.scaledTo = scaledTo;
+    const TDecodeResult smaller = DecodePicture(bmp, header, scaled);
+    QCOMPARE(smaller.Status, TPictureFileStatus::Loaded);
+    QCOMPARE(Premultiplied(smaller.Image), Reduced(shown, shown.rect(), scaledTo));
+}
+
 // The rows a picture stores in the order it stores them.
 int PictureRow(int stored, int height, bool topDown) { return topDown ? stored : height - 1 - stored; }
 
@@ -289,23 +313,7 @@ private slots:
         QVERIFY(header.WorkBytes >= dataBytes + (runLengths ? pixels : 0));
         QVERIFY(header.WorkBytes <= dataBytes + qts.width() * 32 + 16 * 1024 + (runLengths ? pixels * 2 : 0));
 
-        const TDecodeResult whole = DecodePicture(bmp, header, {});
-        QCOMPARE(whole.Status, TPictureFileStatus::Loaded);
-        QVERIFY(!whole.Damaged);
-        QCOMPARE(whole.Image.hasAlphaChannel(), alpha);
-        QCOMPARE(Premultiplied(whole.Image), Premultiplied(qts));
-
-        TDecodeAsk part;
-        part.part = QRect(5, 3, 21, 17);
-        const TDecodeResult inPart = DecodePicture(bmp, header, part);
-        QCOMPARE(inPart.Status, TPictureFileStatus::Loaded);
-        QCOMPARE(Premultiplied(inPart.Image), Premultiplied(qts.copy(part.part)));
-
-        TDecodeAsk scaled;
-        scaled.scaledTo = QSize(10, 7);
-        const TDecodeResult smaller = DecodePicture(bmp, header, scaled);
-        QCOMPARE(smaller.Status, TPictureFileStatus::Loaded);
-        QCOMPARE(Premultiplied(smaller.Image), Reduced(qts, qts.rect(), scaled.scaledTo));
+        DecodesAsShown(bmp, header, qts, QRect(5, 3, 21, 17), QSize(10, 7));
     }
 
     // Colour channels narrower than eight bits are scaled to the whole range, v of n bits to
@@ -358,6 +366,71 @@ private slots:
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
         QVERIFY(!decoded.Damaged);
         QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
+    }
+
+    // Alpha that is zero in every pixel is alpha the writer never filled in (many programs write 16
+    // and 32 bits a pixel with an alpha mask and leave it so): the picture is shown opaque, as web
+    // browsers draw it. Alpha other than zero in any pixel keeps the picture's alpha as it is,
+    // wherever that pixel lies: a part or a scaled picture is as transparent as the whole there.
+    void drawsAlphaThatIsZeroEverywhereOpaque_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<QImage>("shown"); // the whole picture, not premultiplied
+        const QSize size(9, 6);
+        const struct {
+            const char* name;
+            TBmpForm form;
+        } forms[] = {
+            {"16 bits, 1-5-5-5", Form(16, kBitFields, 108, {0x7C00, 0x03E0, 0x001F, 0x8000})},
+            {"32 bits, 8-8-8-8", Form(32, kBitFields, 124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000})},
+            {"32 bits, uncompressed, an alpha mask in a header of 108 bytes",
+             Form(32, kRgb, 108, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000})},
+            {"32 bits, 8-8-8-8 top down",
+             TopDownForm(Form(32, kBitFields, 124, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}))},
+        };
+        const struct {
+            const char* name;
+            bool (*opaque)(int x, int y);
+        } alphas[] = {
+            {"no alpha", [](int, int) { return false; }},
+            {"full alpha", [](int, int) { return true; }},
+            {"checkered alpha", [](int x, int y) { return (x + y) % 2 == 0; }},
+            {"alpha in its bottom right pixel alone", [](int x, int y) { return x == 8 && y == 5; }},
+        };
+        // Colours of five bits a channel scaled to eight, which every form holds exactly.
+        const auto five = [](int v) { return (v * 255 + 15) / 31; };
+        const auto colour = [&](int x, int y) { return qRgb(five(x * 3 + 2), five(y * 5 + 1), five((x + y) * 2)); };
+        for (const auto& form : forms) {
+            for (const auto& alpha : alphas) {
+                QImage picture(size, QImage::Format_ARGB32), shown(size, QImage::Format_ARGB32);
+                for (int y = 0; y < size.height(); ++y) {
+                    for (int x = 0; x < size.width(); ++x) {
+                        const int a = alpha.opaque(x, y) ? 255 : 0;
+                        picture.setPixel(x, y, (colour(x, y) & 0xFFFFFF) | QRgb(a) << 24);
+                        shown.setPixel(x, y, alpha.opaque == alphas[0].opaque ? colour(x, y) : picture.pixel(x, y));
+                    }
+                }
+                if (alpha.opaque == alphas[0].opaque)
+                    shown = shown.convertToFormat(QImage::Format_RGB32);
+                QTest::addRow("%s, %s", form.name, alpha.name) << BmpOf(picture, form.form) << shown;
+            }
+        }
+        // The bytes that pad each row to four are no pixel's.
+        QImage picture(size, QImage::Format_ARGB32);
+        picture.fill(qRgba(255, 132, 8, 0));
+        QByteArray padded = BmpOf(picture, forms[0].form);
+        const qsizetype data = BmpDataOffset(padded), rowBytes = (size.width() * 2 + 3) / 4 * 4;
+        for (int row = 0; row < size.height(); ++row)
+            padded[data + row * rowBytes + rowBytes - 1] = char(0xFF);
+        QImage opaque(size, QImage::Format_RGB32);
+        opaque.fill(qRgb(255, 132, 8));
+        QTest::newRow("16 bits, 1-5-5-5, no alpha, its rows padded with ones") << padded << opaque;
+    }
+    void drawsAlphaThatIsZeroEverywhereOpaque() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(QImage, shown);
+        const TPictureHeader header = ReadPictureHeader(bmp);
+        QCOMPARE(header.Status, TPictureFileStatus::Loaded);
+        DecodesAsShown(bmp, header, shown, QRect(1, 1, 4, 3), QSize(3, 2));
     }
 
     // A colour table shorter than the header says (an OS/2 header names none, a Windows one may

@@ -263,6 +263,33 @@ QByteArray GifOfCodeSize(QSize screen, const QRect& frame, int codeSize, bool in
             pixels.push_back(index(x, y));
     return gif + LzwOf(pixels, codeSize) + char(0x3B);
 }
+
+// The application extension an animation that loops carries (`id`, its eleven bytes), with a loop
+// count of 0: for ever.
+QByteArray ApplicationExtension(const char* id) {
+    return QByteArray("\x21\xFF\x0B", 3) + QByteArray(id, 11) + QByteArray("\x03\x01\x00\x00\x00", 5);
+}
+
+// Four frames over a screen of 16 x 16, each its own colour table and pattern, no delay between
+// them: frame f's pixel (x, y) names colour ScreenIndex(f, x, y) of TableOf(f, 4). `control`: each
+// after a graphic control extension of a delay of 0 (the frame left in place after it).
+constexpr QSize kFourScreens(16, 16);
+int ScreenIndex(int f, int x, int y) { return (x + 2 * y + f) % 4; }
+QList<TGifFrame> FourScreens(bool control) {
+    QList<TGifFrame> frames;
+    for (int f = 0; f < 4; ++f) {
+        TGifFrame frame{Pattern(kFourScreens, TableOf(f, 4), [f](int x, int y) { return ScreenIndex(f, x, y); }), {}};
+        frame.disposal = control ? 1 : 0;
+        frames << frame;
+    }
+    return frames;
+}
+QImage ScreenShown(int f) {
+    return Kept(Pattern(kFourScreens, TableOf(f, 4), [f](int x, int y) { return ScreenIndex(f, x, y); }));
+}
+
+// A colour of its own for each of a hundred blocks.
+QRgb BlockColour(int k) { return qRgb(k * 37 % 256, k * 91 % 256, 255 - k); }
 } // namespace test_gif_picture
 
 Q_DECLARE_METATYPE(TGifReadEnd)
@@ -276,6 +303,23 @@ class TestGifPicture : public QObject {
 
     TPictureFileResult Load(const QByteArray& gif, const TPictureShowLimit& limit = {}) {
         return LoadPictureFile(WriteTestFile(m_dir, QStringLiteral("read.gif"), gif), limit);
+    }
+
+    // The file shows `expected`, whole: read in pieces of a few bytes, composed a few rows at a
+    // time (each band reading as far into the file as the others), and as the picture file.
+    void ShowsWhole(const QByteArray& gif, const QImage& expected) {
+        TGifReadEnd end = TGifReadEnd::Undecodable;
+        const QImage read = ReadGifFirstPicture(TGifTestInput(gif, 7), PictureSideLimit, nullptr, &end);
+        QCOMPARE(end, TGifReadEnd::Picture);
+        QCOMPARE(Kept(read), expected);
+        const std::int64_t threeRows = (32 + 3 * 4) * std::int64_t(expected.width());
+        const QImage banded =
+            ReadGifFirstPicture(TPictureBytes(gif), PictureSideLimit, TDecodeAsk(), nullptr, nullptr, threeRows);
+        QCOMPARE(Kept(banded), expected);
+        const TPictureFileResult loaded = Load(gif);
+        QCOMPARE(loaded.Status, TPictureFileStatus::Loaded);
+        QVERIFY(!loaded.Damaged);
+        QCOMPARE(loaded.Image, expected);
     }
 
 private slots:
@@ -986,6 +1030,19 @@ private slots:
             << GifOfFrames(screen, {whole, putBack, last}) << With(Filled(screen, a), QRect(16, 16, 8, 8), c);
         QTest::newRow("the last frame shown, whatever comes after it")
             << GifOfFrames(screen, {whole, putBack}) << With(Filled(screen, a), QRect(0, 0, 16, 16), b);
+        // Every frame of a still picture is drawn as its codes give it a row at a time, here a
+        // frame whose code table is kept once full: its runs of one colour repeat a code.
+        const QImage runs = Pattern(QSize(300, 200), TableOf(2, 16), [](int x, int y) {
+            return y < 60 ? TileIndex(0, x, y) : (x / 50 + y / 40) % 2 ? 3 : 7;
+        });
+        TGifOptions keptTable;
+        keptTable.clearWhenFull = false;
+        keptTable.trailer = false;
+        TGifOptions clearDot;
+        clearDot.localTable = true;
+        clearDot.transparent = 0;
+        QTest::newRow("a code table kept once full, under a clear pixel")
+            << GifBytes(runs, keptTable) + GifBytes(Solid(QSize(1, 1), a), clearDot).mid(13) << Kept(runs);
         TGifFrame shownAWhile{Solid(QSize(16, 16), b), QPoint(16, 0), -1, 0, 5};
         QTest::newRow("a delay on the second frame: the third not drawn")
             << GifOfFrames(screen, {whole, shownAWhile, TGifFrame{Solid(screen, c), {}}})
@@ -1112,6 +1169,105 @@ private slots:
         QCOMPARE(loaded.Image, expected);
     }
 
+    // An animation that loops (its application extension met before the walk past its first block
+    // decides) shows its first block alone, as other readers show it, whatever its delays, and its
+    // header counts no band to compose in; without one, or with it only after the second block,
+    // the blocks are a still picture, composed.
+    void showsALoopingAnimationsFirstBlock_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<QImage>("expected");
+        QTest::addColumn<TGifBlocks>("blocks");
+        using B = TGifBlocks;
+        for (const bool control : {false, true}) {
+            const QByteArray gif = GifOfFrames(kFourScreens, FourScreens(control));
+            const char* delays = control ? "delays of 0" : "no graphic control";
+            for (const char* id : {"NETSCAPE2.0", "ANIMEXTS1.0"})
+                QTest::addRow("%s, %s", id, delays)
+                    << QByteArray(gif).insert(13, ApplicationExtension(id)) << ScreenShown(0) << B::One;
+            QTest::addRow("no looping extension, %s: composed", delays) << gif << ScreenShown(3) << B::Several;
+        }
+        const QList<TGifFrame> frames = FourScreens(false);
+        const QByteArray gif = GifOfFrames(kFourScreens, frames);
+        const qsizetype afterFirst = GifOfFrames(kFourScreens, frames.first(1)).size() - 1;
+        const qsizetype afterSecond = GifOfFrames(kFourScreens, frames.first(2)).size() - 1;
+        const QByteArray netscape = ApplicationExtension("NETSCAPE2.0");
+        QTest::newRow("the extension after the first block")
+            << QByteArray(gif).insert(afterFirst, netscape) << ScreenShown(0) << B::One;
+        QTest::newRow("the extension after the second block: composed")
+            << QByteArray(gif).insert(afterSecond, netscape) << ScreenShown(3) << B::Several;
+        QTest::newRow("another application extension: composed")
+            << QByteArray(gif).insert(13, ApplicationExtension("XMP DataXMP")) << ScreenShown(3) << B::Several;
+        // Codes wider than a byte, composed a row of codes at a time even for one block.
+        const auto first = [](int x, int y) { return (x + 16 * y) % 256; };
+        const auto second = [](int x, int y) { return (3 * x + y + 7) % 256; };
+        const QRect whole(QPoint(), kFourScreens);
+        const QByteArray wide = GifOfCodeSize(kFourScreens, whole, 9, false, first).chopped(1) +
+                                GifOfCodeSize(kFourScreens, whole, 9, false, second).mid(13);
+        QTest::newRow("NETSCAPE2.0, codes wider than a byte")
+            << QByteArray(wide).insert(13, netscape) << Kept(Pattern(kFourScreens, TableOf(1, 256), first)) << B::One;
+    }
+    void showsALoopingAnimationsFirstBlock() {
+        QFETCH(QByteArray, gif);
+        QFETCH(QImage, expected);
+        QFETCH(TGifBlocks, blocks);
+        ShowsWhole(gif, expected);
+        if (QTest::currentTestFailed())
+            return;
+        // The first block's pixels or a quarter of the screen for wide codes, or the whole screen
+        // in 32 bits to compose the blocks in; and the rows besides.
+        const TGifFirstFrame frame = InspectGifFirstFrame(gif, PictureSideLimit);
+        QCOMPARE(frame.blocks, blocks);
+        QCOMPARE(GifDecodeBytes(frame), (blocks == TGifBlocks::One ? 1 : 4) * 16 * 16 + 32 * 16);
+        if (blocks == TGifBlocks::One && !frame.wideCodes)
+            QCOMPARE(Kept(QtsOwn(gif)), expected);
+    }
+
+    // A still picture ends with the block with which those composed have covered its screen four
+    // times over (a block counted by the pixels its decode goes through, its whole width on the
+    // screen's rows): the blocks after it are never read, so their pixels do not show and one cut
+    // short among them leaves the picture whole.
+    void composesNoMoreThanFourScreens_data() {
+        QTest::addColumn<QByteArray>("gif");
+        QTest::addColumn<QImage>("expected");
+        const QSize screen(256, 256);
+        // Block k over the whole screen, its colour in columns 2k and 2k + 1, transparent elsewhere.
+        QList<TGifFrame> columns;
+        for (int k = 0; k < 100; ++k) {
+            const auto column = [k](int x, int) { return x / 2 == k ? 1 : 0; };
+            columns << TGifFrame{Pattern(screen, {qRgb(0, 0, 0), BlockColour(k)}, column), {}, 0};
+        }
+        QImage fourColumns(screen, QImage::Format_ARGB32_Premultiplied);
+        fourColumns.fill(0);
+        for (int k = 0; k < 4; ++k)
+            fourColumns = With(fourColumns, QRect(2 * k, 0, 2, 256), BlockColour(k));
+        QTest::newRow("100 blocks over the screen: the first four") << GifOfFrames(screen, columns) << fourColumns;
+        const QByteArray five = GifOfFrames(screen, columns.first(5));
+        QTest::newRow("a fifth block cut short in its data") << five.left(five.size() - 20) << fourColumns;
+
+        // Sixteen quarter tiles cover it four times: the sixteenth drawn, the seventeenth not.
+        QList<TGifFrame> quarters;
+        for (int t = 0; t < 17; ++t)
+            quarters << TGifFrame{Solid(QSize(128, 128), BlockColour(t)), QPoint(128 * (t % 2), 128 * (t / 2 % 2))};
+        QImage lastRound(screen, QImage::Format_ARGB32_Premultiplied);
+        for (int q = 0; q < 4; ++q)
+            lastRound = With(lastRound, QRect(128 * (q % 2), 128 * (q / 2), 128, 128), BlockColour(12 + q));
+        QTest::newRow("seventeen quarter tiles: sixteen") << GifOfFrames(screen, quarters) << lastRound;
+
+        // Blocks of the screen's size but for six columns off its right edge, each decoded whole.
+        QList<TGifFrame> hanging;
+        for (int k = 0; k < 100; ++k)
+            hanging << TGifFrame{Solid(screen, BlockColour(k)), QPoint(250, 0)};
+        QImage sixColumns(screen, QImage::Format_ARGB32_Premultiplied);
+        sixColumns.fill(0);
+        QTest::newRow("100 blocks hanging off the screen: the first four")
+            << GifOfFrames(screen, hanging) << With(sixColumns, QRect(250, 0, 6, 256), BlockColour(3));
+    }
+    void composesNoMoreThanFourScreens() {
+        QFETCH(QByteArray, gif);
+        QFETCH(QImage, expected);
+        ShowsWhole(gif, expected);
+    }
+
     // What a header counts where its frames are composed in bands of 32-bit pixels: the whole
     // screen where the bytes looked at show a second frame; a quarter of it where they end in the
     // first frame's data, or the codes are wider than a byte. The decode keeps within it.
@@ -1133,6 +1289,11 @@ private slots:
         QTest::newRow("codes wider than a byte")
             << GifOfCodeSize(QSize(120, 70), QRect(0, 0, 12, 7), 9, false, [](int x, int) { return x; }) << -1
             << TGifBlocks::One << qint64(120 * 70);
+        // Its first block alone, known before its data.
+        const TGifFrame noise{Indexed(300, 200, 256), {}};
+        QTest::newRow("a looping animation, its first block's data past the bytes looked at")
+            << GifOfFrames(QSize(300, 200), {noise, noise}).insert(13, ApplicationExtension("NETSCAPE2.0")) << 4000
+            << TGifBlocks::One << qint64(0);
     }
     void countsTheBandOfFramesComposed() {
         QFETCH(QByteArray, gif);

@@ -243,47 +243,6 @@ QImage Scene(int width = 203, int height = 149) {
     return image;
 }
 
-// The TIFF structure of an EXIF segment whose first directory holds `entries` (tag, type, count,
-// value) entries.
-QByteArray Exif(bool bigEndian, const std::vector<std::array<quint32, 4>>& entries, quint32 directoryAt = 8) {
-    QByteArray tiff;
-    const auto u16 = [&](quint32 v) {
-        const char high = char((v >> 8) & 0xFF), low = char(v & 0xFF);
-        tiff += bigEndian ? high : low;
-        tiff += bigEndian ? low : high;
-    };
-    const auto u32 = [&](quint32 v) {
-        if (bigEndian) {
-            u16(v >> 16);
-            u16(v & 0xFFFF);
-        } else {
-            u16(v & 0xFFFF);
-            u16(v >> 16);
-        }
-    };
-    tiff += bigEndian ? "MM" : "II";
-    u16(42);
-    u32(directoryAt);
-    u16(quint32(entries.size()));
-    for (const auto& [tag, type, count, value] : entries) {
-        u16(tag);
-        u16(type);
-        u32(count);
-        if (type == 3) {
-            u16(value);
-            u16(0);
-        } else {
-            u32(value);
-        }
-    }
-    u32(0);
-    return QByteArray("Exif\0\0", 6) + tiff;
-}
-
-QByteArray Orientation(int orientation, bool bigEndian = false) {
-    return Exif(bigEndian, {{0x010F, 2, 1, 0}, {0x0112, 3, 1, quint32(orientation)}});
-}
-
 TEncoding Turned(int orientation, TEncoding encoding = {}) {
     encoding.app1 = Orientation(orientation);
     return encoding;
@@ -337,6 +296,32 @@ std::vector<jpeg_scan_info> FineScript(int components) {
         script.push_back(Scan({c}, 10, 63, 1, 0));
     }
     return script;
+}
+
+// Where the data of a file's first scan starts.
+qsizetype ScanData(const QByteArray& bytes) { return EndOfSegment(bytes, MarkersOf(bytes, 0xDA).first()); }
+
+// A place `share` of the way into the data of a file of one scan that parts no marker from its
+// code, nor a stuffed byte from its FF.
+qsizetype IntoTheScan(const QByteArray& bytes, double share) {
+    const qsizetype start = ScanData(bytes);
+    qsizetype at = start + qsizetype(double(bytes.size() - 2 - start) * share);
+    while (uchar(bytes[at - 1]) == 0xFF)
+        ++at;
+    return at;
+}
+
+// Where the restart markers of a file of one scan lie.
+QList<qsizetype> RestartMarkers(const QByteArray& bytes) {
+    QList<qsizetype> found;
+    for (qsizetype i = ScanData(bytes); i + 1 < bytes.size(); ++i)
+        if (uchar(bytes[i]) == 0xFF && uchar(bytes[i + 1]) >= 0xD0 && uchar(bytes[i + 1]) <= 0xD7)
+            found.append(i);
+    return found;
+}
+
+QByteArray Inserted(const QByteArray& bytes, qsizetype at, const char* what) {
+    return bytes.left(at) + what + bytes.mid(at);
 }
 
 TDecodeResult Decode(const QByteArray& bytes, const TDecodeAsk& ask = {}) {
@@ -597,6 +582,10 @@ private slots:
         }()) << 0;
         for (int o = 1; o <= 8; ++o)
             QTest::addRow("turned %d", o) << Encode(scene, Turned(o)) << 0;
+        // A quarter turn goes in tiles of 64 columns by the 16 rows read at a time: two tiles and a
+        // part of one, five batches of rows and a part of one.
+        for (int o = 5; o <= 8; ++o)
+            QTest::addRow("turned %d, tiles and parts of tiles", o) << Encode(Scene(150, 83), Turned(o)) << 0;
         QTest::newRow("turned, progressive") << Encode(scene, Turned(7, progressive)) << 0;
         QTest::newRow("a picture of one pixel") << Encode(Scene(1, 1)) << 0;
         QTest::newRow("a row") << Encode(Scene(97, 1), Turned(6)) << 0;
@@ -907,10 +896,14 @@ private slots:
         QVERIFY(!Decode(plain).Damaged);
     }
 
-    // A file is cut short for a decode when the data it needs ends early: in a scan, or before
-    // the scans that hold what it shows. One that lacks no more than its end marker is whole, and
-    // so is a progressive file whose missing scans refine only what the asked scale never shows.
-    void saysWhenItsDataEndsBeforeThePicture_data() {
+    // A file is damaged for a decode when the data it needs ends early (in a scan, or before the
+    // scans that hold what it shows), or breaks off or turns unreadable on the way: a marker where
+    // the scan's data goes on, a restart marker not the one due, a code no table holds. The library
+    // goes on past such a place with what it guesses, and the picture is shown as far as that goes.
+    // One that lacks no more than its end marker is whole, and so is a progressive file whose
+    // missing scans refine only what the asked scale never shows, and one with stray bytes before a
+    // marker, which cameras write and which lose no pixel.
+    void saysWhenDataThePictureNeedsIsLost_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("scaledTo");
         QTest::addColumn<bool>("damaged");
@@ -949,8 +942,39 @@ private slots:
         QTest::newRow("a scan a component, without its end marker") << eachApart.chopped(2) << QSize() << false;
         QTest::newRow("a scan a component, the last one missing")
             << eachApart.left(componentScans[2]) << QSize() << true;
+
+        const qsizetype middle = IntoTheScan(plain, 0.5);
+        QTest::newRow("a restart marker where none is due") << Inserted(plain, middle, "\xFF\xD0") << QSize() << true;
+        QTest::newRow("its end marker in the middle of its scan")
+            << Inserted(plain, middle, "\xFF\xD9") << QSize() << true;
+        // Ones where a code starts: longer than any code of the table.
+        QByteArray badCode = plain;
+        badCode.replace(IntoTheScan(plain, 0.7), 6, QByteArray("\xFF\x00\xFF\x00\xFF\x00", 6));
+        QTest::newRow("a bad Huffman code") << badCode << QSize() << true;
+        const QList<qsizetype> restartAt = RestartMarkers(restarting);
+        QVERIFY(restartAt.size() > 8);
+        QByteArray misnumbered = restarting;
+        misnumbered[restartAt[2] + 1] = char(0xD0 + (uchar(restarting[restartAt[2] + 1]) - 0xD0 + 4) % 8);
+        QTest::newRow("restart markers, one numbered wrong") << misnumbered << QSize() << true;
+        QTest::newRow("restart markers, an interval's data missing")
+            << restarting.left(restartAt[2]) + restarting.mid(restartAt[3]) << QSize() << true;
+        QTest::newRow("restart markers, stray bytes before one")
+            << Inserted(restarting, restartAt[2], "\x11\x22\x33") << QSize() << false;
+        QTest::newRow("stray bytes before its scan's header")
+            << Inserted(plain, MarkersOf(plain, 0xDA).first(), "\x01\x02\x03\x04\x05") << QSize() << false;
+        // The arithmetic decoder reads zeros past the file's end without a word (as it may past a
+        // marker at a scan's end): where its end comes while rows of the scan are left, data is
+        // missing.
+        TEncoding arithmetic;
+        arithmetic.arithmetic = true;
+        const QByteArray coded = Encode(scene, arithmetic);
+        QTest::newRow("arithmetic coding, whole") << coded << QSize() << false;
+        QTest::newRow("arithmetic coding, without its end marker") << coded.chopped(2) << QSize() << false;
+        QTest::newRow("arithmetic coding, cut in its data") << coded.left(coded.size() / 2) << QSize() << true;
+        QTest::newRow("arithmetic coding, cut in its data, an eighth")
+            << coded.left(coded.size() / 2) << eighth << true;
     }
-    void saysWhenItsDataEndsBeforeThePicture() {
+    void saysWhenDataThePictureNeedsIsLost() {
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, scaledTo);
         QFETCH(bool, damaged);

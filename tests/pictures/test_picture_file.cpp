@@ -1,6 +1,9 @@
 // Picture files named by a layout: only regular files within the limits are decoded; anything
 // else counts as missing and, when the file exists, is reported on the status line.
+#include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
+#include "tests/support/BmpFiles.h"
+#include "tests/support/GifShapes.h"
 #include "tests/support/HeaderOnlyPictures.h"
 #include "tests/support/JpegSegments.h"
 #include "tests/support/PngChunks.h"
@@ -14,6 +17,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,6 +61,54 @@ bool Near(QRgb a, QRgb b, int tolerance) {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
            std::abs(qBlue(a) - qBlue(b)) <= tolerance && std::abs(qAlpha(a) - qAlpha(b)) <= tolerance;
 }
+// The bytes of a file as a header read reads them: the most it asked for at once, and all it read.
+class TCountedInput final : public TPictureInput {
+public:
+    explicit TCountedInput(const QByteArray& bytes) : m_bytes(bytes) {}
+    qint64 Size() const override { return m_bytes.size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        const qint64 n = std::clamp<qint64>(m_bytes.size() - at, 0, most);
+        std::memcpy(into, m_bytes.constData() + at, size_t(n));
+        m_largest = std::max(m_largest, most);
+        m_total += n;
+        return n;
+    }
+    qint64 Largest() const { return m_largest; }
+    qint64 Total() const { return m_total; }
+
+private:
+    const QByteArray& m_bytes;
+    mutable qint64 m_largest = 0;
+    mutable qint64 m_total = 0;
+};
+
+// Steps of run lengths at the right end of a row of a picture eight pixels wide, where none
+// writes a pixel, of two to eight bytes by turns: over hundreds of kilobytes they start at every
+// place a piece of the file can end. The first jumps to the row's end.
+QByteArray StepsThatWriteNothing(qsizetype bytes) {
+    const QByteArray steps[] = {QByteArray("\5\7", 2), QByteArray("\0\2\0\0", 4),
+                                QByteArray("\0\3\1\2\3\0", 6), QByteArray("\0\5\1\2\3\4\5\0", 8)};
+    QByteArray data("\0\2\10\0", 4);
+    for (int i = 0; data.size() < bytes; ++i)
+        data += steps[(i * 7 + i / 3) % 4];
+    return data;
+}
+
+QByteArray RunLengthsOf(const QByteArray& data, bool fourBits = false) {
+    BmpFiles::TBmpForm form;
+    form.bits = fourBits ? 4 : 8;
+    form.compression = fourBits ? BmpFiles::kRle4 : BmpFiles::kRle8;
+    return BmpFiles::BmpFile(form, QSize(8, 8), QList<QRgb>(1 << form.bits, qRgb(1, 2, 3)), data);
+}
+
+// Chunks of no meaning to a reader, of 12 to 25 bytes by turns, up to `bytes`.
+QByteArray ChunksOfNoMeaning(qsizetype bytes) {
+    QByteArray chunks;
+    for (int i = 0; chunks.size() < bytes; ++i)
+        chunks += PngChunks::Chunk("prVt", QByteArray(i % 14, 'x'));
+    return chunks;
+}
+
 } // namespace
 
 class TestPictureFile : public QObject {
@@ -122,6 +174,56 @@ private slots:
         // Only files that exist and were refused are worth a message.
         const bool reported = status != TPictureFileStatus::Loaded && status != TPictureFileStatus::Missing;
         QCOMPARE(PictureFileStatusMessage(status, path).isEmpty(), !reported);
+    }
+
+    // A header that lies far past a file's first bytes (a JPEG's frame behind comments, a GIF's
+    // behind a comment), or a walk that goes on far past them (run lengths that write no pixel, a
+    // PNG's chunks), is read a piece at a time, each piece no larger than the first bytes the header
+    // is looked for in, the file read about once: and what it gives is what the walk through the
+    // whole file in memory gives, wherever the pieces part its steps.
+    void aHeaderIsWalkedAPieceAtATime_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TPictureFileStatus>("status");
+        using S = TPictureFileStatus;
+        const QByteArray steps = StepsThatWriteNothing(700 * 1024);
+        const QByteArray aRowOn("\0\0", 2), aPixel("\1\5", 2), theEnd("\0\1", 2);
+        QTest::newRow("BMP of 8 bits, a pixel after them") << RunLengthsOf(steps + aRowOn + aPixel) << S::Loaded;
+        QTest::newRow("BMP of 8 bits, the end after them") << RunLengthsOf(steps + theEnd) << S::CutShort;
+        QTest::newRow("BMP of 8 bits, nothing after them") << RunLengthsOf(steps) << S::CutShort;
+        QTest::newRow("BMP of 4 bits, a pixel after them") << RunLengthsOf(steps + aRowOn + aPixel, true) << S::Loaded;
+        QTest::newRow("BMP of 4 bits, the end after them") << RunLengthsOf(steps + theEnd, true) << S::CutShort;
+        const QByteArray jpeg = EncodedPicture(NoisePicture(24, 16), "JPEG");
+        QTest::newRow("JPEG, its frame behind 700 KB of comments")
+            << JpegSegments::WithEmptyComments(jpeg, 700 * 1024) << S::Loaded;
+        const QByteArray gif = GifBytes(IndexedNoisePicture(24, 16, 16));
+        const QByteArray behind = GifWithLongComment(gif, 700 * 1024);
+        QTest::newRow("GIF, its frame behind a comment of 700 KB") << behind << S::Loaded;
+        QTest::newRow("GIF, cut in that comment") << behind.left(600 * 1024) << S::CutShort;
+        using namespace PngChunks;
+        const QByteArray ihdr = Ihdr(24, 16, 8, 2);
+        const QByteArray rows(16 * (1 + 24 * 3), '\0');
+        QTest::newRow("PNG, 250 KB of chunks, then its image data")
+            << PngFile(ihdr, Deflated(rows), ChunksOfNoMeaning(250 * 1024)) << S::Loaded;
+        QTest::newRow("PNG, 250 KB of chunks and no image data")
+            << PngFile(ihdr, {}, ChunksOfNoMeaning(250 * 1024)) << S::CutShort;
+    }
+    void aHeaderIsWalkedAPieceAtATime() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(TPictureFileStatus, status);
+        const TPictureHeader whole = ReadPictureHeader(bytes);
+        QCOMPARE(whole.Status, status);
+        const TCountedInput input(bytes);
+        const TPictureHeader walked = ReadPictureHeaderOf(input);
+        QCOMPARE(walked.Status, whole.Status);
+        QVERIFY(walked == whole);
+        QVERIFY2(input.Largest() <= PictureHeaderBytes, qPrintable(QString::number(input.Largest())));
+        // The first bytes, then the whole file (a GIF's frame data twice: it is measured, then
+        // walked past).
+        QVERIFY2(input.Total() <= PictureHeaderBytes + 2 * bytes.size(), qPrintable(QString::number(input.Total())));
+        // And so is the file.
+        const TPictureFileHeader file = ReadPictureFileHeader(Write(QStringLiteral("walked"), bytes));
+        QCOMPARE(file.Status, status);
+        QCOMPARE(file.WorkBytes, whole.WorkBytes);
     }
 
     // Files whose work would not end with what their headers say: each is read within its header

@@ -22,11 +22,13 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <thread>
 
+#include <malloc.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -170,8 +172,15 @@ QByteArray LargestPicture(const QString& kind) {
     // Grey: a third of the coefficients to make and to keep.
     if (kind == QLatin1String("progressive jpeg"))
         return EncodedPicture(Greys(8192, 8192), "JPEG", 90, true);
+    // Turned a quarter by its EXIF orientation: each row decoded lands down a column of the picture.
+    if (kind == QLatin1String("turned jpeg"))
+        return JpegSegments::WithApp1(EncodedPicture(Colours(8192, 8192), "JPEG", 90), JpegSegments::Orientation(6));
     if (kind == QLatin1String("bmp"))
         return EncodedPicture(IndexedNoisePicture(8192, 8000, 256), "BMP");
+    // Alpha that no pixel fills in, near the file limit: the whole of it is looked at before the
+    // first row is made.
+    if (kind == QLatin1String("bmp32 no alpha"))
+        return BmpFiles::BmpOfOneAlpha(Colours(8192, 2040), 0);
     // Near the file limit.
     if (kind == QLatin1String("bmp24"))
         return EncodedPicture(Colours(8192, 2730), "BMP");
@@ -186,13 +195,19 @@ QByteArray LargestPicture(const QString& kind) {
 // Tens of megabytes of empty segments or chunks before a picture's rows: millions of them for the
 // header read, the decoder's own look at the file and the library's reading to go through one by
 // one, a few nanoseconds each. The picture behind them is of the largest size in a megabyte or
-// two, so that its decode goes on for long after them whatever the machine.
+// two, so that its decode goes on for long after them whatever the machine. Or 60 MB of blocks or
+// runs that the header read alone walks: a GIF's comment before its frame, run lengths of jumps
+// that go nowhere (the file is refused: they write no pixel).
 QByteArray LongBeforeItsRows(const QString& kind) {
     if (kind == QLatin1String("jpeg comments"))
         return JpegSegments::WithEmptyComments(EncodedPicture(PlainPicture(qRgb(90, 140, 200), 8192, 8192), "JPEG"),
                                                62'000'000);
     if (kind == QLatin1String("png chunks"))
         return PngChunks::WithEmptyChunks(PngOfSteps(8192), 65'000'000);
+    if (kind == QLatin1String("gif comment"))
+        return GifWithLongComment(GifBytes(IndexedNoisePicture(256, 256, 16)), 60'000'000);
+    if (kind == QLatin1String("bmp jumps"))
+        return BmpFiles::BmpOfEmptyJumps(QSize(8192, 8192), 15'000'000);
     return {};
 }
 
@@ -220,9 +235,18 @@ public:
     TDecodedHook& operator=(const TDecodedHook&) = delete;
 };
 
-// The first bytes of a file that the header read reads before it reads all of a JPEG whose frame
+// The first bytes of a file that the header read walks before it walks all of a file whose header
 // lies further in.
-constexpr qint64 kHeadBytes = 256 * 1024;
+constexpr qint64 kHeadBytes = PictureHeaderBytes;
+
+// The most of its file a header read holds at a time: a few hundred kilobytes, whatever the file.
+constexpr std::int64_t kHeaderReadHolds = 1024 * 1024;
+
+// What the heap has handed out and not got back, whatever thread asked.
+std::int64_t HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return std::int64_t(heap.uordblks + heap.hblkhd);
+}
 
 // The bytes a thread has read from files so far, as the system counts them (0 before it says).
 qint64 BytesReadBy(pid_t thread) {
@@ -345,8 +369,10 @@ private slots:
         QTest::newRow("GIF, two frames of 8192 x 4000") << QStringLiteral("gif two frames") << 0.75 << 0;
         QTest::newRow("PNG, 8192 x 8192") << QStringLiteral("png") << 1.0 << 20;
         QTest::newRow("progressive JPEG, 8192 x 8192") << QStringLiteral("progressive jpeg") << 1.0 << 20;
+        QTest::newRow("JPEG turned a quarter, 8192 x 8192") << QStringLiteral("turned jpeg") << 1.0 << 20;
         QTest::newRow("BMP of 8 bits, 8192 x 8000") << QStringLiteral("bmp") << 0.1 << 0;
         QTest::newRow("BMP of 24 bits, 8192 x 2730") << QStringLiteral("bmp24") << 0.1 << 0;
+        QTest::newRow("BMP of 32 bits, its alpha all zero, 8192 x 2040") << QStringLiteral("bmp32 no alpha") << 0.1 << 0;
         QTest::newRow("BMP of 8-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle8") << 0.1 << 0;
         QTest::newRow("BMP of 4-bit run lengths, 8192 x 8000") << QStringLiteral("bmp rle4") << 0.1 << 0;
     }
@@ -444,41 +470,45 @@ private slots:
                  qPrintable(QStringLiteral("returned %1 ms after the stop, %2 ms unstopped").arg(best).arg(whole)));
     }
 
-    // A file of millions of empty segments or chunks before its rows, its read stopped 5, 30 or
-    // 200 ms after the reading thread has the file's bytes (read from the file once its header's
-    // first bytes were: the header read of the JPEG reads it whole to find the frame; or handed to
-    // the decoder): the header read walks the JPEG's comments, as the JPEG decoder does; the PNG
-    // decoder walks the chunks before it starts (some 30 ms), then libpng reads them one by one.
-    // Every step returns within 100 ms of the stop, where each ran on to its end.
+    // A file of millions of empty segments, chunks, blocks or runs before its rows, its read
+    // stopped up to 200 ms after the reading thread has the file's bytes (read from the file once
+    // its header's first bytes were; or handed to the decoder), or after the header read has gone
+    // past the file's first bytes into the rest of it, which it walks as it reads: the header read
+    // walks the JPEG's comments, as the JPEG decoder does, the GIF's comment and the BMP's jumps;
+    // the PNG decoder walks the chunks before it starts (some 30 ms), then libpng reads them one by
+    // one. Every step returns within 100 ms of the stop, where each ran on to its end.
     void aStopBeforeTheFirstRowReturnsAtOnce_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("way");
-        QTest::addColumn<int>("heads"); // reads of a header's first bytes before the file is read whole
+        // Whether the pause starts once the file's bytes were read (after the header read's; the
+        // PNG's reads just its first few), or once the header read goes past its first bytes.
+        QTest::addColumn<bool>("wholeFirst");
         QTest::addColumn<int>("pause");
         // The header read ends with its walk, which may take less than 200 ms.
         const struct {
             const char* kind;
             const char* way;
-            int heads;
+            bool wholeFirst;
             QList<int> pauses;
         } cases[] = {
-            {"jpeg comments", "header", 1, {5, 30}},      {"jpeg comments", "load", 1, {5, 30, 200}},
-            {"jpeg comments", "decode", 0, {5, 30, 200}}, {"png chunks", "load", 2, {5, 30, 200}},
-            {"png chunks", "decode", 0, {5, 30, 200}},
+            {"jpeg comments", "header", false, {5, 30}}, {"jpeg comments", "load", true, {5, 30, 200}},
+            {"jpeg comments", "decode", true, {5, 30, 200}}, {"png chunks", "load", true, {5, 30, 200}},
+            {"png chunks", "decode", true, {5, 30, 200}},    {"gif comment", "header", false, {0, 5}},
+            {"bmp jumps", "header", false, {0, 5}},
         };
         for (const auto& c : cases)
             for (const int pause : c.pauses)
                 QTest::addRow("%s, %s, stopped at %d ms", c.kind, c.way, pause)
-                    << QString::fromLatin1(c.kind) << QString::fromLatin1(c.way) << c.heads << pause;
+                    << QString::fromLatin1(c.kind) << QString::fromLatin1(c.way) << c.wholeFirst << pause;
     }
     void aStopBeforeTheFirstRowReturnsAtOnce() {
         QFETCH(QString, kind);
         QFETCH(QString, way);
-        QFETCH(int, heads);
+        QFETCH(bool, wholeFirst);
         QFETCH(int, pause);
         const TLongFile& file = LongFile(kind);
         const bool fromTheFile = way != QLatin1String("decode");
-        const qint64 readFirst = file.bytes.size() + heads * kHeadBytes;
+        const qint64 readFirst = wholeFirst ? file.bytes.size() : kHeadBytes + 1;
         double best = 1e9;
         for (int attempt = 0; attempt < 3 && best > kStopReturnMs; ++attempt) {
             std::atomic<bool> stop{false}, returned{false};
@@ -530,6 +560,51 @@ private slots:
         QCOMPARE(result.Status, TPictureFileStatus::Loaded);
         QCOMPARE(result.Image.size(), QSize(8192, 8192));
         QVERIFY(!result.Damaged);
+    }
+
+    // A header read whose walk goes on far past the file's first bytes (60 MB of run lengths that
+    // write nothing, of comments before a JPEG's frame or a GIF's, of chunks before a PNG's image
+    // data) holds a few hundred kilobytes of the file at a time, however long the file: watched
+    // from beside it, the most the heap held above what it held before. Each file is answered as
+    // its whole walk says.
+    void aHeaderReadHoldsLittleOfItsFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("loaded"); // else refused as cut short
+        QTest::newRow("BMP of jumps that go nowhere") << QStringLiteral("bmp jumps") << false;
+        QTest::newRow("JPEG of comments") << QStringLiteral("jpeg comments") << true;
+        QTest::newRow("GIF of a comment") << QStringLiteral("gif comment") << true;
+        QTest::newRow("PNG of chunks") << QStringLiteral("png chunks") << true;
+    }
+    void aHeaderReadHoldsLittleOfItsFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, loaded);
+        const TPictureFileStatus status = loaded ? TPictureFileStatus::Loaded : TPictureFileStatus::CutShort;
+        const TLongFile& file = LongFile(kind);
+        QCOMPARE(file.header.Status, status);
+        {
+            const std::int64_t unheld = HeapInUse();
+            // Volatile: the allocation is made, however the compiler sees it.
+            void* volatile held = std::malloc(size_t(4 * kHeaderReadHolds));
+            const bool counted = HeapInUse() - unheld >= 4 * kHeaderReadHolds;
+            std::free(held);
+            if (!counted)
+                QSKIP("the heap here does not count what it hands out (a sanitizer's allocator)");
+        }
+        const std::int64_t before = HeapInUse();
+        std::atomic<bool> done{false};
+        TPictureFileHeader header;
+        std::thread read([&] {
+            header = ReadPictureFileHeader(file.path);
+            done = true;
+        });
+        std::int64_t most = 0;
+        do {
+            most = std::max(most, HeapInUse() - before);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        } while (!done);
+        read.join();
+        QCOMPARE(header.Status, status);
+        QVERIFY2(most <= kHeaderReadHolds, qPrintable(QStringLiteral("held %1 KB").arg(most / 1024)));
     }
 
     // The program's close while a worker makes what an item keeps of a picture of the largest

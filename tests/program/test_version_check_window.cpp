@@ -14,6 +14,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TForm_VersionCheck.h"
 #include "program/TProgram.h"
+#include "tests/support/AppStatusLines.h"
 #include "tests/support/TFakeFtdiDriver.h"
 #include "tests/support/TLocalHttpServer.h"
 #include "tests/support/TTempAppPath.h"
@@ -60,6 +61,25 @@ struct TCheckRig {
     }
     bool waitIdle() {
         return QTest::qWaitFor([&] { return !window.isChecking(); }, kNeverMs);
+    }
+};
+
+// The program as a user starts it, without the start-up check, asking the rig's server.
+struct TProgramOnDemand {
+    TFakeFtdiDriver driver;
+    TProgram program;
+    explicit TProgramOnDemand(const TCheckRig& rig) : program(Options(rig)) {
+        program.Create();
+        program.Form_Main->show();
+    }
+
+private:
+    TProgram::TOptions Options(const TCheckRig& rig) {
+        TProgram::TOptions options;
+        options.ftdiDriver = &driver;
+        options.versionCheck = [] {};
+        options.updateServer = rig.server.baseUrl();
+        return options;
     }
 };
 
@@ -292,16 +312,13 @@ private slots:
     void theAboutBoxChecksOnDemand() {
         TCheckRig rig;
         rig.serve("20250720\n1\n");
-        TFakeFtdiDriver driver;
-        TProgram::TOptions options;
-        options.ftdiDriver = &driver;
-        options.versionCheck = [] {};
-        options.updateServer = rig.server.baseUrl();
-        TProgram program(options);
-        program.Create();
-        program.Form_Main->show();
+        TProgramOnDemand run(rig);
+        TProgram& program = run.program;
         QList<QUrl> opened;
-        program.HelpWindow()->OpenUrl = [&](const QUrl& url) { opened << url; };
+        program.HelpWindow()->OpenUrl = [&](const QUrl& url) {
+            opened << url;
+            return true;
+        };
 
         program.Form_Main->Action_Help_About->trigger();
         QVERIFY(program.Form_Help->isVisible());
@@ -319,6 +336,41 @@ private slots:
         QCOMPARE(opened.value(1), program.Form_Help->OnlineManualAddress());
         program.Form_Help->Button_Link_OnlineManual->click();
         QCOMPARE(opened.value(2), program.Form_Help->OnlineManualAddress());
+        CloseSplash();
+    }
+
+    // Without a browser the main menu's manual entry says so, once, on the main window's status
+    // line; the about box's manual button, bound to the same entry, says it in the box.
+    void theManualWithoutABrowserIsSaid_data() {
+        QTest::addColumn<bool>("fromTheBox");
+        QTest::newRow("main menu") << false;
+        QTest::newRow("about box") << true;
+    }
+    void theManualWithoutABrowserIsSaid() {
+        QFETCH(bool, fromTheBox);
+        TCheckRig rig;
+        TProgramOnDemand run(rig);
+        TProgram& program = run.program;
+        int tries = 0;
+        program.HelpWindow()->OpenUrl = [&](const QUrl&) {
+            ++tries;
+            return false;
+        };
+        const QString said = QStringLiteral("ブラウザを起動できないため、オンラインマニュアルを開けませんでした：") +
+                             program.HelpWindow()->OnlineManualAddress().toString();
+        if (fromTheBox) {
+            program.Form_Main->Action_Help_About->trigger();
+            QVERIFY(QTest::qWaitForWindowActive(program.Form_Help));
+            program.Form_Help->Button_Link_OnlineManual->click();
+        } else {
+            program.Form_Main->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(program.Form_Main));
+            program.Form_Main->Action_Help_OnlineManual->trigger();
+        }
+        QCOMPARE(tries, 1);
+        QCOMPARE(AppStatusLinesContaining(said), fromTheBox ? 0 : 1);
+        QCOMPARE(program.Form_Main->Label_AppStatsu_AppInfoText->text().endsWith(said), !fromTheBox);
+        QCOMPARE(program.HelpWindow()->Label_OpenFailure->isVisible(), fromTheBox);
         CloseSplash();
     }
 

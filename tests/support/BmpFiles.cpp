@@ -195,6 +195,21 @@ QByteArray BmpData(const QImage& source, const TBmpForm& form, QList<qsizetype>*
     return data;
 }
 
+QByteArray BmpOfOneAlpha(const QImage& picture, int alpha) {
+    QImage coloured = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < coloured.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(coloured.scanLine(y));
+        for (int x = 0; x < coloured.width(); ++x)
+            line[x] = (line[x] & 0x00FFFFFFu) | QRgb(alpha & 0xFF) << 24;
+    }
+    TBmpForm form;
+    form.bits = 32;
+    form.compression = kBitFields;
+    form.infoSize = 124;
+    form.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    return BmpOf(coloured, form);
+}
+
 QByteArray BmpOf(const QImage& picture, const TBmpForm& form, QList<qsizetype>* rowEnds) {
     QList<QRgb> colours;
     if (form.bits <= 8) {
@@ -236,6 +251,14 @@ QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits) {
     form.bits = fourBits ? 4 : 8;
     form.compression = fourBits ? kRle4 : kRle8;
     return BmpFile(form, size, colours, data);
+}
+
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps) {
+    const QByteArray data = QByteArray("\0\2\0\0", 4).repeated(jumps) + QByteArray("\0\1", 2);
+    TBmpForm form;
+    form.bits = 8;
+    form.compression = kRle8;
+    return BmpFile(form, size, QList<QRgb>(256, qRgb(10, 20, 30)), data);
 }
 
 } // namespace BmpFiles

@@ -41,9 +41,16 @@ QByteArray BmpOf(const QImage& picture, const TBmpForm& form, QList<qsizetype>* 
 // Where the pixel data of a file starts.
 qsizetype BmpDataOffset(const QByteArray& bmp);
 
+// The file of a picture's colours in 32 bits a pixel with an alpha mask (the header of 124 bytes),
+// every pixel's alpha `alpha`.
+QByteArray BmpOfOneAlpha(const QImage& picture, int alpha);
+
 // An 8-bit run-length file of short runs: each row in runs of `run` pixels of colours that change
 // from run to run (256 colours of noise), made as fast as its bytes are written. 8192 x 8000 in
 // runs of 6 takes some 22 MB. With `fourBits`, a 4-bit run-length file of 16 colours.
 QByteArray BmpOfShortRuns(QSize size, int run, bool fourBits = false);
+// An 8-bit run-length file whose data is `jumps` jumps that go nowhere (four bytes each), then the
+// end of the picture: it writes no pixel, which a run-length walk goes through them all to see.
+QByteArray BmpOfEmptyJumps(QSize size, qsizetype jumps);
 
 } // namespace BmpFiles

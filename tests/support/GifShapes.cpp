@@ -32,6 +32,14 @@ qsizetype GifDataAt(const QByteArray& gif) {
     return descriptor + 10 + ((flags & 0x80) ? 3 * (2 << (flags & 7)) : 0) + 1;
 }
 
+QByteArray GifWithLongComment(const QByteArray& gif, qsizetype bytes) {
+    const QByteArray block("\x01.", 2);
+    QByteArray comment = QByteArray("\x21\xFE", 2) + block.repeated(bytes / block.size());
+    comment += '\0';
+    QByteArray longer = gif;
+    return longer.insert(GifDescriptorAt(gif), comment);
+}
+
 QByteArray GifOfShape(QByteArray gif, TGifShape shape) {
     const qsizetype descriptor = GifDescriptorAt(gif);
     const int height = WordAt(gif, descriptor + 7);

@@ -35,6 +35,9 @@ QByteArray GifOfShape(QByteArray gif, TGifShape shape);
 qsizetype GifDescriptorAt(const QByteArray& gif);
 // Where the first frame's LZW data begins: the length of its first block.
 qsizetype GifDataAt(const QByteArray& gif);
+// The file with a comment of `bytes` (rounded down to whole blocks) before its first frame, in
+// blocks of one byte: millions of them for a walk to the frame to go through one by one.
+QByteArray GifWithLongComment(const QByteArray& gif, qsizetype bytes);
 
 // A frame of a GIF of several: its picture (eight bits a pixel), written with a colour table of
 // its own, where it lies on the screen, and what its graphic control extension says (none when

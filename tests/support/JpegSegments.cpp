@@ -84,4 +84,51 @@ QByteArray WithEmptyComments(const QByteArray& bytes, qsizetype commentBytes) {
     return bytes.left(2) + comment.repeated(commentBytes / comment.size()) + bytes.mid(2);
 }
 
+QByteArray Exif(bool bigEndian, const std::vector<std::array<quint32, 4>>& entries, quint32 directoryAt) {
+    QByteArray tiff;
+    const auto u16 = [&](quint32 v) {
+        const char high = char((v >> 8) & 0xFF), low = char(v & 0xFF);
+        tiff += bigEndian ? high : low;
+        tiff += bigEndian ? low : high;
+    };
+    const auto u32 = [&](quint32 v) {
+        if (bigEndian) {
+            u16(v >> 16);
+            u16(v & 0xFFFF);
+        } else {
+            u16(v & 0xFFFF);
+            u16(v >> 16);
+        }
+    };
+    tiff += bigEndian ? "MM" : "II";
+    u16(42);
+    u32(directoryAt);
+    u16(quint32(entries.size()));
+    for (const auto& [tag, type, count, value] : entries) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == 3) {
+            u16(value);
+            u16(0);
+        } else {
+            u32(value);
+        }
+    }
+    u32(0);
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+QByteArray Orientation(int orientation, bool bigEndian) {
+    return Exif(bigEndian, {{0x010F, 2, 1, 0}, {0x0112, 3, 1, quint32(orientation)}});
+}
+
+QByteArray WithApp1(const QByteArray& bytes, const QByteArray& data) {
+    const qsizetype length = data.size() + 2;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((length >> 8) & 0xFF);
+    segment += char(length & 0xFF);
+    return bytes.left(2) + segment + data + bytes.mid(2);
+}
+
 } // namespace JpegSegments

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QList>
 
+#include <array>
+#include <vector>
+
 // JPEG files taken apart segment by segment, for the tests of the picture decoders and the
 // benchmarks of hostile pictures.
 namespace JpegSegments {
@@ -26,5 +29,13 @@ QByteArray JpegOfManyScans(int side, int scans, int seed = 0);
 // start-of-image marker: four bytes each, millions of markers before the frame header for a
 // decoder to walk, every one of them a segment it must take.
 QByteArray WithEmptyComments(const QByteArray& bytes, qsizetype commentBytes);
+
+// The data of an APP1 segment holding EXIF: "Exif\0\0" and a TIFF structure whose first directory
+// (at `directoryAt`) holds `entries` (tag, type, count, value).
+QByteArray Exif(bool bigEndian, const std::vector<std::array<quint32, 4>>& entries, quint32 directoryAt = 8);
+// The EXIF data of a camera that says how its picture is turned (the orientation tag, 1 to 8).
+QByteArray Orientation(int orientation, bool bigEndian = false);
+// The file with an APP1 segment of `data` right after its start-of-image marker.
+QByteArray WithApp1(const QByteArray& bytes, const QByteArray& data);
 
 } // namespace JpegSegments

@@ -2,6 +2,7 @@
 // templates and lists, apply and test buttons, the settings files and the play-data part; and
 // the send-log window.
 #include "core/AppStatusLine.h"
+#include "core/ui/MessageDialog.h"
 #include "core/ui/TDialog_MyDialog.h"
 #include "core/ui/TFileDialogs.h"
 #include "extras/IBouLinkCounterTexts.h"
@@ -11,6 +12,7 @@
 #include "extras/ui/TForm_BouLink_MessageSendLog.h"
 #include "extras/ui/TForm_BouLink_Setting.h"
 #include "tests/support/AppStatusLines.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TFakeBouyomiChan.h"
 #include "tests/support/TTempAppPath.h"
 
@@ -25,7 +27,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 class TCounterTexts : public IBouLinkCounterTexts {
@@ -56,6 +60,14 @@ struct TRig {
         return QTest::qWaitFor([this] { return !w.Link().SendInFlight(); }, 10000);
     }
 };
+
+// A port on this computer where nothing listens.
+quint16 ClosedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    return probe.serverPort();
+}
 
 QByteArray Archive(bool on, const QString& host, int type = 0) {
     TBouLinkSettingValues v;
@@ -260,6 +272,57 @@ private slots:
         QCOMPARE(peer.httpConnections(), 0);
         QCOMPARE(r.log.LogCount(), 8);
         QCOMPARE(r.log.LogMessage(0), QStringLiteral("残り30枚です。"));
+    }
+
+    // A link that cannot start says so over the window whose button started it, modal to that
+    // window, so that a click on the window cannot bury the message; closed, the window leaves
+    // the notice to the program's own dialog.
+    void aFailedStartStaysOverTheWindow_data() {
+        QTest::addColumn<int>("linkType");
+        QTest::addColumn<bool>("windowShown");
+        QTest::newRow("socket link") << 0 << true;
+        QTest::newRow("HTTP link") << 1 << true;
+        QTest::newRow("window closed") << 0 << false;
+    }
+    void aFailedStartStaysOverTheWindow() {
+        QFETCH(int, linkType);
+        QFETCH(bool, windowShown);
+        TRig r;
+        const quint16 port = ClosedPort();
+        QVERIFY(port != 0);
+        r.w.Edit_BouLink_Socket_LinkHost->setText(QStringLiteral("127.0.0.1"));
+        r.w.NumberBox_BouLink_Socket_LinkPort->setValue(port);
+        r.w.Edit_BouLink_HTTP_LinkHost->setText(QStringLiteral("127.0.0.1"));
+        r.w.NumberBox_BouLink_HTTP_LinkPort->setValue(port);
+        r.w.PopupBox_BouLink_LinkType->setCurrentIndex(linkType);
+        r.w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.w));
+        QTest::mouseClick(r.w.Button_BouLink_LinkStartEnd, Qt::LeftButton);
+        if (!windowShown)
+            r.w.close();
+        r.w.Link().Timer_BouLinkMessageSendTimer();
+        QVERIFY(r.idle());
+        QVERIFY(!r.w.BouLinkEnabled());
+
+        const QList<TMsgDialogRequest> shown = TDialog_MyDialog::answerHook().takeRequests();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].caption, QStringLiteral("棒読みちゃん連携失敗"));
+        QVERIFY(!shown[0].modal);
+        auto* own = r.w.findChild<TDialog_MyDialog*>();
+        if (!windowShown) {
+            QCOMPARE(shown[0].parent, nullptr);
+            QVERIFY(!own);
+            CloseMsgDialog();
+            return;
+        }
+        QCOMPARE(shown[0].parent, &r.w);
+        QVERIFY(own && own->isVisible());
+        QCOMPARE(own->windowModality(), Qt::WindowModal);
+        QVERIFY(own->windowHandle());
+        QCOMPARE(own->windowHandle()->transientParent(), r.w.windowHandle());
+        SaveScreenshot(own, QStringLiteral("bou_link_start_failed"));
+        QTest::mouseClick(own->findChild<QPushButton*>(QStringLiteral("Button_OK")), Qt::LeftButton);
+        QVERIFY(!own->isVisible());
     }
 
     void settingFiles() {

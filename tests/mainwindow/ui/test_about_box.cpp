@@ -1,6 +1,9 @@
 // The about box: its texts, its pages and the addresses its buttons open.
+#include "core/AppStatusLine.h"
 #include "mainwindow/AboutBoxTexts.h"
 #include "mainwindow/ui/TForm_Help.h"
+#include "tests/support/AppStatusLines.h"
+#include "tests/support/Screenshot.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -80,7 +83,10 @@ private slots:
     void buttonsOpenOnlyTheConfiguredSite() {
         TForm_Help help(kSite, {});
         QList<QUrl> opened;
-        help.OpenUrl = [&](const QUrl& url) { opened << url; };
+        help.OpenUrl = [&](const QUrl& url) {
+            opened << url;
+            return true;
+        };
         int checks = 0;
         help.OnCheckNewVersion = [&] { ++checks; };
         help.show();
@@ -104,6 +110,61 @@ private slots:
         QVERIFY(!help.Button_About_CheckNewVersion->isEnabled());
         help.SetUpdateCheckRunning(false);
         QVERIFY(help.Button_About_CheckNewVersion->isEnabled());
+    }
+
+    // Without a browser, a page asked for from the box is said in the box, with its address; asked
+    // for from elsewhere (the update window's "はい"), on the main window's status line. Each
+    // once.
+    void aPageWithoutABrowserIsSaid_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("fromTheBox");
+        QTest::addColumn<QString>("said");
+        const QString wording = QStringLiteral(
+            "ブラウザを起動できないため、%1を開けませんでした：https://www.maker.example/program/win_rwk_next/%2");
+        const QString home = wording.arg(QStringLiteral("ホームページ"), QString());
+        const QString manual = wording.arg(QStringLiteral("オンラインマニュアル"), QStringLiteral("manual/"));
+        QTest::newRow("home page, in the box") << "Button_Link_HomePage" << true << home;
+        QTest::newRow("manual, in the box") << "Button_Link_OnlineManual" << true << manual;
+        QTest::newRow("home page, from elsewhere") << "Button_Link_HomePage" << false << home;
+    }
+    void aPageWithoutABrowserIsSaid() {
+        QFETCH(QString, button);
+        QFETCH(bool, fromTheBox);
+        QFETCH(QString, said);
+        ClearAppStatusMessages();
+        TForm_Help help(kSite, {});
+        int tries = 0;
+        bool opens = false;
+        help.OpenUrl = [&](const QUrl&) {
+            ++tries;
+            return opens;
+        };
+        auto* clicked = help.findChild<QPushButton*>(button);
+        QVERIFY(clicked);
+        if (fromTheBox) {
+            help.show();
+            help.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&help));
+            clicked->click();
+        } else {
+            help.Button_Link_HomePageClick();
+        }
+        QCOMPARE(tries, 1);
+        QCOMPARE(help.Label_OpenFailure->isVisible(), fromTheBox);
+        QCOMPARE(help.Label_OpenFailure->text(), fromTheBox ? said : QString());
+        QCOMPARE(AppStatusLinesContaining(said), fromTheBox ? 0 : 1);
+        if (!fromTheBox)
+            return;
+        SaveScreenshot(&help, QStringLiteral("about_box_without_a_browser"));
+        // A page that opens, or the next show, leaves no old message behind.
+        opens = true;
+        clicked->click();
+        QVERIFY(!help.Label_OpenFailure->isVisible());
+        opens = false;
+        clicked->click();
+        help.close();
+        help.show();
+        QVERIFY(!help.Label_OpenFailure->isVisible());
     }
 };
 

@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 
@@ -63,18 +65,65 @@ private slots:
             QVERIFY(sw->isChecked());
         QCOMPARE(w.Switch_GamesLog[gcFixedInsertCoins]->objectName(),
                  QStringLiteral("Switch_GamesLog_Coins_Fixed_InsertCoins"));
-        // Coin switches drop the "G"/"B" and "補：" that their group box already says.
-        QCOMPARE(w.Switch_GamesLog[gcFixedInsertCoins]->text(), QStringLiteral("投入枚数"));
-        QCOMPARE(w.Switch_GamesLog[gcGetCoinsBIG]->text(), QStringLiteral("獲得枚数(BIG)"));
-        QCOMPARE(w.Switch_GamesLog[gcContinuousTotal]->text(), QStringLiteral("継続枚数"));
-        QCOMPARE(w.Switch_BonusLog[bcFixedContinuousCoins]->text(), QStringLiteral("継続獲得枚数"));
-        QCOMPARE(w.Switch_BonusLog[bcAllStartGamesStartToEnd]->text(), QStringLiteral("累計スタート数(開始～終了)"));
 
         w.Button_BonusLog_AllDisabled->click();
         QCOMPARE(w.BonusLogSwitches(), AllBonusLogCsvSwitches(false));
         QCOMPARE(w.GamesLogSwitches(), AllGamesLogCsvSwitches(true));
         w.Button_BonusLog_AllEnabled->click();
         QCOMPARE(w.BonusLogSwitches(), AllBonusLogCsvSwitches(true));
+    }
+
+    // A switch reads as the column it writes, "G払出枚数" beside "B払出枚数", so that no two
+    // switches of a group read alike: a group's switches alone on, the file's header holds their
+    // captions, in order. Each caption is seen whole in the window.
+    void eachSwitchNamesTheColumnItWrites_data() {
+        QTest::addColumn<bool>("gamesLog");
+        QTest::addColumn<int>("group");
+        for (bool gamesLog : {true, false}) {
+            for (int g = 0; g < kCsvColumnGroupCount; ++g) {
+                const QString caption = gamesLog ? GamesLogCsvGroupCaption(g) : BonusLogCsvGroupCaption(g);
+                QTest::addRow("%s, %s", gamesLog ? "games" : "bonuses", qPrintable(caption)) << gamesLog << g;
+            }
+        }
+    }
+    void eachSwitchNamesTheColumnItWrites() {
+        QFETCH(bool, gamesLog);
+        QFETCH(int, group);
+        TRig r;
+        QVERIFY(PlayOverlappingBonuses(r.h));
+        QWidget* tab = r.window.TabControl_DataExport->widget(gamesLog ? 0 : 1);
+        const QString groupCaption = gamesLog ? GamesLogCsvGroupCaption(group) : BonusLogCsvGroupCaption(group);
+        QGroupBox* box = nullptr;
+        for (QGroupBox* b : tab->findChildren<QGroupBox*>())
+            box = b->title() == groupCaption ? b : box;
+        QVERIFY(box);
+
+        (gamesLog ? r.window.Button_GamesLog_AllDisabled : r.window.Button_BonusLog_AllDisabled)->click();
+        QStringList captions;
+        for (QCheckBox* sw : box->findChildren<QCheckBox*>()) {
+            sw->setChecked(true);
+            captions << sw->text();
+        }
+        QVERIFY(!captions.isEmpty());
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), captions.size());
+        r.window.TabControl_DataExport->setCurrentWidget(tab);
+        r.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r.window));
+        QVERIFY(tab->rect().contains(box->geometry()));
+        for (QCheckBox* sw : box->findChildren<QCheckBox*>()) {
+            QVERIFY2(sw->width() >= sw->sizeHint().width(), qPrintable(sw->text()));
+            QVERIFY2(box->contentsRect().contains(sw->geometry()), qPrintable(sw->text()));
+        }
+
+        const QString file = r.app.path() + QStringLiteral("DataExport/group.csv");
+        TFileDialogs::answerHook().setNextAnswer(file);
+        QVERIFY(gamesLog ? r.window.DataExportCSV_GamesLog() : r.window.DataExportCSV_BonusLog());
+        // Before the columns: the game export's mark of its newest row, or the bonus export's row
+        // number; after them the empty field of the closing comma.
+        const QStringList header = r.read(file).value(0);
+        QCOMPARE(header.size(), 1 + captions.size() + 1);
+        QCOMPARE(header.first(), gamesLog ? QString() : BonusLogCsvRowNumberHeader());
+        QCOMPARE(header.mid(1, captions.size()), captions);
     }
 
     void gamesExportOfAGeneratedPlay() {
