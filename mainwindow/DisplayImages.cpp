@@ -72,12 +72,8 @@ void SetCounterImageFromBitmap(CounterImageEntry& entry, QImage& strip, bool use
     entry.StripHeight = entry.StripImage.height();
     entry.GlyphWidth = entry.StripWidth / CounterGlyphCount;
     entry.GlyphHeight = entry.StripHeight;
-    if (entry.GlyphWidth < 1 || entry.GlyphHeight < 1) {
-        // No glyph of an earlier strip stays behind (a cleared slot holds no picture at all).
-        entry.GlyphImages.fill(QImage());
-        entry.GlyphImagesTransparent.fill(QImage());
+    if (entry.GlyphWidth < 1 || entry.GlyphHeight < 1)
         return;
-    }
     CutGlyphs(entry.StripImage, entry.GlyphWidth, entry.GlyphHeight, entry.GlyphImages);
     CutGlyphs(entry.StripImageTransparent, entry.GlyphWidth, entry.GlyphHeight, entry.GlyphImagesTransparent);
 }

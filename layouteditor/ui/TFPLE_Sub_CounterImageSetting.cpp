@@ -44,15 +44,14 @@ void StoreStrip(CounterImageEntry& entry, const QImage& picture, bool transparen
     SetCounterImageFromBitmap(entry, copy, transparent);
 }
 
-// The strip and its glyphs, each as given and transparent, are the slot's own copies of a picture
-// read from a file, kept in its stead: they count against the pictures' ceiling as it did.
+// The strip, as given and transparent, is the slot's own copy of a picture read from a file, kept
+// in its stead: it counts against the pictures' ceiling as that picture did. The glyphs cut from
+// it to draw are not counted, as no copy made to show a picture is; a cleared slot keeps its old
+// glyphs unused, so counting them would hold room nothing shows.
 void CountStrip(CounterImageEntry& entry) {
     const TPictureQueue& queue = TPictureQueue::Instance();
     for (QImage* picture : {&entry.StripImage, &entry.StripImageTransparent})
         *picture = queue.Counted(*picture);
-    for (auto* glyphs : {&entry.GlyphImages, &entry.GlyphImagesTransparent})
-        for (QImage& glyph : *glyphs)
-            glyph = queue.Counted(glyph);
 }
 
 QString FullWidthDigit(int n) { return QString(QChar(u'０' + n)); }

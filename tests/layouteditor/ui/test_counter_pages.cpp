@@ -502,9 +502,9 @@ private slots:
             QVERIFY2(messages[0].text.contains(refusal), qPrintable(messages[0].text));
     }
 
-    // A strip read from its file is kept only as the slot's own copies (the strip and its glyphs,
-    // each as given and transparent): they count against the pictures' one ceiling while the
-    // table holds them, and no longer once the slot is cleared.
+    // A strip read from its file is kept only as the slot's own copies (as given and transparent):
+    // they count against the pictures' one ceiling while the table holds them, and no longer once
+    // the slot is cleared.
     void aStripFromItsFileCountsWhileTheSlotHoldsIt() {
         TCounterPagesRig rig;
         TFPLE_Sub_CounterImageSetting* strips = rig.strips();
@@ -518,7 +518,7 @@ private slots:
         QVERIFY(queue.WaitForPictures());
         const CounterImageEntry& entry = CounterImageTable[11];
         QCOMPARE(entry.StripWidth, 150);
-        QCOMPARE(queue.PicturesHeld() - before, 4 * entry.StripImage.sizeInBytes());
+        QCOMPARE(queue.PicturesHeld() - before, 2 * entry.StripImage.sizeInBytes());
         strips->Button_UserImage_Clear(2)->click();
         QCOMPARE(queue.PicturesHeld(), before);
     }
