@@ -2,18 +2,18 @@
 # of its sanitizers. JOBS sets the parallelism (default: every core).
 jobs="${JOBS:-$(nproc)}"
 
-# Clang with AddressSanitizer and UndefinedBehaviorSanitizer, every finding fatal; only the test
-# programs and the fuzz targets (no program, no benchmarks), lightly optimised with line tables
-# only, so the build stays cheap enough for every CI run. It is also the build that compiles every
-# source on its own (the everyday build batches them, which hides a missing include), the widget
-# libraries and the widgets' tests included; those tests are compiled but not run here (they
-# would make the stage half as long again on two cores, and their windows drive the same logic the
-# other tests reach): SANITIZE_UI_TESTS=ON runs them too.
+# Clang with AddressSanitizer and UndefinedBehaviorSanitizer, every finding fatal, lightly
+# optimised with line tables only, so the build stays cheap enough for every CI run. It is also
+# the build that compiles every source on its own (the everyday build batches them, which hides a
+# missing include): the widget libraries, the program, the benchmarks and the widgets' tests
+# included. The program and the benchmarks are built, never run here; the widgets' tests are
+# built but not run either (they would make the stage half as long again on two cores, and their
+# windows drive the same logic the other tests reach): SANITIZE_UI_TESTS=ON runs them too.
 build_sanitized() {
   CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja \
     -DCMAKE_BUILD_TYPE=Sanitize \
     -DCMAKE_CXX_FLAGS_SANITIZE="-O1 -gline-tables-only" \
-    -DPC_SANITIZE=ON -DPC_BUILD_FUZZ=ON -DPC_BUILD_BENCH=OFF -DPC_BUILD_PROGRAM=OFF \
+    -DPC_SANITIZE=ON -DPC_BUILD_FUZZ=ON -DPC_BUILD_BENCH=ON -DPC_BUILD_PROGRAM=ON \
     -DPC_UNITY_BUILD=OFF -DPC_BUILD_UI_TESTS=ON >/dev/null
   cmake --build build-san -j"$jobs" "$@"
 }
