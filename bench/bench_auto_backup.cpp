@@ -9,6 +9,7 @@
 // without a backup; games_counted = the games of the stream.
 
 #include "bench/BenchFullPlay.h"
+#include "bench/BenchMain.h"
 #include "core/CaptureRecords.h"
 #include "capture/TSampleBuffer.h"
 #include "core/CaptureState.h"
@@ -126,8 +127,5 @@ BENCHMARK(BM_IncrementalBackupWhileCounting)->Iterations(1)->Unit(benchmark::kSe
 // The engine's timers want an application object, as in the program.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 //     rle8_jumps_64mb jumps that go nowhere up to the file size limit, then the end of the picture:
 //                     the header read looks at the whole file
 
+#include "bench/BenchMain.h"
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
 #include "tests/support/BmpFiles.h"
@@ -99,10 +100,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_BmpAnswer/") + name).c_str(), BmpAnswer, std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

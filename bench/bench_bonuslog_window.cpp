@@ -12,6 +12,7 @@
 // in processor time of the user-interface thread (on a shared, busy machine the wall clock
 // mostly measures waiting for a processor); open_wall_ms and repaint_wall_ms are the wall clock.
 
+#include "bench/BenchMain.h"
 #include "bench/BenchStopwatch.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureRecords.h"
@@ -145,10 +146,5 @@ BENCHMARK(BM_BonusLogWindow_FullBonusLog)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

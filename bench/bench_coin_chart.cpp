@@ -9,6 +9,7 @@
 // The play walks the coin difference up and down, with BIG, REG, ART and OPT stretches of the
 // lengths a real machine gives, so every line has many breaks.
 
+#include "bench/BenchMain.h"
 #include "historywindows/ui/TFPCoinChart.h"
 
 #include <QApplication>
@@ -131,8 +132,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

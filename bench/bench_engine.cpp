@@ -13,6 +13,7 @@
 // program_engine_msps_with_repaints with them included; program_engine_msps_wall is the elapsed
 // time of the whole loop (on a busy machine mostly waiting for a processor).
 
+#include "bench/BenchMain.h"
 #include "bench/BenchProgram.h"
 #include "bench/BenchStopwatch.h"
 #include "capture/TForm_DataCapture.h"
@@ -157,10 +158,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

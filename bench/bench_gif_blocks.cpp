@@ -20,6 +20,7 @@
 //     100      100 blocks (2.7 MB)
 //     2000     2,000 blocks (54.6 MB)
 
+#include "bench/BenchMain.h"
 #include "pictures/PictureFile.h"
 #include "tests/support/TestPictures.h"
 
@@ -196,10 +197,5 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark((std::string("BM_GifBlocks/") + name).c_str(), GifBlocks, std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(std::string(name) == "one" ? 5 : 1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

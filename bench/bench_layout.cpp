@@ -78,6 +78,7 @@
 // user-interface thread) and <name>_max.
 
 #include "bench/BenchFullPlayFiles.h"
+#include "bench/BenchMain.h"
 #include "bench/BenchProgramRun.h"
 #include "tests/support/BmpFiles.h"
 #include "tests/support/HeaderOnlyPictures.h"
@@ -429,10 +430,5 @@ int main(int argc, char** argv) {
     Register("BM_Program_PicturesHeld/load_444_over_photos", LoadOverPhotos);
     Register("BM_Program_LayoutLoadPlay", LayoutLoadPlay);
     Register("BM_Program_LayoutSave", LayoutSave);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

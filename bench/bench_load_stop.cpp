@@ -18,6 +18,7 @@
 #include "tests/support/TestPictures.h"
 #include "tests/support/layout/ExtremeLayouts.h"
 
+#include "BenchMain.h"
 #include "BenchStopwatch.h"
 
 #include <QEventLoop>
@@ -134,10 +135,5 @@ BENCHMARK(BM_LoadStop)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

@@ -74,6 +74,7 @@
 //                            cut_ms, the making of what is kept in a whole read (its time less the
 //                            decoder's).
 
+#include "bench/BenchMain.h"
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
 #include "tests/support/BmpFiles.h"
@@ -534,10 +535,5 @@ int main(int argc, char** argv) {
                                      std::string(name))
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include "tests/support/TTempAppPath.h"
 #include "tests/support/TestPictures.h"
 
+#include "BenchMain.h"
 #include "BenchStopwatch.h"
 
 #include <QApplication>
@@ -63,10 +64,5 @@ BENCHMARK(BM_PlacementChange)
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

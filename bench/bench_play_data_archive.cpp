@@ -18,6 +18,7 @@
 
 #include "bench/BenchFullPlay.h"
 #include "bench/BenchFullPlayFiles.h"
+#include "bench/BenchMain.h"
 #include "bench/BenchProgramRun.h"
 #include "core/AppPaths.h"
 #include "core/CaptureState.h"
@@ -188,10 +189,5 @@ int main(int argc, char** argv) {
     // benchmark starts picks its own platform (see BenchProgramRun.h).
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }

@@ -8,6 +8,7 @@
 // by adding their driver to kSceneDrivers (and, if the built-in look hides them, making them
 // visible in ShowEveryItem).
 
+#include "bench/BenchMain.h"
 #include "capture/IEngineDisplay.h"
 #include "capture/TXMLMachineConfigSetting.h"
 #include "core/CaptureRecords.h"
@@ -294,10 +295,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunRegisteredBenchmarks(argc, argv);
 }
