@@ -688,10 +688,6 @@ TBmpRows BmpHandRuns(const TBmpLayout& layout, const TBmpRunPicture& picture, co
 
 } // namespace
 
-TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes, bool* more, const std::atomic<bool>* stop) {
-    return ReadBmpHeader(TPictureBytes(head), fileBytes, more, stop);
-}
-
 TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes, bool* more, const std::atomic<bool>* stop) {
     if (fileBytes < 0)
         fileBytes = bytes.Size();

@@ -18,13 +18,10 @@
 
 #include "pictures/PictureDecode.h"
 
-// The header of a BMP file from its first bytes (all of them, or the first 256 KB of a longer
-// file); `fileBytes` is the whole file's size (-1: `head` is the whole file). Run lengths are
-// walked as far as `head` goes to see whether they write any pixel (`stop` ends the walk
-// undecided); `more` is set when the rest of the file has to tell.
-TPictureHeader ReadBmpHeader(const QByteArray& head, qint64 fileBytes = -1, bool* more = nullptr,
-                             const std::atomic<bool>* stop = nullptr);
-// The same of a file's first bytes however many (`bytes`), walked a piece at a time.
+// The header of a BMP file from its first bytes (`bytes`: all of them, or the first 256 KB of a
+// longer file), walked a piece at a time; `fileBytes` is the whole file's size (-1: `bytes` are
+// the whole file). Run lengths are walked as far as `bytes` go to see whether they write any pixel
+// (`stop` ends the walk undecided); `more` is set when the rest of the file has to tell.
 TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes = -1, bool* more = nullptr,
                              const std::atomic<bool>* stop = nullptr);
 
