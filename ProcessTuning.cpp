@@ -7,12 +7,29 @@
 #include <cstddef>
 #include <dlfcn.h>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 // What the heap grows by at once while the windows are created: more than start-up uses.
 constexpr std::size_t kStartupHeapStretch = std::size_t(64) << 20;
 std::unique_ptr<THeapStretch> g_startupStretch;
 } // namespace
+
+// The picture workers decode into blocks of megabytes, then free them. glibc maps a block of at
+// least its mmap threshold on its own and unmaps it when freed, but by default it raises that
+// threshold to the size of every mapped block freed (up to 32 MB), after which such blocks come
+// from the heap of the thread that asked: each worker's arena then keeps some 20 MB of freed
+// memory for itself, 150 MB after a few layout loads, which the system never gets back while the
+// program idles. A threshold set once, at glibc's own starting value, stays where it is: every
+// block of 128 KB or more is the system's again as soon as it is freed, on whatever thread.
+void MapLargeBlocksOnTheirOwn() {
+#if defined(__GLIBC__)
+    constexpr int kMappedFrom = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+#endif
+}
 
 // Start-up fills some 40 MB of heap with tens of thousands of small objects (every window's
 // controls, the layout editor's above all). Touched 4 KB at a time that is some ten thousand page

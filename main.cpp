@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     // Started by the program itself to ask the update server; no window, no program folder.
     if (TUpdateFetchProcess::IsFetchCall(argc, argv))
         return TUpdateFetchProcess::RunFetch(argc, argv);
+    MapLargeBlocksOnTheirOwn();
     GrowHeapForStartup();
     QApplication app(argc, argv);
     // Qt's file dialogs and edit-box menus speak Japanese like the rest; without the translation

@@ -293,11 +293,13 @@ struct TStepCounter {
 // Each iteration starts a fresh program and runs the script in it; each counter is the median
 // over the iterations, its processor time on the user-interface thread beside it (<name>_cpu),
 // with the slowest run (<name>_max). With peakCounter named, the most memory the program held by
-// the script's end, the largest of the runs, in MiB.
+// the script's end, the largest of the runs, in MiB; with restCounter named, what it holds
+// (resident) three seconds after the script's end, idle, the largest of the runs, in MiB.
 inline void RunScript(benchmark::State& state, const QStringList& script, const std::vector<TPlacedFile>& files,
-                      const std::vector<TStepCounter>& counters, const char* peakCounter = nullptr) {
+                      const std::vector<TStepCounter>& counters, const char* peakCounter = nullptr,
+                      const char* restCounter = nullptr) {
     std::vector<std::vector<double>> wall(counters.size()), cpu(counters.size());
-    double peak = 0;
+    double peak = 0, rest = 0;
     std::string platform;
     for (auto _ : state) {
         TProgramRun run;
@@ -306,6 +308,12 @@ inline void RunScript(benchmark::State& state, const QStringList& script, const 
             return;
         }
         platform = run.PlatformName();
+        if (restCounter) {
+            timespec idle{3, 0};
+            while (nanosleep(&idle, &idle) != 0 && errno == EINTR) {
+            }
+            rest = std::max(rest, run.ResidentMiB());
+        }
         peak = std::max(peak, run.PeakResidentMiB());
         for (std::size_t i = 0; i < counters.size(); ++i) {
             if (counters[i].step >= run.Steps().size()) {
@@ -324,6 +332,8 @@ inline void RunScript(benchmark::State& state, const QStringList& script, const 
     }
     if (peakCounter)
         state.counters[peakCounter] = peak;
+    if (restCounter)
+        state.counters[restCounter] = rest;
     state.SetLabel("platform=" + platform);
 }
 

@@ -29,6 +29,15 @@
 //                          large_photos: the same of 8160 x 6120 (50 MP);
 //                          large_photos_full_hd: those in a layout whose client area and panels
 //                            are 1920 x 1080 each (the panels keep some 150 MB);
+//                          window_444_twelve_photos: a client area of 1880 x 1060 whose background
+//                            is a progressive 4:4:4 JPEG of 8192 x 8192 (a decode of some 460 MB that
+//                            keeps 8 MB), and twelve panels (six masks, six backgrounds) of 1860 x
+//                            1040, all stretched, each a photo of 8192 x 8192 of its own (some 88 MB
+//                            kept): every picture fits the ceiling when the large decode runs while
+//                            the least is held;
+//                          one_photo_thirteen_items: that layout's thirteen keys naming one photo of
+//                            8192 x 8192 (two cuts: the client area's and the panels', some 16 MB);
+//                          thirteen_photos: that layout's thirteen keys each a photo of 8192 x 8192;
 //                          one_png_everywhere: one full-colour 8192 PNG named by all 36 keys;
 //                          hostile_png_zeros, hostile_jpeg_scans, hostile_gif_screen, hostile_ico:
 //                            36 copies of a hostile file (a PNG whose stream goes on with a gigabyte
@@ -70,7 +79,15 @@
 //                            drawn), pick_refused (1: refused with the message dialog);
 //                          load_444_over_photos: the large_photos_full_hd layout loaded, then the
 //                            distinct_progressive_444 layout over it; counters layout_load_pictures_ms
-//                            and layout_load_refused of the second load.
+//                            and layout_load_refused of the second load;
+//                          window_444_over_thirteen_photos: a layout of thirteen photos of 8192 x
+//                            8192 in window_444_twelve_photos' places, then that layout over it: the
+//                            pictures it replaces make way for it; the same counters of the second
+//                            load;
+//                          two_heavy_loads: distinct_progressive_444, then window_444_twelve_photos
+//                            over it; the same counters of the second load, and rest_mib, what the
+//                            program holds (resident) three seconds after the second load was
+//                            answered: what the decodes freed has gone back to the system.
 //                        With each, pictures_peak_mib, the most memory the program held by the
 //                        script's end (bound 600).
 //
@@ -154,9 +171,18 @@ public:
     // gets every file).
     enum class TFiles { Distinct, OneFile, Links };
 
-    // The picture of each key that names one (`panelsOnly`: the panels' keys, not the digit strips'
-    // and icons'), made by `make` side by side on every core; `extension` names its files.
-    TPictureLayout(const QString& stem, const QString& extension, bool panelsOnly, TFiles files, bool fullHdPanels,
+    // Which keys name a picture: every key, the panels' (not the digit strips' and icons'), or the
+    // window's background, the six masks and the six backgrounds.
+    enum class TKeys { All, Panels, WindowAndTwelvePanels };
+    // The sizes of the window's client area and its panels (masks, backgrounds, the scene picture):
+    // the default layout's, a full-HD screen's each (placed as the default layout has them), or a
+    // client area of 1880 x 1060 and panels of 1860 x 1040 stacked at its top-left corner, every
+    // picture stretched over its area.
+    enum class TGeometry { Default, FullHd, StackedStretched };
+
+    // The picture of each key that names one, made by `make` side by side on every core;
+    // `extension` names its files.
+    TPictureLayout(const QString& stem, const QString& extension, TKeys keysNamed, TFiles files, TGeometry geometry,
                    const std::function<QByteArray(int key)>& make) {
         const bool oneFile = files == TFiles::OneFile;
         QFile base(kDefaultLayout);
@@ -167,7 +193,7 @@ public:
         const int count = ExtremeLayouts::PictureKeyCount();
         std::vector<int> keys;
         for (int key = 0; key < count; ++key)
-            if (!panelsOnly || ExtremeLayouts::PictureKeyIsPanel(key))
+            if (Named(keysNamed, key))
                 keys.push_back(key);
         const auto name = [&](int key) {
             return QStringLiteral("%1%2.%3")
@@ -179,7 +205,7 @@ public:
         const QByteArray layout = ExtremeLayouts::PicturesLayout(base.readAll(), [&](int key) {
             return std::find(keys.begin(), keys.end(), key) != keys.end() ? name(key) : QString();
         });
-        if (!Write(m_layout, fullHdPanels ? FullHdPanels(layout) : layout))
+        if (!Write(m_layout, Sized(layout, geometry)))
             return;
         m_files.push_back(LayoutFile(m_layout));
         const std::vector<int> named = keys;
@@ -216,24 +242,56 @@ public:
     qint64 AverageBytes() const { return m_averageBytes; }
 
 private:
-    // The window's client area and every panel (masks, backgrounds, the scene picture) of a
-    // full-HD screen's size.
-    static QByteArray FullHdPanels(QByteArray layout) {
-        static const QRegularExpression panelSide(QStringLiteral(
-            "(<(LayerObjectMask_ObjectMask\\d|BackGround\\d|LayerScenePicture_BaseFrame) Name=\"Area(Width|Height)\">)\\d+<"));
-        static const QRegularExpression clientSide(
-            QStringLiteral("(<WindowClient Name=\"ClientArea(Width|Height)\">)\\d+<"));
+    static bool Named(TKeys named, int key) {
+        using namespace ExtremeLayouts;
+        switch (named) {
+        case TKeys::All: return true;
+        case TKeys::Panels: return PictureKeyIsPanel(key);
+        case TKeys::WindowAndTwelvePanels:
+            if (key == PictureKeyOf("WindowClient"))
+                return true;
+            for (int n = 1; n <= 6; ++n)
+                if (key == PictureKeyOf(QByteArray("LayerObjectMask_ObjectMask" + QByteArray::number(n)).constData()) ||
+                    key == PictureKeyOf(QByteArray("BackGround" + QByteArray::number(n)).constData()))
+                    return true;
+            return false;
+        }
+        return false;
+    }
+
+    // Every value of `key` (a regular expression of a layout row's section and name, its value
+    // the third group) in the layout set to what `value` makes of the match.
+    static QString Rewritten(const QString& text, const QString& key,
+                             const std::function<QString(const QRegularExpressionMatch&)>& value) {
+        const QRegularExpression row(QStringLiteral("(<(") + key + QStringLiteral(")\">)[^<]*<"));
+        QString out;
+        qsizetype at = 0;
+        for (const QRegularExpressionMatch& m : row.globalMatch(text)) {
+            out += text.mid(at, m.capturedStart() - at) + m.captured(1) + value(m) + QLatin1Char('<');
+            at = m.capturedEnd();
+        }
+        return out + text.mid(at);
+    }
+
+    static QByteArray Sized(const QByteArray& layout, TGeometry geometry) {
+        if (geometry == TGeometry::Default)
+            return layout;
+        const bool fullHd = geometry == TGeometry::FullHd;
+        const QSize client = fullHd ? QSize(1920, 1080) : QSize(1880, 1060);
+        const QSize panel = fullHd ? QSize(1920, 1080) : QSize(1860, 1040);
+        const QString panels = QStringLiteral("(?:LayerObjectMask_ObjectMask\\d|BackGround\\d|LayerScenePicture_BaseFrame) Name=\"");
+        const auto side = [](const QSize& size) {
+            return [size](const QRegularExpressionMatch& m) {
+                return QString::number(m.captured(2).endsWith(QLatin1String("Width")) ? size.width() : size.height());
+            };
+        };
         QString text = QString::fromUtf8(layout);
-        for (const QRegularExpression* side : {&panelSide, &clientSide}) {
-            QString out;
-            qsizetype at = 0;
-            for (const QRegularExpressionMatch& m : side->globalMatch(text)) {
-                const bool width = m.captured(side == &panelSide ? 3 : 2) == QLatin1String("Width");
-                out += text.mid(at, m.capturedStart() - at) + m.captured(1) +
-                       QString::number(width ? 1920 : 1080) + QLatin1Char('<');
-                at = m.capturedEnd();
-            }
-            text = out + text.mid(at);
+        text = Rewritten(text, panels + QStringLiteral("Area(?:Width|Height)"), side(panel));
+        text = Rewritten(text, QStringLiteral("WindowClient Name=\"ClientArea(?:Width|Height)"), side(client));
+        if (!fullHd) {
+            const auto fixed = [](int value) { return [value](const QRegularExpressionMatch&) { return QString::number(value); }; };
+            text = Rewritten(text, panels + QStringLiteral("Position[XY]"), fixed(10));
+            text = Rewritten(text, QStringLiteral("(?:WindowClient|LayerObjectMask_ObjectMask\\d|BackGround\\d) Name=\"ImageFile_ViewType"), fixed(2));
         }
         return text.toUtf8();
     }
@@ -253,12 +311,18 @@ private:
 struct TPictureCase {
     const char* name;
     const char* extension;
-    bool panelsOnly;
+    TPictureLayout::TKeys named;
     TPictureLayout::TFiles files;
     std::function<QByteArray(int key)> make;
-    // The panels as large as a full-HD screen (FullHdPanels), not the default layout's.
-    bool fullHdPanels = false;
+    TPictureLayout::TGeometry geometry = TPictureLayout::TGeometry::Default;
 };
+
+// A photo of the largest size, and a progressive JPEG of full chroma of that size, whose decode
+// keeps every block's coefficients.
+QByteArray LargestPhoto(int key) { return EncodedPicture(PhotoPicture(QSize(8192, 8192), key), "JPEG", 90); }
+QByteArray LargestProgressive444(int key) {
+    return EncodedPicture(ExtremeLayouts::FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true, TJpegChroma::Full);
+}
 
 // The header of the largest BMP picture and nothing after it, in one of three forms by the key.
 QByteArray BmpHeaderAlone(int key) {
@@ -285,41 +349,47 @@ QByteArray BmpHeaderAlone(int key) {
 const std::vector<TPictureCase>& PictureCases() {
     using namespace ExtremeLayouts;
     using enum TPictureLayout::TFiles;
+    using enum TPictureLayout::TKeys;
+    using TGeometry = TPictureLayout::TGeometry;
     static const std::vector<TPictureCase> cases = {
-        {"distinct_png", "png", false, Distinct, [](int key) { return FullColourPicturePng(8192, key); }},
-        {"distinct_jpeg", "jpg", false, Distinct,
+        {"distinct_png", "png", All, Distinct, [](int key) { return FullColourPicturePng(8192, key); }},
+        {"distinct_jpeg", "jpg", All, Distinct,
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG"); }},
-        {"distinct_progressive", "jpg", false, Distinct,
+        {"distinct_progressive", "jpg", All, Distinct,
          [](int key) { return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true); }},
-        {"distinct_progressive_444", "jpg", false, Distinct,
-         [](int key) {
-             return EncodedPicture(FullColourPicture(QSize(8192, 8192), key), "JPEG", -1, true, TJpegChroma::Full);
-         }},
-        {"distinct_gif", "gif", false, Distinct, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
-        {"deep_png", "png", false, Distinct, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
-        {"screen_sized", "img", false, Distinct,
+        {"distinct_progressive_444", "jpg", All, Distinct, LargestProgressive444},
+        {"distinct_gif", "gif", All, Distinct, [](int) { return GifBytes(IndexedNoisePicture(8192, 8192, 256)); }},
+        {"deep_png", "png", All, Distinct, [](int) { return PngChunks::DeepPngOfOneColour(8192); }},
+        {"screen_sized", "img", All, Distinct,
          [](int key) {
              const QImage picture = FullColourPicture(QSize(1920, 1080), key);
              return key % 2 ? EncodedPicture(picture, "JPEG", 90) : EncodedPicture(picture, "PNG");
          }},
-        {"phone_photos", "jpg", true, Distinct,
+        {"phone_photos", "jpg", Panels, Distinct,
          [](int key) { return EncodedPicture(PhotoPicture(QSize(4032, 3024), key), "JPEG", 90); }},
-        {"large_photos", "jpg", true, Distinct,
+        {"large_photos", "jpg", Panels, Distinct,
          [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }},
-        {"large_photos_full_hd", "jpg", true, Distinct,
-         [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }, true},
-        {"one_png_everywhere", "png", false, OneFile, [](int) { return FullColourPicturePng(8192, 1); }},
-        {"hostile_png_zeros", "png", false, Distinct,
+        {"large_photos_full_hd", "jpg", Panels, Distinct,
+         [](int key) { return EncodedPicture(PhotoPicture(QSize(8160, 6120), key), "JPEG", 90); }, TGeometry::FullHd},
+        {"window_444_twelve_photos", "jpg", WindowAndTwelvePanels, Distinct,
+         [](int key) {
+             return key == PictureKeyOf("WindowClient") ? LargestProgressive444(key) : LargestPhoto(key);
+         },
+         TGeometry::StackedStretched},
+        {"one_photo_thirteen_items", "jpg", WindowAndTwelvePanels, OneFile, LargestPhoto, TGeometry::StackedStretched},
+        {"thirteen_photos", "jpg", WindowAndTwelvePanels, Distinct, LargestPhoto, TGeometry::StackedStretched},
+        {"one_png_everywhere", "png", All, OneFile, [](int) { return FullColourPicturePng(8192, 1); }},
+        {"hostile_png_zeros", "png", All, Distinct,
          [](int key) { return PngChunks::WithZerosAfterTheRows(PngBytes(NoisePicture(64, 64 + key)), 1024); }},
-        {"hostile_jpeg_scans", "jpg", false, Distinct,
+        {"hostile_jpeg_scans", "jpg", All, Distinct,
          [](int key) { return JpegSegments::JpegOfManyScans(1024, 20000, key); }},
-        {"hostile_gif_screen", "gif", false, Distinct, [](int key) { return GifScreenPastItsFrame(8192, key); }},
-        {"hostile_ico", "png", false, Distinct, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
-        {"hostile_bmp_header", "bmp", false, Distinct, [](int key) { return BmpHeaderAlone(key); }},
-        {"bmp_rle8_runs", "bmp", true, Distinct, [](int) { return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6); }},
-        {"hostile_bmp_empty_jumps", "bmp", false, Links,
+        {"hostile_gif_screen", "gif", All, Distinct, [](int key) { return GifScreenPastItsFrame(8192, key); }},
+        {"hostile_ico", "png", All, Distinct, [](int) { return IconHoldingPng(HugePicturePng(8192)); }},
+        {"hostile_bmp_header", "bmp", All, Distinct, [](int key) { return BmpHeaderAlone(key); }},
+        {"bmp_rle8_runs", "bmp", Panels, Distinct, [](int) { return BmpFiles::BmpOfShortRuns(QSize(8192, 8000), 6); }},
+        {"hostile_bmp_empty_jumps", "bmp", All, Links,
          [](int) { return BmpFiles::BmpOfEmptyJumps(QSize(8192, 8192), 15'000'000); }},
-        {"header_only", "img", false, Distinct,
+        {"header_only", "img", All, Distinct,
          [](int key) {
              using namespace HeaderOnlyPictures;
              return HeaderOnly(TKind(key % kKinds), 8192, key);
@@ -339,8 +409,8 @@ const TPictureLayout* MadeLayout(benchmark::State& state, const char* name) {
     std::unique_ptr<TPictureLayout>& layout = made[name];
     if (!layout && pictureCase != cases.end())
         layout = std::make_unique<TPictureLayout>(QString::fromLatin1(pictureCase->name),
-                                                  QString::fromLatin1(pictureCase->extension), pictureCase->panelsOnly,
-                                                  pictureCase->files, pictureCase->fullHdPanels, pictureCase->make);
+                                                  QString::fromLatin1(pictureCase->extension), pictureCase->named,
+                                                  pictureCase->files, pictureCase->geometry, pictureCase->make);
     if (!layout || !layout->Error().empty()) {
         state.SkipWithError(layout ? layout->Error().c_str() : "no such picture case");
         return nullptr;
@@ -385,16 +455,18 @@ void PickOverPhotos(benchmark::State& state) {
               files, {{pick, "pick_ms"}, {pick + 1, "pick_refused"}, {pick + 2, "placement_ms"}}, "pictures_peak_mib");
 }
 
-void LoadOverPhotos(benchmark::State& state) {
-    const TPictureLayout* photos = MadeLayout(state, "large_photos_full_hd");
-    const TPictureLayout* progressive = photos ? MadeLayout(state, "distinct_progressive_444") : nullptr;
-    if (!progressive)
+// The layout of the case `second` loaded over that of `first`: the counters of the second load.
+void LoadOver(benchmark::State& state, const char* first, const char* second, bool rest) {
+    const TPictureLayout* under = MadeLayout(state, first);
+    const TPictureLayout* over = under ? MadeLayout(state, second) : nullptr;
+    if (!over)
         return;
-    std::vector<TPlacedFile> files = photos->Files();
-    files.insert(files.end(), progressive->Files().begin(), progressive->Files().end());
-    constexpr std::size_t second = 1 + kLoadSteps;
-    RunScript(state, {OpenEditor(), LoadLayoutPictures(*photos), LoadLayoutPictures(*progressive)}, files,
-              {{second + 1, "layout_load_pictures_ms"}, {second + 3, "layout_load_refused"}}, "pictures_peak_mib");
+    std::vector<TPlacedFile> files = under->Files();
+    files.insert(files.end(), over->Files().begin(), over->Files().end());
+    constexpr std::size_t load = 1 + kLoadSteps;
+    RunScript(state, {OpenEditor(), LoadLayoutPictures(*under), LoadLayoutPictures(*over)}, files,
+              {{load + 1, "layout_load_pictures_ms"}, {load + 3, "layout_load_refused"}, {load + 4, "pictures_held_mib"}},
+              "pictures_peak_mib", rest ? "rest_mib" : nullptr);
 }
 
 void LayoutLoadPlay(benchmark::State& state) {
@@ -427,7 +499,12 @@ int main(int argc, char** argv) {
     for (const TPictureCase& c : PictureCases())
         Register((std::string("BM_Program_LayoutLoad/") + c.name).c_str(), LayoutLoadPictures, &c);
     Register("BM_Program_PicturesHeld/pick_444_over_photos", PickOverPhotos);
-    Register("BM_Program_PicturesHeld/load_444_over_photos", LoadOverPhotos);
+    Register("BM_Program_PicturesHeld/load_444_over_photos", LoadOver, "large_photos_full_hd", "distinct_progressive_444",
+             false);
+    Register("BM_Program_PicturesHeld/window_444_over_thirteen_photos", LoadOver, "thirteen_photos",
+             "window_444_twelve_photos", false);
+    Register("BM_Program_PicturesHeld/two_heavy_loads", LoadOver, "distinct_progressive_444", "window_444_twelve_photos",
+             true);
     Register("BM_Program_LayoutLoadPlay", LayoutLoadPlay);
     Register("BM_Program_LayoutSave", LayoutSave);
     return RunRegisteredBenchmarks(argc, argv);

@@ -24,6 +24,13 @@ void TFilePicture::Ask(const QString& file) {
         if (picture.Status == TPictureFileStatus::Loaded)
             Take(file, picture, *readWith);
     };
+    // A layout's load replaces the picture: it goes now, so that the new layout's pictures have
+    // its room, and a picture the new layout cannot show is not the old layout's either.
+    ask.letGo = [this] {
+        m_held = QImage();
+        m_from.Clear();
+        Show(m_held);
+    };
     queue.Ask(std::move(ask));
 }
 

@@ -32,7 +32,8 @@ public:
     const QImage& Image() const { return m_shown; }
 
     // Asks for the picture of a file; it replaces the picture when it comes. A file that is
-    // missing, refused or cannot be decoded leaves the picture as it is.
+    // missing, refused or cannot be decoded leaves the picture as it is, except in a layout's
+    // load, which replaces it: the picture goes as the load asks.
     void Ask(const QString& file);
     // Whether a picture asked for, or read again, has yet to come.
     bool Pending() const;

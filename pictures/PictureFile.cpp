@@ -443,6 +443,8 @@ struct TCutPlan {
     bool part = false;
     QSize size; // the whole scaled to this (unscaled when the picture's own size)
     QRect rect; // the part kept
+
+    bool operator==(const TCutPlan&) const = default;
 };
 
 // The length of a side cut down to `most` around its centre: the box's whole length, one pixel
@@ -485,6 +487,27 @@ TCutPlan PlanCut(const QSize& picture, const TPictureShowLimit& limit) {
     }
     }
     return plan;
+}
+
+// The cuts of a set of limits, each once however many items keep it (`cuts`), and which of them
+// each limit keeps (`of`): items that keep the same cut of a file share one picture.
+struct TDistinctCuts {
+    QList<TCutPlan> cuts;
+    QList<qsizetype> of;
+};
+
+TDistinctCuts DistinctCuts(const QSize& picture, const QList<TPictureShowLimit>& limits) {
+    TDistinctCuts distinct;
+    for (const TPictureShowLimit& limit : limits) {
+        const TCutPlan plan = PlanCut(picture, limit);
+        qsizetype at = distinct.cuts.indexOf(plan);
+        if (at < 0) {
+            at = distinct.cuts.size();
+            distinct.cuts.append(plan);
+        }
+        distinct.of.append(at);
+    }
+    return distinct;
 }
 
 // What a plan keeps of the whole picture decoded at its own size or scaled down; only what is
@@ -599,9 +622,7 @@ TPictureFileHeader ReadPictureFileHeader(const QString& path, const std::atomic<
 std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TPictureShowLimit>& limits) {
     if (header.Status != TPictureFileStatus::Loaded)
         return 0;
-    QList<TCutPlan> plans;
-    for (const TPictureShowLimit& limit : limits)
-        plans.append(PlanCut(header.Size, limit));
+    const QList<TCutPlan> plans = DistinctCuts(header.Size, limits).cuts;
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
     // A decoder that scales gives up to twice the size asked in either side; the JPEG decoder
     // gives the smallest of its eighths that covers it, known beforehand (twice the size asked
@@ -621,8 +642,8 @@ std::int64_t PictureDecodeBytes(const TPictureFileHeader& header, const QList<TP
     }
     if (decode.parts)
         decoded += std::int64_t(decode.part.width()) * decode.part.height() * 4;
-    // One item that keeps the picture as a decode gives it keeps that very picture (see
-    // LoadPictureCuts): its pixels are counted once.
+    // Each cut once, however many items keep it; a cut that is the picture as a decode gives it
+    // is that very picture (see LoadPictureCuts): its pixels are counted once.
     std::int64_t kept = 0;
     bool shared = false;
     for (const TCutPlan& plan : plans) {
@@ -669,9 +690,9 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         again.Piecewise != header.Piecewise || again.Jpeg != header.Jpeg)
         return all(TPictureFileStatus::Undecodable);
 
-    QList<TCutPlan> plans;
-    for (const TPictureShowLimit& limit : limits)
-        plans.append(PlanCut(header.Size, limit));
+    // Each cut is made once, and the items that keep it share it: one picture, counted once.
+    const TDistinctCuts distinct = DistinctCuts(header.Size, limits);
+    const QList<TCutPlan>& plans = distinct.cuts;
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
     bool damaged = false, cutShort = false;
     const auto decodeAs = [&](TDecodeAsk ask) -> std::optional<QImage> {
@@ -705,7 +726,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
             return failed();
     }
 
-    // The items that keep a decode's picture as it is come last, the last of them taking the
+    // The cuts that are a decode's picture as it is come last, the last of them taking the
     // picture itself: an opaque one of the largest size is not copied for it.
     QList<qsizetype> order;
     for (const bool asItIs : {false, true})
@@ -751,7 +772,11 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         cut.Reduced = cut.Image.size() != header.Size;
         cut.Damaged = damaged;
     }
-    return cuts;
+    QList<TPictureFileResult> results;
+    results.reserve(limits.size());
+    for (const qsizetype at : distinct.of)
+        results.append(cuts[at]);
+    return results;
 }
 
 TPictureFileResult LoadPictureFile(const QString& path, const TPictureShowLimit& limit, const std::atomic<bool>* stop) {

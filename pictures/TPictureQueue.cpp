@@ -60,6 +60,37 @@ TPictureFileResult Refusal(TPictureFileStatus status) {
 
 } // namespace
 
+// How a load plans its decodes (named, as the queue's jobs hold a decode's room).
+namespace PictureQueuePlan {
+
+// A decode as the plan sees it: what it takes while it runs (what it keeps included), and what it
+// leaves held once it is done.
+struct TDecodeRoom {
+    std::int64_t memory = 0;
+    std::int64_t kept = 0;
+    std::int64_t Beyond() const { return std::max<std::int64_t>(memory - kept, 0); }
+};
+
+// The order in which decodes are planned to run: the one that needs the most room beyond what it
+// keeps first, while the least is held. Of all orders this one needs the least room at its
+// fullest moment: swapping two neighbours into it never makes that moment fuller.
+bool PlannedBefore(const TDecodeRoom& a, const TDecodeRoom& b) { return a.Beyond() > b.Beyond(); }
+
+// The most the pictures held and a decode running take together when `decodes` run one after the
+// other in the planned order (already sorted so), beside `held`.
+std::int64_t PlannedPeak(std::int64_t held, const std::vector<TDecodeRoom>& decodes) {
+    std::int64_t peak = held;
+    for (const TDecodeRoom& decode : decodes) {
+        peak = std::max(peak, held + decode.memory);
+        held += decode.kept;
+    }
+    return peak;
+}
+
+} // namespace PictureQueuePlan
+
+using namespace PictureQueuePlan;
+
 // One ask, from Ask to its answer.
 struct TPictureQueue::TEntry {
     TAsk ask;
@@ -79,8 +110,9 @@ struct TPictureQueue::TFileJob {
     QList<TPictureShowLimit> limits;
     // Written by the worker that reads the header, read after it handed the batch back.
     TPictureFileHeader header;
-    // What the decode is counted while it runs, what it keeps included.
-    std::int64_t memory = 0;
+    // What the decode is counted while it runs (what it keeps included), and what its pictures
+    // hold once it is done (each cut once, with the copies its items make of it).
+    TDecodeRoom room;
     std::atomic<bool> stop{false};
 };
 
@@ -135,6 +167,9 @@ void TPictureQueue::Ask(TAsk ask) {
     const auto slot = std::make_pair(static_cast<const QObject*>(ask.receiver), ask.slot);
     if (const quint64 old = m_bySlot.value(slot))
         Drop(old);
+    // What a load replaces makes way for it before its headers are read: the item lets go now.
+    if (m_gathering && ask.letGo)
+        ask.letGo();
     auto entry = std::make_shared<TEntry>();
     entry->receiver = ask.receiver;
     entry->ask = std::move(ask);
@@ -311,18 +346,23 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     struct TGrant {
         QList<quint64> ids;
         QList<TPictureShowLimit> limits;
-        std::int64_t memory = 0;
-        std::int64_t kept = 0;
-        // What the decode takes past what it keeps: while it runs, every other picture given may
-        // already be held.
-        std::int64_t Beyond() const { return std::max<std::int64_t>(memory - kept, 0); }
+        QSet<QString> cuts;
+        TDecodeRoom room;
     };
     QHash<const TFileJob*, TGrant> granted;
     QSet<QString> kept; // the same cut of the same file is one picture, however many items show it
     std::int64_t total = 0;
-    // What is held already (an earlier load's pictures that items still show included: they go
-    // only when something replaces them), and what the items given a picture keep, each its own.
-    std::int64_t held = m_ledger->Held();
+    // What is held already: pictures that items still show (an earlier load's included; the
+    // items of a load let go of what it replaces as they ask) go only when something replaces them.
+    const std::int64_t held = m_ledger->Held();
+    // Whether the decodes given, one after the other in the planned order, fit beside it.
+    const auto fits = [this, held](const QHash<const TFileJob*, TGrant>& grants) {
+        std::vector<TDecodeRoom> decodes;
+        for (const TGrant& grant : grants)
+            decodes.push_back(grant.room);
+        std::stable_sort(decodes.begin(), decodes.end(), PlannedBefore);
+        return PlannedPeak(held, decodes) <= m_pictureMemory;
+    };
     for (const TCandidate& c : candidates) {
         const quint64 id = c.job->ids[c.index];
         if (!m_asks.contains(id))
@@ -335,21 +375,24 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
             Answer(id, Refusal(TPictureFileStatus::OverBudget));
             continue;
         }
-        TGrant grant = granted.value(c.job.get());
+        // A picture is given where some order of the decodes fits it beside what is held.
+        TGrant& grant = granted[c.job.get()];
+        const TGrant before = grant;
         grant.ids.append(id);
         grant.limits.append(limit);
-        grant.memory = PictureDecodeBytes(c.job->header, grant.limits);
-        grant.kept += bytes;
-        std::int64_t beyond = grant.Beyond();
-        for (auto other = granted.cbegin(); other != granted.cend(); ++other)
-            if (other.key() != c.job.get())
-                beyond = std::max(beyond, other->Beyond());
-        if (held + bytes + beyond > m_pictureMemory) {
+        grant.room.memory = PictureDecodeBytes(c.job->header, grant.limits);
+        if (!grant.cuts.contains(key)) {
+            grant.cuts.insert(key);
+            grant.room.kept += bytes;
+        }
+        if (!fits(granted)) {
+            if (before.ids.isEmpty())
+                granted.remove(c.job.get());
+            else
+                grant = before;
             Answer(id, Refusal(TPictureFileStatus::OverBudget));
             continue;
         }
-        granted.insert(c.job.get(), grant);
-        held += bytes;
         if (newCut) {
             total += bytes;
             kept.insert(key);
@@ -363,38 +406,66 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
             continue;
         job->ids = found->ids;
         job->limits = found->limits;
-        job->memory = found->memory;
+        job->room = found->room;
         m_waiting.push_back(job);
     }
+    // The planned order; among decodes of equal room, the pictures a user sees most first.
     std::stable_sort(m_waiting.begin(), m_waiting.end(), [](const auto& a, const auto& b) {
+        if (a->room.Beyond() != b->room.Beyond())
+            return PlannedBefore(a->room, b->room);
         return std::make_tuple(a->rank, a->batch, a->order) < std::make_tuple(b->rank, b->batch, b->order);
     });
     Pump();
 }
 
+bool TPictureQueue::LeavesRoomForTheRest(const TFileJob& next) const {
+    // Once the decodes running and this one are done, what they keep is held beside what is held
+    // now; the decodes still waiting must then fit one after the other, in the planned order.
+    std::int64_t held = m_ledger->Held() + m_decodeKeptInUse + next.room.kept;
+    for (const std::shared_ptr<TFileJob>& job : m_waiting) {
+        if (job.get() == &next || job->stop)
+            continue;
+        if (held + job->room.memory > m_pictureMemory)
+            return false;
+        held += job->room.kept;
+    }
+    return true;
+}
+
 void TPictureQueue::Pump() {
     std::erase_if(m_waiting, [](const std::shared_ptr<TFileJob>& job) { return job->stop.load(); });
     while (!m_waiting.empty() && m_decodesRunning < m_pool.maxThreadCount()) {
-        // The first that fits the room left goes: one that does not fit yet holds no other back.
         const std::int64_t room = m_pictureMemory - m_ledger->Held() - m_decodeMemoryInUse;
-        const auto next = std::find_if(m_waiting.begin(), m_waiting.end(),
-                                       [room](const std::shared_ptr<TFileJob>& job) { return job->memory <= room; });
-        if (next == m_waiting.end()) {
-            // The decodes running make room as they end; with none, only a holder could.
-            if (m_decodesRunning > 0)
+        auto next = m_waiting.end();
+        if (m_decodesRunning == 0) {
+            // The plan goes first; when even it does not fit with nothing running, only a holder
+            // could make room for it.
+            if (m_waiting.front()->room.memory > room) {
+                const std::shared_ptr<TFileJob> job = m_waiting.front();
+                m_waiting.erase(m_waiting.begin());
+                RefuseOverBudget(job);
+                continue;
+            }
+            next = m_waiting.begin();
+        } else {
+            // Beside the decodes running, the first that fits the room left and leaves room for the
+            // plan of the rest goes: one that does not fit yet holds no other back.
+            next = std::find_if(m_waiting.begin(), m_waiting.end(), [this, room](const std::shared_ptr<TFileJob>& job) {
+                return job->room.memory <= room && LeavesRoomForTheRest(*job);
+            });
+            // The decodes running make room as they end.
+            if (next == m_waiting.end())
                 return;
-            const std::shared_ptr<TFileJob> job = m_waiting.front();
-            m_waiting.erase(m_waiting.begin());
-            RefuseOverBudget(job);
-            continue;
         }
         const std::shared_ptr<TFileJob> job = *next;
         m_waiting.erase(next);
         ++m_decodesRunning;
-        m_decodeMemoryInUse += job->memory;
+        m_decodeMemoryInUse += job->room.memory;
+        m_decodeKeptInUse += job->room.kept;
         if (job->batch == m_loadBatch) {
             ++m_loadDecodesRunning;
             m_loadCounts.mostDecodesAtOnce = std::max(m_loadCounts.mostDecodesAtOnce, m_loadDecodesRunning);
+            m_loadCounts.mostCounted = std::max(m_loadCounts.mostCounted, m_ledger->Held() + m_decodeMemoryInUse);
         }
         m_pool.start([this, job, ledger = m_ledger] {
             LowerWorkerPriority();
@@ -427,7 +498,8 @@ void TPictureQueue::RefuseOverBudget(const std::shared_ptr<TFileJob>& job) {
 
 void TPictureQueue::Decoded(const std::shared_ptr<TFileJob>& job, QList<TPictureFileResult> results) {
     --m_decodesRunning;
-    m_decodeMemoryInUse -= job->memory;
+    m_decodeMemoryInUse -= job->room.memory;
+    m_decodeKeptInUse -= job->room.kept;
     if (job->batch == m_loadBatch)
         --m_loadDecodesRunning;
     // A read stopped on the way is no answer, and tells nothing of its file: its stop came because

@@ -34,13 +34,19 @@ class TPictureLedger;
 //   it (a load, an item read again for a new size or placement, the editor's picker), so the
 //   pictures of an earlier load that items still hold count until they are replaced. A decode is
 //   counted from its file's header before it starts (as far as the file's bytes can fill what the
-//   header claims, what it keeps included) until it is done. A picture is given only when its
-//   decode fits the ceiling beside everything held and every other picture of the same load,
-//   whatever order they finish in (by rank, as the budget: the rest are refused as over the
-//   budget). Decodes then start only when they fit beside what is held and what runs: one that
-//   does not fit yet holds no other back (the next that fits goes) and waits for the decodes
-//   running to end or a holder to let go; one that still does not fit once nothing runs is
-//   refused as over the budget, as nothing but a holder could make room for it.
+//   header claims, what it keeps included) until it is done.
+// - A load plans its decodes: the one that needs the most room beyond what it keeps runs first,
+//   while the least is held, the others after it (no order needs less room at its fullest). A
+//   picture is given (by rank, as the budget) where that plan of the decodes given fits the
+//   ceiling beside what is held; the rest are refused as over the budget, as no order of the
+//   decodes could fit them. The items of a load let go of the pictures it replaces as they ask
+//   (TAsk::letGo), so those make way for it. Decodes then start in the planned order; beside the
+//   decodes running, a later one starts where it fits the room left and leaves room for the plan
+//   of the rest (one that does not fit yet holds no other back), so several run at once wherever
+//   the ceiling allows. One that does not fit once nothing runs is refused as over the budget, as
+//   nothing but a holder could make room for it.
+// - Items that keep the same cut of one file (its size and placement) share one picture, made
+//   and counted once.
 // - A newer ask of an item (a receiver and a slot of it) replaces its older one, and a new load, a
 //   stop or the queue's end drops every ask pending: a decode whose pictures nobody waits for any
 //   more stops at once, even in the middle, and a result never lands on an item that did not ask
@@ -103,6 +109,10 @@ public:
         // Outside a load, a file that exists but is refused is named on the status line (unless
         // the asker says so itself). A load's refusals go into its problems instead.
         bool reportRefusal = true;
+        // An ask of a load replaces what the item holds in the slot: run at once, so that the
+        // item lets go of it and the load's pictures have its room (each file is read anew anyway).
+        // Nothing runs for an ask outside a load, whose item keeps its picture until the new one.
+        std::function<void()> letGo;
     };
     void Ask(TAsk ask);
     // Drops the receiver's pending ask for the slot (its picture was cleared or replaced).
@@ -139,6 +149,9 @@ public:
         int failed = 0;             // other refusals (damaged, not a picture, missing, ...)
         std::int64_t bytesKept = 0; // what the pictures handed out keep
         int mostDecodesAtOnce = 0;  // the most of its own decodes that ran side by side
+        // The most the pictures held and the decodes running were counted at once, as its own
+        // decodes started: within the ceiling.
+        std::int64_t mostCounted = 0;
         bool operator==(const TLoadCounts&) const = default;
     };
     const TLoadCounts& LastLoad() const { return m_loadCounts; }
@@ -186,6 +199,9 @@ private:
     void Decoded(const std::shared_ptr<TFileJob>& job, QList<TPictureFileResult> results);
     // Answers the asks of a decode that cannot start as over the budget.
     void RefuseOverBudget(const std::shared_ptr<TFileJob>& job);
+    // Whether the decodes waiting, but `next`, still fit one after the other in the planned order
+    // once the decodes running and `next` are done.
+    bool LeavesRoomForTheRest(const TFileJob& next) const;
     // The ask's entry, taken out of the pending ones.
     std::shared_ptr<TEntry> TakeEntry(quint64 id);
     void Answer(quint64 id, const TPictureFileResult& result);
@@ -204,6 +220,8 @@ private:
     // counted.
     std::shared_ptr<TPictureLedger> m_ledger;
     std::int64_t m_decodeMemoryInUse = 0;
+    // What the decodes running leave held once they are done.
+    std::int64_t m_decodeKeptInUse = 0;
     // A look at the room is on its way since a holder let go (from any thread).
     std::atomic<bool> m_roomLookOwed{false};
     int m_decodesRunning = 0;
@@ -226,7 +244,7 @@ private:
     QHash<std::pair<const QObject*, int>, quint64> m_bySlot;
     QList<quint64> m_gathered;
     std::vector<std::shared_ptr<TBatch>> m_heldBatches;
-    // Files whose headers were read and whose decodes wait for room, the first to run first.
+    // Files whose headers were read and whose decodes wait for room, in the planned order.
     std::vector<std::shared_ptr<TFileJob>> m_waiting;
     int m_lastPendingSent = 0;
     int m_answeredAsks = 0;

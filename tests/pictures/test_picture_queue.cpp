@@ -548,6 +548,112 @@ private slots:
         QVERIFY(queue.LastLoadProblems().isEmpty());
     }
 
+    // A load plans its decodes: the one that needs the most room beyond what it keeps runs first,
+    // while the least is held, and the pictures given are those that plan fits. One decode that
+    // takes the whole ceiling while it runs (a deep picture kept as an icon), named last, beside
+    // six ordinary pictures kept whole: every picture is shown, and the count never passes the
+    // ceiling.
+    void aLoadRunsItsLargestDecodeWhileLeastIsHeld() {
+        const QString big = WriteTestFile(m_dir, QStringLiteral("deep.png"), PngChunks::DeepPngOfOneColour(2048));
+        const TPictureShowLimit icon{TPictureShowLimit::TKeep::Fit, QSize(64, 64)};
+        const std::int64_t bigDecode = PictureDecodeBytes(ReadPictureFileHeader(big), {icon});
+        const std::int64_t bigKept = KeptPictureBytes(QSize(2048, 2048), icon);
+        QList<QString> files;
+        std::int64_t kept = 0, beyond = 0;
+        for (int n = 0; n < 6; ++n) {
+            files.append(Write(QStringLiteral("ordinary%1.png").arg(n), NoisePicture(100, 80 + n)));
+            const std::int64_t picture = KeptPictureBytes(QSize(100, 80 + n), {});
+            kept += picture;
+            beyond = std::max(beyond, PictureDecodeBytes(ReadPictureFileHeader(files.back()), {{}}) - picture);
+        }
+        files.append(big);
+        // Room for the large decode alone, or for every picture kept and one ordinary decode.
+        const std::int64_t ceiling = std::max(bigDecode, bigKept + kept + beyond);
+        QVERIFY(bigDecode + kept / 6 > ceiling);
+        TPictureQueue queue;
+        queue.SetPictureMemory(ceiling);
+        QList<QImage> held;
+        TAnswers items;
+        queue.BeginLoad();
+        for (int n = 0; n < files.size(); ++n) {
+            TPictureQueue::TAsk ask = items.Ask(files[n], n, TPictureQueue::kRankPanel, n < 6 ? TPictureShowLimit{} : icon);
+            ask.done = [&held](const TPictureFileResult& result) { held.append(result.Image); };
+            queue.Ask(ask);
+        }
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(queue.LastLoad().shown, 7);
+        QCOMPARE(queue.LastLoad().overBudget, 0);
+        QVERIFY(queue.LastLoad().mostCounted <= ceiling);
+        QCOMPARE(queue.PicturesHeld(), bigKept + kept);
+    }
+
+    // The pictures a load replaces make way for it: two layouts whose pictures each fit the
+    // ceiling alone, but not beside the other's, switched back and forth into the same items,
+    // show every picture at every visit; the items let go as the load asks.
+    void twoLayoutsSwitchedBackAndForthShowEveryPicture() {
+        QList<QString> layouts[2];
+        std::int64_t kept = 0, beyond = 0;
+        for (int layout = 0; layout < 2; ++layout)
+            for (int n = 0; n < 6; ++n) {
+                const QSize size(500, 300 + 10 * layout + n);
+                layouts[layout].append(
+                    Write(QStringLiteral("layout%1_%2.png").arg(layout).arg(n), NoisePicture(size.width(), size.height())));
+                const std::int64_t picture = KeptPictureBytes(size, {});
+                kept = std::max(kept, picture);
+                beyond = std::max(beyond, PictureDecodeBytes(ReadPictureFileHeader(layouts[layout].back()), {{}}) - picture);
+            }
+        TPictureQueue queue;
+        queue.SetPictureMemory(6 * kept + beyond);
+        // What each item shows; it lets go of it when a load replaces it.
+        QList<QImage> shown(6);
+        TAnswers items;
+        for (int visit = 0; visit < 4; ++visit) {
+            queue.BeginLoad();
+            for (int n = 0; n < 6; ++n) {
+                TPictureQueue::TAsk ask = items.Ask(layouts[visit % 2][n], n);
+                ask.done = [&shown, n](const TPictureFileResult& result) {
+                    if (result.Status == TPictureFileStatus::Loaded)
+                        shown[n] = result.Image;
+                };
+                ask.letGo = [&shown, n] { shown[n] = QImage(); };
+                queue.Ask(ask);
+            }
+            queue.EndLoad();
+            QVERIFY(queue.WaitForPictures());
+            QCOMPARE(queue.LastLoad().shown, 6);
+            QVERIFY(queue.LastLoadProblems().isEmpty());
+            for (int n = 0; n < 6; ++n)
+                QCOMPARE(shown[n].height(), 300 + 10 * (visit % 2) + n);
+        }
+    }
+
+    // Items that keep the same cut of one file share one picture, made and counted once: 36 items
+    // of one file, where the ceiling holds three such pictures beside its decode.
+    void oneFileForManyEqualItemsIsOnePicture() {
+        const QString file = Write(QStringLiteral("everywhere.png"), NoisePicture(800, 600));
+        const TPictureShowLimit limit{TPictureShowLimit::TKeep::Fit, QSize(400, 300)};
+        const std::int64_t picture = KeptPictureBytes(QSize(800, 600), limit);
+        TPictureQueue queue;
+        queue.SetPictureMemory(3 * picture + PictureDecodeBytes(ReadPictureFileHeader(file), {limit}));
+        QList<QImage> held;
+        TAnswers items;
+        queue.BeginLoad();
+        for (int n = 0; n < 36; ++n) {
+            TPictureQueue::TAsk ask = items.Ask(file, n, TPictureQueue::kRankPanel, limit);
+            ask.done = [&held](const TPictureFileResult& result) { held.append(result.Image); };
+            queue.Ask(ask);
+        }
+        queue.EndLoad();
+        QVERIFY(queue.WaitForPictures());
+        QCOMPARE(queue.LastLoad().shown, 36);
+        QCOMPARE(queue.LastLoad().bytesKept, picture);
+        QCOMPARE(held.size(), 36);
+        for (const QImage& image : held)
+            QCOMPARE(image.cacheKey(), held.front().cacheKey());
+        QCOMPARE(queue.PicturesHeld(), picture);
+    }
+
     // While held (the program's start-up), nothing is read.
     void aHeldQueueReadsNothing() {
         TPictureQueue queue;

@@ -320,6 +320,46 @@ private slots:
         QVERIFY(AppStatusHistory().entry(0).contains(QStringLiteral("通常のファイルではありません")));
     }
 
+    // A layout's load replaces the pictures its items ask for: each lets go of what it holds as the
+    // load asks (so the load's pictures have its room), and a picture the load cannot show leaves
+    // nothing, not the earlier layout's. Outside a load an item keeps its picture until the new one.
+    void aLoadsAskLetsGoOfThePictureItReplaces() {
+        const QString red = WritePng(QStringLiteral("red.png"), Plain(0xFFFF0000));
+        const QString blue = WritePng(QStringLiteral("blue.png"), Plain(0xFF0000FF));
+        QFile bad(m_dir.filePath(QStringLiteral("bad.png")));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\x89PNG\r\n\x1a\n broken");
+        bad.close();
+        TPictureQueue& pictures = TPictureQueue::Instance();
+        TFPBackGround bg;
+        TFPScenePicture scene;
+        const auto load = [&](const QString& file) {
+            pictures.BeginLoad();
+            bg.SetBackGroundImage_Front(file);
+            scene.ScenePictureLoad(sptBIG, file);
+            const bool letGo = bg.BackGroundImage_Front().isNull() && scene.ScenePicture(sptBIG).size() == QSize(1, 1) &&
+                               pictures.PicturesHeld() == 0;
+            pictures.EndLoad();
+            return letGo && pictures.WaitForPictures();
+        };
+        QVERIFY(load(red));
+        QCOMPARE(bg.BackGroundImage_Front().pixel(5, 5), qRgb(255, 0, 0));
+        QCOMPARE(scene.ScenePicture(sptBIG).pixel(5, 5), qRgb(255, 0, 0));
+        QVERIFY(load(blue));
+        QCOMPARE(bg.BackGroundImage_Front().pixel(5, 5), qRgb(0, 0, 255));
+        QCOMPARE(scene.ScenePicture(sptBIG).pixel(5, 5), qRgb(0, 0, 255));
+        QVERIFY(load(bad.fileName()));
+        QVERIFY(bg.BackGroundImage_Front().isNull());
+        QCOMPARE(scene.ScenePicture(sptBIG).size(), QSize(1, 1));
+
+        bg.SetBackGroundImage_Front(red);
+        QVERIFY(pictures.WaitForPictures());
+        bg.SetBackGroundImage_Front(blue);
+        QCOMPARE(bg.BackGroundImage_Front().pixel(5, 5), qRgb(255, 0, 0));
+        QVERIFY(pictures.WaitForPictures());
+        QCOMPARE(bg.BackGroundImage_Front().pixel(5, 5), qRgb(0, 0, 255));
+    }
+
     // An item's newer picture replaces one still being read, and a cleared picture never comes:
     // what lands is what the item asked for last.
     void onlyTheLastAskedPictureLands() {
