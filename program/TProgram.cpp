@@ -22,6 +22,7 @@
 #include "core/CaptureState.h"
 #include "core/TPinStateChangeLog.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TPolishOnShow.h"
@@ -704,13 +705,7 @@ void TProgram::Create() {
     RefreshDataCaptureMenu();
 }
 
-void TProgram::ShowToolWindow(QWidget* window) {
-    if (!window)
-        return;
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+void TProgram::ShowToolWindow(QWidget* window) { ShowFormInFront(window); }
 
 void TProgram::RunStep(const QString& name, const std::function<void()>& step) {
     if (m_options.trace)

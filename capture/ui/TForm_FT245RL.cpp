@@ -4,6 +4,7 @@
 #include "capture/TCaptureDeviceControl.h"
 #include "capture/TForm_DataCapture.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TPlainHeaderView.h"
 
@@ -111,7 +112,7 @@ TForm_FT245RL::TForm_FT245RL(TCaptureDeviceControl& control, QWidget* parent)
     connect(Button_Cancel, &QPushButton::clicked, this, &TForm_FT245RL::Button_CancelClick);
     connect(&m_control, &TCaptureDeviceControl::deviceListScanning, this, &TForm_FT245RL::deviceListScanning);
     connect(&m_control, &TCaptureDeviceControl::deviceListChanged, this, &TForm_FT245RL::fillDeviceGrid);
-    connect(&m_control, &TCaptureDeviceControl::deviceSelectWindowRequested, this, &TForm_FT245RL::show);
+    connect(&m_control, &TCaptureDeviceControl::deviceSelectWindowRequested, this, [this] { ShowFormInFront(this); });
 
     CenterFormOnScreen(this);
     m_control.workLastUseDevice = dtUnknown;

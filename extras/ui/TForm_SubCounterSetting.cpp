@@ -5,6 +5,7 @@
 #include "core/TAppStatusHistory.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TFileDialogs.h"
@@ -101,13 +102,7 @@ TForm_SubCounterSetting::TForm_SubCounterSetting(TForm_SubCounter* subCounter, Q
             &TForm_SubCounterSetting::Action_LoadSubCounterSettingExecute);
     connect(Action_SaveSubCounterSetting, &QAction::triggered, this,
             &TForm_SubCounterSetting::Action_SaveSubCounterSettingExecute);
-    connect(Action_ShowSubCounter, &QAction::triggered, this, [this] {
-        if (!m_subCounter)
-            return;
-        m_subCounter->show();
-        m_subCounter->raise();
-        m_subCounter->activateWindow();
-    });
+    connect(Action_ShowSubCounter, &QAction::triggered, this, [this] { ShowFormInFront(m_subCounter); });
 
     Label_Status_ActionLog = new QLabel(QStringLiteral("---"), this);
     Label_Status_ActionLog->setObjectName(QStringLiteral("Label_Status_ActionLog"));

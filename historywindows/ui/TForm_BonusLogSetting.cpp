@@ -4,6 +4,7 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/IFontDialogTarget.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TColorButton.h"
@@ -146,11 +147,7 @@ TForm_BonusLogSetting::TForm_BonusLogSetting(TForm_BonusLog& bonusLog, QWidget* 
     setFixedSize(kClientWidth, kClientHeight);
 
     // The bonus log window reaches this window through its menu and tells it what changed there.
-    connect(m_bonusLog.Action_ShowSetting, &QAction::triggered, this, [this] {
-        show();
-        raise();
-        activateWindow();
-    });
+    connect(m_bonusLog.Action_ShowSetting, &QAction::triggered, this, [this] { ShowFormInFront(this); });
     connect(m_bonusLog.Action_LoadSetting, &QAction::triggered, this, [this] { Action_FileLoadExecute(); });
     m_bonusLog.Action_ShowSetting->setEnabled(true);
     m_bonusLog.Action_LoadSetting->setEnabled(true);

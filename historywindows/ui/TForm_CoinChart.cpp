@@ -3,6 +3,7 @@
 #include "core/CaptureRecords.h"
 #include "core/CaptureState.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/StartupProgress.h"
 #include "historywindows/TCoinChartModel.h"
 #include "historywindows/ui/TCoinChartView.h"
@@ -83,10 +84,4 @@ void TForm_CoinChart::showEvent(QShowEvent* event) {
     FPCoinChart1->ChartRefresh();
 }
 
-void TForm_CoinChart::MenuItem_Setting_FormSettingClick() {
-    if (!m_settingWindow)
-        return;
-    m_settingWindow->show();
-    m_settingWindow->raise();
-    m_settingWindow->activateWindow();
-}
+void TForm_CoinChart::MenuItem_Setting_FormSettingClick() { ShowFormInFront(m_settingWindow); }

@@ -3,6 +3,7 @@
 #include "core/ui/ControlValue.h"
 #include "core/ui/EditorDialogs.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TColorButton.h"
 #include "core/ui/TComboTrackBar.h"
@@ -88,11 +89,7 @@ TForm_GamesLogSetting::TForm_GamesLogSetting(TForm_GamesLog* gamesLog, ISlumpGra
 
     // What the games log window asks of this one from now on.
     TGamesLogSettingWindowLinks links;
-    links.ShowSetting = [this] {
-        show();
-        raise();
-        activateWindow();
-    };
+    links.ShowSetting = [this] { ShowFormInFront(this); };
     links.LoadSetting = [this] { Action_FileLoad->trigger(); };
     links.ColumnVisibilityChanged = [this] { GetGamesLogHeaderItemsVisibleState(); };
     links.GridFontChanged = [this](const QFont& font) { showGridFont(font); };

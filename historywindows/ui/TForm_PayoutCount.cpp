@@ -1,6 +1,7 @@
 #include "historywindows/ui/TForm_PayoutCount.h"
 
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/StartupProgress.h"
 #include "historywindows/ui/TFPPayoutCountCalcGrid.h"
 
@@ -20,13 +21,7 @@ TForm_PayoutCount::TForm_PayoutCount(QWidget* parent)
     setting->setObjectName(QStringLiteral("MenuItem1_ItemSetting"));
     MenuItem1_Sub_ShowSetting = setting->addAction(QStringLiteral("表示項目の設定"));
     MenuItem1_Sub_ShowSetting->setObjectName(QStringLiteral("MenuItem1_Sub_ShowSetting"));
-    connect(MenuItem1_Sub_ShowSetting, &QAction::triggered, this, [this] {
-        if (!m_settingWindow)
-            return;
-        m_settingWindow->show();
-        m_settingWindow->raise();
-        m_settingWindow->activateWindow();
-    });
+    connect(MenuItem1_Sub_ShowSetting, &QAction::triggered, this, [this] { ShowFormInFront(m_settingWindow); });
 
     TabControl1 = new QTabWidget(this);
     TabControl1->setObjectName(QStringLiteral("TabControl1"));

@@ -4,6 +4,7 @@
 #include "core/AppStatusLine.h"
 #include "core/TAppStatusHistory.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TFileDialogs.h"
@@ -434,11 +435,7 @@ void TForm_LayoutEditor::SetWindowClientSizeBoxes(int width, int height) {
     LayerMainWindow_WindowClientSetting()->SetClientSizeBoxes(width, height);
 }
 
-void TForm_LayoutEditor::ShowLayoutEditor() {
-    show();
-    raise();
-    activateWindow();
-}
+void TForm_LayoutEditor::ShowLayoutEditor() { ShowFormInFront(this); }
 
 void TForm_LayoutEditor::ShowLayoutItemSwitch() {
     if (m_itemSwitch)

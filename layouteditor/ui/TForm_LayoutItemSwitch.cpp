@@ -2,6 +2,7 @@
 
 #include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "historywindows/ui/TFPCoinChart.h"
 #include "layouteditor/ui/TFPLE_SubFrameBase.h"
 #include "layouteditor/ui/TForm_LayoutEditor.h"
@@ -323,11 +324,7 @@ void TForm_LayoutItemSwitch::RefreshItemViewStatus() {
     }
 }
 
-void TForm_LayoutItemSwitch::ShowItemSwitch() {
-    show();
-    raise();
-    activateWindow();
-}
+void TForm_LayoutItemSwitch::ShowItemSwitch() { ShowFormInFront(this); }
 
 void TForm_LayoutItemSwitch::showEvent(QShowEvent* event) {
     RefreshItemViewStatus();

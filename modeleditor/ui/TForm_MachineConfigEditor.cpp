@@ -7,6 +7,7 @@
 #include "core/TAppStatusHistory.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TFileDialogs.h"
@@ -486,10 +487,4 @@ void TForm_MachineConfigEditor::SetConvertMachineConfigWindow(QWidget* converter
     Action_Convert_ShowMachineConfigConvert->setEnabled(m_converter != nullptr);
 }
 
-void TForm_MachineConfigEditor::Action_Convert_ShowMachineConfigConvertExecute() {
-    if (!m_converter)
-        return;
-    m_converter->show();
-    m_converter->raise();
-    m_converter->activateWindow();
-}
+void TForm_MachineConfigEditor::Action_Convert_ShowMachineConfigConvertExecute() { ShowFormInFront(m_converter); }

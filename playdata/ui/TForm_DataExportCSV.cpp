@@ -6,6 +6,7 @@
 #include "core/CaptureState.h"
 #include "core/SharedTypes.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/MessageDialog.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TFileDialogs.h"
@@ -143,11 +144,7 @@ QWidget* TForm_DataExportCSV::BuildTab(bool gamesLog) {
     return tab;
 }
 
-void TForm_DataExportCSV::ShowDataExportCSV() {
-    show();
-    raise();
-    activateWindow();
-}
+void TForm_DataExportCSV::ShowDataExportCSV() { ShowFormInFront(this); }
 
 TGamesLogCsvSwitches TForm_DataExportCSV::GamesLogSwitches() const {
     TGamesLogCsvSwitches s{};

@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/ui/ControlValue.h"
 #include "core/ui/FormPlacement.h"
+#include "core/ui/FormShow.h"
 #include "core/ui/StartupProgress.h"
 #include "core/ui/TFrameDrawQueue.h"
 #include "core/ui/WidgetHelpers.h"
@@ -149,9 +150,7 @@ void TForm_DataFileManager::ShowPage(QWidget* page) {
 
 void TForm_DataFileManager::ShowManagerMenu() {
     ShowPage(TabItem_MainMenu1_MainMenu);
-    show();
-    raise();
-    activateWindow();
+    ShowFormInFront(this);
 }
 
 bool TForm_DataFileManager::NowDataLoadSaveing() const { return m_workflows && m_workflows->NowDataLoadSaveing(); }
