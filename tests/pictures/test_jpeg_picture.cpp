@@ -898,8 +898,9 @@ private slots:
 
     // A file is damaged for a decode when the data it needs ends early (in a scan, or before the
     // scans that hold what it shows), or breaks off or turns unreadable on the way: a marker where
-    // the scan's data goes on, a restart marker not the one due, a code no table holds. The library
-    // goes on past such a place with what it guesses, and the picture is shown as far as that goes.
+    // the scan's data goes on, a restart marker not the one due, a code no table holds, scans that
+    // do not follow on from those before. The library goes on past such a place with what it
+    // guesses, and the picture is shown as far as that goes.
     // One that lacks no more than its end marker is whole, and so is a progressive file whose
     // missing scans refine only what the asked scale never shows, and one with stray bytes before a
     // marker, which cameras write and which lose no pixel.
@@ -932,6 +933,17 @@ private slots:
         const QByteArray refinedOnlyAfter = layered.left(scans[11]);
         QTest::newRow("progressive, cut between scans") << refinedOnlyAfter << QSize() << true;
         QTest::newRow("progressive, cut after what an eighth shows") << refinedOnlyAfter << eighth << false;
+        // Its first scan, the DC coefficients of every component, lost: libjpeg warns that the
+        // scans after it do not follow on, and takes what it has for them (most of the picture grey).
+        TEncoding simple;
+        simple.progressive = true;
+        const QByteArray standard = Encode(scene, simple);
+        QByteArray dcLost = standard;
+        const QByteArray dcScan = ScanChunk(standard, 0);
+        QVERIFY(!dcScan.isEmpty());
+        dcLost.remove(standard.indexOf(dcScan), dcScan.size());
+        QTest::newRow("progressive, its DC scan lost") << dcLost << QSize() << true;
+        QTest::newRow("progressive, its DC scan lost, an eighth") << dcLost << eighth << true;
         QTest::newRow("progressive, cut before what an eighth shows")
             << layered.left(scans[10]) << eighth << true;
         TEncoding apart;
