@@ -551,6 +551,8 @@ struct TBmpRunPicture {
     std::vector<std::unique_ptr<std::uint8_t[]>> rows;
     // The data ended before the picture did, or was cut where it left the picture (Damaged).
     bool damaged = false;
+    // Of those, cut where it left the picture: data that is there but wrong (Broken).
+    bool broken = false;
 };
 
 TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask,
@@ -667,6 +669,7 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
     // The data may end without its end-of-bitmap escape once the last row is full.
     const bool full = place.AboveTheTop() || (place.row == h - 1 && place.x >= w);
     picture->damaged = place.cut || (endsEarly && !full);
+    picture->broken = place.cut;
     return TBmpRows::Read;
 }
 
@@ -749,13 +752,14 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     if (!pixels || reducer.OutputSize().isEmpty())
         return result;
     TBmpRows read = TBmpRows::Failed;
-    bool damaged = false;
+    bool damaged = false, broken = false;
     if (layout.RunLengths()) {
         TBmpRunPicture picture;
         read = BmpReadRuns(file, layout, ask, &picture);
         if (read == TBmpRows::Read)
             read = BmpHandRuns(layout, picture, part, ask, reducer, pixels.get());
         damaged = picture.damaged;
+        broken = picture.broken;
     } else {
         read = BmpReadRows(file, layout, part, ask, reducer, pixels.get());
         damaged = file.Size() < layout.dataOffset + layout.rowBytes * layout.height;
@@ -775,5 +779,6 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
     result.Damaged = damaged;
+    result.Broken = broken;
     return result;
 }

@@ -13,8 +13,8 @@
 // decode takes follows what the file's bytes can fill: a file whose data writes no pixel (it ends
 // first, or its run lengths write none) is refused from its header (CutShort); one that ends
 // before its last pixel, or whose run lengths leave the picture (past a row's end or its top), is
-// shown as far as it goes (Damaged), the rest of it index 0 of the colour table, or black, or
-// transparent in a picture with alpha.
+// shown as far as it goes (Damaged; Broken for run lengths that leave it), the rest of it index 0
+// of the colour table, or black, or transparent in a picture with alpha.
 
 #include "pictures/PictureDecode.h"
 

@@ -50,7 +50,7 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
         // information, for nothing was refused.
         if (picture.Damaged)
             ShowMsgDialog(mmdtInfomation, choice.keptCaption.isEmpty() ? choice.caption : choice.keptCaption,
-                          LayoutPictureProblemLine({chosen.StoredName, picture.Status, true, {}}));
+                          LayoutPictureProblemLine({chosen.StoredName, picture.Status, true, {}, picture.Broken}));
     };
     TPictureQueue::Instance().Ask(std::move(ask));
 }

@@ -563,6 +563,8 @@ private slots:
         const TDecodeResult decoded = DecodePicture(bmp, header, {});
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
         QCOMPARE(decoded.Damaged, damaged);
+        // Runs and jumps that leave the picture are data that is there but wrong.
+        QCOMPARE(decoded.Broken, damaged);
         QVERIFY(!decoded.Image.hasAlphaChannel());
         QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
         // As the picture workers read it: a damaged picture is shown, and said to be damaged.
@@ -654,6 +656,7 @@ private slots:
             return;
         QCOMPARE(loaded.Image.size(), qts.size());
         QCOMPARE(loaded.Damaged, damaged);
+        QVERIFY(!loaded.Broken);
         // The stored rows whose data the file holds whole are the picture's; those it holds none of
         // are the missing pixel, and the row between shows the picture's pixels or that.
         QImage cleared = QtsOwn(bmp);
