@@ -191,30 +191,37 @@ private slots:
     }
 
     // "参照" stores the picked file relative to the Layout folder and shows it at once; a file that
-    // is no usable picture is refused with a message and changes nothing.
+    // is no usable picture is refused with a message and changes nothing. The file its box names
+    // already keeps the name as the box spells it.
     void backgroundReference_data() {
         QTest::addColumn<QString>("pick"); // relative to the program folder; empty: cancel
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("held"); // the box's name before the pick
         QTest::newRow("in Layout") << "Layout/pic.png"
-                                   << "pic.png" << false;
+                                   << "pic.png" << false << "keep.png";
         QTest::newRow("in a sub-folder") << "Layout/sub/pic.png"
-                                         << "sub\\pic.png" << false;
+                                         << "sub\\pic.png" << false << "keep.png";
         QTest::newRow("in the program folder") << "pic.png"
-                                               << "..\\pic.png" << false;
+                                               << "..\\pic.png" << false << "keep.png";
         QTest::newRow("not a picture") << "Layout/notes.png"
-                                       << "keep.png" << true;
+                                       << "keep.png" << true << "keep.png";
         QTest::newRow("a FIFO") << "Layout/pipe.png"
-                                << "keep.png" << true;
+                                << "keep.png" << true << "keep.png";
         QTest::newRow("a folder") << "Layout/folder.png"
-                                  << "keep.png" << true;
+                                  << "keep.png" << true << "keep.png";
         QTest::newRow("cancel") << ""
-                                << "keep.png" << false;
+                                << "keep.png" << false << "keep.png";
+        QTest::newRow("the file its box names with a slash") << "Layout/sub/pic.png"
+                                                             << "sub/pic.png" << false << " sub/pic.png ";
+        QTest::newRow("another file than its box names") << "Layout/pic.png"
+                                                         << "pic.png" << false << "sub/pic.png";
     }
     void backgroundReference() {
         QFETCH(QString, pick);
         QFETCH(QString, stored);
         QFETCH(bool, refused);
+        QFETCH(QString, held);
         TPicturePagesRig rig;
         const QImage picked = PlainPicture(0xFF2080C0, 24, 18);
         rig.picture(QStringLiteral("Layout/pic.png"), picked);
@@ -226,7 +233,7 @@ private slots:
         TFPLE_Sub_BackGroundSetting* frame = rig.mask(3);
         TFPBackGround* item = rig.form.ObjectMask_Mask[2];
         const QImage before = PlainPicture(0xFF00FF00, 5, 5);
-        frame->Edit_BackGround_ImageFile_FileName->setText(QStringLiteral("keep.png"));
+        frame->Edit_BackGround_ImageFile_FileName->setText(held);
         item->SetBackGroundImage_FrontImage(before);
         SetControlValue_Bool(frame->Switch_BackGround_UseImage, false);
         if (refused)

@@ -476,8 +476,10 @@ private slots:
     }
 
     // A file broken on the way is told apart from one cut short, on the status line and in the
-    // editor's hint.
-    void aBrokenFileIsToldApartFromACutOne() {
+    // editor's hint; a file is named alike in the load's report, its page's box and a pick of it
+    // with 参照, as the layout spells it (a slash a user typed as well), and the pick changes
+    // nothing in its name.
+    void aBrokenFileIsToldApartAndNamedAlikeWherever() {
         TPictureReportRig rig;
         WritePictureFiles(rig.app);
         const int window = ExtremeLayouts::PictureKeyOf("WindowClient");
@@ -504,6 +506,18 @@ private slots:
             QVERIFY2(AppStatusHistory().entry(i).endsWith(lines[i]), qPrintable(AppStatusHistory().entry(i)));
         QVERIFY2(rig.editor->Label_StatusBar_FormActionHint->toolTip().endsWith(lines.join(QStringLiteral("\r\n"))),
                  qPrintable(rig.editor->Label_StatusBar_FormActionHint->toolTip()));
+
+        TFPLE_Sub_WindowClientSetting* page = rig.editor->LayerMainWindow_WindowClientSetting();
+        QCOMPARE(page->Edit_ClientArea_BG_ImageFile_FileName->text(), QStringLiteral("pics/broken.jpg"));
+        TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/pics/broken.jpg"));
+        TDialog_MyDialog::answerHook().setNextAnswer(1);
+        page->Button_ClientArea_BG_ImageFile_Reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, broken.arg(QString()));
+        QCOMPARE(page->Edit_ClientArea_BG_ImageFile_FileName->text(), QStringLiteral("pics/broken.jpg"));
+        QVERIFY(!rig.form.MainFormBackGround->BackGroundImage_Front().isNull());
     }
 
     // A layout whose pictures all show, or whose only missing picture turns its switch off, tells
