@@ -6,11 +6,13 @@
 // Input: the bytes of a picture file (BMP, GIF, JPEG, PNG or anything else).
 
 #include "fuzz/FuzzRequire.h"
+#include "pictures/BmpPicture.h"
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
 
 #include <QGuiApplication>
 
+#include <atomic>
 #include <cstdint>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -29,6 +31,53 @@ const QList<TPictureShowLimit> kLimits = {
     {TPictureShowLimit::TKeep::EachSide, QSize(45, 20), 15, 4},
     {TPictureShowLimit::TKeep::Whole, QSize(16, 16)},
 };
+
+// The bytes of a file whose reader is told to stop once it has read them `reads` times (0: from
+// the start). The reads go on giving the bytes: only the walk's own look at the stop ends it.
+class TStopAfterReads final : public TPictureInput {
+public:
+    TStopAfterReads(const QByteArray& bytes, int reads, std::atomic<bool>& stop)
+        : m_bytes(bytes), m_left(reads), m_stop(stop) {
+        m_stop = reads <= 0;
+    }
+    qint64 Size() const override { return m_bytes.Size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        const qint64 read = m_bytes.ReadAt(at, into, most);
+        if (--m_left <= 0)
+            m_stop = true;
+        return read;
+    }
+
+private:
+    TPictureBytes m_bytes;
+    mutable int m_left;
+    std::atomic<bool>& m_stop;
+};
+
+// A header read stopped from its start, or after a read or two, gives the answer of the walk
+// unstopped or none at all (Unreadable, nothing more to read): never another that looks decided.
+void RequireStoppedWalksDecideNothing(const QByteArray& bytes, const TPictureHeader& whole) {
+    for (int reads = 0; reads <= 2; ++reads) {
+        std::atomic<bool> stop{false};
+        const TPictureHeader stopped = ReadPictureHeaderOf(TStopAfterReads(bytes, reads, stop), &stop);
+        FuzzRequire(stopped == whole || stopped == TPictureHeader{TPictureFileStatus::Unreadable},
+                    "a stopped header read gives another answer");
+    }
+    // Below that read, which gives nothing once the stop came whatever the walk said: the BMP
+    // header's own walk through run lengths.
+    if (SniffPictureFormat(bytes.left(8)) != TPictureFormat::Bmp)
+        return;
+    bool wholeMore = false;
+    const TPictureHeader bmp = ReadBmpHeader(TPictureBytes(bytes), -1, &wholeMore);
+    for (int reads = 0; reads <= 2; ++reads) {
+        std::atomic<bool> stop{false};
+        bool more = false;
+        const TPictureHeader stopped = ReadBmpHeader(TStopAfterReads(bytes, reads, stop), -1, &more, &stop);
+        const bool same = stopped == bmp && more == wholeMore;
+        const bool none = stopped.Status == TPictureFileStatus::Unreadable && !more;
+        FuzzRequire(same || none, "a stopped walk through a BMP's run lengths gives another answer");
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -45,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::int64_t(size) <= PictureHeaderBytes) {
         FuzzRequire(ReadPictureHeaderOf(TPictureBytes(bytes)) == header,
                     "the header walked in pieces is not the header of the bytes whole");
+        RequireStoppedWalksDecideNothing(bytes, header);
     }
     if (header.Status == TPictureFileStatus::Loaded) {
         FuzzRequire(header.Size.width() >= 1 && header.Size.height() >= 1, "a picture of no size");

@@ -12,8 +12,9 @@ QString LayoutPictureProblemLine(const TLayoutPictureProblem& problem, int numbe
     QString line = problem.damaged ? QStringLiteral("画像の一部しか表示できません") : QStringLiteral("画像を表示できません");
     if (count > 1)
         line += QStringLiteral("（%1/%2）").arg(number).arg(count);
-    const QString reason =
-        problem.reason.isEmpty() ? PictureFileStatusReason(problem.status, problem.damaged) : problem.reason;
+    const QString reason = problem.reason.isEmpty()
+                               ? PictureFileStatusReason(problem.status, problem.damaged, problem.broken)
+                               : problem.reason;
     return line + QStringLiteral("：%1「%2」").arg(reason, PictureNameForMessage(problem.name));
 }
 

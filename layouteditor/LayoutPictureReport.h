@@ -19,6 +19,9 @@ struct TLayoutPictureProblem {
     // The page's own reason for a picture that came whole (a digit strip of unusable width);
     // empty where the status says why.
     QString reason;
+    // Damaged by data that is there but wrong, not by data that ends early: said in words of its
+    // own.
+    bool broken = false;
     bool operator==(const TLayoutPictureProblem&) const = default;
 };
 

@@ -85,7 +85,8 @@ struct TBmpLayout {
     bool RunLengths() const { return compression == kBmpRle8 || compression == kBmpRle4; }
 };
 
-enum class TBmpRead { Picture, Undecodable, TooManyPixels, CutShort };
+// Unreadable: a read of the file failed, or a stop came, before the look at it could decide.
+enum class TBmpRead { Picture, Undecodable, TooManyPixels, CutShort, Unreadable };
 
 // Where run lengths write next, by the rules that the look at a header and the decode both
 // follow. A run (or an absolute run) writes no further than its row's end, a jump right stops
@@ -127,12 +128,13 @@ struct TBmpRunPlace {
     }
 };
 
-enum class TBmpRunsLook { Pixel, NoPixel, Undecided };
+enum class TBmpRunsLook { Pixel, NoPixel, Undecided, Unheard };
 
 // Whether the run lengths in [from, end) of `bytes` (the start of a picture's data, `whole` when it
 // is all of it) write a pixel, walked as a decode walks them, without pixels: a file whose data
 // writes none is refused from its header instead of decoded as a whole picture of its first
-// colour. Undecided when what is here runs out first, or a stop comes. The bytes are looked at a
+// colour. Undecided when what is here runs out first (the rest of the file may tell); Unheard when
+// a read fails or a stop comes first, which says nothing of the file. The bytes are looked at a
 // piece at a time: 64 MB of two-byte escapes take some tens of milliseconds, and hold a piece.
 TBmpRunsLook BmpRunsWriteAPixel(const TPictureInput& bytes, qint64 from, qint64 end, bool whole,
                                 const TBmpLayout& layout, const std::atomic<bool>* stop) {
@@ -148,7 +150,7 @@ TBmpRunsLook BmpRunsWriteAPixel(const TPictureInput& bytes, qint64 from, qint64 
         if (at + 4 > base + held && base + held < end) {
             data = window.At(at, std::min<qint64>(4, end - at), &held);
             if (!data)
-                return TBmpRunsLook::Undecided;
+                return TBmpRunsLook::Unheard;
             base = at;
         }
         if (place.AboveTheTop())
@@ -186,7 +188,8 @@ TBmpRunsLook BmpRunsWriteAPixel(const TPictureInput& bytes, qint64 from, qint64 
 
 // The layout of a BMP file from its first bytes (`bytes`: as many as are looked at), checked as far
 // as they go; `fileBytes` is the whole file's size. `more` is set when the file's bytes past these
-// could tell it apart from one that is cut short (run lengths that write no pixel in them).
+// could tell it apart from one that is cut short (run lengths that write no pixel in them). A walk
+// through the run lengths that a stop or a failed read ends decides nothing (Unreadable).
 TBmpRead ReadBmpLayout(const TPictureInput& bytes, qint64 fileBytes, TBmpLayout* layout, bool* more = nullptr,
                        const std::atomic<bool>* stop = nullptr) {
     // Every header field and the colour table lie within the first kBmpHeadBytes.
@@ -313,6 +316,7 @@ TBmpRead ReadBmpLayout(const TPictureInput& bytes, qint64 fileBytes, TBmpLayout*
             if (more && here < present)
                 *more = true;
             break;
+        case TBmpRunsLook::Unheard: return TBmpRead::Unreadable;
         }
     } else if (present * 8 < layout->bits) {
         return TBmpRead::CutShort;
@@ -547,6 +551,8 @@ struct TBmpRunPicture {
     std::vector<std::unique_ptr<std::uint8_t[]>> rows;
     // The data ended before the picture did, or was cut where it left the picture (Damaged).
     bool damaged = false;
+    // Of those, cut where it left the picture: data that is there but wrong (Broken).
+    bool broken = false;
 };
 
 TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const TDecodeAsk& ask,
@@ -663,6 +669,7 @@ TBmpRows BmpReadRuns(const TPictureInput& file, const TBmpLayout& layout, const 
     // The data may end without its end-of-bitmap escape once the last row is full.
     const bool full = place.AboveTheTop() || (place.row == h - 1 && place.x >= w);
     picture->damaged = place.cut || (endsEarly && !full);
+    picture->broken = place.cut;
     return TBmpRows::Read;
 }
 
@@ -698,6 +705,7 @@ TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes, bool*
     case TBmpRead::Undecodable: return header;
     case TBmpRead::TooManyPixels: header.Status = TPictureFileStatus::TooManyPixels; return header;
     case TBmpRead::CutShort: header.Status = TPictureFileStatus::CutShort; return header;
+    case TBmpRead::Unreadable: header.Status = TPictureFileStatus::Unreadable; return header;
     case TBmpRead::Picture: break;
     }
     header.Status = TPictureFileStatus::Loaded;
@@ -744,13 +752,14 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     if (!pixels || reducer.OutputSize().isEmpty())
         return result;
     TBmpRows read = TBmpRows::Failed;
-    bool damaged = false;
+    bool damaged = false, broken = false;
     if (layout.RunLengths()) {
         TBmpRunPicture picture;
         read = BmpReadRuns(file, layout, ask, &picture);
         if (read == TBmpRows::Read)
             read = BmpHandRuns(layout, picture, part, ask, reducer, pixels.get());
         damaged = picture.damaged;
+        broken = picture.broken;
     } else {
         read = BmpReadRows(file, layout, part, ask, reducer, pixels.get());
         damaged = file.Size() < layout.dataOffset + layout.rowBytes * layout.height;
@@ -770,5 +779,6 @@ TDecodeResult DecodeBmp(const TPictureInput& file, const TPictureHeader& header,
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
     result.Damaged = damaged;
+    result.Broken = broken;
     return result;
 }

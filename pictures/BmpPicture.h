@@ -13,15 +13,16 @@
 // decode takes follows what the file's bytes can fill: a file whose data writes no pixel (it ends
 // first, or its run lengths write none) is refused from its header (CutShort); one that ends
 // before its last pixel, or whose run lengths leave the picture (past a row's end or its top), is
-// shown as far as it goes (Damaged), the rest of it index 0 of the colour table, or black, or
-// transparent in a picture with alpha.
+// shown as far as it goes (Damaged; Broken for run lengths that leave it), the rest of it index 0
+// of the colour table, or black, or transparent in a picture with alpha.
 
 #include "pictures/PictureDecode.h"
 
 // The header of a BMP file from its first bytes (`bytes`: all of them, or the first 256 KB of a
 // longer file), walked a piece at a time; `fileBytes` is the whole file's size (-1: `bytes` are
-// the whole file). Run lengths are walked as far as `bytes` go to see whether they write any pixel
-// (`stop` ends the walk undecided); `more` is set when the rest of the file has to tell.
+// the whole file). Run lengths are walked as far as `bytes` go to see whether they write any pixel;
+// `more` is set when the rest of the file has to tell. A walk that `stop` or a failed read ends
+// decides nothing: Unreadable, `more` left as it was, whatever the file holds.
 TPictureHeader ReadBmpHeader(const TPictureInput& bytes, qint64 fileBytes = -1, bool* more = nullptr,
                              const std::atomic<bool>* stop = nullptr);
 

@@ -155,6 +155,8 @@ TGifDecoded DecodeGifFrameInto(TGifSource& in, const TGifFrameHead& head, const 
 struct TGifBand {
     TGifReadEnd end = TGifReadEnd::Picture;
     qsizetype firstPixels = 0;
+    // Damaged by codes that name nothing (TGifReadFacts::broken).
+    bool broken = false;
 };
 
 // The first picture's rows in `rect` into `band`, read from the file's start: the first frame over
@@ -213,6 +215,7 @@ TGifBand ComposeGifBand(const TPictureInput& input, int sideLimit, const QRect& 
         }
         if (decoded.done < needed) {
             result.end = TGifReadEnd::Damaged;
+            result.broken = decoded.unnamed;
             last = true;
         }
         TGifFrameHead next = GifScreenOf(head);
@@ -277,7 +280,10 @@ QImage ComposeGifFrames(const TPictureInput& input, int sideLimit, const TDecode
             facts.pixels = pass.firstPixels;
         switch (pass.end) {
         case TGifReadEnd::Picture: break;
-        case TGifReadEnd::Damaged: damaged = true; break;
+        case TGifReadEnd::Damaged:
+            damaged = true;
+            facts.broken = facts.broken || pass.broken;
+            break;
         case TGifReadEnd::CutShort:
         case TGifReadEnd::Stopped:
         case TGifReadEnd::Undecodable: end = pass.end; return {};
@@ -376,6 +382,7 @@ QImage ReadGif(const TPictureInput& input, int sideLimit, const TDecodeAsk& ask,
     }
     const bool whole = decoded.done >= needed;
     bool damaged = !whole;
+    facts.broken = !whole && decoded.unnamed;
     if (whole && goesOn && (codes ? codes->Finish() : in.SkipDataBlocks())) {
         const TGifWalkEnd later = WalkToGifBlock(in, sideLimit, next);
         if (later == TGifWalkEnd::Frame && still.Draws(next)) {

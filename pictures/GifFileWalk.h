@@ -270,6 +270,9 @@ struct TGifDecoded {
     bool beyondTable = false;
     // The data goes on past the pixels asked for.
     bool pastThem = false;
+    // CutShort at a code that names no string yet: data that is there but wrong, not data that
+    // ends (its blocks, or the end code, before the pixels).
+    bool unnamed = false;
 };
 
 // The frame's LZW data into its first `total` pixels, which `out` holds (and a little room after

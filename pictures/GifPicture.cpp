@@ -35,6 +35,7 @@ TGifDecoded DecodeGifFrame(TGifCodes& in, int minimumCodeSize, int colours, ucha
         for (int codes = 0; done < until && codes < kGifStopCodes; ++codes) {
             const int code = in.Next(bits);
             if (code < 0 || code == end || (code > clear && (previous < 0 || code > next))) {
+                decoded.unnamed = code > end;
                 decoded.end = TGifReadEnd::CutShort;
                 return decoded;
             }
@@ -115,8 +116,10 @@ TGifDecoded DecodeGifRows(TGifCodes& in, int minimumCodeSize, int width, qsizety
         const qsizetype until = std::min(total, done + kGifStopStride);
         for (int codes = 0; done < until && codes < kGifStopCodes; ++codes) {
             const int code = in.Next(bits);
-            if (code < 0 || code == end || (code > clear && (previous < 0 || code > next)))
+            if (code < 0 || code == end || (code > clear && (previous < 0 || code > next))) {
+                decoded.unnamed = code > end;
                 return ended(TGifReadEnd::CutShort);
+            }
             if (code == clear) {
                 bits = minimumCodeSize + 1;
                 next = clear + 2;

@@ -59,8 +59,8 @@
 //   in its descriptor, a code size outside 2..11, a side past the limit): the frames before it,
 //   Damaged. Anything else after a frame's data that is no frame ends the picture there.
 // - Data that ends (the file cut short) or turns to codes that name nothing, before the frame is
-//   full: the rows it gives, the rest transparent (Qt's look), Damaged; before the frame's first
-//   row is whole: no picture, CutShort.
+//   full: the rows it gives, the rest transparent (Qt's look), Damaged (and, for codes that name
+//   nothing, broken: TGifReadFacts); before the frame's first row is whole: no picture, CutShort.
 enum class TGifReadEnd {
     Picture,
     // The frame's data ends before its pixels are all there: what it gives is the picture.
@@ -87,6 +87,8 @@ struct TGifReadFacts {
     // The most the decode held at once of what GifDecodeBytes counts besides its rows: the first
     // frame's pixels decoded, a byte each, or the band of the screen composed at a time.
     std::int64_t workBytes = 0;
+    // Damaged by codes that name nothing: data that is there but wrong, not data that ends.
+    bool broken = false;
 };
 
 // The picture the ask wants (its part, or the whole scaled down to no less than asked), null unless

@@ -133,8 +133,12 @@ struct TJpegRun {
     // Coded data the picture needs was lost or could not be read, and the library went on with
     // what it guessed: the bytes ended in a scan, or the scans ended before the ones the picture
     // needs; a scan broke off at a marker, a restart marker was not the one due, a code was in
-    // no table.
+    // no table, a scan refined coefficients no scan before it began.
     bool damaged;
+    // Of those, coded data that is there but wrong, met before the bytes ran out (a marker in a
+    // scan, a restart marker not the one due, a code in no table, scans that do not follow on from
+    // those before): the file is broken, not cut short.
+    bool broken;
     // The components that the scans read so far cover, one bit each (a sequential file of a scan
     // a component).
     unsigned scannedComponents;
@@ -261,7 +265,16 @@ void OnMessage(j_common_ptr cinfo, int level) {
     case JWRN_HIT_MARKER:
     case JWRN_MUST_RESYNC:
     case JWRN_HUFF_BAD_CODE:
-    case JWRN_ARITH_BAD_CODE: run->damaged = true; break;
+    case JWRN_ARITH_BAD_CODE:
+    // A scan that refines coefficients no earlier scan began (the DC scan lost, say): the library
+    // takes what it has as the rest, and the picture comes out grey where they were.
+    case JWRN_BOGUS_PROGRESSION:
+        run->damaged = true;
+        // Past the bytes' end, the marker met, or met in place of a restart marker, is the end
+        // marker that stands for the bytes the file lacks.
+        if (!run->ranOut)
+            run->broken = true;
+        break;
     // The rest lose no pixel: bytes before a marker (many cameras write them), odd but readable
     // headers.
     default: break;
@@ -790,5 +803,6 @@ TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, c
     result.Status = TPictureFileStatus::Loaded;
     result.Image = std::move(image);
     result.Damaged = run.damaged;
+    result.Broken = run.broken;
     return result;
 }

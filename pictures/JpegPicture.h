@@ -36,8 +36,10 @@ TPictureHeader ReadJpegHeader(const TPictureInput& bytes, bool* more, TJpegHeade
 // `header.WorkBytes` is refused before they are allocated. Damaged: the data ends before the scans
 // the decode needs, or in a scan (the Huffman decoder needing data past the end; the arithmetic
 // one meeting it before the scan's last row of blocks), or libjpeg warns of a marker where a
-// scan's data goes on, of a marker in place of the restart marker due, or of a bad Huffman or
-// arithmetic code; stray bytes before a marker lose no pixel and are not damage.
+// scan's data goes on, of a marker in place of the restart marker due, of a bad Huffman or
+// arithmetic code, or of scans that do not follow on from those before (a progressive file's DC
+// scan lost); stray bytes before a marker lose no pixel and are not damage. Broken besides, where
+// such a warning came before the data ran out: the data is there but wrong.
 TDecodeResult DecodeJpeg(const QByteArray& file, const TPictureHeader& header, const TDecodeAsk& ask);
 // The size of the picture a decode of a JPEG of `picture` size (as shown) gives for `scaledTo`: the
 // smallest of the scales M/8 that covers it.

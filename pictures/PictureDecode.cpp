@@ -231,6 +231,7 @@ TDecodeResult DecodePicture(const TPictureInput& file, const TPictureHeader& hea
             result.Status = TPictureFileStatus::Loaded;
             result.Image = std::move(gif);
             result.Damaged = end == TGifReadEnd::Damaged;
+            result.Broken = result.Damaged && facts.broken;
             break;
         case TGifReadEnd::CutShort: result.Status = TPictureFileStatus::CutShort; break;
         case TGifReadEnd::Stopped: result.Stopped = true; break;

@@ -146,6 +146,11 @@ struct TDecodeResult {
     // early), or breaks off or turns unreadable on the way (a JPEG whose coded data libjpeg warns
     // it lost): the picture holds what the data gives, the rest as the decoder leaves it.
     bool Damaged = false;
+    // Damaged by data that is there but wrong, not (only) by data that ends: a JPEG whose coded
+    // data libjpeg warns of before it ran out (a bad code, a marker in a scan or in place of the
+    // restart marker due, scans that do not follow on), a BMP whose runs or jumps go past a row's
+    // end or the picture's top, a GIF whose codes name nothing yet.
+    bool Broken = false;
 };
 
 // Decodes a file whose header was read (`header.Status` Loaded), reading it a piece at a time

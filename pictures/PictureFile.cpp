@@ -694,7 +694,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
     const TDistinctCuts distinct = DistinctCuts(header.Size, limits);
     const QList<TCutPlan>& plans = distinct.cuts;
     const TDecodePlan decode = PlanDecodes(header.Size, plans);
-    bool damaged = false, cutShort = false;
+    bool damaged = false, broken = false, cutShort = false;
     const auto decodeAs = [&](TDecodeAsk ask) -> std::optional<QImage> {
         ask.stop = stop;
         TDecodeResult result = DecodePicture(source, now, ask);
@@ -704,6 +704,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
             return std::nullopt;
         // One file: damaged for every item that shows it, a part above where its data ends too.
         damaged = damaged || result.Damaged;
+        broken = broken || result.Broken;
         return std::move(result.Image);
     };
     const auto failed = [&] {
@@ -771,6 +772,7 @@ QList<TPictureFileResult> LoadPictureCuts(const QString& path, const TPictureFil
         cut.Image = std::move(image);
         cut.Reduced = cut.Image.size() != header.Size;
         cut.Damaged = damaged;
+        cut.Broken = broken;
     }
     QList<TPictureFileResult> results;
     results.reserve(limits.size());
@@ -807,11 +809,15 @@ QString PictureNameForMessage(const QString& path) {
 
 namespace {
 QString PictureDataEndsEarly() { return QStringLiteral("画像のデータが途中で終わっています"); }
+// Data that is there but wrong is told apart from data that ends early: a whole copy of the file
+// mends a copy or download that stopped, and does nothing for a file its writer or a disk spoilt.
+QString PictureDataBroken() { return QStringLiteral("画像のデータが途中で壊れています"); }
 } // namespace
 
-QString PictureFileStatusReason(TPictureFileStatus status, bool damaged) {
+QString PictureFileStatusReason(TPictureFileStatus status, bool damaged, bool broken) {
     switch (status) {
-    case TPictureFileStatus::Loaded: return damaged ? PictureDataEndsEarly() : QString();
+    case TPictureFileStatus::Loaded:
+        return !damaged ? QString() : broken ? PictureDataBroken() : PictureDataEndsEarly();
     case TPictureFileStatus::CutShort: return PictureDataEndsEarly();
     case TPictureFileStatus::Missing: return {};
     case TPictureFileStatus::NotRegularFile: return QStringLiteral("通常のファイルではありません");

@@ -76,6 +76,9 @@ struct TPictureFileResult {
     // holds is shown, the rest as the decoder leaves it. The layout's report names such a file as
     // damaged.
     bool Damaged = false;
+    // Damaged, and by data that is there but wrong rather than by data that ends early
+    // (TDecodeResult::Broken): told in words of its own.
+    bool Broken = false;
     // The read was stopped on the way (Status Undecodable): nothing is to be said of the file.
     bool Stopped = false;
 };
@@ -98,8 +101,9 @@ QString PictureFileStatusMessage(TPictureFileStatus status, const QString& path)
 // anywhere) by its head and its end, where the file's own name stands.
 QString PictureNameForMessage(const QString& name);
 // Why a file that exists was not shown (a refusal's status), or why it was shown only in part
-// (Loaded and `damaged`); empty otherwise.
-QString PictureFileStatusReason(TPictureFileStatus status, bool damaged = false);
+// (Loaded and `damaged`: its data ends early, or with `broken` is broken on the way); empty
+// otherwise.
+QString PictureFileStatusReason(TPictureFileStatus status, bool damaged = false, bool broken = false);
 
 // ---- The steps of a read, for the picture workers (TPictureQueue) ----
 

@@ -590,7 +590,8 @@ void TPictureQueue::NoteLoadProblem(const TEntry& entry, const TPictureFileResul
     const std::shared_ptr<TFileJob> job = entry.job.lock();
     const int order = job ? job->order : 0;
     if (!m_loadProblems.contains(order))
-        m_loadProblems.insert(order, {entry.ask.path, result.Status, result.Status == TPictureFileStatus::Loaded, {}});
+        m_loadProblems.insert(
+            order, {entry.ask.path, result.Status, result.Status == TPictureFileStatus::Loaded, {}, result.Broken});
 }
 
 void TPictureQueue::AddLoadProblem(const QString& reason) {

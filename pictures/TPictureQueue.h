@@ -167,6 +167,8 @@ public:
         // Why the item that asked cannot use a picture that came whole (a digit strip of a width it
         // cannot cut into glyphs); empty where the status says why.
         QString reason;
+        // Damaged by data that is there but wrong (TPictureFileResult::Broken).
+        bool broken = false;
         bool operator==(const TLoadProblem&) const = default;
     };
     // From an ask's answer of a load: the item cannot use the picture it was given, for `reason`;

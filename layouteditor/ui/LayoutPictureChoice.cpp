@@ -19,6 +19,13 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
     chosen.StoredName = StoreLayoutPictureName(file);
     // Read from where the stored name leads, so that what is shown now is what a load finds.
     chosen.Path = ResolveLayoutPictureName(chosen.StoredName);
+    // The file the box names already changes nothing in the layout: it keeps the name as the
+    // layout spells it (a slash a user typed), the one the load's report and the box name it by.
+    if (choice.held) {
+        const QString held = choice.held().trimmed();
+        if (!held.isEmpty() && ResolveLayoutPictureName(held) == chosen.Path)
+            chosen.StoredName = held;
+    }
     TPictureQueue::TAsk ask;
     ask.path = chosen.Path;
     const auto readWith = std::make_shared<TPictureShowLimit>();
@@ -50,7 +57,7 @@ void ChooseLayoutPicture(const TLayoutPictureChoice& choice) {
         // information, for nothing was refused.
         if (picture.Damaged)
             ShowMsgDialog(mmdtInfomation, choice.keptCaption.isEmpty() ? choice.caption : choice.keptCaption,
-                          LayoutPictureProblemLine({chosen.StoredName, picture.Status, true, {}}));
+                          LayoutPictureProblemLine({chosen.StoredName, picture.Status, true, {}, picture.Broken}));
     };
     TPictureQueue::Instance().Ask(std::move(ask));
 }
@@ -59,6 +66,7 @@ void ChooseBackgroundPicture(const std::function<QString()>& pick, const QString
                              QLineEdit* fileName) {
     TLayoutPictureChoice choice;
     choice.pick = pick;
+    choice.held = [fileName] { return fileName->text(); };
     choice.caption = caption;
     choice.limit = [item] { return item->FrontPictureLimit(); };
     choice.receiver = item;

@@ -26,6 +26,9 @@ struct TChosenLayoutPicture {
 struct TLayoutPictureChoice {
     // Runs the picture dialog: the chosen file, empty on cancel.
     std::function<QString()> pick;
+    // The name the page's box holds now, when it has one: a pick of the very file it leads to
+    // keeps it as the layout spells it.
+    std::function<QString()> held;
     // The message dialog's caption for a file that is no usable picture.
     QString caption;
     // Its caption for a picture taken though it is not whole (a file cut short): the page's own
@@ -49,8 +52,10 @@ struct TLayoutPictureChoice {
 // while a large picture decodes. When it comes, `take` gets it. Nothing happens when the user
 // cancels, and nothing when the file is no usable picture (a folder, a pipe, too large, not a
 // picture, refused by the page): the message dialog says so under the caption, and the page keeps
-// the name and picture it had. A file whose data ends early is taken as far as it goes, and the
-// message dialog says so in the words of a layout load's report.
+// the name and picture it had. A file whose data ends early or is broken is taken as far as it
+// goes, and the message dialog says so in the words of a layout load's report. Every message names
+// the file as the page's box shows it once picked: by the name a pick stores, or by the box's own
+// where the file is the one the box names already.
 void ChooseLayoutPicture(const TLayoutPictureChoice& choice);
 
 // ChooseLayoutPicture for a background item (the window's, a mask, a background): the picture

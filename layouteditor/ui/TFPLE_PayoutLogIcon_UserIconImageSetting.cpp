@@ -158,6 +158,7 @@ void TFPLE_PayoutLogIcon_UserIconImageSetting::Button_PayoutLogIcon_RefarenceCli
     choice.pick = [this, folder] {
         return TFileDialogs::getOpenFileName(this, QStringLiteral("ユーザー画像ファイルの選択"), folder, kIconFilter);
     };
+    choice.held = [this] { return Edit_PayoutLogIcon_FileName->text(); };
     choice.caption = GroupBox_PayoutLogIcon_IconImage->title();
     choice.limit = [] { return kUserIconLimit; };
     choice.receiver = this;

@@ -136,6 +136,7 @@ void TFPLE_Sub_CounterImageSetting::Button_UserImage_RefarenceClick(int n) {
             this, QStringLiteral("ユーザー画像ファイルの選択"),
             QDir(AppPath()).absoluteFilePath(QStringLiteral("Layout")) + QLatin1Char('/'), kFilter);
     };
+    choice.held = [this, n] { return m_slots[size_t(n - 1)].fileName->text(); };
     choice.caption = QStringLiteral("画像ファイル不適切");
     choice.keptCaption = Label_SettingTitle->text();
     choice.limit = [this, n] { return StripLimit(n); };

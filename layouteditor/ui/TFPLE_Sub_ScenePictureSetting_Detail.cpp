@@ -77,6 +77,7 @@ void TFPLE_Sub_ScenePictureSetting_Detail::Button_ScenePicture_ImageFile_Referen
     const TScenePictureType mode = workScenePictureType;
     TLayoutPictureChoice choice;
     choice.pick = m_pickPicture;
+    choice.held = [this] { return Edit_ScenePicture_ImageFile_FileName->text(); };
     choice.caption = QStringLiteral("Scene画像（") + ModeName(mode) + QStringLiteral("）");
     choice.limit = [item] { return item->PictureLimit(); };
     choice.receiver = item;

@@ -193,7 +193,8 @@ TForm_LayoutFileManager::NamedProblems(const QList<TPictureQueue::TLoadProblem>&
         // By the first key that names the file, spelt as that key holds it.
         const qsizetype at = resolved.indexOf(problem.path);
         const QString name = at < 0 ? StoreLayoutPictureName(problem.path) : m_pictureNames[at].trimmed();
-        ordered.append({at < 0 ? resolved.size() : at, {name, problem.status, problem.damaged, problem.reason}});
+        ordered.append(
+            {at < 0 ? resolved.size() : at, {name, problem.status, problem.damaged, problem.reason, problem.broken}});
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -4,6 +4,7 @@
 // largest, of 8 bits a pixel or of 24 near the 64 MB a file may hold). What a decode takes follows
 // what the file's bytes can fill; one whose file ends before its pixels do is shown as far as it
 // goes and said to be damaged, one whose data ends before any pixel is refused from its header.
+#include "pictures/BmpPicture.h"
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
 #include "pictures/TPictureReducer.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace test_bmp_picture {
@@ -189,6 +191,28 @@ QList<QRgb> Colours(int count) {
         colours.append(qRgb((i * 53 + 20) & 0xFF, (i * 101) & 0xFF, 255 - i));
     return colours;
 }
+
+// The bytes of a file whose reader is told to stop once it has read them `reads` times (0: from
+// the start); the reads go on giving the bytes, so only a look at the stop ends the walk.
+class TStopAfterReads final : public TPictureInput {
+public:
+    TStopAfterReads(const QByteArray& bytes, int reads, std::atomic<bool>& stop)
+        : m_bytes(bytes), m_left(reads), m_stop(stop) {
+        m_stop = reads <= 0;
+    }
+    qint64 Size() const override { return m_bytes.Size(); }
+    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
+        const qint64 read = m_bytes.ReadAt(at, into, most);
+        if (--m_left <= 0)
+            m_stop = true;
+        return read;
+    }
+
+private:
+    TPictureBytes m_bytes;
+    mutable int m_left;
+    std::atomic<bool>& m_stop;
+};
 
 class TestBmpPicture : public QObject {
     Q_OBJECT
@@ -539,6 +563,8 @@ private slots:
         const TDecodeResult decoded = DecodePicture(bmp, header, {});
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
         QCOMPARE(decoded.Damaged, damaged);
+        // Runs and jumps that leave the picture are data that is there but wrong.
+        QCOMPARE(decoded.Broken, damaged);
         QVERIFY(!decoded.Image.hasAlphaChannel());
         QCOMPARE(Premultiplied(decoded.Image), Premultiplied(expected));
         // As the picture workers read it: a damaged picture is shown, and said to be damaged.
@@ -630,6 +656,7 @@ private slots:
             return;
         QCOMPARE(loaded.Image.size(), qts.size());
         QCOMPARE(loaded.Damaged, damaged);
+        QVERIFY(!loaded.Broken);
         // The stored rows whose data the file holds whole are the picture's; those it holds none of
         // are the missing pixel, and the row between shows the picture's pixels or that.
         QImage cleared = QtsOwn(bmp);
@@ -728,6 +755,48 @@ private slots:
         // Generous: Qt's decoder made and cleared the whole picture claimed, a second and more.
         if (status == TPictureFileStatus::CutShort)
             QVERIFY2(timer.elapsed() < 500, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    }
+
+    // A header read whose walk through the run lengths is stopped, from its start or on its way,
+    // says nothing of the file (Unreadable, nothing more to read): not a picture of the size the
+    // header claims where the whole walk refuses the file as cut short (run lengths of no pixel),
+    // nor where it finds a picture.
+    void aStoppedRunLengthWalkDecidesNothing_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<int>("wholeCode"); // the TPictureFileStatus of the walk unstopped
+        QTest::addColumn<int>("reads");     // the reads made before the stop (0: from the start)
+        const QSize largest(8192, 8192);
+        const QList<QRgb> colours = Colours(256);
+        const auto header = [&](const TBmpForm& form, const QByteArray& data) {
+            return BmpFile(form, largest, colours.mid(0, 1 << form.bits), data);
+        };
+        const int cutShort = int(TPictureFileStatus::CutShort), loaded = int(TPictureFileStatus::Loaded);
+        QTest::newRow("4-bit run lengths of no pixel") << header(Form(4, kRle4), Bytes({0, 1})) << cutShort << 0;
+        QTest::newRow("8-bit run lengths of no pixel") << header(Form(8, kRle8), Bytes({0, 1})) << cutShort << 0;
+        QTest::newRow("8-bit run lengths, end of lines alone")
+            << header(Form(8, kRle8), QByteArray(40, '\0')) << cutShort << 0;
+        // Read from its header on, then a piece of 128 KB of its data: the stop comes before the next.
+        QTest::newRow("8-bit run lengths, 300 KB of jumps nowhere, stopped on the way")
+            << header(Form(8, kRle8), Bytes({0, 2, 0, 0}).repeated(75 * 1024) + Bytes({0, 1})) << cutShort << 2;
+        QTest::newRow("8-bit run lengths of a picture")
+            << BmpOf(IndexedNoisePicture(101, 60, 256), Form(8, kRle8)) << loaded << 0;
+        QTest::newRow("4-bit run lengths of a picture")
+            << BmpOf(IndexedNoisePicture(101, 60, 16), Form(4, kRle4)) << loaded << 0;
+    }
+    void aStoppedRunLengthWalkDecidesNothing() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(int, wholeCode);
+        QFETCH(int, reads);
+        bool more = false;
+        QCOMPARE(ReadBmpHeader(TPictureBytes(bmp), -1, &more).Status, TPictureFileStatus(wholeCode));
+        QVERIFY(!more);
+        std::atomic<bool> stop{false};
+        const TPictureHeader stopped = ReadBmpHeader(TStopAfterReads(bmp, reads, stop), -1, &more, &stop);
+        QVERIFY(stop);
+        QCOMPARE(stopped.Status, TPictureFileStatus::Unreadable);
+        QVERIFY(stopped.Size.isEmpty());
+        QCOMPARE(stopped.WorkBytes, std::int64_t(0));
+        QVERIFY(!more);
     }
 
     // A picture of one colour in 8-bit run lengths is a small file of the largest size: an ordinary

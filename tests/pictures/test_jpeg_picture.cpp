@@ -898,8 +898,11 @@ private slots:
 
     // A file is damaged for a decode when the data it needs ends early (in a scan, or before the
     // scans that hold what it shows), or breaks off or turns unreadable on the way: a marker where
-    // the scan's data goes on, a restart marker not the one due, a code no table holds. The library
-    // goes on past such a place with what it guesses, and the picture is shown as far as that goes.
+    // the scan's data goes on, a restart marker not the one due, a code no table holds, scans that
+    // do not follow on from those before. The library goes on past such a place with what it
+    // guesses, and the picture is shown as far as that goes.
+    // Data that ends early says so; data that is there but wrong (a marker or a code where the
+    // scan's data goes on, scans that do not follow on from those before) is told as broken.
     // One that lacks no more than its end marker is whole, and so is a progressive file whose
     // missing scans refine only what the asked scale never shows, and one with stray bytes before a
     // marker, which cameras write and which lose no pixel.
@@ -907,80 +910,97 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("scaledTo");
         QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("broken");
         const QImage scene = Scene();
         const QSize eighth(26, 19);
         const QByteArray plain = Encode(scene);
-        QTest::newRow("whole") << plain << QSize() << false;
-        QTest::newRow("without its end marker") << plain.chopped(2) << QSize() << false;
-        QTest::newRow("cut in its data") << plain.left(plain.size() / 2) << QSize() << true;
-        QTest::newRow("cut in its data, an eighth") << plain.left(plain.size() / 2) << eighth << true;
+        QTest::newRow("whole") << plain << QSize() << false << false;
+        QTest::newRow("without its end marker") << plain.chopped(2) << QSize() << false << false;
+        QTest::newRow("cut in its data") << plain.left(plain.size() / 2) << QSize() << true << false;
+        QTest::newRow("cut in its data, an eighth") << plain.left(plain.size() / 2) << eighth << true << false;
         TEncoding restarts;
         restarts.restartInterval = 4;
         const QByteArray restarting = Encode(scene, restarts);
-        QTest::newRow("restart markers, cut in its data") << restarting.left(restarting.size() / 2) << QSize() << true;
-        QTest::newRow("restart markers, without its end marker") << restarting.chopped(2) << QSize() << false;
+        QTest::newRow("restart markers, cut in its data")
+            << restarting.left(restarting.size() / 2) << QSize() << true << false;
+        QTest::newRow("restart markers, without its end marker") << restarting.chopped(2) << QSize() << false << false;
         TEncoding progressive;
         progressive.lumaH = progressive.lumaV = 1;
         progressive.script = FineScript(3);
         const QByteArray layered = Encode(scene, progressive);
         const QList<qsizetype> scans = MarkersOf(layered, 0xDA);
         QCOMPARE(scans.size(), 23);
-        QTest::newRow("progressive, whole") << layered << QSize() << false;
-        QTest::newRow("progressive, without its end marker") << layered.chopped(2) << QSize() << false;
-        QTest::newRow("progressive, cut in a scan") << layered.left(scans[5] + 40) << QSize() << true;
+        QTest::newRow("progressive, whole") << layered << QSize() << false << false;
+        QTest::newRow("progressive, without its end marker") << layered.chopped(2) << QSize() << false << false;
+        QTest::newRow("progressive, cut in a scan") << layered.left(scans[5] + 40) << QSize() << true << false;
         // Scan 10 completes the first coefficients, all that an eighth shows.
         const QByteArray refinedOnlyAfter = layered.left(scans[11]);
-        QTest::newRow("progressive, cut between scans") << refinedOnlyAfter << QSize() << true;
-        QTest::newRow("progressive, cut after what an eighth shows") << refinedOnlyAfter << eighth << false;
+        QTest::newRow("progressive, cut between scans") << refinedOnlyAfter << QSize() << true << false;
+        QTest::newRow("progressive, cut after what an eighth shows") << refinedOnlyAfter << eighth << false << false;
+        // Its first scan, the DC coefficients of every component, lost: libjpeg warns that the
+        // scans after it do not follow on, and takes what it has for them (most of the picture grey).
+        TEncoding simple;
+        simple.progressive = true;
+        const QByteArray standard = Encode(scene, simple);
+        QByteArray dcLost = standard;
+        const QByteArray dcScan = ScanChunk(standard, 0);
+        QVERIFY(!dcScan.isEmpty());
+        dcLost.remove(standard.indexOf(dcScan), dcScan.size());
+        QTest::newRow("progressive, its DC scan lost") << dcLost << QSize() << true << true;
+        QTest::newRow("progressive, its DC scan lost, an eighth") << dcLost << eighth << true << true;
         QTest::newRow("progressive, cut before what an eighth shows")
-            << layered.left(scans[10]) << eighth << true;
+            << layered.left(scans[10]) << eighth << true << false;
         TEncoding apart;
         apart.script = {Scan({0}, 0, 63, 0, 0), Scan({1}, 0, 63, 0, 0), Scan({2}, 0, 63, 0, 0)};
         const QByteArray eachApart = Encode(scene, apart);
         const QList<qsizetype> componentScans = MarkersOf(eachApart, 0xDA);
         QCOMPARE(componentScans.size(), 3);
-        QTest::newRow("a scan a component, without its end marker") << eachApart.chopped(2) << QSize() << false;
+        QTest::newRow("a scan a component, without its end marker")
+            << eachApart.chopped(2) << QSize() << false << false;
         QTest::newRow("a scan a component, the last one missing")
-            << eachApart.left(componentScans[2]) << QSize() << true;
+            << eachApart.left(componentScans[2]) << QSize() << true << false;
 
         const qsizetype middle = IntoTheScan(plain, 0.5);
-        QTest::newRow("a restart marker where none is due") << Inserted(plain, middle, "\xFF\xD0") << QSize() << true;
+        QTest::newRow("a restart marker where none is due")
+            << Inserted(plain, middle, "\xFF\xD0") << QSize() << true << true;
         QTest::newRow("its end marker in the middle of its scan")
-            << Inserted(plain, middle, "\xFF\xD9") << QSize() << true;
+            << Inserted(plain, middle, "\xFF\xD9") << QSize() << true << true;
         // Ones where a code starts: longer than any code of the table.
         QByteArray badCode = plain;
         badCode.replace(IntoTheScan(plain, 0.7), 6, QByteArray("\xFF\x00\xFF\x00\xFF\x00", 6));
-        QTest::newRow("a bad Huffman code") << badCode << QSize() << true;
+        QTest::newRow("a bad Huffman code") << badCode << QSize() << true << true;
         const QList<qsizetype> restartAt = RestartMarkers(restarting);
         QVERIFY(restartAt.size() > 8);
         QByteArray misnumbered = restarting;
         misnumbered[restartAt[2] + 1] = char(0xD0 + (uchar(restarting[restartAt[2] + 1]) - 0xD0 + 4) % 8);
-        QTest::newRow("restart markers, one numbered wrong") << misnumbered << QSize() << true;
+        QTest::newRow("restart markers, one numbered wrong") << misnumbered << QSize() << true << true;
         QTest::newRow("restart markers, an interval's data missing")
-            << restarting.left(restartAt[2]) + restarting.mid(restartAt[3]) << QSize() << true;
+            << restarting.left(restartAt[2]) + restarting.mid(restartAt[3]) << QSize() << true << true;
         QTest::newRow("restart markers, stray bytes before one")
-            << Inserted(restarting, restartAt[2], "\x11\x22\x33") << QSize() << false;
+            << Inserted(restarting, restartAt[2], "\x11\x22\x33") << QSize() << false << false;
         QTest::newRow("stray bytes before its scan's header")
-            << Inserted(plain, MarkersOf(plain, 0xDA).first(), "\x01\x02\x03\x04\x05") << QSize() << false;
+            << Inserted(plain, MarkersOf(plain, 0xDA).first(), "\x01\x02\x03\x04\x05") << QSize() << false << false;
         // The arithmetic decoder reads zeros past the file's end without a word (as it may past a
         // marker at a scan's end): where its end comes while rows of the scan are left, data is
         // missing.
         TEncoding arithmetic;
         arithmetic.arithmetic = true;
         const QByteArray coded = Encode(scene, arithmetic);
-        QTest::newRow("arithmetic coding, whole") << coded << QSize() << false;
-        QTest::newRow("arithmetic coding, without its end marker") << coded.chopped(2) << QSize() << false;
-        QTest::newRow("arithmetic coding, cut in its data") << coded.left(coded.size() / 2) << QSize() << true;
+        QTest::newRow("arithmetic coding, whole") << coded << QSize() << false << false;
+        QTest::newRow("arithmetic coding, without its end marker") << coded.chopped(2) << QSize() << false << false;
+        QTest::newRow("arithmetic coding, cut in its data") << coded.left(coded.size() / 2) << QSize() << true << false;
         QTest::newRow("arithmetic coding, cut in its data, an eighth")
-            << coded.left(coded.size() / 2) << eighth << true;
+            << coded.left(coded.size() / 2) << eighth << true << false;
     }
     void saysWhenDataThePictureNeedsIsLost() {
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, scaledTo);
         QFETCH(bool, damaged);
+        QFETCH(bool, broken);
         const TDecodeResult decoded = Decode(bytes, ScaledTo(scaledTo));
         QCOMPARE(decoded.Status, TPictureFileStatus::Loaded);
         QCOMPARE(decoded.Damaged, damaged);
+        QCOMPARE(decoded.Broken, broken);
     }
 
     void refusesAFileThatIsNotItsHeaders() {

@@ -362,6 +362,49 @@ private slots:
                  cutShort ? QStringLiteral("画像のデータが途中で終わっています") : QString());
     }
 
+    // A damaged file says how: data that ends early (a copy or download that stopped) in those
+    // words, data that is there but wrong (a marker in a JPEG's scan, a BMP's run past its row's
+    // end, GIF codes that name nothing) as broken, for every item that shows it.
+    void saysHowAFileIsDamaged_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("broken");
+        const QImage picture = Quarters(200, 150);
+        for (const char* format : {"jpeg", "bmp", "gif", "png"}) {
+            const QByteArray whole = Encoded(picture, format);
+            QTest::addRow("%s, cut short", format)
+                << Write(QStringLiteral("cut.") + format, whole.left(whole.size() * 2 / 3)) << false;
+        }
+        const QByteArray jpeg = Encoded(picture, "jpeg");
+        const qsizetype scan = JpegSegments::EndOfSegment(jpeg, JpegSegments::MarkersOf(jpeg, 0xDA).first());
+        qsizetype middle = (scan + jpeg.size()) / 2;
+        while (uchar(jpeg[middle - 1]) == 0xFF)
+            ++middle;
+        QTest::newRow("jpeg, its end marker in the middle of its scan")
+            << Write("marker.jpg", jpeg.left(middle) + QByteArray("\xFF\xD9", 2) + jpeg.mid(middle)) << true;
+        // A run of twelve in a row of eight, then the end of the picture.
+        QTest::newRow("bmp, a run past its row's end")
+            << Write("runs.bmp", RunLengthsOf(QByteArray("\x0C\x05\x00\x01", 4))) << true;
+        QByteArray garbled = Encoded(picture, "gif");
+        for (qsizetype i = GifDataAt(garbled) + 40; i < GifDataAt(garbled) + 80; ++i)
+            garbled[i] = char(0xFF);
+        QTest::newRow("gif, codes that name nothing") << Write("codes.gif", garbled) << true;
+    }
+    void saysHowAFileIsDamaged() {
+        QFETCH(QString, path);
+        QFETCH(bool, broken);
+        const QList<TPictureShowLimit> limits = {{TPictureShowLimit::TKeep::Fit, QSize(64, 48)},
+                                                 {TPictureShowLimit::TKeep::TopLeft, QSize(20, 20)}};
+        const QList<TPictureFileResult> cuts = LoadPictureCuts(path, ReadPictureFileHeader(path), limits, nullptr);
+        for (const TPictureFileResult& cut : cuts) {
+            QCOMPARE(cut.Status, TPictureFileStatus::Loaded);
+            QVERIFY(cut.Damaged);
+            QCOMPARE(cut.Broken, broken);
+            QCOMPARE(PictureFileStatusReason(cut.Status, cut.Damaged, cut.Broken),
+                     broken ? QStringLiteral("画像のデータが途中で壊れています")
+                            : QStringLiteral("画像のデータが途中で終わっています"));
+        }
+    }
+
     void goodPictureKeepsItsPixels() {
         const QImage noise = NoisePicture(40, 30);
         const TPictureFileResult result = LoadPictureFile(Write("pixels.png", PngBytes(noise)));

@@ -28,6 +28,7 @@
 #include "mainwindow/ui/TForm_Main.h"
 #include "mainwindow/ui/TLayerItem.h"
 #include "pictures/TPictureQueue.h"
+#include "tests/support/JpegSegments.h"
 #include "tests/support/TTempAppPath.h"
 #include "tests/support/TestPictures.h"
 
@@ -190,30 +191,37 @@ private slots:
     }
 
     // "参照" stores the picked file relative to the Layout folder and shows it at once; a file that
-    // is no usable picture is refused with a message and changes nothing.
+    // is no usable picture is refused with a message and changes nothing. The file its box names
+    // already keeps the name as the box spells it.
     void backgroundReference_data() {
         QTest::addColumn<QString>("pick"); // relative to the program folder; empty: cancel
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("held"); // the box's name before the pick
         QTest::newRow("in Layout") << "Layout/pic.png"
-                                   << "pic.png" << false;
+                                   << "pic.png" << false << "keep.png";
         QTest::newRow("in a sub-folder") << "Layout/sub/pic.png"
-                                         << "sub\\pic.png" << false;
+                                         << "sub\\pic.png" << false << "keep.png";
         QTest::newRow("in the program folder") << "pic.png"
-                                               << "..\\pic.png" << false;
+                                               << "..\\pic.png" << false << "keep.png";
         QTest::newRow("not a picture") << "Layout/notes.png"
-                                       << "keep.png" << true;
+                                       << "keep.png" << true << "keep.png";
         QTest::newRow("a FIFO") << "Layout/pipe.png"
-                                << "keep.png" << true;
+                                << "keep.png" << true << "keep.png";
         QTest::newRow("a folder") << "Layout/folder.png"
-                                  << "keep.png" << true;
+                                  << "keep.png" << true << "keep.png";
         QTest::newRow("cancel") << ""
-                                << "keep.png" << false;
+                                << "keep.png" << false << "keep.png";
+        QTest::newRow("the file its box names with a slash") << "Layout/sub/pic.png"
+                                                             << "sub/pic.png" << false << " sub/pic.png ";
+        QTest::newRow("another file than its box names") << "Layout/pic.png"
+                                                         << "pic.png" << false << "sub/pic.png";
     }
     void backgroundReference() {
         QFETCH(QString, pick);
         QFETCH(QString, stored);
         QFETCH(bool, refused);
+        QFETCH(QString, held);
         TPicturePagesRig rig;
         const QImage picked = PlainPicture(0xFF2080C0, 24, 18);
         rig.picture(QStringLiteral("Layout/pic.png"), picked);
@@ -225,7 +233,7 @@ private slots:
         TFPLE_Sub_BackGroundSetting* frame = rig.mask(3);
         TFPBackGround* item = rig.form.ObjectMask_Mask[2];
         const QImage before = PlainPicture(0xFF00FF00, 5, 5);
-        frame->Edit_BackGround_ImageFile_FileName->setText(QStringLiteral("keep.png"));
+        frame->Edit_BackGround_ImageFile_FileName->setText(held);
         item->SetBackGroundImage_FrontImage(before);
         SetControlValue_Bool(frame->Switch_BackGround_UseImage, false);
         if (refused)
@@ -296,27 +304,39 @@ private slots:
         QVERIFY(!SamePixels(item->BackGroundImage_Front(), before));
     }
 
-    // "参照" on every page with a photo whose data ends early: shown as far as it goes, kept under
-    // its name, and said once in the words a layout load uses, the file named as its box shows it:
-    // as information under the page's own caption, for nothing was refused.
+    // "参照" on every page with a photo whose data ends early, or is broken on the way: shown as far
+    // as it goes, kept under its name, and said once in the words a layout load uses, the file
+    // named as its box shows it: as information under the page's own caption, for nothing was
+    // refused.
     void damagedPictureIsKeptAndTold_data() {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("window") << "window" << "クライアント領域の背景画像";
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("window") << "window" << "クライアント領域の背景画像" << false;
         // A mask's and a background's: their frame's title.
-        QTest::newRow("mask") << "mask" << "";
-        QTest::newRow("background") << "background" << "";
-        QTest::newRow("scene picture") << "scene" << "Scene画像（BIG中）";
-        QTest::newRow("digit strip") << "strip" << "カウンタ画像設定";
-        QTest::newRow("payout icon") << "icon" << "ユーザー定義2";
+        QTest::newRow("mask") << "mask" << "" << false;
+        QTest::newRow("background") << "background" << "" << false;
+        QTest::newRow("scene picture") << "scene" << "Scene画像（BIG中）" << false;
+        QTest::newRow("digit strip") << "strip" << "カウンタ画像設定" << false;
+        QTest::newRow("payout icon") << "icon" << "ユーザー定義2" << false;
+        QTest::newRow("window, broken") << "window" << "クライアント領域の背景画像" << true;
+        QTest::newRow("digit strip, broken") << "strip" << "カウンタ画像設定" << true;
     }
     void damagedPictureIsKeptAndTold() {
         QFETCH(QString, page);
         QFETCH(QString, caption);
+        QFETCH(bool, broken);
         TPicturePagesRig rig;
-        // 300 wide: a digit strip of fifteen glyphs.
+        // 300 wide: a digit strip of fifteen glyphs. Cut in half, or its end marker put in the
+        // middle of its scan.
         const QByteArray photo = EncodedPicture(NoisePicture(300, 60), "JPEG");
-        rig.app.writeFile(QStringLiteral("Layout/sub/cut.jpg"), photo.left(photo.size() / 2));
+        const qsizetype scan = JpegSegments::EndOfSegment(photo, JpegSegments::MarkersOf(photo, 0xDA).first());
+        qsizetype middle = (scan + photo.size()) / 2;
+        while (uchar(photo[middle - 1]) == 0xFF)
+            ++middle;
+        rig.app.writeFile(QStringLiteral("Layout/sub/cut.jpg"),
+                          broken ? photo.left(middle) + QByteArray("\xFF\xD9", 2) + photo.mid(middle)
+                                 : photo.left(photo.size() / 2));
         QPushButton* reference = nullptr;
         QLineEdit* fileName = nullptr;
         std::function<bool()> shown;
@@ -367,7 +387,8 @@ private slots:
         QCOMPARE(messages[0].type, int(mmdtInfomation));
         QCOMPARE(messages[0].caption, caption);
         QCOMPARE(messages[0].text,
-                 QStringLiteral("画像の一部しか表示できません：画像のデータが途中で終わっています「sub\\cut.jpg」"));
+                 QStringLiteral("画像の一部しか表示できません：画像のデータが途中で%1「sub\\cut.jpg」")
+                     .arg(broken ? QStringLiteral("壊れています") : QStringLiteral("終わっています")));
         if (clear)
             clear->click();
     }

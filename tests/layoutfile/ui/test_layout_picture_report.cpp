@@ -25,6 +25,7 @@
 #include "tests/layoutfile/ui/LayoutEditorRig.h"
 #include "tests/program/TProgramRig.h"
 #include "tests/support/AppStatusLines.h"
+#include "tests/support/JpegSegments.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TEngineHarness.h"
 #include "tests/support/TestPictures.h"
@@ -61,6 +62,13 @@ void WritePictureFiles(TTempAppPath& app) {
     // A photo whose data ends a third of the way in: shown as far as it goes.
     const QByteArray photo = EncodedPicture(NoisePicture(640, 480), "JPEG");
     app.writeFile(QStringLiteral("Layout/pics/cut.jpg"), photo.left(photo.size() / 3));
+    // One whose end marker stands in the middle of its scan: shown as far as it goes, broken.
+    const qsizetype scan = JpegSegments::EndOfSegment(photo, JpegSegments::MarkersOf(photo, 0xDA).first());
+    qsizetype middle = (scan + photo.size()) / 2;
+    while (uchar(photo[middle - 1]) == 0xFF)
+        ++middle;
+    app.writeFile(QStringLiteral("Layout/pics/broken.jpg"),
+                  photo.left(middle) + QByteArray("\xFF\xD9", 2) + photo.mid(middle));
     app.writeFile(QStringLiteral("Layout/pics/fine.png"), PngBytes(PlainPicture(qRgb(90, 90, 0), 150, 30)));
     // A picture a digit strip cannot be cut from: 320 is no multiple of fifteen.
     app.writeFile(QStringLiteral("Layout/pics/fine320.png"), PngBytes(PlainPicture(qRgb(90, 0, 90), 320, 32)));
@@ -465,6 +473,51 @@ private slots:
             strips->Button_UserImage_Clear(3)->click();
         }
         QCOMPARE(TDialog_MyDialog::answerHook().pendingAnswers(), 0);
+    }
+
+    // A file broken on the way is told apart from one cut short, on the status line and in the
+    // editor's hint; a file is named alike in the load's report, its page's box and a pick of it
+    // with 参照, as the layout spells it (a slash a user typed as well), and the pick changes
+    // nothing in its name.
+    void aBrokenFileIsToldApartAndNamedAlikeWherever() {
+        TPictureReportRig rig;
+        WritePictureFiles(rig.app);
+        const int window = ExtremeLayouts::PictureKeyOf("WindowClient");
+        const int mask = ExtremeLayouts::PictureKeyOf("LayerObjectMask_ObjectMask1");
+        const QString broken =
+            QStringLiteral("画像の一部しか表示できません%1：画像のデータが途中で壊れています「pics/broken.jpg」");
+        const TReportLayout layout{
+            [=](int key) {
+                return key == window ? QStringLiteral("pics/broken.jpg")
+                       : key == mask ? QStringLiteral("pics\\cut.jpg")
+                                     : QString();
+            },
+            {broken,
+             QStringLiteral("画像の一部しか表示できません%1：画像のデータが途中で終わっています「pics\\cut.jpg」")}};
+        rig.form.show();
+        rig.editor->show();
+        rig.form.SetLayoutEditorLink(rig.editor.get());
+        TFileDialogs::answerHook().setNextAnswer(WriteReportLayout(rig.app, layout, true));
+        rig.editor->Action_File_LoadLayoutFile();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        QTest::qWait(300);
+        const QStringList lines = Numbered(layout.told);
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(AppStatusHistory().entry(i).endsWith(lines[i]), qPrintable(AppStatusHistory().entry(i)));
+        QVERIFY2(rig.editor->Label_StatusBar_FormActionHint->toolTip().endsWith(lines.join(QStringLiteral("\r\n"))),
+                 qPrintable(rig.editor->Label_StatusBar_FormActionHint->toolTip()));
+
+        TFPLE_Sub_WindowClientSetting* page = rig.editor->LayerMainWindow_WindowClientSetting();
+        QCOMPARE(page->Edit_ClientArea_BG_ImageFile_FileName->text(), QStringLiteral("pics/broken.jpg"));
+        TFileDialogs::answerHook().setNextAnswer(rig.app.path() + QStringLiteral("Layout/pics/broken.jpg"));
+        TDialog_MyDialog::answerHook().setNextAnswer(1);
+        page->Button_ClientArea_BG_ImageFile_Reference->click();
+        QVERIFY(TPictureQueue::Instance().WaitForPictures());
+        const QList<TMsgDialogRequest> messages = TDialog_MyDialog::answerHook().takeRequests();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, broken.arg(QString()));
+        QCOMPARE(page->Edit_ClientArea_BG_ImageFile_FileName->text(), QStringLiteral("pics/broken.jpg"));
+        QVERIFY(!rig.form.MainFormBackGround->BackGroundImage_Front().isNull());
     }
 
     // A layout whose pictures all show, or whose only missing picture turns its switch off, tells
