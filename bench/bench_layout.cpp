@@ -67,7 +67,13 @@
 //                        pictures the load refused; layout_load_pictures_peak_mib, the most memory
 //                        the program held by then (bound 600); pictures_held_mib, what the pictures
 //                        handed out held once the load was answered (-1 from a build that does
-//                        not tell).
+//                        not tell); layout_paint_ms, a whole paint of the main window's display
+//                        once the program idles after the load (the median of five).
+//   BM_Program_LayoutLoad/shadowed_panels, shadowed_panels_photos  the same of a layout of twelve
+//                        stacked panels of 1860 x 1040 (the six masks and the six backgrounds) with
+//                        their drop shadows on, in a client area of 1880 x 1060: without pictures,
+//                        and with the large_photos_full_hd photos on them. Bounds: answer 100, menu
+//                        300, peak 600.
 //   BM_Program_PicturesHeld/<sequence>  the pictures a layout load handed out still held while a
 //                        picture is read outside a load, or while another layout loads:
 //                          pick_444_over_photos: the large_photos_full_hd layout loaded, then on the
@@ -418,6 +424,8 @@ const TPictureLayout* MadeLayout(benchmark::State& state, const char* name) {
     return layout.get();
 }
 
+QString Repaint() { return Line({QStringLiteral("repaint")}); }
+
 QString LoadLayoutPictures(const TPictureLayout& layout) {
     return Line({QStringLiteral("load-layout-pictures"), QFileInfo(layout.Layout()).fileName()});
 }
@@ -426,12 +434,13 @@ void LayoutLoadPictures(benchmark::State& state, const TPictureCase* pictureCase
     const TPictureLayout* layout = MadeLayout(state, pictureCase->name);
     if (!layout)
         return;
-    RunScript(state, {OpenEditor(), LoadLayoutPictures(*layout)}, layout->Files(),
+    RunScript(state, {OpenEditor(), LoadLayoutPictures(*layout), Repaint()}, layout->Files(),
               {{1, "layout_load_menu_ms"},
                {2, "layout_load_pictures_ms"},
                {3, "layout_load_answer_ms"},
                {4, "layout_load_refused"},
-               {5, "pictures_held_mib"}},
+               {5, "pictures_held_mib"},
+               {6, "layout_paint_ms"}},
               "layout_load_pictures_peak_mib");
     state.counters["picture_file_kb"] = double(layout->AverageBytes()) / 1024;
 }
@@ -469,6 +478,55 @@ void LoadOver(benchmark::State& state, const char* first, const char* second, bo
               "pictures_peak_mib", rest ? "rest_mib" : nullptr);
 }
 
+// `layout` with the six masks and the six backgrounds shown, stacked, each 1860 x 1040 with its
+// drop shadow on, in a client area of 1880 x 1060 (room for the shadows); the scene picture hidden.
+QByteArray ShadowedPanels(const QByteArray& layout) {
+    const auto set = [](QString text, const QString& sections, const QString& key, const QString& value) {
+        const QRegularExpression row(QStringLiteral("(<(%1) Name=\"%2\">)[^<]*<").arg(sections, key));
+        return text.replace(row, QStringLiteral("\\1") + value + QLatin1Char('<'));
+    };
+    const QString panels = QStringLiteral("LayerObjectMask_ObjectMask\\d|BackGround\\d");
+    QString text = QString::fromUtf8(layout);
+    text = set(text, QStringLiteral("WindowClient"), QStringLiteral("ClientAreaWidth"), QStringLiteral("1880"));
+    text = set(text, QStringLiteral("WindowClient"), QStringLiteral("ClientAreaHeight"), QStringLiteral("1060"));
+    text = set(text, panels, QStringLiteral("AreaWidth"), QStringLiteral("1860"));
+    text = set(text, panels, QStringLiteral("AreaHeight"), QStringLiteral("1040"));
+    text = set(text, panels, QStringLiteral("ShowBackGround"), QStringLiteral("True"));
+    text = set(text, panels, QStringLiteral("UseShadowEffect"), QStringLiteral("True"));
+    text = set(text, QStringLiteral("LayerScenePicture_BaseFrame"), QStringLiteral("ShowScenePicture"),
+               QStringLiteral("False"));
+    return text.toUtf8();
+}
+
+// The shadowed panels without pictures, or with the large_photos_full_hd photos on them.
+void LayoutLoadShadowedPanels(benchmark::State& state, bool photos) {
+    const TPictureLayout* photoLayout = photos ? MadeLayout(state, "large_photos_full_hd") : nullptr;
+    if (photos && !photoLayout)
+        return;
+    static QTemporaryDir dir;
+    QFile base(photos ? photoLayout->Layout() : kDefaultLayout);
+    const QString layout = dir.filePath(photos ? QStringLiteral("shadowed_panels_photos.RWKT_Layout")
+                                               : QStringLiteral("shadowed_panels.RWKT_Layout"));
+    QFile out(layout);
+    if (!dir.isValid() || !base.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly) ||
+        out.write(ShadowedPanels(base.readAll())) < 0 || !out.flush()) {
+        state.SkipWithError("the shadowed panels' layout could not be written");
+        return;
+    }
+    // The photos' layout goes first; its pictures follow.
+    std::vector<TPlacedFile> files = {LayoutFile(layout)};
+    if (photos)
+        files.insert(files.end(), photoLayout->Files().begin() + 1, photoLayout->Files().end());
+    RunScript(state,
+              {OpenEditor(), Line({QStringLiteral("load-layout-pictures"), QFileInfo(layout).fileName()}), Repaint()},
+              files,
+              {{1, "layout_load_menu_ms"},
+               {2, "layout_load_pictures_ms"},
+               {3, "layout_load_answer_ms"},
+               {6, "layout_paint_ms"}},
+              "layout_load_pictures_peak_mib");
+}
+
 void LayoutLoadPlay(benchmark::State& state) {
     BenchFullPlayFiles::TOpenFullPlay play;
     if (!BenchFullPlayFiles::OpenFullPlay(state, &play))
@@ -498,6 +556,8 @@ int main(int argc, char** argv) {
     Register("BM_Program_LayoutLoad/extreme", LayoutLoad, &ExtremeLayoutFile, "layout_load_extreme_ms");
     for (const TPictureCase& c : PictureCases())
         Register((std::string("BM_Program_LayoutLoad/") + c.name).c_str(), LayoutLoadPictures, &c);
+    Register("BM_Program_LayoutLoad/shadowed_panels", LayoutLoadShadowedPanels, false);
+    Register("BM_Program_LayoutLoad/shadowed_panels_photos", LayoutLoadShadowedPanels, true);
     Register("BM_Program_PicturesHeld/pick_444_over_photos", PickOverPhotos);
     Register("BM_Program_PicturesHeld/load_444_over_photos", LoadOver, "large_photos_full_hd", "distinct_progressive_444",
              false);

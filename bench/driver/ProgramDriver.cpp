@@ -37,6 +37,11 @@
 //   load-play <model> <log> ファイル > データログファイルの管理, the model and the play-data file
 //                           picked in the manager's grids, "決定"; result: the notice of the load
 //                           and the main window drawn behind it (the notice is then answered)
+//   repaint                 once the program idles, the main window's display (its QGraphicsView's
+//                           viewport) drawn whole at once (repaint()), five times, 50 ms apart (the
+//                           window defers a repaint within a frame of the last); result: the median
+//                           of the five (repaint), each from the call to its return, the window
+//                           handed to the window system
 // A paint's end is when the program goes back to its event loop after drawing and handing the
 // window to the window system. With PC_BENCH_TRACE set, the driver writes what it sees to the
 // standard error (windows shown and painted, the steps taken), in milliseconds from the click
@@ -122,6 +127,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Paint:
+            if (watched == m_display)
+                ++m_displayPaints;
             if (watched->isWidgetType())
                 NotePaint(static_cast<QWidget*>(watched));
             break;
@@ -630,6 +637,51 @@ private:
             [noticeTitle](QWidget* w) { return w->windowTitle() == noticeTitle; });
     }
 
+    // The main window's display area: the view that shows the layout's items.
+    static QGraphicsView* MainDisplay() { return MainWindow() ? MainWindow()->findChild<QGraphicsView*>() : nullptr; }
+
+    void Repaint() {
+        constexpr int kRepaints = 5;
+        // The main window defers a repaint asked for within a frame of the last one: the paints
+        // are this far apart.
+        constexpr qint64 kApartNs = 50'000'000;
+        Idle();
+        Stage(
+            QStringLiteral("the main window's display"), [] { return MainDisplay() != nullptr; },
+            [this] {
+                m_repaintWall.clear();
+                m_repaintCpu.clear();
+                m_repaintedAt = 0;
+            });
+        for (int i = 0; i < kRepaints; ++i)
+            Stage(
+                QStringLiteral("the display drawn again"), [this] { return NowNs() - m_repaintedAt >= kApartNs; },
+                [this] {
+                    // Drawn here, from the driver's own tick: a repaint opens no dialog.
+                    QGraphicsView* view = MainDisplay();
+                    if (!view)
+                        return Fail(QStringLiteral("the main window's display has gone"));
+                    const int paintsBefore = m_displayPaints;
+                    m_display = view->viewport();
+                    const qint64 start = NowNs(), startCpu = NowNs(CLOCK_THREAD_CPUTIME_ID);
+                    view->viewport()->repaint();
+                    m_repaintWall.push_back(NowNs() - start);
+                    m_repaintCpu.push_back(NowNs(CLOCK_THREAD_CPUTIME_ID) - startCpu);
+                    m_repaintedAt = NowNs();
+                    if (m_displayPaints == paintsBefore)
+                        return Fail(QStringLiteral("the main window's display was not drawn on repaint()"));
+                });
+        Stage(
+            QStringLiteral("the repaints timed"), [] { return true; },
+            [this] {
+                std::sort(m_repaintWall.begin(), m_repaintWall.end());
+                std::sort(m_repaintCpu.begin(), m_repaintCpu.end());
+                Report(QStringLiteral("step repaint %1 %2")
+                           .arg(Ms(m_repaintWall[m_repaintWall.size() / 2]), 0, 'f', 2)
+                           .arg(Ms(m_repaintCpu[m_repaintCpu.size() / 2]), 0, 'f', 2));
+            });
+    }
+
     void BuildStages() {
         Stage(
             QStringLiteral("the main window drawn"), [this] { return m_firstPaintSent; }, [] {});
@@ -652,6 +704,8 @@ private:
                 SaveLayout(words[1]);
             else if (verb == QLatin1String("load-play") && words.size() == 3)
                 LoadPlay(words[1], words[2]);
+            else if (verb == QLatin1String("repaint") && words.size() == 1)
+                Repaint();
             else {
                 m_stages.clear();
                 Stage(
@@ -767,6 +821,11 @@ private:
     // whether it was seen pending.
     int m_answeredBefore = -1;
     bool m_sawPending = false;
+    // For repaint: the display's paints, and each repaint's times.
+    QPointer<QWidget> m_display;
+    int m_displayPaints = 0;
+    qint64 m_repaintedAt = 0;
+    std::vector<qint64> m_repaintWall, m_repaintCpu;
     QString m_marker;
     QObject* m_markerIn = nullptr;
     std::optional<TPaint> m_markerPaint;

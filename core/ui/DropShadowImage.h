@@ -1,8 +1,7 @@
 #pragma once
 
 // The drop shadow of a display item, made from the item's own pixels: their coverage blurred,
-// in the shadow colour. Drawn once per shape and kept, since the shape of most items (panels,
-// pictures, boxes) does not change when their colours or texts do.
+// in the shadow colour (see TShadowRows, which makes it a few kinds of row at a time).
 
 #include <QImage>
 #include <QRgb>

@@ -31,8 +31,12 @@ bool TDisplayItem::ShadowEnabled() const { return m_shadow->isEnabled(); }
 void TDisplayItem::SetShadowEnabled(bool enabled) { m_shadow->setEnabled(enabled); }
 
 void TDisplayItem::RestartShadow() {
-    m_shadow->setEnabled(false);
-    m_shadow->setEnabled(true);
+    m_shadow->SourceLookChanged();
+    // Switching a shadow that is on off and on again would lay the item out in the scene anew.
+    if (m_shadow->isEnabled())
+        update();
+    else
+        m_shadow->setEnabled(true);
 }
 
 QPainterPath TDisplayItem::OpaqueBackgroundCoverage(QRgb background, int lineAround, QRgb lineColor) const {

@@ -75,7 +75,7 @@ protected:
     // The item's rectangle, grown by a frame line `lineAround` wide, when the background and the
     // line are opaque; an empty path otherwise.
     QPainterPath OpaqueBackgroundCoverage(QRgb background, int lineAround = 0, QRgb lineColor = 0) const;
-    // Switches the shadow off and on again, so that it is rendered anew.
+    // Switches the shadow on, to be made anew at the item's next paint.
     void RestartShadow();
     // Turns the item about this point of its own rectangle.
     void ApplyRotationCentre(TCounterFrameRotateReferencePoint point);

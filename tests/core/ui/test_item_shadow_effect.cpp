@@ -1,7 +1,10 @@
 #include "core/ui/TItemShadowEffect.h"
 
+#include <QCoreApplication>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <QTest>
 
@@ -45,7 +48,57 @@ QImage Render(QGraphicsScene& scene, const QRect& source) {
     scene.render(&painter, QRectF(QPointF(0, 0), source.size()), source);
     return image;
 }
+
+// A scene in a window, as the main window shows its items.
+struct TShownScene {
+    QGraphicsScene scene;
+    QGraphicsView view{&scene};
+    // Shown and drawn.
+    bool Show() {
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.setRenderHint(QPainter::Antialiasing);
+        view.setSceneRect(0, 0, 260, 240);
+        view.resize(260, 240);
+        view.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&view);
+        QCoreApplication::processEvents();
+        return exposed;
+    }
+    QImage Grab() { return view.viewport()->grab().toImage(); }
+};
+
+int ShadowsMade(const QGraphicsItem* item) {
+    return static_cast<const TItemShadowEffect*>(item->graphicsEffect())->ShadowsMade();
+}
+
+// An item of each kind the shadow is made of: an opaque panel (its shape) or a ring (its pixels).
+QAbstractGraphicsShapeItem* NewItem(bool opaque, const QRectF& rect) {
+    if (opaque)
+        return new TPanelItem(rect);
+    return new TRingItem(rect);
+}
+
+// Changes to an item and the scene around it.
+enum class TChange { Colour, Size, Turn, Moved };
+void Apply(QAbstractGraphicsShapeItem* item, TChange change) {
+    switch (change) {
+    case TChange::Colour: item->setBrush(QColor(200, 120, 30, 255)); break;
+    case TChange::Size:
+        if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item))
+            rect->setRect(0, 0, 140, 90);
+        else
+            static_cast<QGraphicsEllipseItem*>(item)->setRect(0, 0, 140, 90);
+        break;
+    case TChange::Turn: item->setRotation(20); break;
+    case TChange::Moved: item->setPos(item->pos() + QPointF(31, 17)); break;
+    }
+}
 } // namespace
+
+Q_DECLARE_METATYPE(TChange)
 
 class TestItemShadowEffect : public QObject {
     Q_OBJECT
@@ -82,6 +135,105 @@ private slots:
         const QImage all = Render(scene, whole);
         const QImage shown = Render(scene, part);
         QCOMPARE(shown, all.copy(part));
+    }
+
+    // A shadow is made once and kept: painting the item again, unchanged, makes none, whether it
+    // is made of the item's shape or of its pixels, turned or not. The pixels stay the same.
+    void aSecondPaintMakesNoShadow_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("shape") << true << 0;
+        QTest::newRow("pixels") << false << 0;
+        QTest::newRow("pixels, turned") << false << 30;
+    }
+    void aSecondPaintMakesNoShadow() {
+        QFETCH(bool, opaque);
+        QFETCH(int, angle);
+        QGraphicsScene scene;
+        QAbstractGraphicsShapeItem* item = NewItem(opaque, QRectF(0, 0, 160, 120));
+        scene.addItem(item);
+        item->setPos(40, 60);
+        item->setRotation(angle);
+        QCoreApplication::processEvents();
+        const QRect whole(0, 0, 260, 240);
+        const QImage first = Render(scene, whole);
+        QCOMPARE(ShadowsMade(item), 1);
+        QCoreApplication::processEvents();
+        const QImage second = Render(scene, whole);
+        QCOMPARE(ShadowsMade(item), 1);
+        QCOMPARE(second, first);
+    }
+
+    // A change of the item (its colour, its size, its turn) makes its shadow anew, once, by the
+    // time the window shows it, and what shows is what a new item with the same settings shows; a
+    // shape's shadow stays as the item moves by whole pixels.
+    void aChangeMakesTheShadowOnce_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<TChange>("change");
+        QTest::addColumn<int>("made");
+        QTest::newRow("shape, colour") << true << TChange::Colour << 0;
+        QTest::newRow("shape, size") << true << TChange::Size << 1;
+        QTest::newRow("shape, moved") << true << TChange::Moved << 0;
+        QTest::newRow("pixels, colour") << false << TChange::Colour << 1;
+        QTest::newRow("pixels, size") << false << TChange::Size << 1;
+        QTest::newRow("pixels, turn") << false << TChange::Turn << 1;
+    }
+    void aChangeMakesTheShadowOnce() {
+        QFETCH(bool, opaque);
+        QFETCH(TChange, change);
+        QFETCH(int, made);
+        TShownScene shown;
+        QAbstractGraphicsShapeItem* item = NewItem(opaque, QRectF(0, 0, 100, 70));
+        shown.scene.addItem(item);
+        item->setPos(40, 60);
+        QVERIFY(shown.Show());
+        QCOMPARE(ShadowsMade(item), 1);
+
+        Apply(item, change);
+        QCoreApplication::processEvents();
+        const QImage changed = shown.Grab();
+        QCOMPARE(ShadowsMade(item), 1 + made);
+        QCOMPARE(shown.Grab(), changed);
+        QCOMPARE(ShadowsMade(item), 1 + made);
+
+        TShownScene fresh;
+        QAbstractGraphicsShapeItem* same = NewItem(opaque, QRectF(0, 0, 100, 70));
+        fresh.scene.addItem(same);
+        same->setPos(40, 60);
+        Apply(same, change);
+        QVERIFY(fresh.Show());
+        QCOMPARE(changed, fresh.Grab());
+    }
+
+    // A shadow made while the item lay partly out of sight shows whole once it comes into sight.
+    void movedIntoSightShowsTheWholeShadow_data() {
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("shape") << true << 0;
+        QTest::newRow("pixels") << false << 0;
+        QTest::newRow("pixels, turned") << false << 15;
+    }
+    void movedIntoSightShowsTheWholeShadow() {
+        QFETCH(bool, opaque);
+        QFETCH(int, angle);
+        const QRect shown(0, 0, 200, 180);
+        QGraphicsScene scene;
+        QAbstractGraphicsShapeItem* item = NewItem(opaque, QRectF(0, 0, 120, 90));
+        scene.addItem(item);
+        item->setRotation(angle);
+        item->setPos(-80, 120);
+        QCoreApplication::processEvents();
+        (void)Render(scene, shown);
+        item->setPos(30, 40);
+        QCoreApplication::processEvents();
+        const QImage moved = Render(scene, shown);
+
+        QGraphicsScene fresh;
+        QAbstractGraphicsShapeItem* same = NewItem(opaque, QRectF(0, 0, 120, 90));
+        fresh.addItem(same);
+        same->setRotation(angle);
+        same->setPos(30, 40);
+        QCOMPARE(moved, Render(fresh, shown));
     }
 
     // An item out of sight inside a turned item with a shadow is not drawn at all (a layout of a

@@ -3,6 +3,8 @@
 #include "core/AppStatusLine.h"
 #include "core/CaptureState.h"
 #include "core/TAppStatusHistory.h"
+#include "core/ui/DropShadowImage.h"
+#include "core/ui/TItemShadowEffect.h"
 #include "mainwindow/CounterRender.h"
 #include "mainwindow/ui/ILayoutItemPages.h"
 #include "mainwindow/ui/IObjectMoveSelection.h"
@@ -77,6 +79,36 @@ struct TFakeDetailPage : ITextInfomationDetailPage {
     void GetTextInfomationItemVisible() override { ++readBacks; }
 };
 
+// A background's settings that its shadow depends on.
+struct TBackgroundLook {
+    QRgb color = 0xFFE0E0E0;
+    QSizeF size{160, 110};
+    QImage picture;
+};
+
+TFPBackGround* NewBackground(QGraphicsScene& scene, const TBackgroundLook& look) {
+    auto* bg = new TFPBackGround;
+    scene.addItem(bg);
+    bg->setPos(20, 30);
+    bg->SetBackGroundColor(look.color);
+    bg->SetSize(look.size);
+    bg->SetBackGroundImage_FrontImage(look.picture);
+    bg->SetShadowEnabled(true);
+    return bg;
+}
+
+// A picture that covers part of its rectangle: a disc, clear around it.
+QImage Disc(int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 140, 60));
+    p.drawEllipse(QRectF(0, 0, width, height));
+    return image;
+}
+
 struct TDisplayItemsSelection : IObjectMoveSelection {
     QGraphicsObject* target = nullptr;
     bool EnabledSelection() const override { return true; }
@@ -84,6 +116,8 @@ struct TDisplayItemsSelection : IObjectMoveSelection {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(TBackgroundLook)
 
 class TestDisplayItems : public QObject {
     Q_OBJECT
@@ -720,6 +754,130 @@ private slots:
     }
 
     // ---- Shadow ----
+
+    // A background's shadow is made once: a second paint makes none. A change of its colour, size
+    // or picture makes it anew (where the shadow depends on it: an opaque background's shadow is
+    // that of its rectangle), and it shows as on a new background of the same settings.
+    void backgroundShadowFollowsEachChange_data() {
+        QTest::addColumn<TBackgroundLook>("before");
+        QTest::addColumn<TBackgroundLook>("after");
+        QTest::addColumn<int>("made");
+        const TBackgroundLook opaque;
+        TBackgroundLook clear;
+        clear.color = 0;
+        clear.picture = Disc(90, 60);
+        TBackgroundLook changed = opaque;
+        changed.color = 0xFF3060A0;
+        QTest::newRow("opaque, colour") << opaque << changed << 0;
+        changed = opaque;
+        changed.size = QSizeF(130, 150);
+        QTest::newRow("opaque, size") << opaque << changed << 1;
+        changed = opaque;
+        changed.picture = Gradient(120, 80);
+        QTest::newRow("opaque, picture") << opaque << changed << 0;
+        changed = clear;
+        changed.picture = Disc(40, 90);
+        QTest::newRow("picture on nothing, picture") << clear << changed << 1;
+        changed = clear;
+        changed.color = 0x80C02020;
+        QTest::newRow("picture on nothing, colour") << clear << changed << 1;
+        changed = clear;
+        changed.size = QSizeF(200, 90);
+        QTest::newRow("picture on nothing, size") << clear << changed << 1;
+        changed = clear;
+        changed.color = opaque.color;
+        QTest::newRow("picture on nothing, made opaque") << clear << changed << 1;
+    }
+    void backgroundShadowFollowsEachChange() {
+        QFETCH(TBackgroundLook, before);
+        QFETCH(TBackgroundLook, after);
+        QFETCH(int, made);
+        const QRectF area(0, 0, 260, 220);
+        QGraphicsScene scene;
+        TFPBackGround* bg = NewBackground(scene, before);
+        const auto shadowsMade = [bg] { return bg->ShadowEffect1()->ShadowsMade(); };
+        const QImage first = RenderScene(scene, area);
+        QCOMPARE(shadowsMade(), 1);
+        QCOMPARE(RenderScene(scene, area), first);
+        QCOMPARE(shadowsMade(), 1);
+
+        bg->SetBackGroundColor(after.color);
+        bg->SetSize(after.size);
+        bg->SetBackGroundImage_FrontImage(after.picture);
+        const QImage changed = RenderScene(scene, area);
+        QCOMPARE(shadowsMade(), 1 + made);
+        QCOMPARE(RenderScene(scene, area), changed);
+        QCOMPARE(shadowsMade(), 1 + made);
+
+        QGraphicsScene fresh;
+        NewBackground(fresh, after);
+        QCOMPARE(changed, RenderScene(fresh, area));
+        if (made == 0)
+            QVERIFY(changed != first);
+    }
+
+    // What the shadow keeps is only what shows beside the panel, yet the panel looks as it did
+    // drawn over its whole shadow: through a rounded or bevelled corner, and through the seam
+    // where its frame line meets its fill, as much of the shadow shows as before.
+    void panelLooksAsDrawnOverItsWholeShadow_data() {
+        QTest::addColumn<int>("corners");
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("line");
+        QTest::newRow("square, no line") << int(fblctInnerFrameRightAngle) << 0 << 0;
+        QTest::newRow("square, line inside") << int(fblctInnerFrameRightAngle) << 0 << 3;
+        QTest::newRow("square, line around") << int(fblctOuterFrameRightAngle) << 0 << 4;
+        QTest::newRow("round, line inside") << int(fblctInnerFrameRound) << 18 << 3;
+        QTest::newRow("round, line around") << int(fblctOuterFrameRound) << 25 << 5;
+        QTest::newRow("bevelled, line inside") << int(fblctInnerFrameBevel) << 14 << 2;
+        QTest::newRow("bevelled, no line") << int(fblctInnerFrameBevel) << 30 << 0;
+    }
+    void panelLooksAsDrawnOverItsWholeShadow() {
+        QFETCH(int, corners);
+        QFETCH(int, radius);
+        QFETCH(int, line);
+        const QRectF area(0, 0, 240, 200);
+        QGraphicsScene scene;
+        auto* back = new TFPBackGround;
+        scene.addItem(back);
+        back->SetSize(area.size());
+        back->SetBackGroundImage_FrontImage(Gradient(240, 200));
+        auto* panel = new TFPLayerBasePanel;
+        scene.addItem(panel);
+        panel->setPos(30, 25);
+        panel->SetSize(QSizeF(170, 130));
+        panel->SetFrameBoxLineCornerType(TFrameBoxLineCornerType(corners));
+        panel->SetFrameBoxLineCornerRadius(radius);
+        panel->SetFrameBoxLineThickness(line);
+        panel->SetFrameBoxLineColor(0xFF102080);
+        const QPainterPath shape = panel->OpaqueCoverage();
+        QVERIFY(!shape.isEmpty());
+
+        // The whole shadow of the shape, as the effect blurs it, under the panel drawn plain.
+        const TItemShadowEffect* effect = panel->ShadowEffect1();
+        const int pad = 2 * effect->BlurRadius() + 1;
+        const QRect made = shape.boundingRect().toAlignedRect().adjusted(-pad, -pad, pad, pad);
+        QImage coverage(made.size(), QImage::Format_ARGB32_Premultiplied);
+        coverage.fill(Qt::transparent);
+        QPainter cover(&coverage);
+        cover.setRenderHint(QPainter::Antialiasing);
+        cover.translate(-made.topLeft());
+        cover.fillPath(shape, Qt::black);
+        cover.end();
+        const QImage below = RenderScene(scene, area);
+        QImage expected = below;
+        {
+            QPainter p(&expected);
+            p.drawImage(panel->pos().toPoint() + made.topLeft() + effect->ShadowOffset(),
+                        DropShadowImage(CoverageOf(coverage), effect->BlurRadius(), 0xFF000000, 0.6));
+            back->setVisible(false);
+            scene.render(&p, area, area);
+            back->setVisible(true);
+        }
+        panel->SetShadowEnabled(true);
+        const QImage shadowed = RenderScene(scene, area);
+        QVERIFY(shadowed != below);
+        QCOMPARE(shadowed, expected);
+    }
 
     // The shadow lies down and to the right; the item's own pixels stay where they were, whether
     // the shadow comes from an opaque background's shape or from the item's pixels.
