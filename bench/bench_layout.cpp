@@ -168,6 +168,24 @@ void LayoutLoad(benchmark::State& state, TLayoutCase layoutCase, const char* cou
     RunScript(state, {OpenEditor(), LoadLayout(file)}, {LayoutFile(file)}, {{1, counter}}, "layout_load_peak_mib");
 }
 
+// Every value of the rows `rows` (a regular expression of a layout row's section and name) in the
+// layout set to what `value` makes of the row (its section and name the match's second group).
+QString SetLayoutValues(const QString& text, const QString& rows,
+                        const std::function<QString(const QRegularExpressionMatch&)>& value) {
+    const QRegularExpression row(QStringLiteral("(<(") + rows + QStringLiteral(")\">)[^<]*<"));
+    QString out;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& m : row.globalMatch(text)) {
+        out += text.mid(at, m.capturedStart() - at) + m.captured(1) + value(m) + QLatin1Char('<');
+        at = m.capturedEnd();
+    }
+    return out + text.mid(at);
+}
+
+QString SetLayoutValues(const QString& text, const QString& rows, const QString& value) {
+    return SetLayoutValues(text, rows, [&value](const QRegularExpressionMatch&) { return value; });
+}
+
 // A layout whose picture keys name pictures of the benchmark's own, and the pictures, written once
 // into a folder of their own.
 class TPictureLayout {
@@ -265,20 +283,6 @@ private:
         return false;
     }
 
-    // Every value of `key` (a regular expression of a layout row's section and name, its value
-    // the third group) in the layout set to what `value` makes of the match.
-    static QString Rewritten(const QString& text, const QString& key,
-                             const std::function<QString(const QRegularExpressionMatch&)>& value) {
-        const QRegularExpression row(QStringLiteral("(<(") + key + QStringLiteral(")\">)[^<]*<"));
-        QString out;
-        qsizetype at = 0;
-        for (const QRegularExpressionMatch& m : row.globalMatch(text)) {
-            out += text.mid(at, m.capturedStart() - at) + m.captured(1) + value(m) + QLatin1Char('<');
-            at = m.capturedEnd();
-        }
-        return out + text.mid(at);
-    }
-
     static QByteArray Sized(const QByteArray& layout, TGeometry geometry) {
         if (geometry == TGeometry::Default)
             return layout;
@@ -292,12 +296,13 @@ private:
             };
         };
         QString text = QString::fromUtf8(layout);
-        text = Rewritten(text, panels + QStringLiteral("Area(?:Width|Height)"), side(panel));
-        text = Rewritten(text, QStringLiteral("WindowClient Name=\"ClientArea(?:Width|Height)"), side(client));
+        text = SetLayoutValues(text, panels + QStringLiteral("Area(?:Width|Height)"), side(panel));
+        text = SetLayoutValues(text, QStringLiteral("WindowClient Name=\"ClientArea(?:Width|Height)"), side(client));
         if (!fullHd) {
-            const auto fixed = [](int value) { return [value](const QRegularExpressionMatch&) { return QString::number(value); }; };
-            text = Rewritten(text, panels + QStringLiteral("Position[XY]"), fixed(10));
-            text = Rewritten(text, QStringLiteral("(?:WindowClient|LayerObjectMask_ObjectMask\\d|BackGround\\d) Name=\"ImageFile_ViewType"), fixed(2));
+            text = SetLayoutValues(text, panels + QStringLiteral("Position[XY]"), QStringLiteral("10"));
+            text = SetLayoutValues(
+                text, QStringLiteral("(?:WindowClient|LayerObjectMask_ObjectMask\\d|BackGround\\d) Name=\"ImageFile_ViewType"),
+                QStringLiteral("2"));
         }
         return text.toUtf8();
     }
@@ -481,9 +486,8 @@ void LoadOver(benchmark::State& state, const char* first, const char* second, bo
 // `layout` with the six masks and the six backgrounds shown, stacked, each 1860 x 1040 with its
 // drop shadow on, in a client area of 1880 x 1060 (room for the shadows); the scene picture hidden.
 QByteArray ShadowedPanels(const QByteArray& layout) {
-    const auto set = [](QString text, const QString& sections, const QString& key, const QString& value) {
-        const QRegularExpression row(QStringLiteral("(<(%1) Name=\"%2\">)[^<]*<").arg(sections, key));
-        return text.replace(row, QStringLiteral("\\1") + value + QLatin1Char('<'));
+    const auto set = [](const QString& text, const QString& sections, const QString& key, const QString& value) {
+        return SetLayoutValues(text, QStringLiteral("(?:%1) Name=\"%2").arg(sections, key), value);
     };
     const QString panels = QStringLiteral("LayerObjectMask_ObjectMask\\d|BackGround\\d");
     QString text = QString::fromUtf8(layout);
