@@ -371,6 +371,11 @@ private:
                                                "QT_QPA_PLATFORMTHEME=generic)"));
                 edit->setFocus();
                 edit->setText(name);
+                // What an earlier step of the script saw (its load's splash going, its pictures
+                // shown) must not pass for what this accept brings: the stage after this one is
+                // looked at before the accept, which comes a moment later.
+                m_splashHiddenAt = 0;
+                m_picturesDoneAt = 0;
                 Later([this, accept = QPointer<QPushButton>(accept)] {
                     StartClock();
                     if (accept)
