@@ -9,6 +9,7 @@
 #include "pictures/BmpPicture.h"
 #include "pictures/PictureDecode.h"
 #include "pictures/PictureFile.h"
+#include "tests/support/TStopAfterReads.h"
 
 #include <QGuiApplication>
 
@@ -30,28 +31,6 @@ const QList<TPictureShowLimit> kLimits = {
     {TPictureShowLimit::TKeep::Centre, QSize(33, 21)},
     {TPictureShowLimit::TKeep::EachSide, QSize(45, 20), 15, 4},
     {TPictureShowLimit::TKeep::Whole, QSize(16, 16)},
-};
-
-// The bytes of a file whose reader is told to stop once it has read them `reads` times (0: from
-// the start). The reads go on giving the bytes: only the walk's own look at the stop ends it.
-class TStopAfterReads final : public TPictureInput {
-public:
-    TStopAfterReads(const QByteArray& bytes, int reads, std::atomic<bool>& stop)
-        : m_bytes(bytes), m_left(reads), m_stop(stop) {
-        m_stop = reads <= 0;
-    }
-    qint64 Size() const override { return m_bytes.Size(); }
-    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
-        const qint64 read = m_bytes.ReadAt(at, into, most);
-        if (--m_left <= 0)
-            m_stop = true;
-        return read;
-    }
-
-private:
-    TPictureBytes m_bytes;
-    mutable int m_left;
-    std::atomic<bool>& m_stop;
 };
 
 // A header read stopped from its start, or after a read or two, gives the answer of the walk

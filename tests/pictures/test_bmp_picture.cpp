@@ -9,6 +9,7 @@
 #include "pictures/PictureFile.h"
 #include "pictures/TPictureReducer.h"
 #include "tests/support/BmpFiles.h"
+#include "tests/support/TStopAfterReads.h"
 #include "tests/support/TestPictures.h"
 
 #include <QBuffer>
@@ -191,28 +192,6 @@ QList<QRgb> Colours(int count) {
         colours.append(qRgb((i * 53 + 20) & 0xFF, (i * 101) & 0xFF, 255 - i));
     return colours;
 }
-
-// The bytes of a file whose reader is told to stop once it has read them `reads` times (0: from
-// the start); the reads go on giving the bytes, so only a look at the stop ends the walk.
-class TStopAfterReads final : public TPictureInput {
-public:
-    TStopAfterReads(const QByteArray& bytes, int reads, std::atomic<bool>& stop)
-        : m_bytes(bytes), m_left(reads), m_stop(stop) {
-        m_stop = reads <= 0;
-    }
-    qint64 Size() const override { return m_bytes.Size(); }
-    qint64 ReadAt(qint64 at, char* into, qint64 most) const override {
-        const qint64 read = m_bytes.ReadAt(at, into, most);
-        if (--m_left <= 0)
-            m_stop = true;
-        return read;
-    }
-
-private:
-    TPictureBytes m_bytes;
-    mutable int m_left;
-    std::atomic<bool>& m_stop;
-};
 
 class TestBmpPicture : public QObject {
     Q_OBJECT
