@@ -300,9 +300,10 @@ private:
         text = SetLayoutValues(text, QStringLiteral("WindowClient Name=\"ClientArea(?:Width|Height)"), side(client));
         if (!fullHd) {
             text = SetLayoutValues(text, panels + QStringLiteral("Position[XY]"), QStringLiteral("10"));
+            // The placement box's second entry, 表示エリア全体に広げる: stretched over the area.
             text = SetLayoutValues(
                 text, QStringLiteral("(?:WindowClient|LayerObjectMask_ObjectMask\\d|BackGround\\d) Name=\"ImageFile_ViewType"),
-                QStringLiteral("2"));
+                QStringLiteral("1"));
         }
         return text.toUtf8();
     }
