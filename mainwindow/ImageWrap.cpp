@@ -1,6 +1,7 @@
 #include "mainwindow/ImageWrap.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QImage>
 #include <QPainter>
 
@@ -145,6 +146,12 @@ void TWrappedImage::Draw(QPainter& painter, const QRectF& area) {
     const QSize size = target.size().toSize();
     if (!scales || size.isEmpty() || size == m_image.size() || painter.transform().type() > QTransform::TxTranslate) {
         DrawWrappedImage(painter, area, m_image, m_mode);
+        return;
+    }
+    // A picture of one pixel (the scene picture's empty stand-in among them) scales to its colour:
+    // filling is what the window can afford, where a smooth copy of a window-sized area is not.
+    if (m_image.size() == QSize(1, 1)) {
+        painter.fillRect(QRectF(target.topLeft(), QSizeF(size)), m_image.pixelColor(0, 0));
         return;
     }
     if (m_scaled.isNull() || m_scaledFor != size) {

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 class TestDisplayItemRules : public QObject {
     Q_OBJECT
 private slots:
@@ -145,6 +148,47 @@ private slots:
         QCOMPARE(canvas.pixel(25, 25), qRgb(255, 255, 255));
         QCOMPARE(canvas.pixel(5, 5), qRgb(255, 0, 0));
         QCOMPARE(canvas.pixel(24, 24), qRgb(255, 0, 0));
+    }
+
+    // A picture of one pixel shows as that pixel's colour, laid over what is behind it, wherever
+    // the mode puts it (the whole area when stretched, a square when fitted).
+    void onePixelPictureShowsItsColour_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QRgb>("pixel");
+        QTest::addColumn<QRect>("covered");
+        QTest::newRow("stretch, opaque") << int(iwStretch) << qRgba(200, 40, 10, 255) << QRect(5, 5, 30, 20);
+        QTest::newRow("fit, opaque") << int(iwFit) << qRgba(10, 200, 40, 255) << QRect(10, 5, 20, 20);
+        QTest::newRow("stretch, half clear") << int(iwStretch) << qRgba(200, 40, 10, 128) << QRect(5, 5, 30, 20);
+        QTest::newRow("stretch, clear") << int(iwStretch) << qRgba(0, 0, 0, 0) << QRect(5, 5, 30, 20);
+    }
+    void onePixelPictureShowsItsColour() {
+        QFETCH(int, mode);
+        QFETCH(QRgb, pixel);
+        QFETCH(QRect, covered);
+        QImage one(1, 1, QImage::Format_ARGB32);
+        one.setPixel(0, 0, pixel);
+        const int behind = 90;
+        QImage drawn(40, 40, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(qRgb(behind, behind, behind));
+        {
+            QPainter p(&drawn);
+            TWrappedImage picture;
+            picture.SetImage(one.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            picture.SetMode(TImageWrapMode(mode));
+            picture.Draw(p, QRectF(5, 5, 30, 20));
+        }
+        const auto over = [&](int channel) { return (channel * qAlpha(pixel) + behind * (255 - qAlpha(pixel))) / 255; };
+        const QRgb shown = qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb want = covered.contains(x, y) ? shown : qRgb(behind, behind, behind);
+                const QRgb got = drawn.pixel(x, y);
+                const int most = std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                           std::abs(qBlue(got) - qBlue(want))});
+                if (most > 1)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 where %4 belongs")
+                                         .arg(x).arg(y).arg(got, 8, 16).arg(want, 8, 16)));
+            }
     }
 };
 
