@@ -346,7 +346,6 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
     struct TGrant {
         QList<quint64> ids;
         QList<TPictureShowLimit> limits;
-        QSet<QString> cuts;
         TDecodeRoom room;
     };
     QHash<const TFileJob*, TGrant> granted;
@@ -381,10 +380,9 @@ void TPictureQueue::HeadersRead(const std::shared_ptr<TBatch>& batch) {
         grant.ids.append(id);
         grant.limits.append(limit);
         grant.room.memory = PictureDecodeBytes(c.job->header, grant.limits);
-        if (!grant.cuts.contains(key)) {
-            grant.cuts.insert(key);
+        // A file is one job of the batch: a cut new to the load is new to its decode.
+        if (newCut)
             grant.room.kept += bytes;
-        }
         if (!fits(granted)) {
             if (before.ids.isEmpty())
                 granted.remove(c.job.get());

@@ -1,5 +1,7 @@
 #include "layouteditor/ui/TForm_CoinPayoutLogIconSelect.h"
 
+#include "core/ui/FormShow.h"
+
 #include "layouteditor/ui/TFPLE_Sub_CoinPayoutLogSetting_Sub_IconSelect.h"
 #include "layouteditor/ui/TPayoutLogIconView.h"
 
@@ -139,9 +141,7 @@ void TForm_CoinPayoutLogIconSelect::showIcon(TFPLE_Sub_CoinPayoutLogSetting_Sub_
     // writes.
     TPayoutLogIconView* current = Choice(PayoutLogIconTypeAt(state, count));
     MarkChoice(current ? current : number);
-    show();
-    raise();
-    activateWindow();
+    ShowFormInFront(this);
 }
 
 void TForm_CoinPayoutLogIconSelect::ChoiceClick(TPayoutLogIconView* choice) {
